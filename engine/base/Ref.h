@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+// Intrusive reference count shared by every engine object. A new object counts 1; release() at 0 deletes it.
+// autorelease() hands one reference to the pool, which gives it back at the end of the frame.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned referenceCount() const { return _referenceCount; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned _referenceCount = 1;
+};
+
+// The pool drained once per frame, after drawing. Only the game thread uses it.
+class AutoreleasePool {
+public:
+    static AutoreleasePool& shared();
+
+    void add(Ref* object);
+    // Releases every pending object once; objects autoreleased while draining wait for the next drain.
+    void drain();
+    std::size_t pendingCount() const { return _pending.size(); }
+    bool contains(const Ref* object) const;
+    // Forgets an object destroyed while still pending (managed objects die whatever the count says).
+    void forget(const Ref* object);
+
+private:
+    std::vector<Ref*> _pending;
+    std::vector<Ref*>* _draining = nullptr;
+};
+
+// Keeps a reference for a scope: callbacks hold their target alive while they run.
+class RefGuard {
+public:
+    explicit RefGuard(Ref* object) : _object(object) {
+        if (_object) _object->retain();
+    }
+    ~RefGuard() {
+        if (_object) _object->autorelease();
+    }
+    RefGuard(const RefGuard&) = delete;
+    RefGuard& operator=(const RefGuard&) = delete;
+
+private:
+    Ref* _object;
+};
+
+} // namespace engine

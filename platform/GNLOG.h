@@ -1,0 +1,9 @@
+#pragma once
+
+namespace GNLOG {
+
+// The game's logging call: formats into a 16,384-byte buffer (so at most 16,383 characters) and writes it
+// to the Android log with debug priority under the tag "main".
+void LOG(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace GNLOG
