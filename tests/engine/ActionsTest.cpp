@@ -205,6 +205,14 @@ TEST_F(Actions, DelayThenCallFiresOnceInTheFrameTheDelayEnds) {
     EXPECT_EQ(node->runningActionCount(), 0u);
 }
 
+TEST_F(Actions, AnActionStartedDuringAFrameFirstAdvancesInTheNext) {
+    node->run(act::call([&] { node->run(act::moveBy(1, {100, 0})); }));
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(10, 20));
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(35, 20)) << "advanced by that frame's whole delta";
+}
+
 TEST_F(Actions, InstantStepsAfterTheLastIntervalRunInItsFinalStep) {
     std::vector<Vec2> seen;
     node->run(act::sequence({act::moveBy(0.5f, {100, 0}), act::call([&] { seen.push_back(node->position()); }),
