@@ -16,7 +16,7 @@ class Node;
 // the running scene, visible (with every ancestor) and its listeners are not paused. Listeners may be added or
 // removed during a dispatch: removal takes effect at once (a removed listener is not called again), a listener added
 // during a dispatch does not get that event. The dispatcher retains its listeners and releases a removed one once no
-// dispatch is running. Touch and key input is dropped while the director runs a transition.
+// dispatch is running. Touch and key input is dropped while the input is held (transitions) or disabled.
 class EventDispatcher {
 public:
     EventDispatcher();
@@ -45,7 +45,8 @@ public:
     }
     bool inputEnabled() const { return _userInputEnabled; }
     // The director holds touches and keys while a scene transition runs, apart from the user's switch;
-    // _inputEnabled is the combined gate the dispatch checks.
+    // _inputEnabled is the combined gate the dispatch checks. A touch that ends while input is off is forgotten
+    // without callbacks.
     void setInputHeld(bool held) {
         _inputHeld = held;
         _inputEnabled = _userInputEnabled && !held;
