@@ -1,5 +1,7 @@
 #include "tests/services/RemoteConfigFixture.h"
 
+#include "services/IAPProductIds.h"
+
 using RemoteConfigRecords = RemoteConfigTest;
 using gn::FirebaseRCWrapper;
 
@@ -54,6 +56,11 @@ TEST_F(RemoteConfigRecords, InAppOffersFromTheAssetDocument) {
     EXPECT_EQ(bundle.bundle.bundleMainTitleText, "TEXT_BUNDLE_MAIN_TITLE");
     EXPECT_EQ(bundle.rewardAmounts, (std::vector<int32_t>{420, 25000}));
     EXPECT_EQ(bundle.gift.gifts.size(), 3u);
+
+    // The shipped document names the store's eleven products.
+    for (const std::string* id : {&IAP_PRODUCT_ID_COINS_1, &IAP_PRODUCT_ID_COINS_5, &IAP_PRODUCT_ID_PLUTONIUM_1,
+                                  &IAP_PRODUCT_ID_PLUTONIUM_5, &IAP_PRODUCT_ID_BUNDLE_1})
+        EXPECT_EQ(offers.count(*id), 1u) << *id;
 }
 
 TEST_F(RemoteConfigRecords, InAppElementsAreReadMemberByMember) {
