@@ -1,7 +1,7 @@
 #include "services/FirebaseAppHelper.h"
 
 #include "app/Allocators.h"
-#include "platform/JNI.h"
+#include "platform/Env.h"
 
 namespace gn {
 

@@ -4,7 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "platform/GNLOG.h"
-#include "platform/JNI.h"
+#include "platform/JNIDevice.h"
 #include "services/FirebaseAppHelper.h"
 #include "services/FirebaseRCHelper.h"
 #include "services/JsonReaders.h"

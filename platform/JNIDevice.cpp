@@ -1,15 +1,14 @@
-#include "platform/JNI.h"
+#include "platform/JNIDevice.h"
 
 #include "platform/GNLOG.h"
 
-namespace Env {
-JavaVM* jvm = nullptr;
-JNIEnv* jni = nullptr;
-jobject activity = nullptr;
-} // namespace Env
+namespace JNI {
 
-bool JNI::isAmazonBuild() {
+// Until the activity's method is bridged it cannot be asked.
+bool isAmazonBuild() {
     GNLOG::LOG("JNI::mid_isAmazonBuild()");
     GNLOG::LOG("JNI::isAmazonBuild() Method not found set defulat value false");
     return false;
 }
+
+} // namespace JNI
