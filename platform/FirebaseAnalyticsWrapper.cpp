@@ -18,7 +18,9 @@ void FirebaseAnalyticsWrapper::initAnalytics() {
     _initialised = true;
 }
 
-bool FirebaseAnalyticsWrapper::isAnalyticsInitialised() { return _initialised; }
+bool FirebaseAnalyticsWrapper::isAnalyticsInitialised() {
+    return _initialised;
+}
 
 void FirebaseAnalyticsWrapper::setUserPropertyLevel(int level) {
     char text[32];

@@ -16,9 +16,13 @@ std::shared_ptr<AdjustHelper> AdjustHelper::create() {
     return helper;
 }
 
-bool AdjustHelper::init() { return engine::Node::init(); }
+bool AdjustHelper::init() {
+    return engine::Node::init();
+}
 
-void AdjustHelper::trackEvent(std::string token) { gn::AdjustWrapper::trackEvent(token); }
+void AdjustHelper::trackEvent(std::string token) {
+    gn::AdjustWrapper::trackEvent(token);
+}
 
 void AdjustHelper::trackRevenue(std::string token, float revenue, std::string currencyCode) {
     gn::AdjustWrapper::trackRevenue(token, revenue, currencyCode);

@@ -178,9 +178,9 @@ public:
     int32_t getIOSRewardForInstallGame() const;
 
     // Table lookups: the first row whose range holds the argument wins.
-    int32_t getDroneTimerByLevel(int32_t level) const;                             // seconds; 600 without a row
-    int32_t getDroneResetNumberByLevel(int32_t level) const;                       // 1 without a row
-    int32_t getAdditionalRankUpRewardByTotalPerfectCatches(int32_t total) const;   // 1 without a row
+    int32_t getDroneTimerByLevel(int32_t level) const;                           // seconds; 600 without a row
+    int32_t getDroneResetNumberByLevel(int32_t level) const;                     // 1 without a row
+    int32_t getAdditionalRankUpRewardByTotalPerfectCatches(int32_t total) const; // 1 without a row
     // The price of the droid with this ordinal number; 1 when the document has none.
     int32_t getDronePriceByDroneId(int32_t number) const;
 
@@ -203,7 +203,7 @@ private:
     int32_t _levelWhenBundleOfferShown = 0;
     int32_t _rewardedAmountForBundle = 0;
     int32_t _alternativeRewardedAmountForBundle = 0;
-    int32_t _reducedPercentageTimerForDrone = 0;   // percent
+    int32_t _reducedPercentageTimerForDrone = 0;    // percent
     int32_t _reducedPercentageTimerForSqueezer = 0; // percent
     int32_t _minRemainingTimeToFinish = 0;          // seconds
     rapidjson::Document _interstitialData;

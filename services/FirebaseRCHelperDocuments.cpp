@@ -30,9 +30,15 @@ const rapidjson::Value* findRow(const rapidjson::Document& table, const char* st
 } // namespace
 
 // --- interstitial document ---
-int32_t FirebaseRCHelper::getInterstitialLevelUpInterval() const { return intOr(_interstitialData, "levelUpAdInterval", 3); }
-int32_t FirebaseRCHelper::getTimeSpentInSessionInterval() const { return intOr(_interstitialData, "timeSpentInSession", 180); }
-bool FirebaseRCHelper::isInterstitialOnLevelUpEnable() const { return isTrue(_interstitialData, "levelUpAdEnabled"); }
+int32_t FirebaseRCHelper::getInterstitialLevelUpInterval() const {
+    return intOr(_interstitialData, "levelUpAdInterval", 3);
+}
+int32_t FirebaseRCHelper::getTimeSpentInSessionInterval() const {
+    return intOr(_interstitialData, "timeSpentInSession", 180);
+}
+bool FirebaseRCHelper::isInterstitialOnLevelUpEnable() const {
+    return isTrue(_interstitialData, "levelUpAdEnabled");
+}
 int32_t FirebaseRCHelper::getInterstitialLevelPlayInterval() const {
     return intOr(_interstitialData, "levelPlayAdInterval", 3);
 }
@@ -44,50 +50,118 @@ bool FirebaseRCHelper::isInterstitialOnFirstTimeBundleEnable() const {
 }
 
 // --- offerwall document ---
-bool FirebaseRCHelper::isDriveThuruOfferWallEnable() const { return isTrue(_offerWallData, "isDriveThruOfferwallEnabled"); }
-bool FirebaseRCHelper::isSqueezerOfferWallEnable() const { return isTrue(_offerWallData, "isSqueezerOfferwallEnabled"); }
-bool FirebaseRCHelper::isAmmoRefillOfferWallEnable() const { return isTrue(_offerWallData, "isAmmoRefillOfferwallEnabled"); }
-bool FirebaseRCHelper::isInAppOfferWallEnable() const { return isTrue(_offerWallData, "isInAppOfferwallEnabled"); }
-bool FirebaseRCHelper::isSpenderOfferWallEnable() const { return isTrue(_offerWallData, "isOfferwallEnabledForSpender"); }
-int32_t FirebaseRCHelper::getMinLevelforShowOffwerWall() const { return intOr(_offerWallData, "minLevelToShowOfferWall", 8); }
-int32_t FirebaseRCHelper::getMinSecondsLeftOnSqueezer() const { return intOr(_offerWallData, "minSecondsLeftOnSqueezer", 0); }
+bool FirebaseRCHelper::isDriveThuruOfferWallEnable() const {
+    return isTrue(_offerWallData, "isDriveThruOfferwallEnabled");
+}
+bool FirebaseRCHelper::isSqueezerOfferWallEnable() const {
+    return isTrue(_offerWallData, "isSqueezerOfferwallEnabled");
+}
+bool FirebaseRCHelper::isAmmoRefillOfferWallEnable() const {
+    return isTrue(_offerWallData, "isAmmoRefillOfferwallEnabled");
+}
+bool FirebaseRCHelper::isInAppOfferWallEnable() const {
+    return isTrue(_offerWallData, "isInAppOfferwallEnabled");
+}
+bool FirebaseRCHelper::isSpenderOfferWallEnable() const {
+    return isTrue(_offerWallData, "isOfferwallEnabledForSpender");
+}
+int32_t FirebaseRCHelper::getMinLevelforShowOffwerWall() const {
+    return intOr(_offerWallData, "minLevelToShowOfferWall", 8);
+}
+int32_t FirebaseRCHelper::getMinSecondsLeftOnSqueezer() const {
+    return intOr(_offerWallData, "minSecondsLeftOnSqueezer", 0);
+}
 
 // --- slot mini-game document ---
-int32_t FirebaseRCHelper::getPriceForPlayMiniGame() const { return intOr(_miniGameData, "priceForPlay", 5); }
-float FirebaseRCHelper::getOnePartWinProb() const { return floatOr(_miniGameData, "onePartWinProb", 0.3f); }
-float FirebaseRCHelper::getTwoPartsWinProb() const { return floatOr(_miniGameData, "twoPartsWinProb", 0.4f); }
-float FirebaseRCHelper::getThreePartsWinProb() const { return floatOr(_miniGameData, "threePartsWinProb", 0.2f); }
-float FirebaseRCHelper::getNoPartWinProb() const { return floatOr(_miniGameData, "noPartWinProb", 0.1f); }
-float FirebaseRCHelper::getDoublePartsWinProb() const { return floatOr(_miniGameData, "doublePartsWinProb", 0.3f); }
-float FirebaseRCHelper::getEmptySlotProb() const { return floatOr(_miniGameData, "emptySlotProb", 0.2f); }
-float FirebaseRCHelper::getPlutoWinProb() const { return floatOr(_miniGameData, "plutoWinProb", 0.3f); }
-float FirebaseRCHelper::getZombieWinProb() const { return floatOr(_miniGameData, "zombieWinProb", 0.25f); }
-float FirebaseRCHelper::getCoinsWinProb() const { return floatOr(_miniGameData, "coinsWinProb", 0.25f); }
-float FirebaseRCHelper::getTwoPlutoWinProb() const { return floatOr(_miniGameData, "twoPlutoProb", 0.75f); }
-float FirebaseRCHelper::getFourPlutoWinProb() const { return floatOr(_miniGameData, "fourPlutoProb", 0.2f); }
-float FirebaseRCHelper::getFivePlutoWinProb() const { return floatOr(_miniGameData, "fivePlutoProb", 0.05f); }
-float FirebaseRCHelper::getCoinsFirstPrizeWinProb() const { return floatOr(_miniGameData, "coinsFirstPrizeProb", 0.4f); }
-float FirebaseRCHelper::getCoinsSecondPrizeWinProb() const { return floatOr(_miniGameData, "coinsSecondPrizeProb", 0.3f); }
-float FirebaseRCHelper::getCoinsThirdPrizeWinProb() const { return floatOr(_miniGameData, "coinsThirdPrizeProb", 0.2f); }
-float FirebaseRCHelper::getCoinsFourthPrizeWinProb() const { return floatOr(_miniGameData, "coinsFourthPrizeProb", 0.1f); }
-std::vector<int32_t> FirebaseRCHelper::getLagoonCoinsPrizes() const { return JsonReaders::intList(_miniGameData, "lagoonCoinsPrizes"); }
-std::vector<int32_t> FirebaseRCHelper::getCityCoinsPrizes() const { return JsonReaders::intList(_miniGameData, "cityCoinsPrizes"); }
-std::vector<int32_t> FirebaseRCHelper::getSnowCoinsPrizes() const { return JsonReaders::intList(_miniGameData, "snowCoinsPrizes"); }
-std::vector<int32_t> FirebaseRCHelper::getBeachCoinsPrizes() const { return JsonReaders::intList(_miniGameData, "beachCoinsPrizes"); }
+int32_t FirebaseRCHelper::getPriceForPlayMiniGame() const {
+    return intOr(_miniGameData, "priceForPlay", 5);
+}
+float FirebaseRCHelper::getOnePartWinProb() const {
+    return floatOr(_miniGameData, "onePartWinProb", 0.3f);
+}
+float FirebaseRCHelper::getTwoPartsWinProb() const {
+    return floatOr(_miniGameData, "twoPartsWinProb", 0.4f);
+}
+float FirebaseRCHelper::getThreePartsWinProb() const {
+    return floatOr(_miniGameData, "threePartsWinProb", 0.2f);
+}
+float FirebaseRCHelper::getNoPartWinProb() const {
+    return floatOr(_miniGameData, "noPartWinProb", 0.1f);
+}
+float FirebaseRCHelper::getDoublePartsWinProb() const {
+    return floatOr(_miniGameData, "doublePartsWinProb", 0.3f);
+}
+float FirebaseRCHelper::getEmptySlotProb() const {
+    return floatOr(_miniGameData, "emptySlotProb", 0.2f);
+}
+float FirebaseRCHelper::getPlutoWinProb() const {
+    return floatOr(_miniGameData, "plutoWinProb", 0.3f);
+}
+float FirebaseRCHelper::getZombieWinProb() const {
+    return floatOr(_miniGameData, "zombieWinProb", 0.25f);
+}
+float FirebaseRCHelper::getCoinsWinProb() const {
+    return floatOr(_miniGameData, "coinsWinProb", 0.25f);
+}
+float FirebaseRCHelper::getTwoPlutoWinProb() const {
+    return floatOr(_miniGameData, "twoPlutoProb", 0.75f);
+}
+float FirebaseRCHelper::getFourPlutoWinProb() const {
+    return floatOr(_miniGameData, "fourPlutoProb", 0.2f);
+}
+float FirebaseRCHelper::getFivePlutoWinProb() const {
+    return floatOr(_miniGameData, "fivePlutoProb", 0.05f);
+}
+float FirebaseRCHelper::getCoinsFirstPrizeWinProb() const {
+    return floatOr(_miniGameData, "coinsFirstPrizeProb", 0.4f);
+}
+float FirebaseRCHelper::getCoinsSecondPrizeWinProb() const {
+    return floatOr(_miniGameData, "coinsSecondPrizeProb", 0.3f);
+}
+float FirebaseRCHelper::getCoinsThirdPrizeWinProb() const {
+    return floatOr(_miniGameData, "coinsThirdPrizeProb", 0.2f);
+}
+float FirebaseRCHelper::getCoinsFourthPrizeWinProb() const {
+    return floatOr(_miniGameData, "coinsFourthPrizeProb", 0.1f);
+}
+std::vector<int32_t> FirebaseRCHelper::getLagoonCoinsPrizes() const {
+    return JsonReaders::intList(_miniGameData, "lagoonCoinsPrizes");
+}
+std::vector<int32_t> FirebaseRCHelper::getCityCoinsPrizes() const {
+    return JsonReaders::intList(_miniGameData, "cityCoinsPrizes");
+}
+std::vector<int32_t> FirebaseRCHelper::getSnowCoinsPrizes() const {
+    return JsonReaders::intList(_miniGameData, "snowCoinsPrizes");
+}
+std::vector<int32_t> FirebaseRCHelper::getBeachCoinsPrizes() const {
+    return JsonReaders::intList(_miniGameData, "beachCoinsPrizes");
+}
 std::vector<int32_t> FirebaseRCHelper::getDefaultCoinsPrizes() const {
     return JsonReaders::intList(_miniGameData, "defaultCoinsPrizes");
 }
-int32_t FirebaseRCHelper::getAdsPerDayLimitMiniGame() const { return intOr(_miniGameData, "videoAdsLimitPerDay", 0); }
+int32_t FirebaseRCHelper::getAdsPerDayLimitMiniGame() const {
+    return intOr(_miniGameData, "videoAdsLimitPerDay", 0);
+}
 double FirebaseRCHelper::getDelayBetweenAdsMiniGame() const {
     return JsonReaders::doubleOr(_miniGameData, "delayBetweenTwoAds", 1200.0);
 }
-int32_t FirebaseRCHelper::getLevelWhenAdsUnlockAtMiniGame() const { return intOr(_miniGameData, "miniGameUnlockLevel", 1); }
+int32_t FirebaseRCHelper::getLevelWhenAdsUnlockAtMiniGame() const {
+    return intOr(_miniGameData, "miniGameUnlockLevel", 1);
+}
 
 // --- more-games placements document ---
-int32_t FirebaseRCHelper::minLevelForMoreGame() const { return intOr(_moreGamePlacements, "minLevelToShowMoreGame", 7); }
-int32_t FirebaseRCHelper::maxLevelForMoreGame() const { return intOr(_moreGamePlacements, "maxLevelToShowMoreGame", 83); }
-int32_t FirebaseRCHelper::getAndroidRewardForInstallGame() const { return intOr(_moreGamePlacements, "androidInstallReward", 0); }
-int32_t FirebaseRCHelper::getIOSRewardForInstallGame() const { return intOr(_moreGamePlacements, "iOSInstallReward", 0); }
+int32_t FirebaseRCHelper::minLevelForMoreGame() const {
+    return intOr(_moreGamePlacements, "minLevelToShowMoreGame", 7);
+}
+int32_t FirebaseRCHelper::maxLevelForMoreGame() const {
+    return intOr(_moreGamePlacements, "maxLevelToShowMoreGame", 83);
+}
+int32_t FirebaseRCHelper::getAndroidRewardForInstallGame() const {
+    return intOr(_moreGamePlacements, "androidInstallReward", 0);
+}
+int32_t FirebaseRCHelper::getIOSRewardForInstallGame() const {
+    return intOr(_moreGamePlacements, "iOSInstallReward", 0);
+}
 
 void FirebaseRCHelper::updateMoreGamesDataWithPlacements() {
     for (auto& game : _moreGamesData) {

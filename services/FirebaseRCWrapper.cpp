@@ -19,7 +19,9 @@ namespace {
 
 using Holder = FirebaseRCHelper;
 
-bool isRemote(const rc::ValueInfo& info) { return info.source == rc::ValueSource::Remote; }
+bool isRemote(const rc::ValueInfo& info) {
+    return info.source == rc::ValueSource::Remote;
+}
 
 void readReal(const char* key, void (Holder::*setter)(double)) {
     rc::ValueInfo info;
@@ -39,7 +41,9 @@ void readWhole(const char* key, const char* logName, void (Holder::*setter)(int3
         (FirebaseRCHelper::sharedHelper().get()->*setter)(static_cast<int32_t>(static_cast<uint32_t>(value)));
 }
 
-void readWhole(const char* key, void (Holder::*setter)(int32_t)) { readWhole(key, key, setter); }
+void readWhole(const char* key, void (Holder::*setter)(int32_t)) {
+    readWhole(key, key, setter);
+}
 
 void readFlag(const char* key, void (Holder::*setter)(bool)) {
     rc::ValueInfo info;

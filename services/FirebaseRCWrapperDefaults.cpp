@@ -13,7 +13,9 @@ namespace {
 // Same for terms and privacy in the Amazon build, which never fetches newer ones.
 const char* const kAmazonConsentChecksum = "5f2b8c1e9a7d4036b1e8c2f94d7a6e03";
 
-std::string assetText(const char* name) { return engine::Files::shared().readText(name); }
+std::string assetText(const char* name) {
+    return engine::Files::shared().readText(name);
+}
 
 // A missing file or text that does not parse hands over a document that holds null.
 void loadDocument(const char* name, void (FirebaseRCHelper::*setter)(rapidjson::Document&)) {

@@ -172,8 +172,8 @@ void FirebaseRCWrapper::updateChecksum() {
     auto& store = engine::KeyValueStore::shared();
     std::string terms = helper->getTermsChecksum();
     std::string privacy = helper->getPrivacyPolicyChecksum();
-    bool changed = store.getString("terms_checksum_v2", "") != terms ||
-                   store.getString("privacy_checksum_v2", "") != privacy;
+    bool changed =
+        store.getString("terms_checksum_v2", "") != terms || store.getString("privacy_checksum_v2", "") != privacy;
     refreshConsentChecksum(terms, "terms_checksum_v2", "terms_text_v2");
     refreshConsentChecksum(privacy, "privacy_checksum_v2", "privacy_text_v2");
     if (changed) store.flush();

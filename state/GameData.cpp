@@ -7,10 +7,18 @@ std::shared_ptr<GameData> GameData::sharedData() {
     return data;
 }
 
-int GameData::playerLevel() { return _playerLevel; }
+int GameData::playerLevel() {
+    return _playerLevel;
+}
 
-void GameData::setPlayerLevel(int level) { _playerLevel = std::clamp(level, 1, 82); }
+void GameData::setPlayerLevel(int level) {
+    _playerLevel = std::clamp(level, 1, 82);
+}
 
-bool GameData::isPaidUser() { return _isPaidUser != 0; }
+bool GameData::isPaidUser() {
+    return _isPaidUser != 0;
+}
 
-void GameData::setIsPaidUser(int flag) { _isPaidUser = flag; }
+void GameData::setIsPaidUser(int flag) {
+    _isPaidUser = flag;
+}

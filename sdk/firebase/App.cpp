@@ -20,8 +20,12 @@ void reset() {
     createFails = false;
     creations = 0;
 }
-void setCreateFails(bool fails) { createFails = fails; }
-int createCount() { return creations; }
+void setCreateFails(bool fails) {
+    createFails = fails;
+}
+int createCount() {
+    return creations;
+}
 } // namespace app_testing
 
 } // namespace sdk

@@ -232,7 +232,9 @@ bool completeFetch(const std::map<std::string, std::string>& values) {
     return finish(true, FetchFailureReason::Invalid, &values);
 }
 
-bool failFetch(FetchFailureReason reason) { return finish(false, reason, nullptr); }
+bool failFetch(FetchFailureReason reason) {
+    return finish(false, reason, nullptr);
+}
 
 void setActiveValues(const std::map<std::string, std::string>& values) {
     std::lock_guard<std::mutex> lock(state().mutex);

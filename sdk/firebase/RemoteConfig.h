@@ -24,10 +24,10 @@ enum class LastFetchStatus { Success = 0, Failure = 1, Pending = 2 };
 enum class FetchFailureReason { Invalid = 0, Throttled = 1, Error = 2 };
 
 struct ConfigInfo {
-    uint64_t fetchTime = 0;         // milliseconds since 1970 of the last completed fetch; 0 before any
+    uint64_t fetchTime = 0; // milliseconds since 1970 of the last completed fetch; 0 before any
     LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
     FetchFailureReason lastFetchFailureReason = FetchFailureReason::Invalid;
-    uint64_t throttledEndTime = 0;  // milliseconds since 1970 until which fetches are refused
+    uint64_t throttledEndTime = 0; // milliseconds since 1970 until which fetches are refused
 };
 
 enum class ConfigSetting { DeveloperMode = 0 };

@@ -1,3 +1,4 @@
+#include "engine/testkit/Harness.h"
 #include "sdk/firebase/Analytics.h"
 #include "sdk/firebase/App.h"
 #include "sdk/firebase/Messaging.h"
@@ -5,7 +6,6 @@
 #include "services/FirebaseAnalyticsHelper.h"
 #include "services/FirebaseAppHelper.h"
 #include "services/FirebaseCloudMessagingHelper.h"
-#include "engine/testkit/Harness.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -58,7 +58,8 @@ TEST_F(RemoteConfigDefaults, PlayBuildLoadsItsValuesAndDocumentsAndAnnouncesThem
     holder()->setDefaults();
 
     // The free-coins document says 3; the value written after it stays. The double-zombies level is not set.
-    Scalars play{1200, 30, 1200, 6, 10, 10, 4, 7, 12, false, false, 7, 420, 400, 6, 6, 0, 6, true, 0.2, 0.2, 60, 1, 5, 300};
+    Scalars play{1200, 30, 1200, 6, 10, 10,   4,   7,   12, false, false, 7,  420,
+                 400,  6,  6,    0, 6,  true, 0.2, 0.2, 60, 1,     5,     300};
     GameData::sharedData()->setPlayerLevel(40); // no free-coins row for 40: the built-in amount
     expectScalars(*holder(), play);
     EXPECT_EQ(holder()->getTermsChecksum(), "123");
@@ -79,7 +80,8 @@ TEST_F(RemoteConfigDefaults, PlayBuildLoadsItsValuesAndDocumentsAndAnnouncesThem
     EXPECT_EQ(holder()->getMoreGamesData().size(), 4u);
     EXPECT_EQ(holder()->getFreeCoinsData().size(), 30u);
     // Default placements are not applied: every promoted game stays enabled.
-    for (const auto& game : holder()->getMoreGamesData()) EXPECT_TRUE(game.enabled) << game.gameName;
+    for (const auto& game : holder()->getMoreGamesData())
+        EXPECT_TRUE(game.enabled) << game.gameName;
 
     EXPECT_EQ(events, std::vector<std::string>{"REMOTE_CONFIG_UPDATED"});
 }
@@ -95,11 +97,13 @@ TEST_F(RemoteConfigDefaults, AmazonBuildRunsOnItsOwnDefaultsWithoutTheSdk) {
 
     EXPECT_EQ(sdk::remote_config::testing::initializeCount(), 0);
     EXPECT_EQ(sdk::remote_config::testing::fetchCount(), 0);
-    Scalars amazon{1200, 30, 1200, 20, 10, 10, 84, 84, 84, true, true, 7, 420, 400, 6, 6, 5, 6, true, 0.2, 0.2, 60, 0, 5, 300};
+    Scalars amazon{1200, 30, 1200, 20, 10, 10,   84,  84,  84, true, true, 7,  420,
+                   400,  6,  6,    5,  6,  true, 0.2, 0.2, 60, 0,    5,    300};
     expectScalars(*holder(), amazon);
     std::string checksum = holder()->getTermsChecksum();
     EXPECT_EQ(checksum.size(), 32u);
-    for (char c : checksum) EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(c)) << checksum;
+    for (char c : checksum)
+        EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(c)) << checksum;
     EXPECT_EQ(holder()->getPrivacyPolicyChecksum(), checksum);
 
     // The Amazon twins were read, and there is no free-coins document.

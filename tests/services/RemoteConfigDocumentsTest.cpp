@@ -38,25 +38,36 @@ TEST_F(RemoteConfigDocuments, GettersFallBackOnMissingKeysWrongTypesAndBrokenDoc
     auto P = &H::setMoreGamePlacements;
     holder()->setMinLevelToShowInterstitial(6);
     const Lookup lookups[] = {
-        {"levelUpAdInterval", I, "levelUpAdInterval", [](H& h) { return h.getInterstitialLevelUpInterval(); }, 3, "5", 5},
-        {"timeSpentInSession", I, "timeSpentInSession", [](H& h) { return h.getTimeSpentInSessionInterval(); }, 180, "60", 60},
-        {"levelUpAdEnabled", I, "levelUpAdEnabled", [](H& h) { return h.isInterstitialOnLevelUpEnable(); }, 0, "true", 1},
-        {"levelPlayAdInterval", I, "levelPlayAdInterval", [](H& h) { return h.getInterstitialLevelPlayInterval(); }, 3, "4", 4},
-        {"levelPlayAdMinUserLevel", I, "levelPlayAdMinUserLevel", [](H& h) { return h.getMinUserLevelToShowLevelPlayAd(); }, 6, "9", 9},
-        {"firstTimeBundleAdEnabled", I, "firstTimeBundleAdEnabled", [](H& h) { return h.isInterstitialOnFirstTimeBundleEnable(); }, 0, "true", 1},
-        {"driveThru", O, "isDriveThruOfferwallEnabled", [](H& h) { return h.isDriveThuruOfferWallEnable(); }, 0, "true", 1},
+        {"levelUpAdInterval", I, "levelUpAdInterval", [](H& h) { return h.getInterstitialLevelUpInterval(); }, 3, "5",
+         5},
+        {"timeSpentInSession", I, "timeSpentInSession", [](H& h) { return h.getTimeSpentInSessionInterval(); }, 180,
+         "60", 60},
+        {"levelUpAdEnabled", I, "levelUpAdEnabled", [](H& h) { return h.isInterstitialOnLevelUpEnable(); }, 0, "true",
+         1},
+        {"levelPlayAdInterval", I, "levelPlayAdInterval", [](H& h) { return h.getInterstitialLevelPlayInterval(); }, 3,
+         "4", 4},
+        {"levelPlayAdMinUserLevel", I, "levelPlayAdMinUserLevel",
+         [](H& h) { return h.getMinUserLevelToShowLevelPlayAd(); }, 6, "9", 9},
+        {"firstTimeBundleAdEnabled", I, "firstTimeBundleAdEnabled",
+         [](H& h) { return h.isInterstitialOnFirstTimeBundleEnable(); }, 0, "true", 1},
+        {"driveThru", O, "isDriveThruOfferwallEnabled", [](H& h) { return h.isDriveThuruOfferWallEnable(); }, 0, "true",
+         1},
         {"squeezer", O, "isSqueezerOfferwallEnabled", [](H& h) { return h.isSqueezerOfferWallEnable(); }, 0, "true", 1},
-        {"ammoRefill", O, "isAmmoRefillOfferwallEnabled", [](H& h) { return h.isAmmoRefillOfferWallEnable(); }, 0, "true", 1},
+        {"ammoRefill", O, "isAmmoRefillOfferwallEnabled", [](H& h) { return h.isAmmoRefillOfferWallEnable(); }, 0,
+         "true", 1},
         {"inApp", O, "isInAppOfferwallEnabled", [](H& h) { return h.isInAppOfferWallEnable(); }, 0, "true", 1},
         {"spender", O, "isOfferwallEnabledForSpender", [](H& h) { return h.isSpenderOfferWallEnable(); }, 0, "true", 1},
-        {"minLevelToShowOfferWall", O, "minLevelToShowOfferWall", [](H& h) { return h.getMinLevelforShowOffwerWall(); }, 8, "10", 10},
-        {"minSecondsLeftOnSqueezer", O, "minSecondsLeftOnSqueezer", [](H& h) { return h.getMinSecondsLeftOnSqueezer(); }, 0, "90", 90},
+        {"minLevelToShowOfferWall", O, "minLevelToShowOfferWall", [](H& h) { return h.getMinLevelforShowOffwerWall(); },
+         8, "10", 10},
+        {"minSecondsLeftOnSqueezer", O, "minSecondsLeftOnSqueezer",
+         [](H& h) { return h.getMinSecondsLeftOnSqueezer(); }, 0, "90", 90},
         {"priceForPlay", M, "priceForPlay", [](H& h) { return h.getPriceForPlayMiniGame(); }, 5, "7", 7},
         {"onePartWinProb", M, "onePartWinProb", [](H& h) { return h.getOnePartWinProb(); }, 0.3f, "1", 1},
         {"twoPartsWinProb", M, "twoPartsWinProb", [](H& h) { return h.getTwoPartsWinProb(); }, 0.4f, "0.5", 0.5},
         {"threePartsWinProb", M, "threePartsWinProb", [](H& h) { return h.getThreePartsWinProb(); }, 0.2f, "0.5", 0.5},
         {"noPartWinProb", M, "noPartWinProb", [](H& h) { return h.getNoPartWinProb(); }, 0.1f, "0.5", 0.5},
-        {"doublePartsWinProb", M, "doublePartsWinProb", [](H& h) { return h.getDoublePartsWinProb(); }, 0.3f, "0.5", 0.5},
+        {"doublePartsWinProb", M, "doublePartsWinProb", [](H& h) { return h.getDoublePartsWinProb(); }, 0.3f, "0.5",
+         0.5},
         {"emptySlotProb", M, "emptySlotProb", [](H& h) { return h.getEmptySlotProb(); }, 0.2f, "0.5", 0.5},
         {"plutoWinProb", M, "plutoWinProb", [](H& h) { return h.getPlutoWinProb(); }, 0.3f, "0.5", 0.5},
         {"zombieWinProb", M, "zombieWinProb", [](H& h) { return h.getZombieWinProb(); }, 0.25f, "0.5", 0.5},
@@ -64,16 +75,26 @@ TEST_F(RemoteConfigDocuments, GettersFallBackOnMissingKeysWrongTypesAndBrokenDoc
         {"twoPlutoProb", M, "twoPlutoProb", [](H& h) { return h.getTwoPlutoWinProb(); }, 0.75f, "0.5", 0.5},
         {"fourPlutoProb", M, "fourPlutoProb", [](H& h) { return h.getFourPlutoWinProb(); }, 0.2f, "0.5", 0.5},
         {"fivePlutoProb", M, "fivePlutoProb", [](H& h) { return h.getFivePlutoWinProb(); }, 0.05f, "0.5", 0.5},
-        {"coinsFirstPrizeProb", M, "coinsFirstPrizeProb", [](H& h) { return h.getCoinsFirstPrizeWinProb(); }, 0.4f, "0.5", 0.5},
-        {"coinsSecondPrizeProb", M, "coinsSecondPrizeProb", [](H& h) { return h.getCoinsSecondPrizeWinProb(); }, 0.3f, "0.5", 0.5},
-        {"coinsThirdPrizeProb", M, "coinsThirdPrizeProb", [](H& h) { return h.getCoinsThirdPrizeWinProb(); }, 0.2f, "0.5", 0.5},
-        {"coinsFourthPrizeProb", M, "coinsFourthPrizeProb", [](H& h) { return h.getCoinsFourthPrizeWinProb(); }, 0.1f, "0.5", 0.5},
-        {"videoAdsLimitPerDay", M, "videoAdsLimitPerDay", [](H& h) { return h.getAdsPerDayLimitMiniGame(); }, 0, "4", 4},
-        {"delayBetweenTwoAds", M, "delayBetweenTwoAds", [](H& h) { return h.getDelayBetweenAdsMiniGame(); }, 1200, "90.5", 90.5},
-        {"miniGameUnlockLevel", M, "miniGameUnlockLevel", [](H& h) { return h.getLevelWhenAdsUnlockAtMiniGame(); }, 1, "3", 3},
-        {"minLevelToShowMoreGame", P, "minLevelToShowMoreGame", [](H& h) { return h.minLevelForMoreGame(); }, 7, "9", 9},
-        {"maxLevelToShowMoreGame", P, "maxLevelToShowMoreGame", [](H& h) { return h.maxLevelForMoreGame(); }, 83, "50", 50},
-        {"androidInstallReward", P, "androidInstallReward", [](H& h) { return h.getAndroidRewardForInstallGame(); }, 0, "15", 15},
+        {"coinsFirstPrizeProb", M, "coinsFirstPrizeProb", [](H& h) { return h.getCoinsFirstPrizeWinProb(); }, 0.4f,
+         "0.5", 0.5},
+        {"coinsSecondPrizeProb", M, "coinsSecondPrizeProb", [](H& h) { return h.getCoinsSecondPrizeWinProb(); }, 0.3f,
+         "0.5", 0.5},
+        {"coinsThirdPrizeProb", M, "coinsThirdPrizeProb", [](H& h) { return h.getCoinsThirdPrizeWinProb(); }, 0.2f,
+         "0.5", 0.5},
+        {"coinsFourthPrizeProb", M, "coinsFourthPrizeProb", [](H& h) { return h.getCoinsFourthPrizeWinProb(); }, 0.1f,
+         "0.5", 0.5},
+        {"videoAdsLimitPerDay", M, "videoAdsLimitPerDay", [](H& h) { return h.getAdsPerDayLimitMiniGame(); }, 0, "4",
+         4},
+        {"delayBetweenTwoAds", M, "delayBetweenTwoAds", [](H& h) { return h.getDelayBetweenAdsMiniGame(); }, 1200,
+         "90.5", 90.5},
+        {"miniGameUnlockLevel", M, "miniGameUnlockLevel", [](H& h) { return h.getLevelWhenAdsUnlockAtMiniGame(); }, 1,
+         "3", 3},
+        {"minLevelToShowMoreGame", P, "minLevelToShowMoreGame", [](H& h) { return h.minLevelForMoreGame(); }, 7, "9",
+         9},
+        {"maxLevelToShowMoreGame", P, "maxLevelToShowMoreGame", [](H& h) { return h.maxLevelForMoreGame(); }, 83, "50",
+         50},
+        {"androidInstallReward", P, "androidInstallReward", [](H& h) { return h.getAndroidRewardForInstallGame(); }, 0,
+         "15", 15},
         {"iOSInstallReward", P, "iOSInstallReward", [](H& h) { return h.getIOSRewardForInstallGame(); }, 0, "15", 15},
     };
     auto& h = *holder();
@@ -81,8 +102,9 @@ TEST_F(RemoteConfigDocuments, GettersFallBackOnMissingKeysWrongTypesAndBrokenDoc
         std::string key = l.key;
         give(h, l.setter, "{\"" + key + "\": " + l.good + "}");
         EXPECT_DOUBLE_EQ(l.get(h), l.goodAnswer) << l.name << " well typed";
-        const std::string documents[] = {"{}", "{\"" + key + "\": \"12\"}", "{\"" + key + "\": [1]}",
-                                         "{\"" + key + "\": null}", "[1, 2]", "{broken"};
+        const std::string documents[] = {
+            "{}",     "{\"" + key + "\": \"12\"}", "{\"" + key + "\": [1]}", "{\"" + key + "\": null}", "[1, 2]",
+            "{broken"};
         for (const auto& text : documents) {
             give(h, l.setter, text);
             EXPECT_DOUBLE_EQ(l.get(h), l.builtIn) << l.name << " with " << text;
@@ -107,14 +129,16 @@ TEST_F(RemoteConfigDocuments, RangeTablesTakeTheFirstMatchingRow) {
     EXPECT_EQ(h.getDroneResetNumberByLevel(1), 1);
     EXPECT_EQ(h.getAdditionalRankUpRewardByTotalPerfectCatches(1), 1);
 
-    give(h, &FirebaseRCHelper::setDroneResetMetaData,
-         R"(["row", {"startLevel":1,"endLevel":"9","droneCount":5}, {"startLevel":1,"endLevel":9}, {"startLevel":10,"endLevel":12,"droneCount":4}])");
-    EXPECT_EQ(h.getDroneResetNumberByLevel(3), 0);  // a wrongly typed end reads 0; then a row without a count
+    give(
+        h, &FirebaseRCHelper::setDroneResetMetaData,
+        R"(["row", {"startLevel":1,"endLevel":"9","droneCount":5}, {"startLevel":1,"endLevel":9}, {"startLevel":10,"endLevel":12,"droneCount":4}])");
+    EXPECT_EQ(h.getDroneResetNumberByLevel(3), 0); // a wrongly typed end reads 0; then a row without a count
     EXPECT_EQ(h.getDroneResetNumberByLevel(11), 4);
     EXPECT_EQ(h.getDroneResetNumberByLevel(13), 1);
 
-    give(h, &FirebaseRCHelper::setAdditionalRankUpRewardData,
-         R"([{"perfectCatchesStart":0,"perfectCatchesEnd":10,"reward":4}, {"perfectCatchesStart":11,"perfectCatchesEnd":20}])");
+    give(
+        h, &FirebaseRCHelper::setAdditionalRankUpRewardData,
+        R"([{"perfectCatchesStart":0,"perfectCatchesEnd":10,"reward":4}, {"perfectCatchesStart":11,"perfectCatchesEnd":20}])");
     EXPECT_EQ(h.getAdditionalRankUpRewardByTotalPerfectCatches(10), 4);
     EXPECT_EQ(h.getAdditionalRankUpRewardByTotalPerfectCatches(15), 0);
     EXPECT_EQ(h.getAdditionalRankUpRewardByTotalPerfectCatches(21), 1);

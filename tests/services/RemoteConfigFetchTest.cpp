@@ -106,7 +106,8 @@ TEST_F(RemoteConfigFetch, ServerValuesOfEveryKindReachTheirSetters) {
         {"droneLevelTimer", R"([{"startLevel":1,"endLevel":10,"time":300},{"startLevel":5,"endLevel":20,"time":900}])"},
         {"interstitialPlacements", "{not json"},
         {"iapData", R"([{"productId":"p.one","iconName":"i.png","itemName":"One","priceString":"$1"}])"},
-        {"freeCoinsRewardAmounts", R"({"featureUnlockPlayerLevel":4,"data":[{"playerLevel":1,"currentVariant":1,"variants":[77]}]})"},
+        {"freeCoinsRewardAmounts",
+         R"({"featureUnlockPlayerLevel":4,"data":[{"playerLevel":1,"currentVariant":1,"variants":[77]}]})"},
     });
     harness.step();
 

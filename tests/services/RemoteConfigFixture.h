@@ -28,7 +28,9 @@ struct FirebaseRCWrapperTestPeer {
 };
 } // namespace gn
 
-inline std::string fixtureAssets() { return std::string(GAME_TEST_SOURCE_DIR) + "/assets"; }
+inline std::string fixtureAssets() {
+    return std::string(GAME_TEST_SOURCE_DIR) + "/assets";
+}
 
 inline std::string readFixture(const std::string& name) {
     std::ifstream in(fixtureAssets() + "/firebase-data/" + name);
@@ -68,7 +70,9 @@ protected:
         holder()->fetchValues();
     }
 
-    int count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+    int count(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
 
     testing_support::LogCapture log;
     engine::Harness harness;
@@ -81,7 +85,8 @@ class AssetCopy {
 public:
     AssetCopy() {
         namespace fs = std::filesystem;
-        _root = fs::temp_directory_path() / ("rc-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++_serial));
+        _root =
+            fs::temp_directory_path() / ("rc-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++_serial));
         fs::create_directories(_root);
         fs::copy(fixtureAssets() + "/firebase-data", _root / "firebase-data", fs::copy_options::recursive);
     }

@@ -143,7 +143,8 @@ TEST_F(RemoteConfigRecords, MoreGamesFromTheAssetDocument) {
     EXPECT_EQ(games[0].appStoreURL, "https://apps.example.invalid/mine-rush");
     EXPECT_EQ(games[0].trackingId, "mg_mine_rush");
     EXPECT_EQ(games[1].gameName, "Sky Harbor");
-    for (const auto& game : games) EXPECT_TRUE(game.enabled);
+    for (const auto& game : games)
+        EXPECT_TRUE(game.enabled);
 
     FirebaseRCWrapper::parseMoreGamesData(R"([{"order":2,"gameName":5}, 3, {"order":1,"tag":"1","gameName":"x"}])");
     games = holder()->getMoreGamesData();
@@ -180,7 +181,8 @@ TEST_F(RemoteConfigRecords, FreeCoinsFromTheAssetDocument) {
     EXPECT_TRUE(holder()->getFreeCoinsData().empty());
 
     holder()->setFreeCoinsData({{1, 1, {5}}});
-    for (const char* text : {"{", "[1]", "\"x\""}) FirebaseRCWrapper::parseFreeCoinsData(text);
+    for (const char* text : {"{", "[1]", "\"x\""})
+        FirebaseRCWrapper::parseFreeCoinsData(text);
     EXPECT_EQ(holder()->getFreeCoinsUnlockLevel(), 6);
     EXPECT_EQ(holder()->getFreeCoinsData().size(), 1u);
 }
