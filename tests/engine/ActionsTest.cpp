@@ -280,6 +280,24 @@ TEST_F(Actions, AnActionStartedDuringAFrameFirstAdvancesInTheNext) {
     EXPECT_EQ(node->position(), Vec2(35, 20)) << "advanced by that frame's whole delta";
 }
 
+TEST_F(Actions, PausedAndOffTreeTargetsDoNotAdvance) {
+    node->retain();
+    node->run(act::moveBy(1, {100, 0}));
+    harness.step(0.25f);
+    node->pause();
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(35, 20));
+    node->resume();
+    harness.step(0.25f);
+    node->removeFromParent(false);
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(60, 20));
+    scene->addChild(node);
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(85, 20));
+    node->release();
+}
+
 TEST_F(Actions, InstantStepsAfterTheLastIntervalRunInItsFinalStep) {
     std::vector<Vec2> seen;
     node->run(act::sequence({act::moveBy(0.5f, {100, 0}), act::call([&] { seen.push_back(node->position()); }),
