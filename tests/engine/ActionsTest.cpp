@@ -183,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                      position,
                      {118.76975f, 20},
                      {110, 20}},
+        // Overshooting past 255 stays at 255.
+        IntervalCase{"backOutFadeInClamps", [] { return act::backOut(act::fadeIn(1)); }, opacity, {255}, {255}},
         IntervalCase{"elasticOutScaleTo",
                      [] { return act::elasticOut(act::scaleTo(1, 3)); },
                      scales,
