@@ -481,6 +481,45 @@ TEST_F(Input, InputOffBlocksTouchesAndKeysOnly) {
     EXPECT_EQ(take(), (Lines{"scene began 1"}));
 }
 
+TEST_F(Input, NodeClosedFromItsOwnCallback) {
+    touchListener(scene, "scene");
+    keyListener(scene, "scene", false);
+    struct Probe : Node {
+        explicit Probe(bool* dead) : dead(dead) {}
+        ~Probe() override { *dead = true; }
+        bool* dead;
+    };
+    bool buttonDead = false;
+    Node* button = new Probe(&buttonDead);
+    ASSERT_TRUE(button->init());
+    popup->addChild(button);
+    button->release();
+    TouchListener* tap = touchListener(button, "button");
+    tap->began = [this](Touch*, Event*) {
+        record("button closes the popup");
+        popup->removeFromParent(); // the popup and its button die here, listeners and all
+        popup = nullptr;
+        return true;
+    };
+    KeyListener* back = keyListener(button, "button", true);
+    back->released = [this, back](KeyCode, Event* e) {
+        record("button key leaves");
+        dispatcher().remove(back);
+        e->stop();
+    };
+    harness.step(); // only the tree holds the popup now
+    harness.keyBack();
+    harness.keyBack();
+    harness.tap({1, 1});
+    harness.tap({1, 1});
+    EXPECT_EQ(take(), (Lines{"button key leaves", "scene key 6", "button closes the popup", "scene began 0",
+                             "scene ended 0"}));
+    harness.step(); // the frame's drain frees the closed popup; its listeners go with it
+    EXPECT_TRUE(buttonDead);
+    harness.tap({1, 1});
+    EXPECT_EQ(take(), (Lines{"scene began 0", "scene ended 0"}));
+}
+
 TEST_F(Input, ListenersOfARemovedNodeGo) {
     auto token = std::make_shared<int>(0);
     std::weak_ptr<int> watch = token;
