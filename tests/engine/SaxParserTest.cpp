@@ -65,11 +65,25 @@ TEST(SaxParser, PropertyListArrivesAsTheEventSequence) {
     EXPECT_EQ(recorder.events, expected);
 }
 
-TEST(SaxParser, LineBreaksReadAsLineFeeds) {
-    Recorder recorder;
-    ASSERT_TRUE(engine::SaxParser::parse(std::string("<s>a\r\nb\rc\n d</s>"), recorder));
-    ASSERT_EQ(recorder.events.size(), 3u);
-    EXPECT_EQ(recorder.events[1], "text|a\nb\nc\n d|");
+TEST(SaxParser, TextEdgeCases) {
+    struct Case {
+        std::string xml;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"<s>a\r\nb\rc\n d</s>", {"<s>", "text|a\nb\nc\n d|", "</s>"}}, // line breaks read as line feeds
+        {"<s>   </s>", {"<s>", "</s>"}},                                  // blank only: no text
+        {"<s></s>", {"<s>", "</s>"}},
+        {"<s><![CDATA[<raw> & more]]></s>", {"<s>", "text|<raw> & more|", "</s>"}},
+        {"<s>&#233;&#x41;&quot;&apos;</s>", {"<s>", "text|\xc3\xa9" "A\"'|", "</s>"}},
+        {"<s a='1' b=\"x &amp; y\"/>", {"<s a=1 b=x & y>", "</s>"}},
+        {"<!-- note --><s>x</s>", {"<s>", "text|x|", "</s>"}},
+    };
+    for (const auto& c : cases) {
+        Recorder recorder;
+        ASSERT_TRUE(engine::SaxParser::parse(c.xml, recorder)) << c.xml;
+        EXPECT_EQ(recorder.events, c.events) << c.xml;
+    }
 }
 
 TEST(SaxParser, MalformedTextIsRefusedWithALogLine) {
