@@ -109,7 +109,6 @@ TEST_F(DirectorTest, FadeRunsItsDurationWithInputHeld) {
     EXPECT_GT(opacities[0], 200);
     EXPECT_EQ(g_log, (std::vector<std::string>{"first.exitStart", "second.enter", "first.exit", "second.finish",
                                                "first.freed"}));
-    EXPECT_GE(first->updates + 0, 0);
     EXPECT_GT(second->updates, 10) << "the new scene runs during the fade";
     EXPECT_TRUE(director().acceptsInput());
 }
