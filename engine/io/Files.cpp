@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 bool isRegularFile(const std::string& path) {
     struct stat info;
@@ -37,15 +39,15 @@ bool makeFolders(const std::string& folder) {
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-template <typename Container>
-Container readWhole(const std::string& path) {
+template <typename Container> Container readWhole(const std::string& path) {
     Container out;
     if (path.empty()) return out;
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return out;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.insert(out.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
     std::fclose(file);
     return out;
 }
@@ -138,9 +140,13 @@ std::string Files::resolve(const std::string& name) const {
     return "";
 }
 
-bool Files::exists(const std::string& name) const { return !resolve(name).empty(); }
+bool Files::exists(const std::string& name) const {
+    return !resolve(name).empty();
+}
 
-std::string Files::readText(const std::string& name) const { return readWhole<std::string>(resolve(name)); }
+std::string Files::readText(const std::string& name) const {
+    return readWhole<std::string>(resolve(name));
+}
 
 std::vector<unsigned char> Files::readBytes(const std::string& name) const {
     return readWhole<std::vector<unsigned char>>(resolve(name));

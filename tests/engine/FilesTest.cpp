@@ -50,12 +50,9 @@ TEST_F(FilesTest, NamesResolveThroughTheSearchPathsInOrder) {
         std::string name, contents;
     };
     const Case cases[] = {
-        {"a.txt", "first"},
-        {"b.txt", "second b"},
-        {"c.txt", "absolute folder"},
-        {root + "/assets/second/a.txt", "second"},
-        {"missing.txt", ""},
-        {root + "/assets/missing.txt", ""},
+        {"a.txt", "first"},           {"b.txt", "second b"},
+        {"c.txt", "absolute folder"}, {root + "/assets/second/a.txt", "second"},
+        {"missing.txt", ""},          {root + "/assets/missing.txt", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(files.readText(c.name), c.contents) << c.name;
