@@ -131,12 +131,14 @@ std::string Files::resolve(const std::string& name) const {
         _cache.emplace_back(name, path);
         return path;
     };
+    // Without an asset root only absolute search paths count: nothing is looked up in the working folder.
     for (const auto& searchPath : _searchPaths) {
+        if (!isAbsolute(searchPath) && root.empty()) continue;
         std::string folder = isAbsolute(searchPath) ? withSlash(searchPath) : root + withSlash(searchPath);
         std::string candidate = folder + name;
         if (isRegularFile(candidate)) return remember(candidate);
     }
-    if (isRegularFile(root + name)) return remember(root + name);
+    if (!root.empty() && isRegularFile(root + name)) return remember(root + name);
     return "";
 }
 

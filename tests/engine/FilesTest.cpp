@@ -67,6 +67,13 @@ TEST_F(FilesTest, NamesResolveThroughTheSearchPathsInOrder) {
     EXPECT_EQ(files.readText("a.txt"), "root");
     EXPECT_EQ(files.readText("b.txt"), "");
 
+    // Without an asset root only absolute search paths count.
+    engine::Files bare;
+    bare.setSearchPaths({".", "assets", root + "/elsewhere"});
+    EXPECT_EQ(bare.readText("c.txt"), "absolute folder");
+    EXPECT_EQ(bare.resolve("CMakeCache.txt"), ""); // in the working folder of the tests
+    EXPECT_EQ(bare.resolve("a.txt"), "");
+
     // A cached file that went away is not answered.
     files.setSearchPaths({"first", "second"});
     EXPECT_EQ(files.readText("a.txt"), "first");
