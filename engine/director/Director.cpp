@@ -337,6 +337,7 @@ void Director::reset() {
         d.exitScene(d.running);
         releaseScene(d.running);
     }
+    releaseScene(d.next); // one asked for by an exit callback
     if (d.fadeLayer) {
         d.fadeLayer->release();
         d.fadeLayer = nullptr;

@@ -32,6 +32,7 @@ public:
     const std::vector<RenderCommand>& commands() const { return _commands; }
     // The renderer's clean step: drops queued commands.
     void clean();
+    void reset() { clean(); }
 
 private:
     std::vector<RenderCommand> _commands;
