@@ -1,0 +1,14 @@
+#include "engine/android/AppInit.h"
+#include "platform/Env.h"
+#include "platform/android/log.h"
+
+namespace engine {
+namespace android {
+
+void appInit(JNIEnv* env) {
+    __android_log_print(ANDROID_LOG_DEBUG, "main", "engine::android::appInit");
+    env->GetJavaVM(&Env::jvm);
+}
+
+} // namespace android
+} // namespace engine
