@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// GL context request: bits per channel, depth, stencil, multisampling samples.
+struct ContextAttributes {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 0, stencil = 0, multisampling = 0;
+};
+
+// The single application object. The platform glue calls its hooks: contextAttributes, onLaunch once, then
+// onEnterBackground / onEnterForeground alternating.
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    static Application* shared();
+
+    virtual ContextAttributes contextAttributes() { return {}; }
+    virtual bool onLaunch() = 0;
+    virtual void onEnterBackground() {}
+    virtual void onEnterForeground() {}
+    // The app's version name ("1.0.0" unless the platform sets one).
+    virtual std::string versionName() const;
+    static void setVersionName(const std::string& name);
+};
+
+// Device facts the platform reports; inputs of the harness.
+class Device {
+public:
+    static float dpi();
+    static void setDpi(float dpi);
+    static int maxTextureSize();
+    static void setMaxTextureSize(int size);
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/base/Types.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class GlView;
+class Renderer;
+class Scene;
+class Scheduler;
+
+// A fade through a colour: the old scene fades to the colour in the first half, the new one out of it in the
+// second.
+struct FadeThrough {
+    float duration = 0;
+    Color3B colour = Color3B::BLACK;
+};
+
+// The director: the running scene, replacement and transitions, pause, sizes, and the frame loop.
+// One frame (step): the game-thread queue; the scheduler step unless paused (actions, updates, timers); a pending
+// scene switch or the transition's progress; the visit into the renderer; the autorelease pool.
+// Input is injected between frames. Replacement only records the next scene: the switch happens in the frame.
+class Director {
+public:
+    static Director& shared();
+
+    // The first scene (retained); it enters in the next frame.
+    void start(Scene* scene);
+    void replaceRunningScene(Scene* scene);
+    void replaceRunningScene(Scene* scene, const FadeThrough& fade);
+    Scene* runningScene() const;
+    // While a fade runs, touch and key dispatch is off; a replacement asked for meanwhile waits for its end.
+    bool isTransitioning() const;
+
+    // Stops the scheduler step (updates, timers, actions); drawing, events and the game-thread queue go on.
+    void pause();
+    void resume();
+    bool isPaused() const;
+
+    // Drops cached textures and frames not in use (asks the caches registered by the media classes).
+    void purgeCaches();
+
+    void setGlView(GlView* view);
+    GlView* glView() const;
+    // The design size under the GL view's policy; the visible area is the same, origin (0, 0).
+    Size windowSize() const;
+    Size visibleSize() const;
+    Vec2 visibleOrigin() const { return {}; }
+    // Frame pixels (y down) to design points (y up), and back.
+    Vec2 viewToDesign(const Vec2& viewPoint) const;
+    Vec2 designToView(const Vec2& point) const;
+    void setContentScaleFactor(float factor);
+    float contentScaleFactor() const;
+    // Seconds per frame the platform aims at (1/60 or 1/30).
+    void setFrameInterval(double seconds);
+    double frameInterval() const;
+    void setStatsDisplay(bool shown);
+    bool statsDisplay() const;
+
+    Scheduler& scheduler();
+    ActionManager& actionManager();
+    EventDispatcher& eventDispatcher();
+    Renderer& renderer();
+
+    // One frame of dt seconds.
+    void step(float dt);
+    // Frames run so far.
+    uint64_t frameCount() const;
+    // Seconds of frame time run so far.
+    double time() const;
+
+    // Ends the running scene and forgets every engine object (test reset).
+    void reset();
+
+    Director();
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace engine

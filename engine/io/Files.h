@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// File utilities: ordered search paths over an asset root, a writable folder, atomic writes.
+class Files {
+public:
+    static Files& shared();
+
+    // Relative search paths are taken under the asset root; absolute ones as they are. A new list replaces the
+    // old one and clears the lookup cache.
+    void setAssetRoot(const std::string& folder);
+    const std::string& assetRoot() const { return _assetRoot; }
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& searchPaths() const { return _searchPaths; }
+
+    // Ends with "/". Created when set.
+    void setWritableFolder(const std::string& folder);
+    const std::string& writableFolder() const { return _writableFolder; }
+
+    // Full path of a name: absolute paths as they are (when they exist); relative names in each search path in
+    // order, then under the asset root itself; the first existing file wins. Empty when none exists.
+    std::string resolve(const std::string& name) const;
+    bool exists(const std::string& name) const;
+
+    // Whole contents; empty when missing (names resolve as above).
+    std::string readText(const std::string& name) const;
+    std::vector<unsigned char> readBytes(const std::string& name) const;
+
+    // Writes atomically: a temporary file beside the target, flushed, renamed over it. On failure the old file
+    // stays, the failure is logged and false returned. Relative paths are taken under the writable folder.
+    bool writeText(const std::string& path, const std::string& text) const;
+    bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) const;
+    bool remove(const std::string& path) const;
+
+private:
+    std::string writablePath(const std::string& path) const;
+
+    std::string _assetRoot;
+    std::vector<std::string> _searchPaths;
+    std::string _writableFolder;
+    mutable std::vector<std::pair<std::string, std::string>> _cache;
+};
+
+} // namespace engine

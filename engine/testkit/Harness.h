@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/Types.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+struct HarnessConfig {
+    Size frameSize{1280, 720}; // pixels
+    float dpi = 320;
+    int maxTextureSize = 4096;
+    // Missing sprite frames and sounds fail instead of giving placeholders.
+    bool strictAssets = false;
+    // Folder the search paths resolve under (test fixtures); empty: none.
+    std::string assetRoot;
+    // Writable folder to use; empty: a fresh temporary one, removed with the harness.
+    std::string writableFolder;
+};
+
+// One per test: boots the engine from a config with a fresh writable folder and key-value store, steps frames,
+// injects input, and resets every engine singleton when it goes. Points are design coordinates (y up).
+class Harness {
+public:
+    explicit Harness(HarnessConfig config = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    const HarnessConfig& config() const { return _config; }
+    const std::string& writableFolder() const { return _writableFolder; }
+
+    // Frames: time passes only through these.
+    void step(float dt = 1.0f / 60);
+    void stepFrames(int frames, float dt = 1.0f / 60);
+    void stepSeconds(float seconds, float dt = 1.0f / 60);
+    // Steps until the predicate holds (checked before each frame); false when maxFrames ran out.
+    bool runUntil(const std::function<bool()>& predicate, int maxFrames = 600, float dt = 1.0f / 60);
+    uint64_t frame() const;
+
+    // Touches by finger id, at design points.
+    void touchDown(int id, const Vec2& point);
+    void touchMove(int id, const Vec2& point);
+    void touchUp(int id, const Vec2& point);
+    void touchCancel(int id);
+    void tap(const Vec2& point);
+    // Down, one move per frame over `frames` frames, up.
+    void drag(int id, const Vec2& from, const Vec2& to, int frames);
+    void keyBack();
+
+    // The application hooks, as the platform calls them.
+    void enterBackground();
+    void enterForeground();
+
+    // Simulates a restart of the key-value store: flushes, forgets, reloads from the file.
+    void restartStore();
+
+private:
+    HarnessConfig _config;
+    std::string _writableFolder;
+    bool _ownsFolder = false;
+};
+
+} // namespace engine
