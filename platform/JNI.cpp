@@ -4,6 +4,7 @@
 #include "platform/Env.h"
 #include "platform/GNLOG.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace JNI {
@@ -97,6 +98,42 @@ static_assert(sizeof(methods) / sizeof(methods[0]) == methodCount, "the activity
 
 int found = 0;
 
+void appendUtf8(std::string& out, uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xc0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xe0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    }
+}
+
+// Stops at the first zero character, as a C string would.
+std::string utf16ToUtf8(const jchar* chars, jsize length) {
+    std::string out;
+    out.reserve(static_cast<size_t>(length));
+    for (jsize i = 0; i < length; ++i) {
+        uint32_t c = chars[i];
+        if (c == 0) break;
+        if (c >= 0xd800 && c <= 0xdbff && i + 1 < length && chars[i + 1] >= 0xdc00 && chars[i + 1] <= 0xdfff) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (chars[i + 1] - 0xdc00);
+            ++i;
+        } else if (c >= 0xd800 && c <= 0xdfff) {
+            c = 0xfffd; // a lone surrogate
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
 } // namespace
 
 void init() {
@@ -143,10 +180,13 @@ jmethodID getMethodID(JNIEnv* env, jclass cls, const char* name, const char* sig
 
 std::string jstringToString(JNIEnv* env, jstring value, bool deleteLocalRef) {
     if (!env || !value) return std::string();
-    const char* chars = env->GetStringUTFChars(value, nullptr);
+    // From UTF-16 rather than the VM's modified UTF-8, so that characters beyond the basic plane come back as
+    // the UTF-8 the game sent (modified UTF-8 would split them into two surrogate triples).
+    const jsize length = env->GetStringLength(value);
+    const jchar* chars = env->GetStringChars(value, nullptr);
     if (!chars) return std::string();
-    std::string result(chars);
-    env->ReleaseStringUTFChars(value, chars);
+    std::string result = utf16ToUtf8(chars, length);
+    env->ReleaseStringChars(value, chars);
     if (deleteLocalRef) env->DeleteLocalRef(value);
     return result;
 }

@@ -9,6 +9,11 @@ public final class EngineGlue {
     public static final int TOUCH_UP = 2;
     public static final int TOUCH_CANCEL = 3;
 
+    /** Loads the game library for the classes of this class loader (the activity's natives bind to it). */
+    public static void load(String path) {
+        System.load(path);
+    }
+
     /** Runs the game's start hook once. */
     public static native void nativeStart();
     /** Creates the view of the given frame size and runs the application's launch. */

@@ -52,7 +52,7 @@ public final class Launcher {
         List<Step> steps = script == null ? new ArrayList<>() : readScript(script);
         if (frames < 0) frames = steps.isEmpty() ? 120 : steps.get(steps.size() - 1).frame;
 
-        System.load(Paths.get(lib).toAbsolutePath().toString());
+        EngineGlue.load(Paths.get(lib).toAbsolutePath().toString());
         EngineGlue.nativeStart();
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");

@@ -82,6 +82,8 @@ public class GNActivity {
     }
 
     private void record(String method, Object... args) {
+        // Lets a session or a test see how the library copes with a failing platform call.
+        if (method.equals(setting("fail", ""))) throw new IllegalStateException("desktop failure in " + method);
         StringBuilder line = new StringBuilder(method).append('(');
         for (int i = 0; i < args.length; i++) {
             if (i > 0) line.append(", ");
@@ -281,7 +283,10 @@ public class GNActivity {
     public boolean isReachable() { record("isReachable"); return Boolean.parseBoolean(setting("reachable", "false")); }
     public boolean hasWritePermission() { record("hasWritePermission"); return true; }
     public void ShowRateDialogIfMeetsConditions() { record("ShowRateDialogIfMeetsConditions"); }
-    public long getElapsedRealTime() { return (System.nanoTime() - startNanos) / 1_000_000L; }
+    public long getElapsedRealTime() {
+        if (setting("fail", "").equals("getElapsedRealTime")) record("getElapsedRealTime");
+        return (System.nanoTime() - startNanos) / 1_000_000L;
+    }
     public boolean checkSetWasBooted() { record("checkSetWasBooted"); return false; }
 
     // ---- saved games: no cloud on a desktop ----
