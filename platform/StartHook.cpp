@@ -1,3 +1,4 @@
+#include "app/AppDelegate.h"
 #include "engine/android/AppInit.h"
 #include "platform/Env.h"
 #include "platform/android/log.h"
@@ -7,6 +8,7 @@ namespace android {
 
 void appInit(JNIEnv* env) {
     __android_log_print(ANDROID_LOG_DEBUG, "main", "engine::android::appInit");
+    new AppDelegate(); // the engine keeps it as its one application object
     env->GetJavaVM(&Env::jvm);
 }
 

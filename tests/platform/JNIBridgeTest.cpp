@@ -1,4 +1,6 @@
+#include "engine/android/AppInit.h"
 #include "engine/base/GameThread.h"
+#include "engine/director/Application.h"
 #include "platform/CallbackRegistry.h"
 #include "platform/Env.h"
 #include "platform/JNI.h"
@@ -299,6 +301,32 @@ TEST_F(JNIBridge, DictionaryTextsPassThroughUnchanged) {
     JNI::preloadDictionary(name, answer);
     ASSERT_TRUE(Jvm::pumpUntil([&] { return answers.size() == 1; }));
     EXPECT_FALSE(answers[0].first);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JNIBridge, TheVmsOwnWarningsAreCaught) {
+    JNIEnv* env = Jvm::env();
+    jclass error = env->FindClass("java/lang/IllegalStateException");
+    env->ThrowNew(error, "provoked");
+    jclass cls = env->GetObjectClass(Jvm::activity()); // a call with an exception pending
+    env->ExceptionClear();
+    env->DeleteLocalRef(cls);
+    env->DeleteLocalRef(error);
+    EXPECT_NE(Jvm::takeVmOutput().find("WARNING in native method: JNI call made with exception pending"),
+              std::string::npos);
+}
+
+TEST_F(JNIBridge, StartHookStoresTheVmAndCreatesTheApplication) {
+    JavaVM* vm = Env::jvm;
+    Env::jvm = nullptr;
+    engine::android::appInit(Jvm::env());
+    EXPECT_EQ(Env::jvm, vm);
+    EXPECT_NE(engine::Application::shared(), nullptr);
+    EXPECT_TRUE(log.contains("main: engine::android::appInit"));
+    EXPECT_EQ(JNI::jstringToString(Jvm::env(), nullptr, true), "");
 }
 
 } // namespace
