@@ -2,6 +2,7 @@
 #include "platform/HardwareDetectionWrapper.h"
 #include "platform/SocialMediaWrapper.h"
 #include "platform/SoundSource.h"
+#include "platform/SoundWrapper.h"
 #include "platform/TimeWrapper.h"
 #include "tests/support/BridgeTest.h"
 
@@ -60,6 +61,41 @@ TEST(SoundSource, ControlsItsSoundAndKeepsThePausedFlag) {
     source.stop();
     EXPECT_FALSE(engine::Audio::sound(id)->paused);
     EXPECT_TRUE(engine::Audio::sound(id)->stopped);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SoundWrapper, PlaysTheOggOfTheFirstAifcAndControlsEverySound) {
+    engine::Audio::reset();
+    gn::SoundWrapper::initWrapper();
+    auto instance = gn::SoundWrapper::_wrapperInstance;
+    gn::SoundWrapper::initWrapper();
+    EXPECT_EQ(gn::SoundWrapper::_wrapperInstance, instance);
+    ASSERT_NE(instance, nullptr);
+
+    struct Case {
+        const char* name;
+        const char* played;
+    };
+    for (const Case& c : {Case{"jingle-1.aifc", "jingle-1.ogg"}, Case{"a.aifc/b.aifc", "a.ogg/b.aifc"},
+                          Case{"plain.wav", "plain.wav"}}) {
+        auto source = gn::SoundWrapper::playEffect(c.name, 0.5f, 1.0f, 0.0f, true);
+        ASSERT_NE(source, nullptr);
+        EXPECT_FALSE(source->isPaused());
+        const engine::Audio::Sound* sound = engine::Audio::sound(source->audioId());
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->file, c.played);
+        EXPECT_TRUE(sound->loop);
+        EXPECT_FLOAT_EQ(sound->volume, 0.5f);
+    }
+    gn::SoundWrapper::setAllEffectsPaused(true);
+    EXPECT_TRUE(engine::Audio::sound(1)->paused);
+    gn::SoundWrapper::setAllEffectsPaused(false);
+    gn::SoundWrapper::stopAllSounds();
+    EXPECT_FALSE(engine::Audio::sound(2)->paused);
+    EXPECT_TRUE(engine::Audio::sound(3)->stopped);
 }
 
 } // namespace
