@@ -189,6 +189,12 @@ TEST_F(JNIBridge, OneShotAnswersRunOnceOnTheGameThread) {
     EXPECT_TRUE(log.contains("NativeDialog::DialogCallback(success: 2)"));
     EXPECT_EQ(JNI::CallbackRegistry::size(), baseline);
 
+    // An empty function travels as 0 and nothing is answered.
+    NativeDialog::show("Quiet", "", "", "", std::function<void(int)>());
+    EXPECT_NE(Jvm::takeCalls().find("showDialog(Quiet, , , , 0)"), std::string::npos);
+    Jvm::pump();
+    EXPECT_EQ(JNI::CallbackRegistry::size(), baseline);
+
     std::vector<bool> saved;
     JNI::saveSnapshot("clouddata", reinterpret_cast<const unsigned char*>("abc"), 3, false, 12, 34,
                       [&](bool ok) { saved.push_back(ok); });
