@@ -24,7 +24,9 @@ void checkNativeException(JNIEnv* env, const char* format, const char* entry) {
     env->ExceptionClear();
 }
 
-const char* text(bool value) { return value ? "true" : "false"; }
+const char* text(bool value) {
+    return value ? "true" : "false";
+}
 
 } // namespace
 

@@ -46,8 +46,7 @@ std::shared_ptr<void> CallbackRegistry::_get(jlong id, std::type_index type, con
         }
     }
     if (!result)
-        GNLOG::LOG("JNI: %s: unknown or already answered callback id %lld ignored", answer,
-                   static_cast<long long>(id));
+        GNLOG::LOG("JNI: %s: unknown or already answered callback id %lld ignored", answer, static_cast<long long>(id));
     return result;
 }
 

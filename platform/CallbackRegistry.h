@@ -13,23 +13,20 @@ namespace JNI {
 class CallbackRegistry {
 public:
     // Keeps a copy of the callback; 0 for an empty function (Java then answers nothing).
-    template <class Sig>
-    static jlong add(const std::function<Sig>& callback) {
+    template <class Sig> static jlong add(const std::function<Sig>& callback) {
         if (!callback) return 0;
         return _add(std::type_index(typeid(std::function<Sig>)), std::make_shared<std::function<Sig>>(callback));
     }
 
     // One-shot answers: removes the entry. Null, logged, for an id that is unknown, already answered or
     // of another callback type.
-    template <class Sig>
-    static std::shared_ptr<std::function<Sig>> take(jlong id, const char* answer) {
+    template <class Sig> static std::shared_ptr<std::function<Sig>> take(jlong id, const char* answer) {
         return std::static_pointer_cast<std::function<Sig>>(
             _get(id, std::type_index(typeid(std::function<Sig>)), answer, true));
     }
 
     // Listener and kept answers: the entry stays.
-    template <class Sig>
-    static std::shared_ptr<std::function<Sig>> find(jlong id, const char* answer) {
+    template <class Sig> static std::shared_ptr<std::function<Sig>> find(jlong id, const char* answer) {
         return std::static_pointer_cast<std::function<Sig>>(
             _get(id, std::type_index(typeid(std::function<Sig>)), answer, false));
     }

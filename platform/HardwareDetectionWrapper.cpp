@@ -4,12 +4,18 @@
 
 namespace gn {
 namespace {
-std::string orDefault(std::string value, const char* fallback) { return value.empty() ? fallback : value; }
+std::string orDefault(std::string value, const char* fallback) {
+    return value.empty() ? fallback : value;
+}
 } // namespace
 
-std::string HardwareDetectionWrapper::getCurrentDevice() { return orDefault(JNI::getDeviceName(), "Android device"); }
+std::string HardwareDetectionWrapper::getCurrentDevice() {
+    return orDefault(JNI::getDeviceName(), "Android device");
+}
 
-std::string HardwareDetectionWrapper::getCurrentDeviceId() { return orDefault(JNI::getDeviceId(), "unknownDevice"); }
+std::string HardwareDetectionWrapper::getCurrentDeviceId() {
+    return orDefault(JNI::getDeviceId(), "unknownDevice");
+}
 
 std::string HardwareDetectionWrapper::getCurrentDeviceModel() {
     return orDefault(JNI::getDeviceModelName(), "Android device");

@@ -33,7 +33,8 @@ const MethodEntry methods[] = {
     {"showLeaderboard", "(Ljava/lang/String;J)V", &Env::mid_showLeaderboard},
     {"getPlayerScoreOnLeaderboard", "(Ljava/lang/String;J)V", &Env::mid_getPlayerScoreOnLeaderboard},
     {"submitScore", "(Ljava/lang/String;IJ)V", &Env::mid_submitScore},
-    {"showDialog", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V", &Env::mid_showDialog},
+    {"showDialog", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V",
+     &Env::mid_showDialog},
     {"ironSourceInit", "()V", &Env::mid_ironSourceInit},
     {"ironSourceisInitialised", "()Z", &Env::mid_ironSourceisInitialised},
     {"hasVideosAvailable", "()Z", &Env::mid_hasVideosAvailable},
@@ -44,7 +45,8 @@ const MethodEntry methods[] = {
     {"hideBanner", "()V", &Env::mid_hideBanner},
     {"ironSourcePlayAd", "()V", &Env::mid_ironSourcePlayAd},
     {"ironSourceSetCallbacks", "(JZJZJZ)V", &Env::mid_ironSourceSetCallbacks},
-    {"scheduleNotification", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;ZI)V", &Env::mid_scheduleNotification},
+    {"scheduleNotification", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;ZI)V",
+     &Env::mid_scheduleNotification},
     {"cancelAllNotifications", "()V", &Env::mid_cancelAllNotifications},
     {"registerForRemoteNotifications", "()V", &Env::mid_registerForRemoteNotifications},
     {"getVersionName", "()Ljava/lang/String;", &Env::mid_getVersionName},
@@ -191,7 +193,9 @@ std::string jstringToString(JNIEnv* env, jstring value, bool deleteLocalRef) {
     return result;
 }
 
-int cachedMethodCount() { return found; }
+int cachedMethodCount() {
+    return found;
+}
 
 JString::JString(const std::string& text) {
     engine::JniMethodInfo info;
@@ -241,11 +245,14 @@ bool checkException(const char* format, const char* name) {
     return true;
 }
 
-jstring newString(const std::string& text) { return Env::jni->NewStringUTF(text.c_str()); }
+jstring newString(const std::string& text) {
+    return Env::jni->NewStringUTF(text.c_str());
+}
 
 void resetForTesting() {
     Env::jni = nullptr;
-    for (const MethodEntry& m : methods) *m.id = nullptr;
+    for (const MethodEntry& m : methods)
+        *m.id = nullptr;
     found = 0;
 }
 

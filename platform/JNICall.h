@@ -10,23 +10,20 @@
 // who deletes its local references afterwards.
 namespace JNI {
 
-template <class... Args>
-void callVoid(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
+template <class... Args> void callVoid(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
     if (!canCall(name, method)) return;
     Env::jni->CallVoidMethod(Env::activity, method, args...);
     checkException(exceptionFormat, name);
 }
 
-template <class... Args>
-bool callBool(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
+template <class... Args> bool callBool(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
     if (!canCall(name, method)) return false;
     jboolean result = Env::jni->CallBooleanMethod(Env::activity, method, args...);
     if (checkException(exceptionFormat, name)) return false;
     return result == JNI_TRUE;
 }
 
-template <class... Args>
-jlong callLong(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
+template <class... Args> jlong callLong(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
     if (!canCall(name, method)) return 0;
     jlong result = Env::jni->CallLongMethod(Env::activity, method, args...);
     if (checkException(exceptionFormat, name)) return 0;

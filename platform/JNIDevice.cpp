@@ -35,15 +35,21 @@ std::string getDeviceOsVersionName() {
     return callString(Env::mid_getDeviceOsVersionName, deviceFormat, "getDeviceOsVersionName");
 }
 
-std::string getVersionName() { return callString(Env::mid_getVersionName, quietFormat, "getVersionName"); }
+std::string getVersionName() {
+    return callString(Env::mid_getVersionName, quietFormat, "getVersionName");
+}
 
-bool hasWritePermission() { return callBool(Env::mid_hasWritePermission, quietFormat, "hasWritePermission"); }
+bool hasWritePermission() {
+    return callBool(Env::mid_hasWritePermission, quietFormat, "hasWritePermission");
+}
 
 int64_t getElapsedRealTime() {
     return static_cast<int64_t>(callLong(Env::mid_getElapsedRealTime, quietFormat, "getElapsedRealTime"));
 }
 
-bool checkSetWasBooted() { return callBool(Env::mid_checkSetWasBooted, quietFormat, "checkSetWasBooted"); }
+bool checkSetWasBooted() {
+    return callBool(Env::mid_checkSetWasBooted, quietFormat, "checkSetWasBooted");
+}
 
 void ShowRateDialogIfMeetsConditions() {
     initFirst();

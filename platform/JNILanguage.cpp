@@ -9,8 +9,8 @@ std::string getLocalizedString(const std::string& key) {
     initFirst();
     if (!canCall("getLocalizedString", Env::mid_getLocalizedString)) return std::string();
     jstring jkey = newString(key);
-    std::string text = callString(Env::mid_getLocalizedString, "JNI::%s: JNI Exception detected",
-                                  "getLocalizedString", jkey);
+    std::string text =
+        callString(Env::mid_getLocalizedString, "JNI::%s: JNI Exception detected", "getLocalizedString", jkey);
     Env::jni->DeleteLocalRef(jkey);
     return text;
 }

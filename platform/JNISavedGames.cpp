@@ -50,8 +50,7 @@ void deleteSnapshot(const std::string& name, bool flag, const SuccessAnswer& ans
     if (!canCall("deleteSnapshot", Env::mid_deleteSnapshot)) return;
     jlong callback = CallbackRegistry::add(answer);
     JString jname(name);
-    Env::jni->CallVoidMethod(Env::activity, Env::mid_deleteSnapshot, jname.str, static_cast<jboolean>(flag),
-                             callback);
+    Env::jni->CallVoidMethod(Env::activity, Env::mid_deleteSnapshot, jname.str, static_cast<jboolean>(flag), callback);
     Env::jni->DeleteLocalRef(jname.str);
     checkException("JNI Exception detected in %s", "deleteSnapshot");
 }

@@ -29,29 +29,29 @@ tinyxml2::XMLElement* elementForMap(tinyxml2::XMLDocument& doc, const ValueMap& 
 tinyxml2::XMLElement* elementForValue(tinyxml2::XMLDocument& doc, const Value& value) {
     char number[512];
     switch (value.kind()) {
-        case Value::Kind::Integer:
-            std::snprintf(number, sizeof number, "%d", value.toInt());
-            return textElement(doc, "integer", number);
-        case Value::Kind::Float:
-            std::snprintf(number, sizeof number, "%.7f", static_cast<double>(value.toFloat()));
-            return textElement(doc, "real", number);
-        case Value::Kind::Double:
-            std::snprintf(number, sizeof number, "%.16f", value.toDouble());
-            return textElement(doc, "real", number);
-        case Value::Kind::Boolean:
-            return doc.NewElement(value.toBool() ? "true" : "false");
-        case Value::Kind::String:
-            return textElement(doc, "string", value.toString());
-        case Value::Kind::Vector: {
-            tinyxml2::XMLElement* array = doc.NewElement("array");
-            for (const Value& item : value.list())
-                if (tinyxml2::XMLElement* child = elementForValue(doc, item)) array->InsertEndChild(child);
-            return array;
-        }
-        case Value::Kind::Map:
-            return elementForMap(doc, value.map());
-        default:
-            return nullptr;
+    case Value::Kind::Integer:
+        std::snprintf(number, sizeof number, "%d", value.toInt());
+        return textElement(doc, "integer", number);
+    case Value::Kind::Float:
+        std::snprintf(number, sizeof number, "%.7f", static_cast<double>(value.toFloat()));
+        return textElement(doc, "real", number);
+    case Value::Kind::Double:
+        std::snprintf(number, sizeof number, "%.16f", value.toDouble());
+        return textElement(doc, "real", number);
+    case Value::Kind::Boolean:
+        return doc.NewElement(value.toBool() ? "true" : "false");
+    case Value::Kind::String:
+        return textElement(doc, "string", value.toString());
+    case Value::Kind::Vector: {
+        tinyxml2::XMLElement* array = doc.NewElement("array");
+        for (const Value& item : value.list())
+            if (tinyxml2::XMLElement* child = elementForValue(doc, item)) array->InsertEndChild(child);
+        return array;
+    }
+    case Value::Kind::Map:
+        return elementForMap(doc, value.map());
+    default:
+        return nullptr;
     }
 }
 

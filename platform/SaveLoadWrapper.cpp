@@ -82,8 +82,9 @@ void SaveLoadWrapper::preloadDictionary(std::string name) {
 }
 
 void SaveLoadWrapper::preloadAdditionalDictionary(std::string name) {
-    JNI::preloadDictionary(
-        name, [name](bool success, std::string text) { _keepAnswer(_additionalPreloadedDictionaries, name, success, text); });
+    JNI::preloadDictionary(name, [name](bool success, std::string text) {
+        _keepAnswer(_additionalPreloadedDictionaries, name, success, text);
+    });
 }
 
 void SaveLoadWrapper::resetForTesting() {

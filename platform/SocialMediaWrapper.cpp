@@ -26,11 +26,17 @@ void open(const std::string& address, const char* page) {
 
 } // namespace
 
-void SocialMediaWrapper::openGrimnetFacebookPage() { open(pages().facebook, "Facebook"); }
+void SocialMediaWrapper::openGrimnetFacebookPage() {
+    open(pages().facebook, "Facebook");
+}
 
-void SocialMediaWrapper::openGrimnetTwitterPage() { open(pages().twitter, "Twitter"); }
+void SocialMediaWrapper::openGrimnetTwitterPage() {
+    open(pages().twitter, "Twitter");
+}
 
-void SocialMediaWrapper::openPrivacyPolicy() { open(pages().privacy, "privacy policy"); }
+void SocialMediaWrapper::openPrivacyPolicy() {
+    open(pages().privacy, "privacy policy");
+}
 
 void SocialMediaWrapper::shareWithUrls(const std::string&, const std::string& secondUrl) {
     FacebookWrapper::shareUrl(secondUrl);

@@ -4,9 +4,13 @@
 
 namespace gn {
 
-void SoundSource::stop() { engine::Audio::stop(_audioId); }
+void SoundSource::stop() {
+    engine::Audio::stop(_audioId);
+}
 
-void SoundSource::setGain(float gain) { engine::Audio::setVolume(_audioId, gain); }
+void SoundSource::setGain(float gain) {
+    engine::Audio::setVolume(_audioId, gain);
+}
 
 void SoundSource::setPaused(bool paused) {
     if (paused)

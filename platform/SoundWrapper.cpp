@@ -21,7 +21,9 @@ std::shared_ptr<SoundSource> SoundWrapper::playEffect(const std::string& file, f
     return std::make_shared<SoundSource>(id, false);
 }
 
-void SoundWrapper::stopAllSounds() { engine::Audio::stopAll(); }
+void SoundWrapper::stopAllSounds() {
+    engine::Audio::stopAll();
+}
 
 void SoundWrapper::setAllEffectsPaused(bool paused) {
     if (paused)

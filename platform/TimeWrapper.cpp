@@ -4,6 +4,8 @@
 
 namespace gn {
 
-int64_t TimeWrapper::getElapsedRealTime() { return JNI::getElapsedRealTime(); }
+int64_t TimeWrapper::getElapsedRealTime() {
+    return JNI::getElapsedRealTime();
+}
 
 } // namespace gn

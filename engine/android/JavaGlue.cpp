@@ -25,7 +25,8 @@ void dumpNode(const engine::Node* node, int depth, std::string& out) {
                   static_cast<double>(node->position().x), static_cast<double>(node->position().y),
                   node->isVisible() ? "" : " hidden");
     out += line;
-    for (const engine::Node* child : node->children()) dumpNode(child, depth + 1, out);
+    for (const engine::Node* child : node->children())
+        dumpNode(child, depth + 1, out);
 }
 
 } // namespace
@@ -37,14 +38,16 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT void JNICALL ENGINE_GLUE(nativeStart)(JNIEnv* env, jclass) { engine::android::appInit(env); }
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeStart)(JNIEnv* env, jclass) {
+    engine::android::appInit(env);
+}
 
 JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv*, jclass, jint width, jint height, jfloat dpi) {
     engine::Device::setDpi(dpi);
     engine::Director& director = engine::Director::shared();
     if (!director.glView()) {
-        engine::GlView* view = engine::GlView::create("android", engine::Size(static_cast<float>(width),
-                                                                            static_cast<float>(height)));
+        engine::GlView* view =
+            engine::GlView::create("android", engine::Size(static_cast<float>(width), static_cast<float>(height)));
         director.setGlView(view);
     }
     engine::Application* app = engine::Application::shared();
@@ -55,16 +58,26 @@ JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv*, jclass, jint width
     return app->onLaunch() ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL ENGINE_GLUE(nativeFrame)(JNIEnv*, jclass, jfloat dt) { engine::Director::shared().step(dt); }
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeFrame)(JNIEnv*, jclass, jfloat dt) {
+    engine::Director::shared().step(dt);
+}
 
 JNIEXPORT void JNICALL ENGINE_GLUE(nativeTouch)(JNIEnv*, jclass, jint phase, jint id, jfloat x, jfloat y) {
     engine::EventDispatcher& events = engine::Director::shared().eventDispatcher();
     std::vector<std::pair<int, engine::Vec2>> touches{{id, engine::Vec2(x, y)}};
     switch (phase) {
-        case 0: events.touchesBegan(touches); break;
-        case 1: events.touchesMoved(touches); break;
-        case 2: events.touchesEnded(touches); break;
-        default: events.touchesCancelled({id}); break;
+    case 0:
+        events.touchesBegan(touches);
+        break;
+    case 1:
+        events.touchesMoved(touches);
+        break;
+    case 2:
+        events.touchesEnded(touches);
+        break;
+    default:
+        events.touchesCancelled({id});
+        break;
     }
 }
 

@@ -7,9 +7,13 @@ namespace {
 std::atomic<JavaVM*> javaVM{nullptr};
 }
 
-void JniHelper::setJavaVM(JavaVM* vm) { javaVM = vm; }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    javaVM = vm;
+}
 
-JavaVM* JniHelper::getJavaVM() { return javaVM; }
+JavaVM* JniHelper::getJavaVM() {
+    return javaVM;
+}
 
 JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = javaVM;

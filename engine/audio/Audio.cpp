@@ -17,7 +17,9 @@ State& state() {
     return s;
 }
 
-void record(const std::string& call) { state().calls.push_back(call); }
+void record(const std::string& call) {
+    state().calls.push_back(call);
+}
 
 Audio::Sound* find(int id) {
     auto it = state().sounds.find(id);
@@ -63,23 +65,32 @@ void Audio::resume(int id) {
 
 void Audio::stopAll() {
     record("stopAll");
-    for (auto& entry : state().sounds) entry.second.stopped = true;
+    for (auto& entry : state().sounds)
+        entry.second.stopped = true;
 }
 
 void Audio::pauseAll() {
     record("pauseAll");
-    for (auto& entry : state().sounds) entry.second.paused = true;
+    for (auto& entry : state().sounds)
+        entry.second.paused = true;
 }
 
 void Audio::resumeAll() {
     record("resumeAll");
-    for (auto& entry : state().sounds) entry.second.paused = false;
+    for (auto& entry : state().sounds)
+        entry.second.paused = false;
 }
 
-const Audio::Sound* Audio::sound(int id) { return find(id); }
+const Audio::Sound* Audio::sound(int id) {
+    return find(id);
+}
 
-std::vector<std::string> Audio::calls() { return state().calls; }
+std::vector<std::string> Audio::calls() {
+    return state().calls;
+}
 
-void Audio::reset() { state() = State(); }
+void Audio::reset() {
+    state() = State();
+}
 
 } // namespace engine

@@ -1,5 +1,5 @@
-#include "engine/io/SaxParser.h"
 #include "platform/DictMaker.h"
+#include "engine/io/SaxParser.h"
 
 #include <gtest/gtest.h>
 

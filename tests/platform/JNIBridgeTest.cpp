@@ -147,14 +147,33 @@ TEST_F(JNIBridge, JavaExceptionsAreLoggedClearedAndGiveTheFallback) {
         const char* line;
     };
     const std::vector<Case> cases = {
-        {"getDefaultLocale", [] { return JNI::getDefaultLocale().empty(); }, "JNI::getDefaultLocale: JNI Exception detected"},
-        {"getLocalizedString", [] { return JNI::getLocalizedString("ok").empty(); }, "JNI::getLocalizedString: JNI Exception detected"},
+        {"getDefaultLocale", [] { return JNI::getDefaultLocale().empty(); },
+         "JNI::getDefaultLocale: JNI Exception detected"},
+        {"getLocalizedString", [] { return JNI::getLocalizedString("ok").empty(); },
+         "JNI::getLocalizedString: JNI Exception detected"},
         {"getSHA256", [] { return JNI::getSHA256("x").empty(); }, "JNI Exception detected in getSHA256"},
-        {"hasWritePermission", [] { return !JNI::hasWritePermission(); }, "JNI Exception detected in hasWritePermission"},
-        {"getElapsedRealTime", [] { return JNI::getElapsedRealTime() == 0; }, "JNI Exception detected in getElapsedRealTime"},
-        {"saveDictionary", [] { JNI::saveDictionary("n", "t"); return true; }, "saveDictionary: JNI Exception detected"},
-        {"deleteDictionary", [] { JNI::deleteDictionary("n"); return true; }, "deleteDictionary: JNI Exception detected"},
-        {"showDialog", [] { NativeDialog::show("t", "m", "c", "o", [](int) {}); return true; }, "JNI Exception detected in show"},
+        {"hasWritePermission", [] { return !JNI::hasWritePermission(); },
+         "JNI Exception detected in hasWritePermission"},
+        {"getElapsedRealTime", [] { return JNI::getElapsedRealTime() == 0; },
+         "JNI Exception detected in getElapsedRealTime"},
+        {"saveDictionary",
+         [] {
+             JNI::saveDictionary("n", "t");
+             return true;
+         },
+         "saveDictionary: JNI Exception detected"},
+        {"deleteDictionary",
+         [] {
+             JNI::deleteDictionary("n");
+             return true;
+         },
+         "deleteDictionary: JNI Exception detected"},
+        {"showDialog",
+         [] {
+             NativeDialog::show("t", "m", "c", "o", [](int) {});
+             return true;
+         },
+         "JNI Exception detected in show"},
         {"getDeviceId", [] { return JNI::getDeviceId().empty(); }, "JNI::getDeviceId: JNI Exception detected"},
     };
     for (const Case& c : cases) {
@@ -243,7 +262,8 @@ TEST_F(JNIBridge, ListenerAndKeptCallbacksStayForLaterAnswers) {
 
     int heard = 0;
     jlong listener = JNI::CallbackRegistry::add(std::function<void()>([&] { ++heard; }));
-    for (int i = 0; i < 3; ++i) ASSERT_NE(JNI::CallbackRegistry::find<void()>(listener, "test"), nullptr);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(JNI::CallbackRegistry::find<void()>(listener, "test"), nullptr);
     (*JNI::CallbackRegistry::find<void()>(listener, "test"))();
     EXPECT_EQ(heard, 1);
     JNI::CallbackRegistry::remove(listener);
@@ -259,7 +279,8 @@ TEST_F(JNIBridge, SnapshotAnswersCopyTheBytesForTheCall) {
     };
     std::vector<Seen> seen;
     auto record = [&](bool ok, unsigned char* buffer, int count) {
-        seen.push_back({ok, buffer != nullptr, buffer ? std::string(reinterpret_cast<char*>(buffer), count) : "", count});
+        seen.push_back(
+            {ok, buffer != nullptr, buffer ? std::string(reinterpret_cast<char*>(buffer), count) : "", count});
     };
     JNI::loadSnapshot(false, "clouddata", false, record);
     ASSERT_TRUE(Jvm::pumpUntil([&] { return seen.size() == 1; }));

@@ -1,3 +1,4 @@
+#include "platform/SaveLoadWrapper.h"
 #include "engine/base/GameThread.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -5,7 +6,6 @@
 #include "engine/io/Files.h"
 #include "platform/JNISavedDictionaries.h"
 #include "platform/PropertyListText.h"
-#include "platform/SaveLoadWrapper.h"
 #include "tests/support/BridgeTest.h"
 
 #include <sys/resource.h>
@@ -56,7 +56,8 @@ TEST(PropertyListText, PrintsTheDocumentByteForByte) {
         {Value(ValueVector{Value(1), Value(), Value(ValueVector{Value("s")})}),
          "        <array>\n            <integer>1</integer>\n            <array>\n"
          "                <string>s</string>\n            </array>\n        </array>\n"},
-        {Value(ValueMap{{"n", Value(false)}}), "        <dict>\n            <key>n</key>\n            <false/>\n        </dict>\n"},
+        {Value(ValueMap{{"n", Value(false)}}),
+         "        <dict>\n            <key>n</key>\n            <false/>\n        </dict>\n"},
         {Value(), ""},
         {Value(7u), ""},
         {Value(static_cast<unsigned char>(7)), ""},
@@ -75,8 +76,8 @@ protected:
         BridgeTest::SetUp();
         SaveLoadWrapper::resetForTesting();
         engine::Files::shared().setWritableFolder(folder() + "/writable");
-        _listener = engine::Director::shared().eventDispatcher().onCustom(
-            "DICTIONARY_PRELOADED", [this](engine::CustomEvent*) { ++events; });
+        _listener = engine::Director::shared().eventDispatcher().onCustom("DICTIONARY_PRELOADED",
+                                                                          [this](engine::CustomEvent*) { ++events; });
     }
     void TearDown() override {
         engine::Director::shared().eventDispatcher().remove(_listener);
@@ -108,9 +109,9 @@ private:
 
 TEST_F(SavedDictionaries, TheEdgeCasesReadBackAsDocumented) {
     ValueMap written = {
-        {"blank", Value("   ")},     {"padded", Value("  a b  ")}, {"crlf", Value("a\r\nb\rc")},
-        {"escaped", Value("x&y<z>")}, {"float", Value(0.1f)},       {"double", Value(0.1)},
-        {"max", Value(2147483647)},   {"empty", Value("")},         {"none", Value()},
+        {"blank", Value("   ")},        {"padded", Value("  a b  ")}, {"crlf", Value("a\r\nb\rc")},
+        {"escaped", Value("x&y<z>")},   {"float", Value(0.1f)},       {"double", Value(0.1)},
+        {"max", Value(2147483647)},     {"empty", Value("")},         {"none", Value()},
         {"list", Value(ValueVector{})}, {"map", Value(ValueMap{})},
     };
     ValueMap read = roundTrip(written);
@@ -129,7 +130,8 @@ TEST_F(SavedDictionaries, TheEdgeCasesReadBackAsDocumented) {
     EXPECT_TRUE(roundTrip({}).empty());
 
     JNI::saveDictionary("raw", (head + "<dict><key>n</key><integer>12abc</integer>"
-                                       "<key>r</key><real>3.14159265358979</real></dict></plist>").c_str());
+                                       "<key>r</key><real>3.14159265358979</real></dict></plist>")
+                                   .c_str());
     preload("raw");
     EXPECT_EQ(SaveLoadWrapper::loadDictionary("raw").at("n"), Value(12));
     EXPECT_EQ(SaveLoadWrapper::loadDictionary("raw").at("r"), Value(3.1415926));
@@ -181,58 +183,58 @@ private:
     // False when the written value has no element (the expected map then lacks the key).
     bool value(int depth, Value& written, Value& expected) {
         switch (pick(0, depth > 0 ? 8 : 6)) {
-            case 0: {
-                int v = pick(-2147483647 - 1, 2147483647);
-                written = expected = Value(v);
-                return true;
+        case 0: {
+            int v = pick(-2147483647 - 1, 2147483647);
+            written = expected = Value(v);
+            return true;
+        }
+        case 1: {
+            float f = static_cast<float>(pick(-100000, 100000)) / 64.0f;
+            written = Value(f);
+            expected = Value(throughText("%.7f", f));
+            return true;
+        }
+        case 2: {
+            double d = std::ldexp(static_cast<double>(pick(-(1 << 30), 1 << 30)), -pick(0, 40));
+            written = Value(d);
+            expected = Value(throughText("%.16f", d));
+            return true;
+        }
+        case 3:
+            written = expected = Value(pick(0, 1) == 1);
+            return true;
+        case 4: {
+            std::string s = text();
+            written = Value(s);
+            expected = Value(s.find_first_not_of(" \n\t") == std::string::npos ? std::string() : s);
+            return true;
+        }
+        case 5:
+            written = Value(static_cast<unsigned>(pick(0, 9)));
+            return false;
+        case 6:
+            written = Value();
+            return false;
+        case 7: {
+            ValueVector w, e;
+            int n = pick(0, 4);
+            for (int i = 0; i < n; ++i) {
+                Value wi, ei;
+                bool kept = value(depth - 1, wi, ei);
+                w.push_back(wi);
+                if (kept) e.push_back(ei);
             }
-            case 1: {
-                float f = static_cast<float>(pick(-100000, 100000)) / 64.0f;
-                written = Value(f);
-                expected = Value(throughText("%.7f", f));
-                return true;
-            }
-            case 2: {
-                double d = std::ldexp(static_cast<double>(pick(-(1 << 30), 1 << 30)), -pick(0, 40));
-                written = Value(d);
-                expected = Value(throughText("%.16f", d));
-                return true;
-            }
-            case 3:
-                written = expected = Value(pick(0, 1) == 1);
-                return true;
-            case 4: {
-                std::string s = text();
-                written = Value(s);
-                expected = Value(s.find_first_not_of(" \n\t") == std::string::npos ? std::string() : s);
-                return true;
-            }
-            case 5:
-                written = Value(static_cast<unsigned>(pick(0, 9)));
-                return false;
-            case 6:
-                written = Value();
-                return false;
-            case 7: {
-                ValueVector w, e;
-                int n = pick(0, 4);
-                for (int i = 0; i < n; ++i) {
-                    Value wi, ei;
-                    bool kept = value(depth - 1, wi, ei);
-                    w.push_back(wi);
-                    if (kept) e.push_back(ei);
-                }
-                written = Value(w);
-                expected = Value(e);
-                return true;
-            }
-            default: {
-                ValueMap w, e;
-                make(depth - 1, w, e);
-                written = Value(w);
-                expected = Value(e);
-                return true;
-            }
+            written = Value(w);
+            expected = Value(e);
+            return true;
+        }
+        default: {
+            ValueMap w, e;
+            make(depth - 1, w, e);
+            written = Value(w);
+            expected = Value(e);
+            return true;
+        }
         }
     }
 
@@ -269,7 +271,8 @@ TEST_F(SavedDictionaries, EveryTenthWriteOfANameAlsoWritesTheFile) {
     EXPECT_EQ(sent, 20);
 
     // File-only writes go to the file alone and neither count nor reset the counter.
-    for (int write = 1; write <= 9; ++write) SaveLoadWrapper::writeDictionary(mapNumber(write), "mixed", false);
+    for (int write = 1; write <= 9; ++write)
+        SaveLoadWrapper::writeDictionary(mapNumber(write), "mixed", false);
     SaveLoadWrapper::writeDictionary(mapNumber(100), "mixed", true);
     EXPECT_EQ(SaveLoadWrapper::loadDictionary("mixed"), mapNumber(100));
     SaveLoadWrapper::writeDictionary(mapNumber(10), "mixed", false);
@@ -300,7 +303,8 @@ TEST_F(SavedDictionaries, AFailedFileWriteIsLoggedAndTheOldCopyStays) {
 }
 
 TEST_F(SavedDictionaries, ClearDataForgetsTheNameEverywhere) {
-    for (int write = 1; write <= 10; ++write) SaveLoadWrapper::writeDictionary({{"v", Value(write)}}, "gone", false);
+    for (int write = 1; write <= 10; ++write)
+        SaveLoadWrapper::writeDictionary({{"v", Value(write)}}, "gone", false);
     preload("gone");
     ASSERT_FALSE(SaveLoadWrapper::loadDictionary("gone").empty());
     ASSERT_TRUE(fileExists("gone"));

@@ -130,8 +130,8 @@ void Jvm::setSetting(const std::string& name, const std::string& value) {
     start();
     jstring jname = mainEnv->NewStringUTF(name.c_str());
     jstring jvalue = mainEnv->NewStringUTF(value.c_str());
-    mainEnv->CallVoidMethod(activityRef, activityMethod("setSetting", "(Ljava/lang/String;Ljava/lang/String;)V"),
-                            jname, jvalue);
+    mainEnv->CallVoidMethod(activityRef, activityMethod("setSetting", "(Ljava/lang/String;Ljava/lang/String;)V"), jname,
+                            jvalue);
     checkJava("setSetting");
     mainEnv->DeleteLocalRef(jname);
     mainEnv->DeleteLocalRef(jvalue);
