@@ -1,6 +1,7 @@
 #include "services/FirebaseAppHelper.h"
 
 #include "app/Allocators.h"
+#include "engine/android/JniHelper.h"
 #include "platform/Env.h"
 
 namespace gn {
@@ -14,8 +15,8 @@ std::shared_ptr<FirebaseAppHelper> FirebaseAppHelper::sharedHelper() {
 
 void FirebaseAppHelper::initializeFireBaseApp() {
     if (_firebaseApp) return;
-    // The game thread's environment and the activity, as the bridge keeps them.
-    _firebaseApp.reset(sdk::App::create(Env::jni, Env::activity));
+    // This thread's environment from the engine, the activity as the bridge keeps it.
+    _firebaseApp.reset(sdk::App::create(engine::JniHelper::getEnv(), Env::activity));
 }
 
 } // namespace gn

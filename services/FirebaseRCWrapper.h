@@ -45,8 +45,6 @@ public:
     static void parseFreeCoinsRewardDetails(const rapidjson::Document& document);
 
 private:
-    friend struct FirebaseRCWrapperTestPeer;
-
     void setPlayDefaults();
     void setAmazonDefaults();
     static void sendCustomEvent(const char* name);

@@ -1,5 +1,8 @@
 #include "tests/services/RemoteConfigFixture.h"
 
+#include "tests/support/BridgeTest.h"
+#include "tests/support/Jvm.h"
+
 #include <cctype>
 
 using RemoteConfigDefaults = RemoteConfigTest;
@@ -86,14 +89,32 @@ TEST_F(RemoteConfigDefaults, PlayBuildLoadsItsValuesAndDocumentsAndAnnouncesThem
     EXPECT_EQ(events, std::vector<std::string>{"REMOTE_CONFIG_UPDATED"});
 }
 
-TEST_F(RemoteConfigDefaults, AmazonBuildRunsOnItsOwnDefaultsWithoutTheSdk) {
-    gn::FirebaseRCWrapper wrapper;
-    gn::FirebaseRCWrapperTestPeer::setAmazonBuild(wrapper, true);
-    wrapper.initRemoteConfig();
-    EXPECT_TRUE(wrapper.isRemoteConfigInitialised());
-    wrapper.setDefaults();
-    wrapper.fetchValues();
+// The flavour comes from the activity.
+class RemoteConfigAmazon : public testing_support::BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        testing_support::Jvm::setSetting("amazonBuild", "true");
+    }
+    void TearDown() override {
+        testing_support::Jvm::setSetting("amazonBuild", "false");
+        BridgeTest::TearDown();
+    }
+};
+
+TEST_F(RemoteConfigAmazon, AmazonBuildRunsOnItsOwnDefaultsWithoutTheSdk) {
+    engine::Harness harness(harnessWithAssets(fixtureAssets()));
+    std::vector<std::string> events;
+    resetRemoteConfig(events);
+    auto holder = [] { return FirebaseRCHelper::sharedHelper(); };
+
+    holder()->initRemoteConfig();
+    EXPECT_TRUE(log.contains("main: JNI::isAmazonBuild() returned true"));
+    holder()->setDefaults();
+    holder()->fetchValues();
     harness.stepFrames(3);
+    holder()->initRemoteConfig(); // initialised without the SDK
+    EXPECT_TRUE(log.contains("main: FirebaseRCHelper RemoteConfig already inited!"));
 
     EXPECT_EQ(sdk::remote_config::testing::initializeCount(), 0);
     EXPECT_EQ(sdk::remote_config::testing::fetchCount(), 0);

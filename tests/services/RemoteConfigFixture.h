@@ -21,13 +21,6 @@
 #include <string>
 #include <vector>
 
-namespace gn {
-// Sets the build flavour without asking the activity.
-struct FirebaseRCWrapperTestPeer {
-    static void setAmazonBuild(FirebaseRCWrapper& wrapper, bool amazon) { wrapper._isAmazonBuild = amazon; }
-};
-} // namespace gn
-
 inline std::string fixtureAssets() {
     return std::string(GAME_TEST_SOURCE_DIR) + "/assets";
 }
@@ -43,21 +36,25 @@ inline engine::HarnessConfig harnessWithAssets(const std::string& root) {
     return config;
 }
 
+// An empty holder, a fresh SDK that holds fetches for the test to complete, the app object, player level 1,
+// and a record of the two update events in the order they arrive (listeners of the current engine).
+inline void resetRemoteConfig(std::vector<std::string>& events) {
+    sdk::remote_config::testing::reset();
+    sdk::remote_config::testing::holdFetches(true);
+    *FirebaseRCHelper::sharedHelper() = std::move(*FirebaseRCHelper::create());
+    gn::FirebaseAppHelper::sharedHelper()->initializeFireBaseApp();
+    GameData::sharedData()->setPlayerLevel(1);
+    GameData::sharedData()->setIsPaidUser(0);
+    auto& dispatcher = engine::Director::shared().eventDispatcher();
+    for (const char* name : {"REMOTE_CONFIG_UPDATED", "REMOTE_CONFIG_UPDATE_FROM_FIRE_BASE_KEY"})
+        dispatcher.onCustom(name, [&events](engine::CustomEvent* event) { events.push_back(event->name()); });
+}
+
 // A fresh engine over the project's asset documents, an empty holder, a fresh SDK, and a record of the two
 // update events in the order they arrive.
 class RemoteConfigTest : public ::testing::Test {
 protected:
-    RemoteConfigTest() : harness(harnessWithAssets(fixtureAssets())) {
-        sdk::remote_config::testing::reset();
-        sdk::remote_config::testing::holdFetches(true);
-        *FirebaseRCHelper::sharedHelper() = std::move(*FirebaseRCHelper::create());
-        gn::FirebaseAppHelper::sharedHelper()->initializeFireBaseApp();
-        GameData::sharedData()->setPlayerLevel(1);
-        GameData::sharedData()->setIsPaidUser(0);
-        auto& dispatcher = engine::Director::shared().eventDispatcher();
-        for (const char* name : {"REMOTE_CONFIG_UPDATED", "REMOTE_CONFIG_UPDATE_FROM_FIRE_BASE_KEY"})
-            dispatcher.onCustom(name, [this](engine::CustomEvent* event) { events.push_back(event->name()); });
-    }
+    RemoteConfigTest() : harness(harnessWithAssets(fixtureAssets())) { resetRemoteConfig(events); }
 
     ~RemoteConfigTest() override { sdk::remote_config::testing::reset(); }
 
