@@ -6,6 +6,8 @@
 #include "services/FirebaseAnalyticsHelper.h"
 #include "services/FirebaseAppHelper.h"
 #include "services/FirebaseCloudMessagingHelper.h"
+#include "tests/support/BridgeTest.h"
+#include "tests/support/Jvm.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -77,19 +79,30 @@ TEST(FirebaseFronts, EachStartsOnceAndDropsCallsMadeBeforeItsStart) {
     EXPECT_EQ(analytics::userProperties().at("country"), "FI");
 }
 
-TEST(FirebaseFronts, EventNamesAndAttributionForwarding) {
+TEST(FirebaseFronts, EventNames) {
     EXPECT_EQ(FirebaseAnalyticsHelper::rewardedAdImpresionLogEventName, "RewardedVideoImpression");
     EXPECT_EQ(FirebaseAnalyticsHelper::interstitialAdImpressionLogEventName, "InterstitialImpression");
+    EXPECT_EQ(FirebaseAnalyticsHelper::levelUpLogEventName, "LevelUp");
+    EXPECT_EQ(FirebaseAnalyticsHelper::huntStartedLogEventName, "HuntStarted");
     EXPECT_EQ(FirebaseAnalyticsHelper::rankupLogEventName, "RankUp");
+}
 
+using AttributionFront = testing_support::BridgeTest;
+
+TEST_F(AttributionFront, EveryEventReachesTheActivity) {
     engine::Harness harness;
-    testing_support::LogCapture log;
     auto adjust = AdjustHelper::sharedHelper();
     ASSERT_TRUE(adjust);
     EXPECT_EQ(AdjustHelper::sharedHelper(), adjust);
     adjust->trackEvent("m8tx4v");
     adjust->trackEvent("m8tx4v");
-    adjust->trackRevenue("ab12cd", 4.99f, "USD");
-    EXPECT_EQ(log.count("AdjustWrapper::trackEvent()"), 2);
-    EXPECT_EQ(log.count("AdjustWrapper::trackRevenue()"), 1);
+    adjust->trackRevenue("ab12cd", 4.5f, "EUR");
+    EXPECT_EQ(testing_support::Jvm::takeCalls(),
+              "trackAdjustEvent(m8tx4v)\ntrackAdjustEvent(m8tx4v)\ntrackAdjustRevenue(ab12cd, 4.5, EUR)");
+    EXPECT_EQ(log.count("main: AdjustWrapper::trackEvent()"), 2);
+
+    testing_support::Jvm::setSetting("fail", "trackAdjustEvent");
+    adjust->trackEvent("x4bm9r");
+    testing_support::Jvm::setSetting("fail", "");
+    EXPECT_TRUE(log.contains("main: JNI Exception detected in trackEvent"));
 }
