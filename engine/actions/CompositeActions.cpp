@@ -39,6 +39,10 @@ std::vector<FiniteTimeAction*> clonesOf(const std::vector<FiniteTimeAction*>& ac
     return copies;
 }
 
+// Progress arrives as a float, which misses a step's end by up to a float ulp of the whole duration; a step
+// that close to its end has ended.
+double endTolerance(double duration) { return 1e-6 + duration * 1.2e-7; }
+
 float localTime(double now, double begin, double duration) {
     return static_cast<float>(std::clamp((now - begin) / duration, 0.0, 1.0));
 }
@@ -81,6 +85,7 @@ void Sequence::update(float t) {
     KeepAlive keep(this);
     const bool finishing = t >= 1;
     const double now = static_cast<double>(t) * _duration;
+    const double slack = endTolerance(_duration);
     while (_current < _steps.size()) {
         FiniteTimeAction* step = _steps[_current];
         if (!_currentStarted) {
@@ -88,7 +93,7 @@ void Sequence::update(float t) {
             _currentStarted = true;
         }
         const double length = step->duration();
-        const bool ends = finishing || length <= 0 || now >= _ends[_current];
+        const bool ends = finishing || length <= 0 || now >= _ends[_current] - slack;
         step->update(ends ? 1.f : localTime(now, _ends[_current] - length, length));
         if (!_running) return;
         if (!ends) break;
@@ -134,10 +139,11 @@ void Together::update(float t) {
     KeepAlive keep(this);
     const bool finishing = t >= 1;
     const double now = static_cast<double>(t) * _duration;
+    const double slack = endTolerance(_duration);
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         if (_finished[i]) continue;
         const double length = _parts[i]->duration();
-        const float local = finishing || length <= 0 ? 1.f : localTime(now, 0, length);
+        const float local = finishing || length <= 0 || now >= length - slack ? 1.f : localTime(now, 0, length);
         _parts[i]->update(local);
         if (!_running) return;
         if (local >= 1) {
@@ -184,13 +190,14 @@ void Repeat::update(float t) {
     const bool finishing = t >= 1;
     const double length = _inner ? _inner->duration() : 0;
     const double now = static_cast<double>(t) * _duration;
+    const double slack = endTolerance(_duration);
     while (_completed < _times) {
         if (!_innerStarted) {
             _inner->startWithTarget(_target);
             _innerStarted = true;
         }
         const double begin = static_cast<double>(_completed) * length;
-        const bool ends = finishing || length <= 0 || now >= begin + length;
+        const bool ends = finishing || length <= 0 || now >= begin + length - slack;
         _inner->update(ends ? 1.f : localTime(now, begin, length));
         if (!_running) return;
         if (!ends) break;
@@ -249,7 +256,7 @@ void RepeatForever::step(float dt) {
         return;
     }
     _elapsed += dt;
-    while (_elapsed >= length) {
+    while (_elapsed >= length - endTolerance(length)) {
         _finite->update(1);
         if (!_running) return;
         _finite->stop();

@@ -16,10 +16,11 @@ T* autoreleased(T* action) {
     return action;
 }
 
-float lerp(float from, float to, float t) { return t >= 1 ? to : from + (to - from) * t; }
+// t = 1 lands exactly on `to`; eased progress may overshoot 1 on the way and is followed there.
+float lerp(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
 
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
-    if (t >= 1) return to;
+    if (t == 1) return to;
     float value = from + (static_cast<float>(to) - from) * t;
     return static_cast<uint8_t>(std::clamp(value, 0.f, 255.f));
 }
@@ -44,7 +45,7 @@ void MoveTo::startWithTarget(Node* target) {
 
 void MoveTo::update(float t) {
     if (!_target) return;
-    _target->setPosition(t >= 1 ? _end : _start + (_end - _start) * t);
+    _target->setPosition(t == 1 ? _end : _start + (_end - _start) * t);
 }
 
 // --- MoveBy -------------------------------------------------------------------------------------------------------
@@ -198,7 +199,7 @@ void BezierTo::startWithTarget(Node* target) {
 void BezierTo::update(float t) {
     if (!_target) return;
     if (!_relative) {
-        _target->setPosition(t >= 1 ? _end : cubicBezier(_start, _control1, _control2, _end, t));
+        _target->setPosition(t == 1 ? _end : cubicBezier(_start, _control1, _control2, _end, t));
         return;
     }
     _start += _target->position() - _previous;
