@@ -145,6 +145,11 @@ std::string Http::baseAddress(const std::string& service) const {
     return it == _bases.end() ? std::string() : it->second;
 }
 
+void Http::loadBaseAddresses(const ValueMap& settings) {
+    for (const auto& entry : settings)
+        if (entry.second.kind() == Value::Kind::String) setBaseAddress(entry.first, entry.second.toString());
+}
+
 void Http::setDefaultTimeouts(float connect, float transfer) {
     if (connect > 0 && connect <= kTimeoutCeiling) _connectTimeout = connect;
     if (transfer > 0 && transfer <= kTimeoutCeiling) _timeout = transfer;

@@ -158,7 +158,7 @@ TEST_F(HttpTest, ServicesTakeTheirBaseFromSettingsAndFailAtOnceWhenUnset) {
     testing_support::LogCapture log;
     auto& scripted = Http::shared().useScriptedTransport();
     scripted.respond(HttpMethod::Post, "https://events.test/", Answer::ok("{}"));
-    Http::shared().setBaseAddress("eventlog", "https://events.test/");
+    Http::shared().loadBaseAddresses({{"eventlog", engine::Value("https://events.test/")}, {"bad", engine::Value(3)}});
 
     HttpCall* known = call("known", "");
     known->setService("eventlog", "v1/log");
@@ -188,6 +188,7 @@ TEST_F(HttpTest, ServicesTakeTheirBaseFromSettingsAndFailAtOnceWhenUnset) {
     EXPECT_EQ(sent.body, "{\"a\":1}");
     EXPECT_EQ(sent.headers.size(), 2u);
     EXPECT_EQ(sent.timeout, 30.f); // the default when the request sets none
+    EXPECT_EQ(Http::shared().baseAddress("bad"), "");
 }
 
 TEST_F(HttpTest, BadRequestsFailWithoutReachingTheTransport) {
