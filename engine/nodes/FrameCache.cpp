@@ -7,6 +7,7 @@
 #include "engine/nodes/PropertyListReader.h"
 #include "engine/nodes/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -51,11 +52,15 @@ bool readSize(const Value& v, Size& size) {
 
 bool finite(float v) { return std::isfinite(v); }
 
-// One frame entry in any of the atlas formats (0: numbers; 1 and 2: "frame" texts; 3: "textureRect" texts).
+// One frame entry in any of the atlas formats (0: numbers; 1 and 2: "frame" texts; 3: "textureRect" texts;
+// -1: not stated).
 bool readFrame(const std::string& name, const ValueMap& d, int format, FrameSpec& spec, std::string& error) {
     spec.name = name;
     bool ok = true;
+    // Without a stated format the keys tell.
+    if (format < 0) format = d.count("textureRect") ? 3 : d.count("frame") ? 2 : 0;
     if (format == 0) {
+        ok = d.count("width") && d.count("height");
         spec.rect = Rect(entry(d, "x").toFloat(), entry(d, "y").toFloat(), entry(d, "width").toFloat(),
                          entry(d, "height").toFloat());
         spec.offset = Vec2(entry(d, "offsetX").toFloat(), entry(d, "offsetY").toFloat());
@@ -95,10 +100,8 @@ FrameCache& FrameCache::shared() {
 }
 
 FrameCache::FrameCache() {
-    _purgeHook = Director::shared().addPurgeHook([] {
-        FrameCache::shared().purgeUnused();
-        TextureCache::shared().purgeUnused();
-    });
+    // Registers the purge of frames and then textures with the director.
+    TextureCache::shared();
 }
 
 FrameCache::~FrameCache() {
@@ -137,8 +140,8 @@ bool FrameCache::loadAtlas(const std::string& plist) {
         return false;
     }
     const ValueMap& metadata = entry(root, "metadata").map();
-    int format = entry(metadata, "format").toInt();
-    if (format < 0 || format > 3) {
+    int format = entry(metadata, "format").isNull() ? -1 : entry(metadata, "format").toInt();
+    if (format < -1 || format > 3) {
         Log::write(LogPriority::Error, "engine",
                    "atlas \"" + plist + "\" is malformed: unknown format " + std::to_string(format));
         return false;
@@ -215,24 +218,19 @@ void FrameCache::removeFrame(const std::string& name) {
 
 int FrameCache::purgeUnused() {
     int purged = 0;
-    std::set<std::string> atlasesLeft;
+    std::set<std::string> touched;
     for (auto it = _frames.begin(); it != _frames.end();) {
         if (it->second->referenceCount() == 1) {
+            if (!it->second->atlas().empty()) touched.insert(it->second->atlas());
             it->second->release();
             it = _frames.erase(it);
             ++purged;
         } else {
-            if (!it->second->atlas().empty()) atlasesLeft.insert(it->second->atlas());
             ++it;
         }
     }
-    // An atlas with frames gone must load again when asked.
-    for (auto it = _atlases.begin(); it != _atlases.end();) {
-        if (atlasesLeft.count(*it))
-            ++it;
-        else
-            it = _atlases.erase(it);
-    }
+    // An atlas that lost frames loads again when asked.
+    for (const auto& atlas : touched) _atlases.erase(atlas);
     return purged;
 }
 

@@ -65,7 +65,6 @@ private:
     std::set<std::string> _atlases;
     std::vector<std::string> _missing;
     bool _strict = false;
-    int _purgeHook = -1;
 };
 
 } // namespace engine

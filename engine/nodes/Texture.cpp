@@ -1,7 +1,11 @@
 #include "engine/nodes/Texture.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/io/Files.h"
+#include "engine/nodes/FrameCache.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -49,7 +53,13 @@ TextureCache& TextureCache::shared() {
     return cache;
 }
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache() {
+    // Frames hold textures: frames go first so that their textures can go in the same purge.
+    Director::shared().addPurgeHook([] {
+        FrameCache::shared().purgeUnused();
+        TextureCache::shared().purgeUnused();
+    });
+}
 
 TextureCache::~TextureCache() { clear(); }
 
