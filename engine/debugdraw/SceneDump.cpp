@@ -69,6 +69,7 @@ std::string dumpNode(const Node* node) {
     s += " z=" + std::to_string(node->z());
     s += " pos=" + pair(node->position().x, node->position().y);
     s += " anchor=" + pair(node->anchorPoint().x, node->anchorPoint().y);
+    if (node->ignoresAnchor()) s += " ignoreAnchor";
     s += " size=" + pair(node->contentSize().width, node->contentSize().height);
     s += " scale=" + pair(node->scaleX(), node->scaleY());
     s += " rot=" + num(node->rotation());
