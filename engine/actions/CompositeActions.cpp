@@ -7,8 +7,7 @@ namespace engine {
 
 namespace {
 
-template <typename T>
-T* autoreleased(T* action) {
+template <typename T> T* autoreleased(T* action) {
     action->autorelease();
     return action;
 }
@@ -28,20 +27,24 @@ private:
 
 std::vector<FiniteTimeAction*> retainedNonNull(std::vector<FiniteTimeAction*> actions) {
     actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-    for (FiniteTimeAction* action : actions) action->retain();
+    for (FiniteTimeAction* action : actions)
+        action->retain();
     return actions;
 }
 
 std::vector<FiniteTimeAction*> clonesOf(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> copies;
     copies.reserve(actions.size());
-    for (const FiniteTimeAction* action : actions) copies.push_back(action->clone());
+    for (const FiniteTimeAction* action : actions)
+        copies.push_back(action->clone());
     return copies;
 }
 
 // Progress arrives as a float, which misses a step's end by up to a float ulp of the whole duration; a step
 // that close to its end has ended.
-double endTolerance(double duration) { return 1e-6 + duration * 1.2e-7; }
+double endTolerance(double duration) {
+    return 1e-6 + duration * 1.2e-7;
+}
 
 float localTime(double now, double begin, double duration) {
     return static_cast<float>(std::clamp((now - begin) / duration, 0.0, 1.0));
@@ -61,10 +64,13 @@ Sequence::Sequence(std::vector<FiniteTimeAction*> steps) : _steps(retainedNonNul
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* step : _steps) step->release();
+    for (FiniteTimeAction* step : _steps)
+        step->release();
 }
 
-Sequence* Sequence::clone() const { return autoreleased(new Sequence(clonesOf(_steps))); }
+Sequence* Sequence::clone() const {
+    return autoreleased(new Sequence(clonesOf(_steps)));
+}
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -107,22 +113,27 @@ void Sequence::update(float t) {
 
 Together::Together(std::vector<FiniteTimeAction*> parts) : _parts(retainedNonNull(std::move(parts))) {
     float longest = 0;
-    for (const FiniteTimeAction* part : _parts) longest = std::max(longest, part->duration());
+    for (const FiniteTimeAction* part : _parts)
+        longest = std::max(longest, part->duration());
     setDuration(longest);
     _finished.assign(_parts.size(), false);
 }
 
 Together::~Together() {
-    for (FiniteTimeAction* part : _parts) part->release();
+    for (FiniteTimeAction* part : _parts)
+        part->release();
 }
 
-Together* Together::clone() const { return autoreleased(new Together(clonesOf(_parts))); }
+Together* Together::clone() const {
+    return autoreleased(new Together(clonesOf(_parts)));
+}
 
 void Together::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _running = true;
     _finished.assign(_parts.size(), false);
-    for (FiniteTimeAction* part : _parts) part->startWithTarget(target);
+    for (FiniteTimeAction* part : _parts)
+        part->startWithTarget(target);
 }
 
 void Together::stop() {
@@ -164,7 +175,9 @@ Repeat::~Repeat() {
     if (_inner) _inner->release();
 }
 
-Repeat* Repeat::clone() const { return autoreleased(new Repeat(_inner ? _inner->clone() : nullptr, _times)); }
+Repeat* Repeat::clone() const {
+    return autoreleased(new Repeat(_inner ? _inner->clone() : nullptr, _times));
+}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

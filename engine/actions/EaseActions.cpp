@@ -15,7 +15,7 @@ EaseAction::~EaseAction() {
 }
 
 EaseAction* EaseAction::clone() const {
-    auto* copy = new EaseAction(_inner ? static_cast<ActionInterval*>(_inner->clone()) : nullptr, _curve, _parameter);
+    auto* copy = new EaseAction(_inner ? dynamic_cast<ActionInterval*>(_inner->clone()) : nullptr, _curve, _parameter);
     copy->autorelease();
     return copy;
 }
@@ -38,15 +38,24 @@ void EaseAction::update(float t) {
 
 float EaseAction::eased(float t) const {
     switch (_curve) {
-    case Curve::SineIn: return ease::sineIn(t);
-    case Curve::SineOut: return ease::sineOut(t);
-    case Curve::SineInOut: return ease::sineInOut(t);
-    case Curve::In: return ease::in(t, _parameter);
-    case Curve::Out: return ease::out(t, _parameter);
-    case Curve::InOut: return ease::inOut(t, _parameter);
-    case Curve::BackIn: return ease::backIn(t);
-    case Curve::BackOut: return ease::backOut(t);
-    case Curve::ElasticOut: return ease::elasticOut(t, _parameter);
+    case Curve::SineIn:
+        return ease::sineIn(t);
+    case Curve::SineOut:
+        return ease::sineOut(t);
+    case Curve::SineInOut:
+        return ease::sineInOut(t);
+    case Curve::In:
+        return ease::in(t, _parameter);
+    case Curve::Out:
+        return ease::out(t, _parameter);
+    case Curve::InOut:
+        return ease::inOut(t, _parameter);
+    case Curve::BackIn:
+        return ease::backIn(t);
+    case Curve::BackOut:
+        return ease::backOut(t);
+    case Curve::ElasticOut:
+        return ease::elasticOut(t, _parameter);
     }
     return t;
 }

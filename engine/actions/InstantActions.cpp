@@ -7,8 +7,7 @@
 namespace engine {
 
 namespace {
-template <typename T>
-T* autoreleased(T* action) {
+template <typename T> T* autoreleased(T* action) {
     action->autorelease();
     return action;
 }
@@ -16,7 +15,9 @@ T* autoreleased(T* action) {
 
 CallFunc::CallFunc(std::function<void()> fn) : _fn(std::move(fn)) {}
 
-CallFunc* CallFunc::clone() const { return autoreleased(new CallFunc(_fn)); }
+CallFunc* CallFunc::clone() const {
+    return autoreleased(new CallFunc(_fn));
+}
 
 void CallFunc::update(float) {
     if (!_fn) return;
@@ -26,19 +27,25 @@ void CallFunc::update(float) {
     release();
 }
 
-RemoveSelf* RemoveSelf::clone() const { return autoreleased(new RemoveSelf()); }
+RemoveSelf* RemoveSelf::clone() const {
+    return autoreleased(new RemoveSelf());
+}
 
 void RemoveSelf::update(float) {
     if (_target && _target->parent()) _target->removeFromParent(true);
 }
 
-Show* Show::clone() const { return autoreleased(new Show()); }
+Show* Show::clone() const {
+    return autoreleased(new Show());
+}
 
 void Show::update(float) {
     if (_target) _target->setVisible(true);
 }
 
-Hide* Hide::clone() const { return autoreleased(new Hide()); }
+Hide* Hide::clone() const {
+    return autoreleased(new Hide());
+}
 
 void Hide::update(float) {
     if (_target) _target->setVisible(false);
@@ -46,7 +53,9 @@ void Hide::update(float) {
 
 Place::Place(const Vec2& position) : _position(position) {}
 
-Place* Place::clone() const { return autoreleased(new Place(_position)); }
+Place* Place::clone() const {
+    return autoreleased(new Place(_position));
+}
 
 void Place::update(float) {
     if (_target) _target->setPosition(_position);

@@ -8,16 +8,19 @@ namespace engine {
 
 namespace {
 
-float nonNegative(float duration) { return duration > 0 ? duration : 0; }
+float nonNegative(float duration) {
+    return duration > 0 ? duration : 0;
+}
 
-template <typename T>
-T* autoreleased(T* action) {
+template <typename T> T* autoreleased(T* action) {
     action->autorelease();
     return action;
 }
 
 // t = 1 lands exactly on `to`; eased progress may overshoot 1 on the way and is followed there.
-float lerp(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
+float lerp(float from, float to, float t) {
+    return t == 1 ? to : from + (to - from) * t;
+}
 
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
     if (t == 1) return to;
@@ -34,9 +37,13 @@ Vec2 cubicBezier(const Vec2& p0, const Vec2& c1, const Vec2& c2, const Vec2& p3,
 
 // --- MoveTo -------------------------------------------------------------------------------------------------------
 
-MoveTo::MoveTo(float duration, const Vec2& end) : _end(end) { setDuration(nonNegative(duration)); }
+MoveTo::MoveTo(float duration, const Vec2& end) : _end(end) {
+    setDuration(nonNegative(duration));
+}
 
-MoveTo* MoveTo::clone() const { return autoreleased(new MoveTo(_duration, _end)); }
+MoveTo* MoveTo::clone() const {
+    return autoreleased(new MoveTo(_duration, _end));
+}
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -50,9 +57,13 @@ void MoveTo::update(float t) {
 
 // --- MoveBy -------------------------------------------------------------------------------------------------------
 
-MoveBy::MoveBy(float duration, const Vec2& delta) : _delta(delta) { setDuration(nonNegative(duration)); }
+MoveBy::MoveBy(float duration, const Vec2& delta) : _delta(delta) {
+    setDuration(nonNegative(duration));
+}
 
-MoveBy* MoveBy::clone() const { return autoreleased(new MoveBy(_duration, _delta)); }
+MoveBy* MoveBy::clone() const {
+    return autoreleased(new MoveBy(_duration, _delta));
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -70,9 +81,13 @@ void MoveBy::update(float t) {
 
 // --- ScaleTo / ScaleBy --------------------------------------------------------------------------------------------
 
-ScaleTo::ScaleTo(float duration, float sx, float sy) : _endX(sx), _endY(sy) { setDuration(nonNegative(duration)); }
+ScaleTo::ScaleTo(float duration, float sx, float sy) : _endX(sx), _endY(sy) {
+    setDuration(nonNegative(duration));
+}
 
-ScaleTo* ScaleTo::clone() const { return autoreleased(new ScaleTo(_duration, _endX, _endY)); }
+ScaleTo* ScaleTo::clone() const {
+    return autoreleased(new ScaleTo(_duration, _endX, _endY));
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -89,7 +104,9 @@ ScaleBy::ScaleBy(float duration, float sx, float sy) : _factorX(sx), _factorY(sy
     setDuration(nonNegative(duration));
 }
 
-ScaleBy* ScaleBy::clone() const { return autoreleased(new ScaleBy(_duration, _factorX, _factorY)); }
+ScaleBy* ScaleBy::clone() const {
+    return autoreleased(new ScaleBy(_duration, _factorX, _factorY));
+}
 
 void ScaleBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -104,9 +121,13 @@ void ScaleBy::update(float t) {
 
 // --- RotateTo / RotateBy ------------------------------------------------------------------------------------------
 
-RotateTo::RotateTo(float duration, float degrees) : _end(degrees) { setDuration(nonNegative(duration)); }
+RotateTo::RotateTo(float duration, float degrees) : _end(degrees) {
+    setDuration(nonNegative(duration));
+}
 
-RotateTo* RotateTo::clone() const { return autoreleased(new RotateTo(_duration, _end)); }
+RotateTo* RotateTo::clone() const {
+    return autoreleased(new RotateTo(_duration, _end));
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -117,9 +138,13 @@ void RotateTo::update(float t) {
     if (_target) _target->setRotation(lerp(_start, _end, t));
 }
 
-RotateBy::RotateBy(float duration, float degrees) : _delta(degrees) { setDuration(nonNegative(duration)); }
+RotateBy::RotateBy(float duration, float degrees) : _delta(degrees) {
+    setDuration(nonNegative(duration));
+}
 
-RotateBy* RotateBy::clone() const { return autoreleased(new RotateBy(_duration, _delta)); }
+RotateBy* RotateBy::clone() const {
+    return autoreleased(new RotateBy(_duration, _delta));
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -132,9 +157,13 @@ void RotateBy::update(float t) {
 
 // --- FadeTo / TintTo ----------------------------------------------------------------------------------------------
 
-FadeTo::FadeTo(float duration, uint8_t opacity) : _end(opacity) { setDuration(nonNegative(duration)); }
+FadeTo::FadeTo(float duration, uint8_t opacity) : _end(opacity) {
+    setDuration(nonNegative(duration));
+}
 
-FadeTo* FadeTo::clone() const { return autoreleased(new FadeTo(_duration, _end)); }
+FadeTo* FadeTo::clone() const {
+    return autoreleased(new FadeTo(_duration, _end));
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -145,9 +174,13 @@ void FadeTo::update(float t) {
     if (_target) _target->setOpacity(lerpByte(_start, _end, t));
 }
 
-TintTo::TintTo(float duration, const Color3B& colour) : _end(colour) { setDuration(nonNegative(duration)); }
+TintTo::TintTo(float duration, const Color3B& colour) : _end(colour) {
+    setDuration(nonNegative(duration));
+}
 
-TintTo* TintTo::clone() const { return autoreleased(new TintTo(_duration, _end)); }
+TintTo* TintTo::clone() const {
+    return autoreleased(new TintTo(_duration, _end));
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -166,7 +199,9 @@ SkewTo::SkewTo(float duration, float skewX, float skewY) : _endX(skewX), _endY(s
     setDuration(nonNegative(duration));
 }
 
-SkewTo* SkewTo::clone() const { return autoreleased(new SkewTo(_duration, _endX, _endY)); }
+SkewTo* SkewTo::clone() const {
+    return autoreleased(new SkewTo(_duration, _endX, _endY));
+}
 
 void SkewTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -210,9 +245,13 @@ void BezierTo::update(float t) {
 
 // --- DelayTime ----------------------------------------------------------------------------------------------------
 
-DelayTime::DelayTime(float duration) { setDuration(nonNegative(duration)); }
+DelayTime::DelayTime(float duration) {
+    setDuration(nonNegative(duration));
+}
 
-DelayTime* DelayTime::clone() const { return autoreleased(new DelayTime(_duration)); }
+DelayTime* DelayTime::clone() const {
+    return autoreleased(new DelayTime(_duration));
+}
 
 void DelayTime::update(float) {}
 

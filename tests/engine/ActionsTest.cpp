@@ -34,8 +34,7 @@ private:
     bool* _destroyed;
 };
 
-template <typename T, typename... Args>
-T* createNode(Args&&... args) {
+template <typename T, typename... Args> T* createNode(Args&&... args) {
     auto* node = new T(std::forward<Args>(args)...);
     node->init();
     node->autorelease();
@@ -52,8 +51,7 @@ protected:
         node = adopt(Node::create());
     }
 
-    template <typename T>
-    T* adopt(T* child) {
+    template <typename T> T* adopt(T* child) {
         child->setPosition(10, 20);
         child->setRotation(30);
         child->setOpacity(200);
@@ -81,16 +79,28 @@ struct IntervalCase {
     std::vector<float> half, end;
 };
 
-void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntervalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-std::vector<float> position(const Node& n) { return {n.position().x, n.position().y}; }
-std::vector<float> scales(const Node& n) { return {n.scaleX(), n.scaleY()}; }
-std::vector<float> rotation(const Node& n) { return {n.rotation()}; }
-std::vector<float> opacity(const Node& n) { return {static_cast<float>(n.opacity())}; }
+std::vector<float> position(const Node& n) {
+    return {n.position().x, n.position().y};
+}
+std::vector<float> scales(const Node& n) {
+    return {n.scaleX(), n.scaleY()};
+}
+std::vector<float> rotation(const Node& n) {
+    return {n.rotation()};
+}
+std::vector<float> opacity(const Node& n) {
+    return {static_cast<float>(n.opacity())};
+}
 std::vector<float> colour(const Node& n) {
     return {static_cast<float>(n.colour().r), static_cast<float>(n.colour().g), static_cast<float>(n.colour().b)};
 }
-std::vector<float> skew(const Node& n) { return {n.skewX(), n.skewY()}; }
+std::vector<float> skew(const Node& n) {
+    return {n.skewX(), n.skewY()};
+}
 
 class IntervalActions : public Actions, public ::testing::WithParamInterface<IntervalCase> {};
 
@@ -100,7 +110,8 @@ TEST_P(IntervalActions, HalfwayAndEndValues) {
     harness.stepFrames(2, 0.25f);
     std::vector<float> half = c.read(*node);
     ASSERT_EQ(half.size(), c.half.size());
-    for (std::size_t i = 0; i < half.size(); ++i) EXPECT_NEAR(half[i], c.half[i], 1e-3f) << "halfway, value " << i;
+    for (std::size_t i = 0; i < half.size(); ++i)
+        EXPECT_NEAR(half[i], c.half[i], 1e-3f) << "halfway, value " << i;
     EXPECT_EQ(node->runningActionCount(), 1u);
 
     harness.stepFrames(2, 0.25f);
@@ -111,8 +122,20 @@ TEST_P(IntervalActions, HalfwayAndEndValues) {
 INSTANTIATE_TEST_SUITE_P(
     Table, IntervalActions,
     ::testing::Values(
-        IntervalCase{"moveTo", [] { return act::moveTo(1, {110, 220}); }, position, {60, 120}, {110, 220}},
-        IntervalCase{"moveBy", [] { return act::moveBy(1, {100, -20}); }, position, {60, 10}, {110, 0}},
+        IntervalCase{"moveTo",
+                     [] {
+                         return act::moveTo(1, {110, 220});
+                     },
+                     position,
+                     {60, 120},
+                     {110, 220}},
+        IntervalCase{"moveBy",
+                     [] {
+                         return act::moveBy(1, {100, -20});
+                     },
+                     position,
+                     {60, 10},
+                     {110, 0}},
         IntervalCase{"scaleToUniform", [] { return act::scaleTo(1, 3); }, scales, {2, 2}, {3, 3}},
         IntervalCase{"scaleToXY", [] { return act::scaleTo(1, 2, -1); }, scales, {1.5f, 0}, {2, -1}},
         IntervalCase{"scaleBy", [] { return act::scaleBy(1, 0.5f); }, scales, {0.75f, 0.75f}, {0.5f, 0.5f}},
@@ -122,29 +145,73 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"fadeTo", [] { return act::fadeTo(1, 100); }, opacity, {150}, {100}},
         IntervalCase{"fadeIn", [] { return act::fadeIn(1); }, opacity, {227}, {255}},
         IntervalCase{"fadeOut", [] { return act::fadeOut(1); }, opacity, {100}, {0}},
-        IntervalCase{"tintTo", [] { return act::tintTo(1, Color3B(255, 0, 50)); }, colour, {127, 50, 125},
-                     {255, 0, 50}},
+        IntervalCase{
+            "tintTo", [] { return act::tintTo(1, Color3B(255, 0, 50)); }, colour, {127, 50, 125}, {255, 0, 50}},
         IntervalCase{"skewTo", [] { return act::skewTo(1, 10, -4); }, skew, {5, -2}, {10, -4}},
-        IntervalCase{"bezierTo", [] { return act::bezierTo(1, {10, 120}, {110, 120}, {110, 20}); }, position,
-                     {60, 95}, {110, 20}},
-        IntervalCase{"bezierBy", [] { return act::bezierBy(1, {0, 100}, {100, 100}, {100, 0}); }, position,
-                     {60, 95}, {110, 20}},
-        IntervalCase{"sineInOutMoveTo", [] { return act::sineInOut(act::moveTo(1, {110, 220})); }, position,
-                     {60, 120}, {110, 220}},
-        IntervalCase{"easeInMoveBy", [] { return act::easeIn(act::moveBy(1, {100, 0}), 2); }, position, {35, 20},
+        IntervalCase{"bezierTo",
+                     [] {
+                         return act::bezierTo(1, {10, 120}, {110, 120}, {110, 20});
+                     },
+                     position,
+                     {60, 95},
                      {110, 20}},
-        IntervalCase{"backOutMoveTo", [] { return act::backOut(act::moveTo(1, {110, 20})); }, position,
-                     {118.76975f, 20}, {110, 20}},
-        IntervalCase{"elasticOutScaleTo", [] { return act::elasticOut(act::scaleTo(1, 3)); }, scales,
-                     {3.03125f, 3.03125f}, {3, 3}},
+        IntervalCase{"bezierBy",
+                     [] {
+                         return act::bezierBy(1, {0, 100}, {100, 100}, {100, 0});
+                     },
+                     position,
+                     {60, 95},
+                     {110, 20}},
+        IntervalCase{"sineInOutMoveTo",
+                     [] {
+                         return act::sineInOut(act::moveTo(1, {110, 220}));
+                     },
+                     position,
+                     {60, 120},
+                     {110, 220}},
+        IntervalCase{"easeInMoveBy",
+                     [] {
+                         return act::easeIn(act::moveBy(1, {100, 0}), 2);
+                     },
+                     position,
+                     {35, 20},
+                     {110, 20}},
+        IntervalCase{"backOutMoveTo",
+                     [] {
+                         return act::backOut(act::moveTo(1, {110, 20}));
+                     },
+                     position,
+                     {118.76975f, 20},
+                     {110, 20}},
+        // Overshooting past 255 stays at 255.
+        IntervalCase{"backOutFadeInClamps", [] { return act::backOut(act::fadeIn(1)); }, opacity, {255}, {255}},
+        IntervalCase{"elasticOutScaleTo",
+                     [] { return act::elasticOut(act::scaleTo(1, 3)); },
+                     scales,
+                     {3.03125f, 3.03125f},
+                     {3, 3}},
         IntervalCase{"sequenceOfMoves",
-                     [] { return act::sequence({act::moveBy(0.5f, {100, 0}), act::moveBy(0.5f, {0, 100})}); },
-                     position, {110, 20}, {110, 120}},
+                     [] {
+                         return act::sequence({act::moveBy(0.5f, {100, 0}), act::moveBy(0.5f, {0, 100})});
+                     },
+                     position,
+                     {110, 20},
+                     {110, 120}},
         IntervalCase{"togetherMoveAndFade",
-                     [] { return act::together({act::moveTo(1, {110, 220}), act::fadeOut(0.5f)}); },
-                     [](const Node& n) { return std::vector<float>{n.position().x, n.position().y, n.opacity() * 1.f}; },
-                     {60, 120, 0}, {110, 220, 0}},
-        IntervalCase{"repeatMoveBy", [] { return act::repeat(act::moveBy(0.25f, {10, 0}), 4); }, position, {30, 20},
+                     [] {
+                         return act::together({act::moveTo(1, {110, 220}), act::fadeOut(0.5f)});
+                     },
+                     [](const Node& n) {
+                         return std::vector<float>{n.position().x, n.position().y, n.opacity() * 1.f};
+                     },
+                     {60, 120, 0},
+                     {110, 220, 0}},
+        IntervalCase{"repeatMoveBy",
+                     [] {
+                         return act::repeat(act::moveBy(0.25f, {10, 0}), 4);
+                     },
+                     position,
+                     {30, 20},
                      {50, 20}}),
     [](const ::testing::TestParamInfo<IntervalCase>& info) { return info.param.name; });
 
@@ -156,7 +223,9 @@ struct WrapperCase {
     std::function<float(float)> curve;
 };
 
-void PrintTo(const WrapperCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WrapperCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EasingWrappers : public Actions, public ::testing::WithParamInterface<WrapperCase> {};
 
@@ -211,6 +280,24 @@ TEST_F(Actions, AnActionStartedDuringAFrameFirstAdvancesInTheNext) {
     EXPECT_EQ(node->position(), Vec2(10, 20));
     harness.step(0.25f);
     EXPECT_EQ(node->position(), Vec2(35, 20)) << "advanced by that frame's whole delta";
+}
+
+TEST_F(Actions, PausedAndOffTreeTargetsDoNotAdvance) {
+    node->retain();
+    node->run(act::moveBy(1, {100, 0}));
+    harness.step(0.25f);
+    node->pause();
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(35, 20));
+    node->resume();
+    harness.step(0.25f);
+    node->removeFromParent(false);
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(60, 20));
+    scene->addChild(node);
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(85, 20));
+    node->release();
 }
 
 TEST_F(Actions, InstantStepsAfterTheLastIntervalRunInItsFinalStep) {
@@ -329,8 +416,8 @@ TEST_F(Actions, TweenOnANodeThatIsNoDelegateDoesNothing) {
 
 TEST_F(Actions, ClonesRunIndependentlyOnOtherTargets) {
     int calls = 0;
-    ActionInterval* original = act::sequence(
-        {act::moveBy(1, {100, 0}), act::together({act::fadeOut(0.5f), act::call([&] { ++calls; })})});
+    ActionInterval* original =
+        act::sequence({act::moveBy(1, {100, 0}), act::together({act::fadeOut(0.5f), act::call([&] { ++calls; })})});
     original->retain();
     Node* other = adopt(Node::create());
 

@@ -15,7 +15,9 @@ struct CurveCase {
     std::array<float, 5> expected; // at t = 0, 0.25, 0.5, 0.75, 1
 };
 
-void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CurveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EasingCurves : public ::testing::TestWithParam<CurveCase> {};
 
@@ -45,9 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"inOut3", [](float t) { return ease::inOut(t, 3); }, {0.f, 0.0625f, 0.5f, 0.9375f, 1.f}},
         CurveCase{"backIn", ease::backIn, {0.f, -0.0641366f, -0.0876975f, 0.1825903f, 1.f}},
         CurveCase{"backOut", ease::backOut, {0.f, 0.8174097f, 1.0876975f, 1.0641366f, 1.f}},
-        CurveCase{"elasticOut03", [](float t) { return ease::elasticOut(t, 0.3f); },
+        CurveCase{"elasticOut03",
+                  [](float t) { return ease::elasticOut(t, 0.3f); },
                   {0.f, 0.9116117f, 1.015625f, 1.0055243f, 1.f}},
-        CurveCase{"elasticOut045", [](float t) { return ease::elasticOut(t, 0.45f); },
+        CurveCase{"elasticOut045",
+                  [](float t) { return ease::elasticOut(t, 0.45f); },
                   {0.f, 1.1661158f, 0.9760611f, 1.0027621f, 1.f}}),
     [](const ::testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
 
