@@ -4,6 +4,8 @@
 #include "engine/net/Http.h"
 #include "engine/net/HttpReply.h"
 #include "engine/net/ScriptedTransport.h"
+#include "engine/io/Files.h"
+#include "engine/testkit/Harness.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -191,6 +194,20 @@ TEST_F(HttpTest, ServicesTakeTheirBaseFromSettingsAndFailAtOnceWhenUnset) {
     EXPECT_EQ(Http::shared().baseAddress("bad"), "");
 }
 
+TEST(HttpSettingsTest, BaseAddressesComeFromASettingsFile) {
+    engine::Harness harness;
+    testing_support::LogCapture log;
+    std::ofstream(harness.writableFolder() + "services.plist")
+        << "<plist><dict><key>filestore</key><string>https://files.test/</string></dict></plist>";
+    std::ofstream(harness.writableFolder() + "broken.plist") << "<plist><dict><key>x</key>";
+    engine::Files::shared().setAssetRoot(harness.writableFolder());
+    EXPECT_TRUE(Http::shared().loadBaseAddressesFromFile("services.plist"));
+    EXPECT_EQ(Http::shared().baseAddress("filestore"), "https://files.test/");
+    EXPECT_FALSE(Http::shared().loadBaseAddressesFromFile("broken.plist"));
+    EXPECT_FALSE(Http::shared().loadBaseAddressesFromFile("absent.plist"));
+    EXPECT_TRUE(log.contains("HTTP settings \"absent.plist\" unusable: not found"));
+}
+
 TEST_F(HttpTest, BadRequestsFailWithoutReachingTheTransport) {
     auto& scripted = Http::shared().useScriptedTransport();
     scripted.respond("https://c.test/", Answer::ok("x"));
@@ -249,6 +266,21 @@ TEST_F(HttpTest, ResetDropsPendingCallsWithoutCallingBack) {
     frames(10);
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(Http::shared().pendingCount(), 0u);
+}
+
+TEST_F(HttpTest, ReplacingTheTransportFailsWhatItWasMoving) {
+    auto& scripted = Http::shared().useScriptedTransport();
+    scripted.respond("https://f.test/", Answer::ok("late").after(5));
+    Http::shared().enqueue(call("moving", "https://f.test/"));
+    Http::shared().enqueue(call("waiting", "https://f.test/"));
+    frames(1);
+    Http::shared().useScriptedTransport().respond("https://f.test/", Answer::ok("new"));
+    frames(3);
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].tag, "moving");
+    EXPECT_FALSE(done[0].succeeded);
+    EXPECT_EQ(done[1].tag, "waiting");
+    EXPECT_EQ(done[1].body, "new");
 }
 
 // A one-connection-at-a-time HTTP server on 127.0.0.1 for the real transport.
