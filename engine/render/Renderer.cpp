@@ -26,6 +26,7 @@ void Renderer::execute() {
     }
     _scissorTest = false;
     _blend = BlendFunc();
+    _modelView.clear();
     // By index: a custom command may queue more (they run in this pass, at the end).
     for (std::size_t i = 0; i < _commands.size(); ++i) {
         if (_commands[i].kind == RenderCommand::Kind::Custom && _commands[i].custom) {
@@ -35,6 +36,7 @@ void Renderer::execute() {
         RenderCommand& command = _commands[i];
         command.scissorTest = _scissorTest;
         command.scissor = _scissor;
+        command.glBlend = _blend;
     }
     ++_executions;
 }

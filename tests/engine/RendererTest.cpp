@@ -90,4 +90,22 @@ TEST(RendererTest, ACommandMayQueueAnotherThatRunsInTheSamePass) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+TEST(RendererTest, BlendAndModelViewStateAreTracked) {
+    Harness harness;
+    Renderer& renderer = Director::shared().renderer();
+    Mat4 layer = Mat4::affine(2, 0, 0, 2, 10, 20);
+    Mat4 seen;
+    renderer.addCustomCommand(0, [&] {
+        renderer.pushModelView(layer);
+        seen = renderer.modelView();
+        gl::blendFunc(gl::ONE_MINUS_DST_ALPHA, gl::ONE);
+        renderer.popModelView();
+        renderer.popModelView(); // one too many: ignored
+    });
+    renderer.execute();
+    EXPECT_EQ(seen, layer);
+    EXPECT_EQ(renderer.modelViewDepth(), 0u);
+    EXPECT_EQ(renderer.commands()[0].glBlend, (BlendFunc{gl::ONE_MINUS_DST_ALPHA, gl::ONE}));
+}
+
 } // namespace
