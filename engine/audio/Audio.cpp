@@ -10,18 +10,30 @@ namespace engine {
 
 const char* callName(Audio::Call call) {
     switch (call) {
-    case Audio::Call::Play: return "play";
-    case Audio::Call::Stop: return "stop";
-    case Audio::Call::Pause: return "pause";
-    case Audio::Call::Resume: return "resume";
-    case Audio::Call::SetVolume: return "setVolume";
-    case Audio::Call::StopAll: return "stopAll";
-    case Audio::Call::PauseAll: return "pauseAll";
-    case Audio::Call::ResumeAll: return "resumeAll";
-    case Audio::Call::SetVolumeAll: return "setVolumeAll";
-    case Audio::Call::Preload: return "preload";
-    case Audio::Call::Uncache: return "uncache";
-    case Audio::Call::UncacheAll: return "uncacheAll";
+    case Audio::Call::Play:
+        return "play";
+    case Audio::Call::Stop:
+        return "stop";
+    case Audio::Call::Pause:
+        return "pause";
+    case Audio::Call::Resume:
+        return "resume";
+    case Audio::Call::SetVolume:
+        return "setVolume";
+    case Audio::Call::StopAll:
+        return "stopAll";
+    case Audio::Call::PauseAll:
+        return "pauseAll";
+    case Audio::Call::ResumeAll:
+        return "resumeAll";
+    case Audio::Call::SetVolumeAll:
+        return "setVolumeAll";
+    case Audio::Call::Preload:
+        return "preload";
+    case Audio::Call::Uncache:
+        return "uncache";
+    case Audio::Call::UncacheAll:
+        return "uncacheAll";
     }
     return "?";
 }
@@ -32,7 +44,9 @@ Audio& Audio::shared() {
 }
 
 namespace {
-float clampVolume(float v) { return v != v ? 0.f : std::clamp(v, 0.f, 1.f); }
+float clampVolume(float v) {
+    return v != v ? 0.f : std::clamp(v, 0.f, 1.f);
+}
 } // namespace
 
 void Audio::record(Call call, int id, const std::string& file, bool loop, float volume) {
@@ -105,7 +119,8 @@ float Audio::volume(int id) const {
 
 void Audio::stopAll() {
     record(Call::StopAll, kInvalidId);
-    for (auto& entry : _sounds) entry.second.stopped = true;
+    for (auto& entry : _sounds)
+        entry.second.stopped = true;
 }
 
 void Audio::pauseAll() {
@@ -116,7 +131,8 @@ void Audio::pauseAll() {
 
 void Audio::resumeAll() {
     record(Call::ResumeAll, kInvalidId);
-    for (auto& entry : _sounds) entry.second.paused = false;
+    for (auto& entry : _sounds)
+        entry.second.paused = false;
 }
 
 void Audio::setVolumeAll(float v) {

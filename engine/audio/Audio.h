@@ -15,8 +15,20 @@ class Audio {
 public:
     static constexpr int kInvalidId = -1;
 
-    enum class Call { Play, Stop, Pause, Resume, SetVolume, StopAll, PauseAll, ResumeAll, SetVolumeAll, Preload,
-                      Uncache, UncacheAll };
+    enum class Call {
+        Play,
+        Stop,
+        Pause,
+        Resume,
+        SetVolume,
+        StopAll,
+        PauseAll,
+        ResumeAll,
+        SetVolumeAll,
+        Preload,
+        Uncache,
+        UncacheAll
+    };
     struct Record {
         Call call;
         uint64_t frame;

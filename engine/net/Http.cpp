@@ -21,9 +21,13 @@ Http::Http() : _generation(std::make_shared<int>(0)) {}
 
 Http::~Http() = default;
 
-void Http::enqueue(HttpCall* request) { send(request, false); }
+void Http::enqueue(HttpCall* request) {
+    send(request, false);
+}
 
-void Http::sendNow(HttpCall* request) { send(request, true); }
+void Http::sendNow(HttpCall* request) {
+    send(request, true);
+}
 
 void Http::send(HttpCall* request, bool immediate) {
     if (!request) return;
@@ -76,7 +80,8 @@ void Http::start(uint64_t id, HttpCall* request, bool immediate) {
     std::string error;
     if (!formUrl(request, transfer.url, error)) {
         Log::write(LogPriority::Error, "engine",
-                   "HTTP " + std::string(methodName(request->method())) + " \"" + request->tag() + "\" fails: " + error);
+                   "HTTP " + std::string(methodName(request->method())) + " \"" + request->tag() +
+                       "\" fails: " + error);
         fail(id, error);
         return;
     }
@@ -93,9 +98,7 @@ void Http::start(uint64_t id, HttpCall* request, bool immediate) {
     transfer.headers = request->headers();
     transfer.body = request->data();
     transfer.tag = request->tag();
-    auto pick = [](float asked, float fallback) {
-        return asked > 0 && asked <= kTimeoutCeiling ? asked : fallback;
-    };
+    auto pick = [](float asked, float fallback) { return asked > 0 && asked <= kTimeoutCeiling ? asked : fallback; };
     transfer.connectTimeout = pick(request->connectTimeout(), _connectTimeout);
     transfer.timeout = pick(request->timeout(), _timeout);
     transfer.immediate = immediate;
@@ -201,7 +204,8 @@ void Http::reset() {
     _bases.clear();
     _connectTimeout = 15;
     _timeout = 30;
-    for (auto& entry : calls) entry.second.call->release();
+    for (auto& entry : calls)
+        entry.second.call->release();
 }
 
 } // namespace engine

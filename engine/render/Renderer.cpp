@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Renderer::addCommand(RenderCommand command) { _commands.push_back(std::move(command)); }
+void Renderer::addCommand(RenderCommand command) {
+    _commands.push_back(std::move(command));
+}
 
 void Renderer::addCustomCommand(float globalZ, std::function<void()> fn, const Node* node) {
     RenderCommand command;
@@ -41,7 +43,9 @@ void Renderer::execute() {
     ++_executions;
 }
 
-void Renderer::clean() { _commands.clear(); }
+void Renderer::clean() {
+    _commands.clear();
+}
 
 namespace gl {
 
@@ -57,9 +61,13 @@ bool isEnabled(uint32_t capability) {
     return capability == SCISSOR_TEST ? Director::shared().renderer().scissorTest() : capability == BLEND;
 }
 
-void scissor(int x, int y, int width, int height) { Director::shared().renderer().setScissor(x, y, width, height); }
+void scissor(int x, int y, int width, int height) {
+    Director::shared().renderer().setScissor(x, y, width, height);
+}
 
-void blendFunc(uint32_t src, uint32_t dst) { Director::shared().renderer().setBlend(BlendFunc{src, dst}); }
+void blendFunc(uint32_t src, uint32_t dst) {
+    Director::shared().renderer().setBlend(BlendFunc{src, dst});
+}
 
 } // namespace gl
 

@@ -42,13 +42,17 @@ void Button::setEnabled(bool enabled) {
     showState();
 }
 
-void Button::pressedChanged() { showState(); }
+void Button::pressedChanged() {
+    showState();
+}
 
 void Button::showState() {
     if (!_image) return;
     const std::string* wanted = &_normal;
-    if (!isEnabled() && !_disabledImage.empty() && FrameCache::shared().find(_disabledImage)) wanted = &_disabledImage;
-    else if (isPressed() && !_pressedImage.empty() && FrameCache::shared().find(_pressedImage)) wanted = &_pressedImage;
+    if (!isEnabled() && !_disabledImage.empty() && FrameCache::shared().find(_disabledImage))
+        wanted = &_disabledImage;
+    else if (isPressed() && !_pressedImage.empty() && FrameCache::shared().find(_pressedImage))
+        wanted = &_pressedImage;
     _shown = *wanted;
     Frame* frame = _shown.empty() ? nullptr : FrameCache::shared().frame(_shown);
     _image->setVisible(frame != nullptr);
@@ -77,15 +81,23 @@ Label* Button::titleLabel() {
     return _title;
 }
 
-void Button::setTitleText(const std::string& text) { titleLabel()->setString(text); }
-std::string Button::titleText() const { return _title ? _title->text() : std::string(); }
+void Button::setTitleText(const std::string& text) {
+    titleLabel()->setString(text);
+}
+std::string Button::titleText() const {
+    return _title ? _title->text() : std::string();
+}
 void Button::setTitleFontName(const std::string& font) {
     if (font.size() > 4 && font.compare(font.size() - 4, 4, ".ttf") == 0)
         titleLabel()->setTTFFont(font);
     else
         titleLabel()->setSystemFontName(font);
 }
-void Button::setTitleFontSize(float size) { titleLabel()->setFontSize(size); }
-void Button::setTitleColour(const Color3B& colour) { titleLabel()->setColour(colour); }
+void Button::setTitleFontSize(float size) {
+    titleLabel()->setFontSize(size);
+}
+void Button::setTitleColour(const Color3B& colour) {
+    titleLabel()->setColour(colour);
+}
 
 } // namespace engine

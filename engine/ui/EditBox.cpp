@@ -81,7 +81,8 @@ void EditBox::simulateTyping(const std::string& typed) {
     RefGuard keep(this);
     if (_delegate) _delegate->editBoxEditingDidBegin(this);
     int length = 0;
-    for (std::size_t i = 0; i < _text.size(); i += sequenceLength(static_cast<unsigned char>(_text[i]))) ++length;
+    for (std::size_t i = 0; i < _text.size(); i += sequenceLength(static_cast<unsigned char>(_text[i])))
+        ++length;
     std::size_t at = 0;
     while (at < typed.size()) {
         std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(typed[at])), typed.size() - at);

@@ -42,9 +42,15 @@ bool ScrollView::init() {
     return true;
 }
 
-void ScrollView::addChild(Node* child) { _inner->addChild(child); }
-void ScrollView::addChild(Node* child, int z) { _inner->addChild(child, z); }
-void ScrollView::addChild(Node* child, int z, int tag) { _inner->addChild(child, z, tag); }
+void ScrollView::addChild(Node* child) {
+    _inner->addChild(child);
+}
+void ScrollView::addChild(Node* child, int z) {
+    _inner->addChild(child, z);
+}
+void ScrollView::addChild(Node* child, int z, int tag) {
+    _inner->addChild(child, z, tag);
+}
 
 void ScrollView::setContentSize(const Size& size) {
     Node::setContentSize(size);
@@ -57,7 +63,9 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     _inner->setPosition(0, view.height - _inner->contentSize().height);
 }
 
-const Size& ScrollView::innerContainerSize() const { return _inner->contentSize(); }
+const Size& ScrollView::innerContainerSize() const {
+    return _inner->contentSize();
+}
 
 void ScrollView::setBackgroundColour(const Color4B& colour) {
     _background = colour;
@@ -110,12 +118,16 @@ void ScrollView::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t
     box.y = int(std::lround(frameHeight - std::max(a.y, b.y)));
     box.width = int(std::lround(std::fabs(b.x - a.x)));
     box.height = int(std::lround(std::fabs(b.y - a.y)));
-    renderer.addCustomCommand(0, [box] {
-        gl::enable(gl::SCISSOR_TEST);
-        gl::scissor(box.x, box.y, box.width, box.height);
-    }, this);
+    renderer.addCustomCommand(
+        0,
+        [box] {
+            gl::enable(gl::SCISSOR_TEST);
+            gl::scissor(box.x, box.y, box.width, box.height);
+        },
+        this);
     Node::visit(renderer, parentTransform, flags);
-    renderer.addCustomCommand(0, [] { gl::disable(gl::SCISSOR_TEST); }, this);
+    renderer.addCustomCommand(
+        0, [] { gl::disable(gl::SCISSOR_TEST); }, this);
 }
 
 } // namespace engine

@@ -20,7 +20,8 @@ protected:
         harness = std::make_unique<engine::Harness>(config);
         std::string root = harness->writableFolder() + "assets/";
         std::filesystem::create_directories(root + "sounds");
-        for (const char* name : {"sounds/jump.ogg", "sounds/music.ogg"}) std::ofstream(root + name) << "OggS";
+        for (const char* name : {"sounds/jump.ogg", "sounds/music.ogg"})
+            std::ofstream(root + name) << "OggS";
         engine::Files::shared().setAssetRoot(root);
         engine::Files::shared().setSearchPaths({"sounds"});
     }
@@ -52,10 +53,10 @@ TEST_F(AudioTest, CallsAreRecordedInOrderWithTheirFrames) {
         int id;
     };
     const Expected expected[] = {
-        {Audio::Call::Play, 0, 1},          {Audio::Call::Play, 1, 2},       {Audio::Call::SetVolume, 1, 2},
-        {Audio::Call::Pause, 1, 1},         {Audio::Call::Resume, 2, 1},     {Audio::Call::SetVolumeAll, 2, -1},
-        {Audio::Call::Stop, 2, 2},          {Audio::Call::Preload, 2, -1},   {Audio::Call::Uncache, 2, -1},
-        {Audio::Call::PauseAll, 2, -1},     {Audio::Call::ResumeAll, 2, -1}, {Audio::Call::StopAll, 2, -1},
+        {Audio::Call::Play, 0, 1},      {Audio::Call::Play, 1, 2},       {Audio::Call::SetVolume, 1, 2},
+        {Audio::Call::Pause, 1, 1},     {Audio::Call::Resume, 2, 1},     {Audio::Call::SetVolumeAll, 2, -1},
+        {Audio::Call::Stop, 2, 2},      {Audio::Call::Preload, 2, -1},   {Audio::Call::Uncache, 2, -1},
+        {Audio::Call::PauseAll, 2, -1}, {Audio::Call::ResumeAll, 2, -1}, {Audio::Call::StopAll, 2, -1},
     };
     const auto& calls = audio.calls();
     ASSERT_EQ(calls.size(), std::size(expected));

@@ -1,10 +1,10 @@
+#include "engine/net/Http.h"
 #include "engine/base/GameThread.h"
 #include "engine/base/Ref.h"
+#include "engine/io/Files.h"
 #include "engine/net/CurlTransport.h"
-#include "engine/net/Http.h"
 #include "engine/net/HttpReply.h"
 #include "engine/net/ScriptedTransport.h"
-#include "engine/io/Files.h"
 #include "engine/testkit/Harness.h"
 #include "tests/support/LogCapture.h"
 
@@ -76,7 +76,8 @@ protected:
         engine::AutoreleasePool::shared().drain();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frameStep();
+        for (int i = 0; i < n; ++i)
+            frameStep();
     }
     // Frames until the predicate holds or the wall-clock bound passes (real transport).
     bool pumpUntil(const std::function<bool()>& predicate, double seconds = 10) {
@@ -118,12 +119,14 @@ TEST_F(HttpTest, QueuedRequestsCompleteInOrderOnTheGameThreadAndNeverInsideTheSe
     EXPECT_EQ(done[3].tag, "3");
     EXPECT_EQ(done[3].status, 404);
     EXPECT_TRUE(done[3].succeeded); // the transfer ran; the status tells the rest
-    for (const auto& c : done) EXPECT_TRUE(c.onGameThread) << c.tag;
+    for (const auto& c : done)
+        EXPECT_TRUE(c.onGameThread) << c.tag;
     EXPECT_EQ(Http::shared().pendingCount(), 0u);
 
     // Only the queued requests went out one by one: the log shows the starting order.
     std::vector<std::string> started;
-    for (const auto& t : scripted.requests()) started.push_back(t.tag + (t.immediate ? "!" : ""));
+    for (const auto& t : scripted.requests())
+        started.push_back(t.tag + (t.immediate ? "!" : ""));
     EXPECT_EQ(started, (std::vector<std::string>{"1", "now!", "2", "3"}));
 }
 
@@ -355,7 +358,8 @@ private:
             if (!answer.empty()) ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
             ::close(fd);
         }
-        for (int fd : _held) ::close(fd);
+        for (int fd : _held)
+            ::close(fd);
     }
 
     Handler _handler;
@@ -397,7 +401,8 @@ TEST_F(HttpTest, TheRealTransportTalksToALoopbackServer) {
     EXPECT_EQ(done[0].body, "pong:token=AB%26C&gameVersion=1.2");
     EXPECT_EQ(done[1].body, "one");
     EXPECT_EQ(done[2].status, 201);
-    for (const auto& c : done) EXPECT_TRUE(c.onGameThread) << c.tag;
+    for (const auto& c : done)
+        EXPECT_TRUE(c.onGameThread) << c.tag;
     auto seen = server.requests();
     ASSERT_GE(seen.size(), 1u);
     EXPECT_EQ(seen[0].rfind("POST /ping HTTP/1.1\r\n", 0), 0u);

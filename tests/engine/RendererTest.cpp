@@ -1,8 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/FrameCache.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/Renderer.h"
 #include "engine/testkit/Harness.h"
 
 #include <gtest/gtest.h>

@@ -60,7 +60,7 @@ TEST_F(WidgetTest, ButtonsReportTheirTouchPhases) {
 
     phases.clear();
     harness.touchDown(2, {210, 205});
-    harness.touchUp(2, {10, 10}); // released outside
+    harness.touchUp(2, {10, 10});   // released outside
     harness.touchDown(3, {10, 10}); // never began on it
     harness.touchUp(3, {210, 205});
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::Began, Phase::Cancelled}));
