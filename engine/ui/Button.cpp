@@ -25,6 +25,9 @@ bool Button::initWithImages(const std::string& normal, const std::string& presse
     _pressedImage = pressed;
     _disabledImage = disabled;
     _nineSlice = nineSlice;
+    // The button's colour and opacity tint its image and title.
+    setColourCascades(true);
+    setOpacityCascades(true);
     _image = Sprite::create();
     Node::addChild(_image, -1);
     showState();

@@ -85,6 +85,8 @@ TEST_F(WidgetTest, ButtonsReportTheirTouchPhases) {
     harness.tap({600, 200});
     EXPECT_TRUE(phases.empty());
 
+    b->setColour(Color3B(10, 20, 30));
+    EXPECT_EQ(b->children().front()->displayedColour(), Color3B(10, 20, 30));
     b->setTitleText("Play");
     EXPECT_EQ(b->titleText(), "Play");
     EXPECT_EQ(b->titleLabel()->position(), Vec2(50, 20));
