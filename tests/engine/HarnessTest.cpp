@@ -1,3 +1,4 @@
+#include "engine/testkit/Harness.h"
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
@@ -5,7 +6,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/nodes/Scene.h"
-#include "engine/testkit/Harness.h"
 
 #include <gtest/gtest.h>
 
