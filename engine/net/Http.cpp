@@ -89,7 +89,7 @@ void Http::start(uint64_t id, HttpCall* request, bool immediate) {
         // A line end inside a header would smuggle extra headers or a second request.
         if (line.find_first_of("\r\n") != std::string::npos) {
             error = "a header line holds a line break";
-            Log::write(LogPriority::Error, "engine", "HTTP " + transfer.url + " fails: " + error);
+            Log::write(LogPriority::Error, "engine", "HTTP \"" + request->tag() + "\" fails: " + error);
             fail(id, error);
             return;
         }

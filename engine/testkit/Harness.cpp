@@ -12,6 +12,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/testkit/MediaReset.h"
+#include "engine/ui/EditBox.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -184,6 +185,10 @@ void Harness::enterForeground() {
     } else {
         log("Harness: enterForeground without an application");
     }
+}
+
+void Harness::typeText(EditBox* box, const std::string& text) {
+    if (box) box->simulateTyping(text);
 }
 
 void Harness::restartStore() {

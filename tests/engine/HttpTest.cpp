@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 #include "engine/base/GameThread.h"
 #include "engine/base/Ref.h"
+#include "engine/director/Director.h"
 #include "engine/io/Files.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpReply.h"
@@ -209,6 +210,25 @@ TEST(HttpSettingsTest, BaseAddressesComeFromASettingsFile) {
     EXPECT_FALSE(Http::shared().loadBaseAddressesFromFile("broken.plist"));
     EXPECT_FALSE(Http::shared().loadBaseAddressesFromFile("absent.plist"));
     EXPECT_TRUE(log.contains("HTTP settings \"absent.plist\" unusable: not found"));
+}
+
+TEST(HttpFramesTest, AnswersArriveInTheDirectorsFramesAlsoWhilePaused) {
+    engine::Harness harness; // installs a scripted transport: no network from tests
+    auto* scripted = dynamic_cast<engine::ScriptedTransport*>(&Http::shared().transport());
+    ASSERT_NE(scripted, nullptr);
+    scripted->respond("https://g.test/", Answer::ok("ok").after(2));
+    engine::Director::shared().pause();
+    std::vector<uint64_t> frames;
+    HttpCall* request = HttpCall::create();
+    request->setUrl("https://g.test/x");
+    request->setCallback([&](Http&, const HttpReply& reply) {
+        EXPECT_TRUE(reply.succeeded());
+        frames.push_back(harness.frame());
+    });
+    Http::shared().sendNow(request);
+    harness.stepFrames(5);
+    EXPECT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames.size() == 1 ? frames[0] : 0, 3u); // delay 2: the third frame
 }
 
 TEST_F(HttpTest, BadRequestsFailWithoutReachingTheTransport) {

@@ -146,7 +146,7 @@ TEST_F(WidgetTest, EditBoxesPlayTypingToTheirDelegate) {
     scene->addChild(box);
     EXPECT_EQ(box->label()->text(), "Code");
 
-    box->simulateTyping("ab\n\xc3\xa9z");
+    harness.typeText(box, "ab\n\xc3\xa9z");
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"begin", "changed A", "changed AB", "changed AB\xc3\xa9", "end", "return"}));
     EXPECT_EQ(box->text(), "AB\xc3\xa9");
