@@ -1,5 +1,6 @@
 #include "app/GNUtils.h"
 
+#include "app/Allocators.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 
@@ -142,6 +143,44 @@ void GNUtils::setCascadeColorEnabledForAllChildren(engine::Node* node, bool enab
 
 void GNUtils::setCascadeColorEnabledForAllChildren(const std::shared_ptr<engine::Node>& node, bool enabled) {
     setCascadeColorEnabledForAllChildren(node.get(), enabled);
+}
+
+// --- sprites and labels -----------------------------------------------------------------------------------------
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite() { return gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::create()); }
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name, const engine::Vec2& position,
+                                                      float scale, const engine::Vec2& anchor, bool fromFile) {
+    engine::Sprite* sprite = fromFile ? engine::Sprite::createWithFile(name) : engine::Sprite::createWithFrameName(name);
+    auto handle = gn_vantic_allocator<engine::Sprite>::wrap(sprite);
+    if (!handle) return handle;
+    handle->setPosition(position);
+    handle->setAnchorPoint(anchor);
+    handle->setScale(scale);
+    return handle;
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name, const engine::Vec2& position,
+                                                      float scale, const engine::Vec2& anchor) {
+    return createSprite(name, position, scale, anchor, false);
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name, const engine::Vec2& position,
+                                                      float scale) {
+    return createSprite(name, position, scale, engine::Vec2(0.5f, 0.5f), false);
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name, const engine::Vec2& position) {
+    return createSprite(name, position, 1.0f, engine::Vec2(0.5f, 0.5f), false);
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name) {
+    return createSprite(name, engine::Vec2(0, 0), 1.0f, engine::Vec2(0.5f, 0.5f), false);
+}
+
+std::shared_ptr<engine::Label> GNUtils::createTTFLabel(const std::string& text, const std::string& font, float size) {
+    return gn_vantic_allocator<engine::Label>::wrap(engine::Label::createWithSystemFont(
+        text, font, size, engine::Size(), engine::TextHAlign::Left, engine::TextVAlign::Top));
 }
 
 // --- texts -------------------------------------------------------------------------------------------------------
