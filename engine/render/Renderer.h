@@ -44,9 +44,12 @@ public:
     // Runs custom commands in queue order (stable by global z), then keeps the queue for inspection.
     // The GL state starts each frame with the scissor test off and the default blend function.
     void execute();
+    // The last frame's commands. Their node pointers are valid only while those nodes live: the frame's pool drain
+    // may free nodes removed during it.
     const std::vector<RenderCommand>& commands() const { return _commands; }
     // The renderer's clean step: drops queued commands.
     void clean();
+    void reset() { clean(); }
 
     // The GL state (what glEnable/glDisable(GL_SCISSOR_TEST), glScissor and glBlendFunc would set).
     void setScissorTest(bool enabled) { _scissorTest = enabled; }

@@ -114,10 +114,12 @@ TEST_F(ActionManagerTest, PausedAndOffTreeTargetsDoNotAdvance) {
     harness.step();
     EXPECT_EQ(probe->ts.size(), 1u);
     Node* offTree = Node::create();
+    offTree->retain();
     Probe* idle = Probe::make(1);
     offTree->run(idle);
     harness.stepFrames(3);
     EXPECT_TRUE(idle->ts.empty());
+    offTree->release();
 }
 
 TEST_F(ActionManagerTest, CallbacksMayStopOtherActionsOrRemoveTheTarget) {
@@ -134,11 +136,16 @@ TEST_F(ActionManagerTest, CallbacksMayStopOtherActionsOrRemoveTheTarget) {
     node->run(killer);
     node->run(victim);
     other->run(otherVictim); // steps after the killer: targets go in order of their first action
+    victim->retain();
+    otherVictim->retain();
     harness.step();
     EXPECT_TRUE(victim->ts.empty());
     EXPECT_TRUE(otherVictim->ts.empty());
-    EXPECT_EQ(Probe::deaths, 3) << "all freed by the frame's end, the node too";
-    harness.step();
+    EXPECT_EQ(Probe::deaths, 1) << "the killer is freed by the frame's end";
+    EXPECT_EQ(other->runningActionCount(), 0u);
+    victim->release();
+    otherVictim->release();
+    EXPECT_EQ(Probe::deaths, 3);
 }
 
 TEST_F(ActionManagerTest, FinishedActionCanRunAgain) {

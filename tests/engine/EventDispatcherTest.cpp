@@ -27,7 +27,9 @@ using engine::Vec2;
 
 namespace {
 
-EventDispatcher& dispatcher() { return engine::Director::shared().eventDispatcher(); }
+EventDispatcher& dispatcher() {
+    return engine::Director::shared().eventDispatcher();
+}
 
 // --- custom events ------------------------------------------------------------------------------------------------
 
@@ -75,15 +77,24 @@ TEST_F(CustomEvents, ChangesDuringADispatch) {
         std::vector<std::string> first, second;
     };
     const Case cases[] = {
-        {"removes itself", [](CustomEvents&, CustomListener** l) { dispatcher().remove(l[0]); }, {"a", "b", "c"},
+        {"removes itself",
+         [](CustomEvents&, CustomListener** l) { dispatcher().remove(l[0]); },
+         {"a", "b", "c"},
          {"b", "c"}},
-        {"removes the next", [](CustomEvents&, CustomListener** l) { dispatcher().remove(l[1]); }, {"a", "c"}, {"a", "c"}},
+        {"removes the next",
+         [](CustomEvents&, CustomListener** l) { dispatcher().remove(l[1]); },
+         {"a", "c"},
+         {"a", "c"}},
         {"removes all",
          [](CustomEvents&, CustomListener** l) {
-             for (int i = 0; i < 3; ++i) dispatcher().remove(l[i]);
+             for (int i = 0; i < 3; ++i)
+                 dispatcher().remove(l[i]);
          },
-         {"a"}, {}},
-        {"adds one", [](CustomEvents& t, CustomListener**) { t.on("E", "new"); }, {"a", "b", "c"},
+         {"a"},
+         {}},
+        {"adds one",
+         [](CustomEvents& t, CustomListener**) { t.on("E", "new"); },
+         {"a", "b", "c"},
          {"a", "b", "c", "new"}},
         {"stops the event", [](CustomEvents&, CustomListener**) {}, {"a"}, {"a"}},
         {"removes and re-adds the next",
@@ -91,7 +102,8 @@ TEST_F(CustomEvents, ChangesDuringADispatch) {
              dispatcher().remove(l[1]);
              dispatcher().addCustomListener(l[1]);
          },
-         {"a", "c"}, {"a", "c", "b"}},
+         {"a", "c"},
+         {"a", "c", "b"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +187,8 @@ public:
         auto phase = [this, name](const char* what) {
             return [this, name, what](const std::vector<Touch*>& touches, Event*) {
                 std::string line = name + " " + what;
-                for (Touch* t : touches) line += " " + std::to_string(t->id());
+                for (Touch* t : touches)
+                    line += " " + std::to_string(t->id());
                 record(line);
             };
         };
@@ -360,14 +373,18 @@ TEST_F(Input, LaterDrawnNodesComeFirst) {
     scene->addChild(front, 5);
     scene->addChild(under, -1);
     popup->addChild(overlay, 0);
-    for (auto [node, name] : {std::pair<Node*, const char*>{scene, "scene"}, {back, "back"}, {front, "front"},
-                              {under, "under"}, {popup, "popup"}, {overlay, "overlay"}})
+    for (auto [node, name] : {std::pair<Node*, const char*>{scene, "scene"},
+                              {back, "back"},
+                              {front, "front"},
+                              {under, "under"},
+                              {popup, "popup"},
+                              {overlay, "overlay"}})
         touchListener(node, name, false);
     touchListener(popup, "popup second", false);
 
     harness.touchDown(1, {10, 10});
-    EXPECT_EQ(take(), (Lines{"overlay began 1", "popup began 1", "popup second began 1", "front began 1", "back began 1",
-                             "scene began 1", "under began 1"}));
+    EXPECT_EQ(take(), (Lines{"overlay began 1", "popup began 1", "popup second began 1", "front began 1",
+                             "back began 1", "scene began 1", "under began 1"}));
     harness.touchUp(1, {10, 10});
     EXPECT_TRUE(take().empty()); // nobody claimed it
 
@@ -429,8 +446,8 @@ TEST_F(Input, MultiTouchSplitsSwallowedFromFreeTouches) {
     dispatcher().touchesMoved({{1, {11, 11}}, {2, {501, 501}}});
     dispatcher().touchesCancelled({1});
     dispatcher().touchesEnded({{2, {502, 502}}});
-    EXPECT_EQ(take(), (Lines{"button began 1", "button began 2", "controls began 2", "button moved 1", "controls moved 2",
-                             "button cancelled 1", "controls ended 2"}));
+    EXPECT_EQ(take(), (Lines{"button began 1", "button began 2", "controls began 2", "button moved 1",
+                             "controls moved 2", "button cancelled 1", "controls ended 2"}));
     // Both touches are over: their ids begin afresh.
     dispatcher().touchesBegan({{1, {10, 10}}});
     EXPECT_EQ(take(), (Lines{"button began 1"}));
@@ -465,8 +482,10 @@ TEST_F(Input, InputOffBlocksTouchesAndKeysOnly) {
 
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "held" : "disabled");
-        if (held) dispatcher().setInputHeld(true);
-        else dispatcher().setInputEnabled(false);
+        if (held)
+            dispatcher().setInputHeld(true);
+        else
+            dispatcher().setInputEnabled(false);
         dispatcher().touchesBegan({{2, {5, 5}}});
         dispatcher().touchesEnded({{2, {5, 5}}, {1, {5, 5}}});
         dispatcher().keyReleased(KeyCode::Back);
@@ -479,6 +498,45 @@ TEST_F(Input, InputOffBlocksTouchesAndKeysOnly) {
     dispatcher().touchesEnded({{1, {5, 5}}});
     dispatcher().touchesBegan({{1, {5, 5}}});
     EXPECT_EQ(take(), (Lines{"scene began 1"}));
+}
+
+TEST_F(Input, NodeClosedFromItsOwnCallback) {
+    touchListener(scene, "scene");
+    keyListener(scene, "scene", false);
+    struct Probe : Node {
+        explicit Probe(bool* dead) : dead(dead) {}
+        ~Probe() override { *dead = true; }
+        bool* dead;
+    };
+    bool buttonDead = false;
+    Node* button = new Probe(&buttonDead);
+    ASSERT_TRUE(button->init());
+    popup->addChild(button);
+    button->release();
+    TouchListener* tap = touchListener(button, "button");
+    tap->began = [this](Touch*, Event*) {
+        record("button closes the popup");
+        popup->removeFromParent(); // the popup and its button die here, listeners and all
+        popup = nullptr;
+        return true;
+    };
+    KeyListener* back = keyListener(button, "button", true);
+    back->released = [this, back](KeyCode, Event* e) {
+        record("button key leaves");
+        dispatcher().remove(back);
+        e->stop();
+    };
+    harness.step(); // only the tree holds the popup now
+    harness.keyBack();
+    harness.keyBack();
+    harness.tap({1, 1});
+    harness.tap({1, 1});
+    EXPECT_EQ(take(),
+              (Lines{"button key leaves", "scene key 6", "button closes the popup", "scene began 0", "scene ended 0"}));
+    harness.step(); // the frame's drain frees the closed popup; its listeners go with it
+    EXPECT_TRUE(buttonDead);
+    harness.tap({1, 1});
+    EXPECT_EQ(take(), (Lines{"scene began 0", "scene ended 0"}));
 }
 
 TEST_F(Input, ListenersOfARemovedNodeGo) {
