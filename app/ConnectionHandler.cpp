@@ -68,8 +68,8 @@ std::shared_ptr<ConnectionHandler> ConnectionHandler::sharedHandler() {
 }
 
 std::shared_ptr<ConnectionResult> ConnectionHandler::sendRequestToAddress(const std::string& address, bool post,
-                                                                          const std::string& body,
-                                                                          float timeoutSeconds, bool parseJSON) {
+                                                                          const std::string& body, float timeoutSeconds,
+                                                                          bool parseJSON) {
     auto result = std::make_shared<ConnectionResult>();
     result->requestId = ++_lastRequestId;
 

@@ -42,8 +42,9 @@ public:
     // --- custom events and listeners ---------------------------------------------------------------------------
     // Every listener of the name runs before the call returns; the sender owns what userData points to.
     static void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
-    static EventListenerHandle addCustomEventListenerCallWithEventCustom(
-        const std::string& name, std::function<void(engine::CustomEvent*)> callback);
+    static EventListenerHandle
+    addCustomEventListenerCallWithEventCustom(const std::string& name,
+                                              std::function<void(engine::CustomEvent*)> callback);
     static EventListenerHandle addCustomEventListenerCallWithVoid(const std::string& name,
                                                                   std::function<void()> callback);
     // A touch or key listener made by the caller, bound to the node with scene-graph priority.
@@ -77,8 +78,7 @@ public:
     // At (0, 0), anchor (0.5, 0.5), scale 1.
     static std::shared_ptr<engine::Sprite> createSprite(const std::string& name);
     // A system-font label (font name or file), no fixed dimensions, left and top alignment.
-    static std::shared_ptr<engine::Label> createTTFLabel(const std::string& text, const std::string& font,
-                                                         float size);
+    static std::shared_ptr<engine::Label> createTTFLabel(const std::string& text, const std::string& font, float size);
 
     // --- texts --------------------------------------------------------------------------------------------------
     // printf into 2,048 bytes: at most 2,047 characters, cut beyond; empty when formatting fails.
@@ -107,15 +107,13 @@ public:
     static int getIntFromValue(const engine::Value& value);
 };
 
-template <>
-int GNUtils::getValueFromDictionaryOrDefault<int>(const engine::ValueMap&, const std::string&, int);
+template <> int GNUtils::getValueFromDictionaryOrDefault<int>(const engine::ValueMap&, const std::string&, int);
 template <>
 double GNUtils::getValueFromDictionaryOrDefault<double>(const engine::ValueMap&, const std::string&, double);
-template <>
-bool GNUtils::getValueFromDictionaryOrDefault<bool>(const engine::ValueMap&, const std::string&, bool);
+template <> bool GNUtils::getValueFromDictionaryOrDefault<bool>(const engine::ValueMap&, const std::string&, bool);
 template <>
 std::string GNUtils::getValueFromDictionaryOrDefault<std::string>(const engine::ValueMap&, const std::string&,
                                                                   std::string);
 template <>
-engine::ValueMap GNUtils::getValueFromDictionaryOrDefault<engine::ValueMap>(const engine::ValueMap&,
-                                                                            const std::string&, engine::ValueMap);
+engine::ValueMap GNUtils::getValueFromDictionaryOrDefault<engine::ValueMap>(const engine::ValueMap&, const std::string&,
+                                                                            engine::ValueMap);

@@ -1,9 +1,9 @@
 #include "app/Allocators.h"
 #include "app/GNBase.h"
 #include "app/Singleton.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/director/Director.h"
 #include "engine/testkit/Harness.h"
 
 #include <gtest/gtest.h>
@@ -123,10 +123,8 @@ struct Service : Singleton<Service> {
     int calls = 0;
 };
 
-template <typename T, typename = void>
-struct BraceMakeable : std::false_type {};
-template <typename T>
-struct BraceMakeable<T, std::void_t<decltype(T{})>> : std::true_type {};
+template <typename T, typename = void> struct BraceMakeable : std::false_type {};
+template <typename T> struct BraceMakeable<T, std::void_t<decltype(T{})>> : std::true_type {};
 
 TEST(Singleton, OneInstanceForTheProcessAndTheTagIsPrivate) {
     Service::instance().calls++;

@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(Connections, APostIsFormEncodedAndItsJSONObjectParsed) {
-    transport->respond("https://example.test/rewards", Answer::ok(R"({"reward":{"coins":250,"code":"ok"},"n":[1,2.5]})"));
+    transport->respond("https://example.test/rewards",
+                       Answer::ok(R"({"reward":{"coins":250,"code":"ok"},"n":[1,2.5]})"));
     auto result = ConnectionHandler::sharedHandler()->sendRequestToAddress("https://example.test/rewards", true,
                                                                            "token=abc&gameVersion=1.0", 15, true);
     ASSERT_TRUE(result);
@@ -77,7 +78,8 @@ TEST_F(Connections, FailuresAndBodiesThatAreNoObjectGiveAnEmptyMap) {
 
 TEST_F(Connections, WithoutParsingTheMapStaysEmpty) {
     transport->respond("https://example.test/v", Answer::ok(R"({"a":1})"));
-    auto result = ConnectionHandler::sharedHandler()->sendRequestToAddress("https://example.test/v", false, "q=1", 5, false);
+    auto result =
+        ConnectionHandler::sharedHandler()->sendRequestToAddress("https://example.test/v", false, "q=1", 5, false);
     harness.stepFrames(3);
     EXPECT_TRUE(result->finished);
     EXPECT_TRUE(result->jsonData.empty());

@@ -21,7 +21,8 @@ TEST(RandomDraws, WholeNumbersCoverBothEndsEvenly) {
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen.begin()->first, -1);
     EXPECT_EQ(seen.rbegin()->first, 4);
-    for (const auto& entry : seen) EXPECT_NEAR(entry.second, 1000, 150) << entry.first;
+    for (const auto& entry : seen)
+        EXPECT_NEAR(entry.second, 1000, 150) << entry.first;
     EXPECT_EQ(DravikMathUtil::randomNumberFrom(7, 7), 7.0f);
 }
 
@@ -45,7 +46,8 @@ TEST(Shuffle, KeepsEveryElementAndLeavesAnEmptyListAlone) {
     EXPECT_TRUE(empty.empty());
 
     std::vector<std::shared_ptr<int>> list;
-    for (int i = 0; i < 20; ++i) list.push_back(std::make_shared<int>(i));
+    for (int i = 0; i < 20; ++i)
+        list.push_back(std::make_shared<int>(i));
     const auto before = list;
     srandom(5);
     DravikMathUtil::shuffleArray(list);
@@ -70,9 +72,11 @@ TEST(NumberText, ThousandsSeparators) {
         int value;
         const char* text;
     };
-    const Case cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
-                          {2147483647, "2,147,483,647"}};
-    for (const Case& c : cases) EXPECT_EQ(DravikMathUtil::numberFormatWithCommas(c.value), c.text);
+    const Case cases[] = {{0, "0"},          {999, "999"},
+                          {1000, "1,000"},   {1234567, "1,234,567"},
+                          {-1234, "-1,234"}, {2147483647, "2,147,483,647"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DravikMathUtil::numberFormatWithCommas(c.value), c.text);
     EXPECT_EQ(DravikMathUtil::numberFormatWithCommas(std::string("12345")), "12345");
     EXPECT_EQ(DravikMathUtil::numberFormatWithCommas(std::string("FREE")), "FREE");
 }

@@ -55,10 +55,9 @@ TEST_F(SpriteHelpers, LabelsShrinkInStepsUntilTheyFit) {
         float maxWidth, start, scale;
     };
     const Case cases[] = {
-        {200, 1.0f, 1.0f},    // fits at once
-        {51, 1.0f, 0.5f},     // 1.0 down to 0.5 in steps of 0.02
-        {95, 1.0f, 0.94f},
-        {100, 0.01f, 0.05f},  // the start is at least 0.05
+        {200, 1.0f, 1.0f},                      // fits at once
+        {51, 1.0f, 0.5f},                       // 1.0 down to 0.5 in steps of 0.02
+        {95, 1.0f, 0.94f}, {100, 0.01f, 0.05f}, // the start is at least 0.05
         {2, 0.05f, 0.01f},
     };
     for (const Case& c : cases) {
