@@ -3,7 +3,7 @@
 #include "app/Allocators.h"
 #include "engine/actions/Actions.h"
 
-std::shared_ptr<DebugVariables> DebugVariables::_sharedVariables;
+std::shared_ptr<DebugVariables>& DebugVariables::_sharedVariables = *new std::shared_ptr<DebugVariables>();
 
 std::shared_ptr<DebugVariables> DebugVariables::sharedVariables() {
     if (!_sharedVariables) _sharedVariables = create();

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-std::shared_ptr<FPSManager> FPSManager::_sharedManager;
+std::shared_ptr<FPSManager>& FPSManager::_sharedManager = *new std::shared_ptr<FPSManager>();
 
 namespace {
 // The filter's state is shared by the process, not by the instance.
