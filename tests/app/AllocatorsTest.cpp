@@ -97,6 +97,15 @@ TEST_F(Ownership, WrapRetainsOnceAndReleasesWithTheLastCopy) {
     EXPECT_EQ(Counted::alive, 0);
 }
 
+TEST_F(Ownership, AFailedWrapGivesNothingBackThatItNeverTook) {
+    // Should the control block fail to allocate, the deleter runs before the reference was taken.
+    auto* raw = new Counted;
+    gn_detail::EngineReleaser<Counted>{false}(raw);
+    EXPECT_EQ(raw->referenceCount(), 1u);
+    gn_detail::EngineReleaser<Counted>{true}(raw);
+    EXPECT_EQ(Counted::alive, 0);
+}
+
 TEST_F(Ownership, AManagedObjectDiesWithItsLastPointerWhateverTheEngineCount) {
     auto object = gn_managed_allocator<Counted>::alloc();
     object->retain();
