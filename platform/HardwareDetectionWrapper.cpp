@@ -1,31 +1,32 @@
 #include "platform/HardwareDetectionWrapper.h"
 
-namespace gn {
+#include "platform/JNIDevice.h"
 
-bool HardwareDetectionWrapper::isTabletInterface() {
-    return false;
+namespace gn {
+namespace {
+std::string orDefault(std::string value, const char* fallback) {
+    return value.empty() ? fallback : value;
 }
-bool HardwareDetectionWrapper::isPhoneInterface() {
-    return true;
-}
-std::array<float, 4> HardwareDetectionWrapper::UIMargins() {
-    return {0, 0, 0, 0};
-}
-// The platform's answers once the bridge reaches the activity; until then its fallbacks for empty answers.
+} // namespace
+
 std::string HardwareDetectionWrapper::getCurrentDevice() {
-    return "Android device";
+    return orDefault(JNI::getDeviceName(), "Android device");
 }
+
 std::string HardwareDetectionWrapper::getCurrentDeviceId() {
-    return "unknownDevice";
+    return orDefault(JNI::getDeviceId(), "unknownDevice");
 }
+
 std::string HardwareDetectionWrapper::getCurrentDeviceModel() {
-    return "Android device";
+    return orDefault(JNI::getDeviceModelName(), "Android device");
 }
+
 std::string HardwareDetectionWrapper::getCurrentDeviceManufacturer() {
-    return "Android device";
+    return orDefault(JNI::getDeviceManufacturerName(), "Android device");
 }
+
 std::string HardwareDetectionWrapper::getCurrentDeviceOsVersion() {
-    return "0";
+    return orDefault(JNI::getDeviceOsVersionName(), "0");
 }
 
 } // namespace gn

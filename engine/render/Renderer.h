@@ -32,6 +32,7 @@ struct RenderCommand {
     // The GL state in force when the command ran (filled by execute; for a custom command, after it ran).
     bool scissorTest = false;
     ScissorBox scissor;
+    BlendFunc glBlend;
 };
 
 // The command queue of one frame. The director clears it before each visit and executes it after.
@@ -58,6 +59,14 @@ public:
     const ScissorBox& scissor() const { return _scissor; }
     void setBlend(const BlendFunc& blend) { _blend = blend; }
     const BlendFunc& blend() const { return _blend; }
+    // The model-view matrix stack that debug drawing pushes around its primitives.
+    void pushModelView(const Mat4& matrix) { _modelView.push_back(matrix); }
+    // Popping an empty stack does nothing.
+    void popModelView() {
+        if (!_modelView.empty()) _modelView.pop_back();
+    }
+    Mat4 modelView() const { return _modelView.empty() ? Mat4() : _modelView.back(); }
+    std::size_t modelViewDepth() const { return _modelView.size(); }
     // Executed frames so far (the debug picture tells frames apart with it).
     uint64_t executions() const { return _executions; }
 
@@ -66,6 +75,7 @@ private:
     bool _scissorTest = false;
     ScissorBox _scissor;
     BlendFunc _blend;
+    std::vector<Mat4> _modelView;
     uint64_t _executions = 0;
 };
 

@@ -24,8 +24,8 @@ public:
 
     // fn(dt) every interval seconds (0 = every frame) after `delay`, repeat extra times (kRepeatForever = until
     // removed). A pending key keeps its timer and takes the new interval.
-    void schedule(const void* target, const std::string& key, float interval, unsigned repeat, float delay,
-                  Callback fn, bool paused = false);
+    void schedule(const void* target, const std::string& key, float interval, unsigned repeat, float delay, Callback fn,
+                  bool paused = false);
     void scheduleOnce(const void* target, const std::string& key, float delay, Callback fn, bool paused = false);
     void unschedule(const void* target, const std::string& key);
     void unscheduleAll(const void* target);

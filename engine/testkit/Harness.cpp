@@ -82,10 +82,13 @@ Harness::~Harness() {
     }
 }
 
-void Harness::step(float dt) { Director::shared().step(dt); }
+void Harness::step(float dt) {
+    Director::shared().step(dt);
+}
 
 void Harness::stepFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) step(dt);
+    for (int i = 0; i < frames; ++i)
+        step(dt);
 }
 
 void Harness::stepSeconds(float seconds, float dt) {
@@ -105,7 +108,9 @@ bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames, fl
     return predicate();
 }
 
-uint64_t Harness::frame() const { return Director::shared().frameCount(); }
+uint64_t Harness::frame() const {
+    return Director::shared().frameCount();
+}
 
 namespace {
 
@@ -115,7 +120,9 @@ bool inputOpen(const char* what) {
     return false;
 }
 
-Vec2 toView(const Vec2& point) { return Director::shared().designToView(point); }
+Vec2 toView(const Vec2& point) {
+    return Director::shared().designToView(point);
+}
 
 } // namespace
 

@@ -1,5 +1,5 @@
-#include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/Action.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -69,7 +69,8 @@ TEST_F(ActionManagerTest, TimingTable) {
         EXPECT_TRUE(probe->ts.empty()) << c.name;
         harness.stepFrames(static_cast<int>(c.ts.size()) + 2, c.dt);
         ASSERT_EQ(probe->ts.size(), c.ts.size()) << c.name;
-        for (std::size_t i = 0; i < c.ts.size(); ++i) EXPECT_NEAR(probe->ts[i], c.ts[i], 1e-5f) << c.name << " " << i;
+        for (std::size_t i = 0; i < c.ts.size(); ++i)
+            EXPECT_NEAR(probe->ts[i], c.ts[i], 1e-5f) << c.name << " " << i;
         EXPECT_EQ(probe->ts.back(), 1.0f) << c.name;
         EXPECT_EQ(node->runningActionCount(), 0u) << c.name;
         probe->release();

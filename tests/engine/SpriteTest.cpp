@@ -1,3 +1,4 @@
+#include "engine/nodes/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/io/Files.h"
@@ -8,7 +9,6 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/ShaderState.h"
 #include "engine/nodes/ShapeNode.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/nodes/Texture.h"
 #include "engine/render/Renderer.h"
 #include "engine/testkit/Harness.h"
