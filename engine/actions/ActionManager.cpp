@@ -74,15 +74,18 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     Impl& d = *_impl;
-    TargetActions* entry = d.find(target);
-    if (entry) {
-        for (const Slot& slot : entry->slots) {
+    // One action object runs on one target at a time; clone it to run it on another.
+    if (const TargetActions* current = d.find(action->target())) {
+        for (const Slot& slot : current->slots) {
             if (slot.action == action) {
-                log("ActionManager: action already running on this target; ignored");
+                log("ActionManager: action already running%s; ignored",
+                    current->target == target ? " on this target" : " on another target");
                 return;
             }
         }
-    } else {
+    }
+    TargetActions* entry = d.find(target);
+    if (!entry) {
         auto created = std::make_unique<TargetActions>();
         created->target = target;
         entry = created.get();

@@ -1,6 +1,7 @@
 #include "engine/testkit/Harness.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -44,6 +45,7 @@ void resetEngine() {
     drainPool();
     GameThread::clear();
     KeyValueStore::shared().clear();
+    Audio::reset();
 }
 
 } // namespace

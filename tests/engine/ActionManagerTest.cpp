@@ -149,6 +149,21 @@ TEST_F(ActionManagerTest, CallbacksMayStopOtherActionsOrRemoveTheTarget) {
     EXPECT_EQ(Probe::deaths, 3);
 }
 
+TEST_F(ActionManagerTest, RunningActionIsNotStartedTwice) {
+    Node* other = Node::create();
+    scene->addChild(other);
+    Probe* probe = Probe::make(1);
+    node->run(probe);
+    node->run(probe);
+    other->run(probe);
+    EXPECT_EQ(node->runningActionCount(), 1u);
+    EXPECT_EQ(other->runningActionCount(), 0u);
+    EXPECT_EQ(probe->target(), node);
+    harness.step();
+    EXPECT_EQ(probe->ts.size(), 1u);
+    node->run(nullptr);
+}
+
 TEST_F(ActionManagerTest, FinishedActionCanRunAgain) {
     Probe* probe = Probe::make(0.05f);
     probe->retain();
