@@ -4,7 +4,7 @@
 
 #include <utility>
 
-std::shared_ptr<GameState> GameState::_sharedState;
+std::shared_ptr<GameState>& GameState::_sharedState = *new std::shared_ptr<GameState>();
 
 namespace {
 constexpr std::size_t kZombieListRoom = 30;
