@@ -3,6 +3,7 @@
 #include "engine/base/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -22,8 +23,9 @@ struct FadeThrough {
 };
 
 // The director: the running scene, replacement and transitions, pause, sizes, and the frame loop.
-// One frame (step): the game-thread queue; the scheduler step unless paused (actions, updates, timers); a pending
-// scene switch or the transition's progress; the visit into the renderer; the autorelease pool.
+// One frame (step): the game-thread queue (also while paused); unless paused, the scheduler step (updates by
+// priority, then timers) and the actions; a pending scene switch or the transition's progress; the visit into the
+// renderer; the autorelease pool.
 // Input is injected between frames. Replacement only records the next scene: the switch happens in the frame.
 class Director {
 public:
@@ -44,6 +46,12 @@ public:
 
     // Drops cached textures and frames not in use (asks the caches registered by the media classes).
     void purgeCaches();
+    // Caches register what purgeCaches runs; the id removes it. Hooks survive reset().
+    int addPurgeHook(std::function<void()> hook);
+    void removePurgeHook(int id);
+
+    // Touches and keys reach listeners only when the user's switch is on and no transition runs.
+    bool acceptsInput() const;
 
     void setGlView(GlView* view);
     GlView* glView() const;

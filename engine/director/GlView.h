@@ -23,6 +23,8 @@ public:
     // Frame pixels per design point.
     float scaleX() const;
     float scaleY() const;
+    // Lower-left corner of the design area in frame pixels (non-zero only when ShowAll letterboxes).
+    Vec2 viewportOrigin() const;
     void setClearColour(const Color4F& colour) { _clearColour = colour; }
     const Color4F& clearColour() const { return _clearColour; }
 
@@ -30,8 +32,11 @@ private:
     std::string _name;
     Size _frameSize;
     Size _designSize;
+    Size _requestedDesign;
     ResolutionPolicy _policy = ResolutionPolicy::FixedHeight;
     Color4F _clearColour = Color4F::BLACK;
+
+    GlView() = default;
 };
 
 } // namespace engine

@@ -13,9 +13,10 @@ class Node;
 
 // Custom events: synchronous, every listener of the name in registration order, nesting allowed. Touch and key
 // events: listeners bound to nodes, the node drawn last first (reverse visit order), only while the node is in
-// the running scene and its listeners are not paused. Listeners may be added or removed during a dispatch:
-// removal takes effect at once (a removed listener is not called again), a listener added during a dispatch does
-// not get that event. The dispatcher retains its listeners.
+// the running scene, visible (with every ancestor) and its listeners are not paused. Listeners may be added or
+// removed during a dispatch: removal takes effect at once (a removed listener is not called again), a listener added
+// during a dispatch does not get that event. The dispatcher retains its listeners and releases a removed one once no
+// dispatch is running. Touch and key input is dropped while the input is held (transitions) or disabled.
 class EventDispatcher {
 public:
     EventDispatcher();
@@ -38,10 +39,22 @@ public:
     void resumeNodeListeners(Node* node);
 
     // Off blocks touches and keys only; custom events keep flowing.
-    void setInputEnabled(bool enabled) { _inputEnabled = enabled; }
-    bool inputEnabled() const { return _inputEnabled; }
+    void setInputEnabled(bool enabled) {
+        _userInputEnabled = enabled;
+        _inputEnabled = enabled && !_inputHeld;
+    }
+    bool inputEnabled() const { return _userInputEnabled; }
+    // The director holds touches and keys while a scene transition runs, apart from the user's switch;
+    // _inputEnabled is the combined gate the dispatch checks. A touch that ends while input is off is forgotten
+    // without callbacks.
+    void setInputHeld(bool held) {
+        _inputHeld = held;
+        _inputEnabled = _userInputEnabled && !held;
+    }
+    bool inputHeld() const { return _inputHeld; }
 
     // --- input from the platform: view coordinates (frame pixels, y down) ---
+    // Up to ten fingers at once; a touch id that is already down is ignored until it ends.
     void touchesBegan(const std::vector<std::pair<int, Vec2>>& touches);
     void touchesMoved(const std::vector<std::pair<int, Vec2>>& touches);
     void touchesEnded(const std::vector<std::pair<int, Vec2>>& touches);
@@ -52,9 +65,16 @@ public:
     void clear();
 
 private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    bool inputOpen() const;
+    void followUp(const std::vector<std::pair<int, Vec2>>& points, Phase phase);
+    void dispatchAllAtOnce(const std::vector<Touch*>& touches, Phase phase, uint64_t limit);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
     bool _inputEnabled = true;
+    bool _userInputEnabled = true;
+    bool _inputHeld = false;
 };
 
 } // namespace engine

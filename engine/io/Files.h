@@ -34,7 +34,11 @@ public:
     // stays, the failure is logged and false returned. Relative paths are taken under the writable folder.
     bool writeText(const std::string& path, const std::string& text) const;
     bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) const;
+    // Deletes a file (relative paths under the writable folder); false when there was none to delete.
     bool remove(const std::string& path) const;
+
+    // Forgets the asset root, search paths and writable folder (test reset; no file is touched).
+    void reset();
 
 private:
     std::string writablePath(const std::string& path) const;

@@ -6,6 +6,7 @@
 namespace engine {
 
 // Receives the events of a SAX parse. Attributes come as a null-terminated list name, value, name, value...
+// The context handed to every callback is the delegate itself.
 class SaxDelegate {
 public:
     virtual ~SaxDelegate() = default;

@@ -172,8 +172,16 @@ protected:
     // Children in visit order (z ascending, then arrival); sorts lazily.
     void sortChildren();
 
+private:
+    // Paused while off the tree or paused by the game; applies the state to schedules, actions and listeners.
+    bool isEffectivelyPaused() const { return !_running || _pausedByUser; }
+    void applyPauseState();
+    bool isAncestorOf(const Node* node) const;
+
+protected:
     Node* _parent = nullptr;
     std::vector<Node*> _children;
+    std::vector<Node*> _visitOrder; // _children sorted by (z, arrival) when not dirty
     int _z = 0;
     uint64_t _arrival = 0;
     bool _childrenDirty = false;
@@ -182,6 +190,7 @@ protected:
     void* _userPointer = nullptr;
     bool _running = false;
     bool _pausedByUser = false;
+    bool _transitionFinished = false;
 
     Vec2 _position;
     Vec2 _anchorPoint;

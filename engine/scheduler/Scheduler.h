@@ -37,7 +37,7 @@ public:
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
 
-    // One scheduler step: actions first, then frame updates by priority, then timers.
+    // One scheduler step: frame updates by priority, then timers. The director runs the actions after it.
     void update(float dt);
     // Drops everything (test reset).
     void clear();

@@ -1,0 +1,220 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Node.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct Slot {
+    Action* action;
+    uint64_t startedInFrame;
+};
+
+struct TargetActions {
+    Node* target;
+    std::vector<Slot> slots; // null actions are removed ones awaiting compaction
+    bool paused = false;
+    bool dead = false;
+};
+
+} // namespace
+
+struct ActionManager::Impl {
+    std::vector<std::unique_ptr<TargetActions>> targets; // in order of first action
+    std::unordered_map<const Node*, TargetActions*> byTarget;
+    bool updating = false;
+    bool needsCompaction = false;
+
+    TargetActions* find(const Node* target) const {
+        auto found = byTarget.find(target);
+        return found == byTarget.end() ? nullptr : found->second;
+    }
+
+    // Empties one slot and hands back its action for the caller to release once the tables are consistent:
+    // a release may free objects whose destructors call back into the manager.
+    Action* takeSlot(TargetActions& entry, std::size_t index) {
+        Action* action = entry.slots[index].action;
+        entry.slots[index].action = nullptr;
+        needsCompaction = true;
+        return action;
+    }
+
+    void compact() {
+        if (!needsCompaction || updating) return;
+        needsCompaction = false;
+        for (auto& entry : targets) {
+            auto& slots = entry->slots;
+            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }), slots.end());
+            if (slots.empty() && !entry->dead) {
+                byTarget.erase(entry->target);
+                entry->dead = true;
+            }
+        }
+        targets.erase(std::remove_if(targets.begin(), targets.end(), [](const auto& e) { return e->dead; }),
+                      targets.end());
+    }
+};
+
+ActionManager::ActionManager() : _impl(std::make_unique<Impl>()) {}
+
+ActionManager::~ActionManager() { clear(); }
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) {
+        log("ActionManager: action without an action or target ignored");
+        return;
+    }
+    Impl& d = *_impl;
+    TargetActions* entry = d.find(target);
+    if (entry) {
+        for (const Slot& slot : entry->slots) {
+            if (slot.action == action) {
+                log("ActionManager: action already running on this target; ignored");
+                return;
+            }
+        }
+    } else {
+        auto created = std::make_unique<TargetActions>();
+        created->target = target;
+        entry = created.get();
+        d.targets.push_back(std::move(created));
+        d.byTarget[target] = entry;
+    }
+    entry->paused = paused;
+    action->retain();
+    entry->slots.push_back({action, Director::shared().frameCount()});
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    Impl& d = *_impl;
+    for (auto& entry : d.targets) {
+        if (entry->dead) continue;
+        for (std::size_t i = 0; i < entry->slots.size(); ++i) {
+            if (entry->slots[i].action == action) {
+                d.takeSlot(*entry, i);
+                d.compact();
+                action->release();
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Impl& d = *_impl;
+    TargetActions* entry = d.find(target);
+    if (!entry) return;
+    d.byTarget.erase(target);
+    entry->dead = true;
+    d.needsCompaction = true;
+    std::vector<Slot> slots;
+    slots.swap(entry->slots);
+    d.compact();
+    for (const Slot& slot : slots) {
+        if (slot.action) slot.action->release();
+    }
+}
+
+void ActionManager::removeActionsByTag(int tag, Node* target) {
+    if (tag == Action::kInvalidTag) return;
+    Impl& d = *_impl;
+    TargetActions* entry = d.find(target);
+    if (!entry) return;
+    std::vector<Action*> stopped;
+    for (std::size_t i = 0; i < entry->slots.size(); ++i) {
+        if (entry->slots[i].action && entry->slots[i].action->tag() == tag) stopped.push_back(d.takeSlot(*entry, i));
+    }
+    d.compact();
+    for (Action* action : stopped) action->release();
+}
+
+Action* ActionManager::actionByTag(int tag, const Node* target) const {
+    const TargetActions* entry = _impl->find(target);
+    if (!entry) return nullptr;
+    for (const Slot& slot : entry->slots) {
+        if (slot.action && slot.action->tag() == tag) return slot.action;
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::runningActionCount(const Node* target) const {
+    const TargetActions* entry = _impl->find(target);
+    if (!entry) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return s.action != nullptr; }));
+}
+
+std::vector<int> ActionManager::tags(const Node* target) const {
+    std::vector<int> result;
+    if (const TargetActions* entry = _impl->find(target)) {
+        for (const Slot& slot : entry->slots) {
+            if (slot.action) result.push_back(slot.action->tag());
+        }
+    }
+    return result;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (TargetActions* entry = _impl->find(target)) entry->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (TargetActions* entry = _impl->find(target)) entry->paused = false;
+}
+
+void ActionManager::update(float dt) {
+    Impl& d = *_impl;
+    if (d.updating) {
+        log("ActionManager: nested update ignored");
+        return;
+    }
+    d.updating = true;
+    uint64_t frame = Director::shared().frameCount();
+    // Indexes throughout: an action may start or stop others, remove its target or free it.
+    for (std::size_t t = 0; t < d.targets.size(); ++t) {
+        TargetActions* entry = d.targets[t].get();
+        if (entry->dead || entry->paused) continue;
+        RefGuard keepTarget(entry->target);
+        for (std::size_t i = 0; i < entry->slots.size() && !entry->dead; ++i) {
+            Action* action = entry->slots[i].action;
+            if (!action || entry->slots[i].startedInFrame == frame) continue;
+            action->retain();
+            action->step(dt);
+            if (!entry->dead && i < entry->slots.size() && entry->slots[i].action == action && action->isDone()) {
+                action->stop();
+                if (!entry->dead && entry->slots[i].action == action) d.takeSlot(*entry, i)->release();
+            }
+            action->release();
+            if (entry->paused) break;
+        }
+    }
+    d.updating = false;
+    d.needsCompaction = true;
+    d.compact();
+}
+
+void ActionManager::clear() {
+    Impl& d = *_impl;
+    auto targets = std::move(d.targets);
+    d.targets.clear();
+    d.byTarget.clear();
+    d.needsCompaction = false;
+    for (auto& entry : targets) {
+        entry->dead = true;
+        std::vector<Slot> slots;
+        slots.swap(entry->slots);
+        for (const Slot& slot : slots) {
+            if (slot.action) slot.action->release();
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/director/Application.h"
+
+namespace engine {
+namespace {
+
+Application* g_application = nullptr;
+std::string& versionNameStorage() {
+    static std::string name = "1.0.0";
+    return name;
+}
+float g_dpi = 320;
+int g_maxTextureSize = 4096;
+
+} // namespace
+
+Application::Application() { g_application = this; }
+
+Application::~Application() {
+    if (g_application == this) g_application = nullptr;
+}
+
+Application* Application::shared() { return g_application; }
+
+std::string Application::versionName() const { return versionNameStorage(); }
+
+void Application::setVersionName(const std::string& name) { versionNameStorage() = name; }
+
+float Device::dpi() { return g_dpi; }
+void Device::setDpi(float dpi) { g_dpi = dpi; }
+int Device::maxTextureSize() { return g_maxTextureSize; }
+void Device::setMaxTextureSize(int size) { g_maxTextureSize = size; }
+
+} // namespace engine

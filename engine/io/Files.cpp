@@ -1,0 +1,187 @@
+#include "engine/io/Files.h"
+
+#include "engine/base/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// mkdir -p; true when the folder exists afterwards.
+bool makeFolders(const std::string& folder) {
+    std::string partial;
+    for (std::size_t i = 0; i < folder.size(); ++i) {
+        partial += folder[i];
+        if ((folder[i] == '/' || i + 1 == folder.size()) && partial != "/") {
+            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+    }
+    struct stat info;
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+template <typename Container>
+Container readWhole(const std::string& path) {
+    Container out;
+    if (path.empty()) return out;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return out;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.insert(out.end(), buffer, buffer + n);
+    std::fclose(file);
+    return out;
+}
+
+// Temporary file beside the target, written whole, flushed to the disk, renamed over the target.
+bool writeAtomically(const std::string& path, const void* data, std::size_t size) {
+    std::size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = folder + "/." + name + ".XXXXXX";
+    std::vector<char> pattern(temp.begin(), temp.end());
+    pattern.push_back('\0');
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        log("Files: cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    temp = pattern.data();
+    const char* bytes = static_cast<const char*>(data);
+    std::size_t written = 0;
+    bool ok = true;
+    while (written < size) {
+        ssize_t n = ::write(fd, bytes + written, size - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    int error = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+    if (::close(fd) != 0 && ok) ok = false, error = errno;
+    if (ok && ::chmod(temp.c_str(), 0644) != 0) ok = false, error = errno;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, error = errno;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        log("Files: cannot write %s: %s", path.c_str(), std::strerror(error));
+    }
+    return ok;
+}
+
+} // namespace
+
+Files& Files::shared() {
+    static Files files;
+    return files;
+}
+
+void Files::setAssetRoot(const std::string& folder) {
+    _assetRoot = folder;
+    _cache.clear();
+}
+
+void Files::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths = paths;
+    _cache.clear();
+}
+
+void Files::setWritableFolder(const std::string& folder) {
+    _writableFolder = withSlash(folder);
+    if (!_writableFolder.empty() && !makeFolders(_writableFolder))
+        log("Files: cannot create the writable folder %s: %s", _writableFolder.c_str(), std::strerror(errno));
+}
+
+std::string Files::resolve(const std::string& name) const {
+    if (name.empty()) return "";
+    if (isAbsolute(name)) return isRegularFile(name) ? name : "";
+    for (const auto& entry : _cache) {
+        // A cached answer still has to exist: files come and go under the writable folders.
+        if (entry.first == name && isRegularFile(entry.second)) return entry.second;
+    }
+    std::string root = withSlash(_assetRoot);
+    auto remember = [&](const std::string& path) {
+        for (auto& entry : _cache) {
+            if (entry.first == name) {
+                entry.second = path;
+                return path;
+            }
+        }
+        _cache.emplace_back(name, path);
+        return path;
+    };
+    for (const auto& searchPath : _searchPaths) {
+        std::string folder = isAbsolute(searchPath) ? withSlash(searchPath) : root + withSlash(searchPath);
+        std::string candidate = folder + name;
+        if (isRegularFile(candidate)) return remember(candidate);
+    }
+    if (isRegularFile(root + name)) return remember(root + name);
+    return "";
+}
+
+bool Files::exists(const std::string& name) const { return !resolve(name).empty(); }
+
+std::string Files::readText(const std::string& name) const { return readWhole<std::string>(resolve(name)); }
+
+std::vector<unsigned char> Files::readBytes(const std::string& name) const {
+    return readWhole<std::vector<unsigned char>>(resolve(name));
+}
+
+bool Files::writeText(const std::string& path, const std::string& text) const {
+    std::string full = writablePath(path);
+    if (full.empty()) {
+        log("Files: cannot write \"%s\": no writable folder", path.c_str());
+        return false;
+    }
+    return writeAtomically(full, text.data(), text.size());
+}
+
+bool Files::writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) const {
+    std::string full = writablePath(path);
+    if (full.empty()) {
+        log("Files: cannot write \"%s\": no writable folder", path.c_str());
+        return false;
+    }
+    return writeAtomically(full, bytes.data(), bytes.size());
+}
+
+bool Files::remove(const std::string& path) const {
+    std::string full = writablePath(path);
+    if (full.empty() || ::unlink(full.c_str()) != 0) return false;
+    return true;
+}
+
+std::string Files::writablePath(const std::string& path) const {
+    if (path.empty()) return "";
+    if (isAbsolute(path)) return path;
+    if (_writableFolder.empty()) return "";
+    return _writableFolder + path;
+}
+
+void Files::reset() {
+    _assetRoot.clear();
+    _searchPaths.clear();
+    _writableFolder.clear();
+    _cache.clear();
+}
+
+} // namespace engine

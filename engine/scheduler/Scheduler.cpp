@@ -1,0 +1,274 @@
+#include "engine/scheduler/Scheduler.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr double kTimerTolerance = 1e-9;
+
+struct TargetState {
+    bool paused = false;
+    int entries = 0;
+};
+
+struct FrameUpdate {
+    const void* target;
+    int priority;
+    uint64_t order;
+    Scheduler::Callback fn;
+    TargetState* state;
+    uint64_t addedInStep;
+    bool removed = false;
+};
+
+struct Timer {
+    const void* target;
+    std::string key;
+    double interval;
+    double delay;
+    unsigned remaining; // fires left after the next one; kRepeatForever: no end
+    double elapsed = 0;
+    bool delaying;
+    Scheduler::Callback fn;
+    TargetState* state;
+    uint64_t addedInStep;
+    bool removed = false;
+};
+
+} // namespace
+
+struct Scheduler::Impl {
+    std::vector<std::unique_ptr<FrameUpdate>> updates; // sorted by (priority, order)
+    std::vector<std::unique_ptr<Timer>> timers;        // in scheduling order
+    std::unordered_map<const void*, FrameUpdate*> updateByTarget;
+    std::unordered_map<const void*, std::unique_ptr<TargetState>> states;
+    uint64_t nextOrder = 0;
+    uint64_t stepId = 0;
+    bool stepping = false;
+    bool needsCompaction = false;
+
+    TargetState* stateFor(const void* target, bool paused) {
+        auto& slot = states[target];
+        if (!slot) slot = std::make_unique<TargetState>();
+        slot->paused = paused;
+        return slot.get();
+    }
+
+    void dropEntry(TargetState* state) { --state->entries; }
+
+    Timer* findTimer(const void* target, const std::string& key) const {
+        for (const auto& timer : timers) {
+            if (!timer->removed && timer->target == target && timer->key == key) return timer.get();
+        }
+        return nullptr;
+    }
+
+    void removeUpdate(FrameUpdate* entry) {
+        entry->removed = true;
+        updateByTarget.erase(entry->target);
+        dropEntry(entry->state);
+        needsCompaction = true;
+        if (!stepping) compact();
+    }
+
+    void removeTimer(Timer* timer) {
+        timer->removed = true;
+        dropEntry(timer->state);
+        needsCompaction = true;
+        if (!stepping) compact();
+    }
+
+    void compact() {
+        if (!needsCompaction) return;
+        needsCompaction = false;
+        // Dead entries go last: their callbacks' captures may call back into the scheduler as they die.
+        std::vector<std::unique_ptr<FrameUpdate>> deadUpdates;
+        std::vector<std::unique_ptr<Timer>> deadTimers;
+        auto liveUpdate = std::stable_partition(updates.begin(), updates.end(), [](const auto& e) { return !e->removed; });
+        std::move(liveUpdate, updates.end(), std::back_inserter(deadUpdates));
+        updates.erase(liveUpdate, updates.end());
+        auto liveTimer = std::stable_partition(timers.begin(), timers.end(), [](const auto& t) { return !t->removed; });
+        std::move(liveTimer, timers.end(), std::back_inserter(deadTimers));
+        timers.erase(liveTimer, timers.end());
+        for (auto it = states.begin(); it != states.end();) {
+            if (it->second->entries <= 0) {
+                it = states.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+Scheduler::Scheduler() : _impl(std::make_unique<Impl>()) {}
+Scheduler::~Scheduler() = default;
+
+void Scheduler::addFrameUpdate(const void* target, int priority, Callback fn, bool paused) {
+    if (!target || !fn) {
+        log("Scheduler: frame update without a target or callback ignored");
+        return;
+    }
+    Impl& d = *_impl;
+    auto found = d.updateByTarget.find(target);
+    if (found != d.updateByTarget.end()) d.removeUpdate(found->second);
+    auto entry = std::make_unique<FrameUpdate>();
+    entry->target = target;
+    entry->priority = priority;
+    entry->order = d.nextOrder++;
+    entry->fn = std::move(fn);
+    entry->state = d.stateFor(target, paused);
+    entry->state->entries++;
+    entry->addedInStep = d.stepping ? d.stepId : 0;
+    FrameUpdate* raw = entry.get();
+    auto at = std::upper_bound(d.updates.begin(), d.updates.end(), priority,
+                               [](int p, const std::unique_ptr<FrameUpdate>& e) { return p < e->priority; });
+    d.updates.insert(at, std::move(entry));
+    d.updateByTarget[target] = raw;
+}
+
+void Scheduler::removeFrameUpdate(const void* target) {
+    auto found = _impl->updateByTarget.find(target);
+    if (found != _impl->updateByTarget.end()) _impl->removeUpdate(found->second);
+}
+
+bool Scheduler::hasFrameUpdate(const void* target) const { return _impl->updateByTarget.count(target) > 0; }
+
+void Scheduler::schedule(const void* target, const std::string& key, float interval, unsigned repeat, float delay,
+                         Callback fn, bool paused) {
+    if (!target || !fn) {
+        log("Scheduler: timer \"%s\" without a target or callback ignored", key.c_str());
+        return;
+    }
+    Impl& d = *_impl;
+    if (Timer* pending = d.findTimer(target, key)) {
+        log("Scheduler: timer \"%s\" already scheduled; interval %.4f -> %.4f", key.c_str(), pending->interval,
+            static_cast<double>(interval));
+        pending->interval = std::max(0.0f, interval);
+        return;
+    }
+    auto timer = std::make_unique<Timer>();
+    timer->target = target;
+    timer->key = key;
+    timer->interval = std::max(0.0f, interval);
+    timer->delay = std::max(0.0f, delay);
+    timer->delaying = timer->delay > 0;
+    timer->remaining = repeat;
+    timer->fn = std::move(fn);
+    timer->state = d.stateFor(target, paused);
+    timer->state->entries++;
+    timer->addedInStep = d.stepping ? d.stepId : 0;
+    d.timers.push_back(std::move(timer));
+}
+
+void Scheduler::scheduleOnce(const void* target, const std::string& key, float delay, Callback fn, bool paused) {
+    schedule(target, key, 0, 0, delay, std::move(fn), paused);
+}
+
+void Scheduler::unschedule(const void* target, const std::string& key) {
+    if (Timer* timer = _impl->findTimer(target, key)) _impl->removeTimer(timer);
+}
+
+void Scheduler::unscheduleAll(const void* target) {
+    Impl& d = *_impl;
+    if (d.states.find(target) == d.states.end()) return;
+    removeFrameUpdate(target);
+    for (const auto& timer : d.timers) {
+        if (!timer->removed && timer->target == target) {
+            timer->removed = true;
+            d.dropEntry(timer->state);
+            d.needsCompaction = true;
+        }
+    }
+    if (!d.stepping) d.compact();
+}
+
+bool Scheduler::isScheduled(const void* target, const std::string& key) const {
+    return _impl->findTimer(target, key) != nullptr;
+}
+
+std::vector<std::string> Scheduler::keys(const void* target) const {
+    std::vector<std::string> result;
+    for (const auto& timer : _impl->timers) {
+        if (!timer->removed && timer->target == target) result.push_back(timer->key);
+    }
+    return result;
+}
+
+void Scheduler::pauseTarget(const void* target) {
+    auto found = _impl->states.find(target);
+    if (found != _impl->states.end()) found->second->paused = true;
+}
+
+void Scheduler::resumeTarget(const void* target) {
+    auto found = _impl->states.find(target);
+    if (found != _impl->states.end()) found->second->paused = false;
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    auto found = _impl->states.find(target);
+    return found != _impl->states.end() && found->second->paused;
+}
+
+void Scheduler::update(float dt) {
+    Impl& d = *_impl;
+    if (d.stepping) {
+        log("Scheduler: nested update ignored");
+        return;
+    }
+    d.stepping = true;
+    ++d.stepId;
+    // Indexes, not iterators: callbacks may add entries (they wait for the next step) or remove them (skipped).
+    for (std::size_t i = 0; i < d.updates.size(); ++i) {
+        FrameUpdate* entry = d.updates[i].get();
+        if (entry->removed || entry->addedInStep == d.stepId || entry->state->paused) continue;
+        entry->fn(dt);
+    }
+    for (std::size_t i = 0; i < d.timers.size(); ++i) {
+        Timer* timer = d.timers[i].get();
+        if (timer->removed || timer->addedInStep == d.stepId || timer->state->paused) continue;
+        timer->elapsed += dt;
+        double due = timer->delaying ? timer->delay : timer->interval;
+        if (timer->elapsed < due - kTimerTolerance) continue;
+        float elapsed = static_cast<float>(timer->elapsed);
+        timer->elapsed = 0;
+        timer->delaying = false;
+        bool last = timer->remaining == 0;
+        if (!last && timer->remaining != kRepeatForever) --timer->remaining;
+        // The callback may unschedule this timer or schedule its key again; a last shot ends first so the key is
+        // free for a new timer.
+        if (last) {
+            Callback fn = std::move(timer->fn);
+            d.removeTimer(timer);
+            fn(elapsed);
+        } else {
+            timer->fn(elapsed);
+        }
+    }
+    d.stepping = false;
+    d.compact();
+}
+
+void Scheduler::clear() {
+    // Callbacks may own objects whose destructors unschedule themselves: empty the tables before they go.
+    Impl& d = *_impl;
+    auto updates = std::move(d.updates);
+    auto timers = std::move(d.timers);
+    auto states = std::move(d.states);
+    d.updates.clear();
+    d.timers.clear();
+    d.states.clear();
+    d.updateByTarget.clear();
+    d.needsCompaction = false;
+    for (auto& u : updates) u->removed = true;
+    for (auto& t : timers) t->removed = true;
+    updates.clear();
+    timers.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/io/Files.h"
+
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "files-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        files.setAssetRoot(root + "/assets");
+        files.setWritableFolder(root + "/write/here");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void put(const std::string& relative, const std::string& text) {
+        fs::path path = fs::path(root) / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    std::string root;
+    engine::Files files;
+};
+
+TEST_F(FilesTest, WritableFolderIsCreatedAndEndsWithASlash) {
+    EXPECT_EQ(files.writableFolder(), root + "/write/here/");
+    EXPECT_TRUE(fs::is_directory(root + "/write/here"));
+}
+
+TEST_F(FilesTest, NamesResolveThroughTheSearchPathsInOrder) {
+    put("assets/a.txt", "root");
+    put("assets/first/a.txt", "first");
+    put("assets/second/a.txt", "second");
+    put("assets/second/b.txt", "second b");
+    put("elsewhere/c.txt", "absolute folder");
+    files.setSearchPaths({"first", "second", root + "/elsewhere"});
+
+    struct Case {
+        std::string name, contents;
+    };
+    const Case cases[] = {
+        {"a.txt", "first"},
+        {"b.txt", "second b"},
+        {"c.txt", "absolute folder"},
+        {root + "/assets/second/a.txt", "second"},
+        {"missing.txt", ""},
+        {root + "/assets/missing.txt", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.readText(c.name), c.contents) << c.name;
+        EXPECT_EQ(files.exists(c.name), !c.contents.empty()) << c.name;
+    }
+    EXPECT_EQ(files.resolve("a.txt"), root + "/assets/first/a.txt");
+
+    // A new list replaces the old one and forgets what was looked up.
+    files.setSearchPaths({"second"});
+    EXPECT_EQ(files.readText("a.txt"), "second");
+    files.setSearchPaths({});
+    EXPECT_EQ(files.readText("a.txt"), "root");
+    EXPECT_EQ(files.readText("b.txt"), "");
+
+    // A cached file that went away is not answered.
+    files.setSearchPaths({"first", "second"});
+    EXPECT_EQ(files.readText("a.txt"), "first");
+    fs::remove(root + "/assets/first/a.txt");
+    EXPECT_EQ(files.readText("a.txt"), "second");
+}
+
+TEST_F(FilesTest, WritesReplaceTheFileWhole) {
+    ASSERT_TRUE(files.writeText("save", "one"));
+    ASSERT_TRUE(files.writeText("save", "two"));
+    EXPECT_EQ(files.readText(files.writableFolder() + "save"), "two");
+    const std::vector<unsigned char> bytes = {0, 1, 2, 255, 0};
+    ASSERT_TRUE(files.writeBytes("blob", bytes));
+    EXPECT_EQ(files.readBytes(files.writableFolder() + "blob"), bytes);
+    // Only the two files: no temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(files.writableFolder()), fs::directory_iterator()), 2);
+
+    EXPECT_TRUE(files.remove("save"));
+    EXPECT_FALSE(files.exists(files.writableFolder() + "save"));
+    EXPECT_FALSE(files.remove("save"));
+}
+
+TEST_F(FilesTest, FailedWriteIsLoggedAndKeepsTheOldFile) {
+    ASSERT_TRUE(files.writeText("keep", "old"));
+    testing_support::LogCapture log;
+    // The target is a folder: the rename fails after the temporary file was written.
+    fs::create_directories(files.writableFolder() + "folder/inside");
+    EXPECT_FALSE(files.writeText("folder", "new"));
+    EXPECT_FALSE(files.writeText("no/such/folder/file", "new"));
+    EXPECT_TRUE(log.contains("cannot write"));
+    EXPECT_EQ(files.readText(files.writableFolder() + "keep"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(files.writableFolder()), fs::directory_iterator()), 2);
+
+    engine::Files unset;
+    EXPECT_FALSE(unset.writeText("anything", "x"));
+    EXPECT_TRUE(log.contains("no writable folder"));
+}
+
+TEST_F(FilesTest, MissingFilesReadEmpty) {
+    EXPECT_EQ(files.readText("nothing"), "");
+    EXPECT_TRUE(files.readBytes("nothing").empty());
+    EXPECT_EQ(files.resolve(""), "");
+    fs::create_directories(root + "/assets/adir");
+    EXPECT_FALSE(files.exists("adir")); // folders are not files
+}
+
+} // namespace
