@@ -66,11 +66,6 @@ void LevelProgressionInfo::_sendEvent(const char* name) {
     GNUtils::dispatchCustomEvent(name, this);
 }
 
-void LevelProgressionInfo::_complete(int index) {
-    _currentMissions[index]->_isCompleted = true;
-    _sendEvent(kCompletedEvent);
-}
-
 void LevelProgressionInfo::updateCurrentMissions() {
     _currentMissions.clear();
     auto data = GameData::sharedData();
@@ -81,7 +76,7 @@ void LevelProgressionInfo::updateCurrentMissions() {
     }
     auto general = data->getGeneralInfo();
     bool anyCompleted = false;
-    // The list is ours; events sent below may not change it, so walk a copy.
+    // A listener of the events below may rebuild the list; the copy keeps these records alive meanwhile.
     const auto missions = _currentMissions;
     for (int i = 0; i < int(missions.size()); ++i) {
         MissionData& mission = *missions[i];

@@ -52,7 +52,6 @@ private:
     // Appends the scheduled missions of a player level (levels 1 to 81; any other gets the no-mission record).
     void _appendScheduledMissions(int playerLevel);
     void _append(std::shared_ptr<MissionData> mission);
-    void _complete(int index);
     void _sendEvent(const char* name);
 
     static std::shared_ptr<LevelProgressionInfo> _sharedInfo;
