@@ -15,7 +15,7 @@ EaseAction::~EaseAction() {
 }
 
 EaseAction* EaseAction::clone() const {
-    auto* copy = new EaseAction(_inner ? static_cast<ActionInterval*>(_inner->clone()) : nullptr, _curve, _parameter);
+    auto* copy = new EaseAction(_inner ? dynamic_cast<ActionInterval*>(_inner->clone()) : nullptr, _curve, _parameter);
     copy->autorelease();
     return copy;
 }

@@ -31,9 +31,11 @@ void collectVisitOrder(Node* node, std::vector<Node*>& out) {
         return a->z() != b->z() ? a->z() < b->z() : ArrivalOf::of(a) < ArrivalOf::of(b);
     });
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->z() < 0; ++i) collectVisitOrder(children[i], out);
+    for (; i < children.size() && children[i]->z() < 0; ++i)
+        collectVisitOrder(children[i], out);
     out.push_back(node);
-    for (; i < children.size(); ++i) collectVisitOrder(children[i], out);
+    for (; i < children.size(); ++i)
+        collectVisitOrder(children[i], out);
 }
 
 } // namespace
@@ -65,7 +67,8 @@ struct EventDispatcher::Impl {
         while (!pendingRelease.empty() && depth == 0) {
             std::vector<EventListener*> batch;
             batch.swap(pendingRelease);
-            for (EventListener* listener : batch) listener->release();
+            for (EventListener* listener : batch)
+                listener->release();
         }
     }
 
@@ -210,7 +213,8 @@ void EventDispatcher::removeListenersForNode(Node* node) {
     std::vector<EventListener*> doomed;
     for (EventListener* listener : _impl->nodeListeners)
         if (listener->_node == node) doomed.push_back(listener);
-    for (EventListener* listener : doomed) remove(listener);
+    for (EventListener* listener : doomed)
+        remove(listener);
 }
 
 void EventDispatcher::pauseNodeListeners(Node* node) {
@@ -223,7 +227,9 @@ void EventDispatcher::resumeNodeListeners(Node* node) {
         if (listener->_node == node) listener->_paused = false;
 }
 
-bool EventDispatcher::inputOpen() const { return _inputEnabled && !_inputHeld; }
+bool EventDispatcher::inputOpen() const {
+    return _inputEnabled && !_inputHeld;
+}
 
 // --- touches ---------------------------------------------------------------------------------------------------------
 
@@ -266,7 +272,8 @@ void EventDispatcher::touchesBegan(const std::vector<std::pair<int, Vec2>>& poin
         if (!swallowed) unswallowed.push_back(touch);
     }
     dispatchAllAtOnce(unswallowed, Phase::Began, limit);
-    for (Touch* touch : fresh) touch->release();
+    for (Touch* touch : fresh)
+        touch->release();
 }
 
 void EventDispatcher::touchesMoved(const std::vector<std::pair<int, Vec2>>& points) {
@@ -276,7 +283,8 @@ void EventDispatcher::touchesMoved(const std::vector<std::pair<int, Vec2>>& poin
 
 void EventDispatcher::touchesEnded(const std::vector<std::pair<int, Vec2>>& points) {
     if (!inputOpen()) {
-        for (const auto& point : points) _impl->dropTouch(point.first);
+        for (const auto& point : points)
+            _impl->dropTouch(point.first);
         return;
     }
     followUp(points, Phase::Ended);
@@ -289,7 +297,8 @@ void EventDispatcher::touchesCancelled(const std::vector<int>& ids) {
         if (it != _impl->touches.end()) points.emplace_back(id, it->second.touch->viewPoint());
     }
     if (!inputOpen()) {
-        for (const auto& point : points) _impl->dropTouch(point.first);
+        for (const auto& point : points)
+            _impl->dropTouch(point.first);
         return;
     }
     followUp(points, Phase::Cancelled);
@@ -322,7 +331,9 @@ void EventDispatcher::followUp(const std::vector<std::pair<int, Vec2>>& points, 
             bool swallowed = false;
             for (TouchListener* listener : claimers) {
                 if (!Impl::callable(listener, limit) || !activeSet.count(listener)) continue;
-                const auto& fn = phase == Phase::Moved ? listener->moved : phase == Phase::Ended ? listener->ended : listener->cancelled;
+                const auto& fn = phase == Phase::Moved   ? listener->moved
+                                 : phase == Phase::Ended ? listener->ended
+                                                         : listener->cancelled;
                 if (fn) fn(touch, &event);
                 if (listener->swallows() || event.isStopped()) {
                     swallowed = true;
@@ -339,7 +350,8 @@ void EventDispatcher::followUp(const std::vector<std::pair<int, Vec2>>& points, 
             }
         }
     }
-    for (Touch* touch : live) touch->release();
+    for (Touch* touch : live)
+        touch->release();
 }
 
 void EventDispatcher::dispatchAllAtOnce(const std::vector<Touch*>& touches, Phase phase, uint64_t limit) {
@@ -378,9 +390,12 @@ void EventDispatcher::keyReleased(KeyCode key) {
 
 void EventDispatcher::clear() {
     std::vector<EventListener*> all = _impl->nodeListeners;
-    for (const auto& entry : _impl->custom) all.insert(all.end(), entry.second.begin(), entry.second.end());
-    for (EventListener* listener : all) remove(listener);
-    while (!_impl->touches.empty()) _impl->dropTouch(_impl->touches.begin()->first);
+    for (const auto& entry : _impl->custom)
+        all.insert(all.end(), entry.second.begin(), entry.second.end());
+    for (EventListener* listener : all)
+        remove(listener);
+    while (!_impl->touches.empty())
+        _impl->dropTouch(_impl->touches.begin()->first);
 }
 
 } // namespace engine

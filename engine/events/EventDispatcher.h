@@ -25,12 +25,16 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     // --- custom events ---
+    // Creates and registers a listener; the dispatcher holds it until remove(). Event::stop() ends the dispatch.
     CustomListener* onCustom(const std::string& name, std::function<void(CustomEvent*)> fn);
     void addCustomListener(CustomListener* listener);
     void dispatch(const std::string& name, void* userData = nullptr);
     std::size_t customListenerCount(const std::string& name) const;
 
     // --- touch and key listeners bound to a node (scene-graph priority) ---
+    // A touch goes to the one-by-one listeners in order until a claiming listener swallows it (or one stops the
+    // event); claimers get its moved, ended and cancelled in claim order, and a swallowing claimer keeps each of
+    // them from the claimers after it. The all-at-once listeners then get, per phase, the touches nobody swallowed.
     void addNodeListener(EventListener* listener, Node* node);
     void remove(EventListener* listener);
     void removeListenersForNode(Node* node);

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 bool isRegularFile(const std::string& path) {
     struct stat info;
@@ -37,15 +39,15 @@ bool makeFolders(const std::string& folder) {
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-template <typename Container>
-Container readWhole(const std::string& path) {
+template <typename Container> Container readWhole(const std::string& path) {
     Container out;
     if (path.empty()) return out;
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return out;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.insert(out.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
     std::fclose(file);
     return out;
 }
@@ -129,18 +131,24 @@ std::string Files::resolve(const std::string& name) const {
         _cache.emplace_back(name, path);
         return path;
     };
+    // Without an asset root only absolute search paths count: nothing is looked up in the working folder.
     for (const auto& searchPath : _searchPaths) {
+        if (!isAbsolute(searchPath) && root.empty()) continue;
         std::string folder = isAbsolute(searchPath) ? withSlash(searchPath) : root + withSlash(searchPath);
         std::string candidate = folder + name;
         if (isRegularFile(candidate)) return remember(candidate);
     }
-    if (isRegularFile(root + name)) return remember(root + name);
+    if (!root.empty() && isRegularFile(root + name)) return remember(root + name);
     return "";
 }
 
-bool Files::exists(const std::string& name) const { return !resolve(name).empty(); }
+bool Files::exists(const std::string& name) const {
+    return !resolve(name).empty();
+}
 
-std::string Files::readText(const std::string& name) const { return readWhole<std::string>(resolve(name)); }
+std::string Files::readText(const std::string& name) const {
+    return readWhole<std::string>(resolve(name));
+}
 
 std::vector<unsigned char> Files::readBytes(const std::string& name) const {
     return readWhole<std::vector<unsigned char>>(resolve(name));

@@ -10,8 +10,8 @@ class Files {
 public:
     static Files& shared();
 
-    // Relative search paths are taken under the asset root; absolute ones as they are. A new list replaces the
-    // old one and clears the lookup cache.
+    // Relative search paths are taken under the asset root (none without one); absolute ones as they are. A new
+    // list replaces the old one and clears the lookup cache.
     void setAssetRoot(const std::string& folder);
     const std::string& assetRoot() const { return _assetRoot; }
     void setSearchPaths(const std::vector<std::string>& paths);

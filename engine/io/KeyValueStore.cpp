@@ -15,12 +15,18 @@ namespace {
 // The file: <store><bool key="k">true</bool><int key="k">3</int><float .../><double .../><string .../></store>.
 const char* elementName(Value::Kind kind) {
     switch (kind) {
-    case Value::Kind::Boolean: return "bool";
-    case Value::Kind::Integer: return "int";
-    case Value::Kind::Float: return "float";
-    case Value::Kind::Double: return "double";
-    case Value::Kind::String: return "string";
-    default: return nullptr;
+    case Value::Kind::Boolean:
+        return "bool";
+    case Value::Kind::Integer:
+        return "int";
+    case Value::Kind::Float:
+        return "float";
+    case Value::Kind::Double:
+        return "double";
+    case Value::Kind::String:
+        return "string";
+    default:
+        return nullptr;
     }
 }
 
@@ -28,9 +34,14 @@ const char* elementName(Value::Kind kind) {
 std::string text(const Value& value) {
     char buffer[64];
     switch (value.kind()) {
-    case Value::Kind::Float: std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value.toFloat())); return buffer;
-    case Value::Kind::Double: std::snprintf(buffer, sizeof buffer, "%.17g", value.toDouble()); return buffer;
-    default: return value.toString();
+    case Value::Kind::Float:
+        std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value.toFloat()));
+        return buffer;
+    case Value::Kind::Double:
+        std::snprintf(buffer, sizeof buffer, "%.17g", value.toDouble());
+        return buffer;
+    default:
+        return value.toString();
     }
 }
 
@@ -70,13 +81,23 @@ std::string escape(const std::string& raw) {
     for (char c : raw) {
         auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
         default:
-            if (u < 0x20 || (c == ' ' && spacesOnly)) out += "&#" + std::to_string(u) + ";";
-            else out += c;
+            if (u < 0x20 || (c == ' ' && spacesOnly))
+                out += "&#" + std::to_string(u) + ";";
+            else
+                out += c;
         }
     }
     return out;
@@ -119,14 +140,28 @@ std::string KeyValueStore::getString(const std::string& key, const std::string& 
     return it != _values.end() && it->second.kind() == Value::Kind::String ? it->second.toString() : fallback;
 }
 
-bool KeyValueStore::has(const std::string& key) const { return _values.count(key) != 0; }
+bool KeyValueStore::has(const std::string& key) const {
+    return _values.count(key) != 0;
+}
 
-void KeyValueStore::setBool(const std::string& key, bool value) { _values[key] = Value(value); }
-void KeyValueStore::setInt(const std::string& key, int value) { _values[key] = Value(value); }
-void KeyValueStore::setFloat(const std::string& key, float value) { _values[key] = Value(value); }
-void KeyValueStore::setDouble(const std::string& key, double value) { _values[key] = Value(value); }
-void KeyValueStore::setString(const std::string& key, const std::string& value) { _values[key] = Value(value); }
-void KeyValueStore::remove(const std::string& key) { _values.erase(key); }
+void KeyValueStore::setBool(const std::string& key, bool value) {
+    _values[key] = Value(value);
+}
+void KeyValueStore::setInt(const std::string& key, int value) {
+    _values[key] = Value(value);
+}
+void KeyValueStore::setFloat(const std::string& key, float value) {
+    _values[key] = Value(value);
+}
+void KeyValueStore::setDouble(const std::string& key, double value) {
+    _values[key] = Value(value);
+}
+void KeyValueStore::setString(const std::string& key, const std::string& value) {
+    _values[key] = Value(value);
+}
+void KeyValueStore::remove(const std::string& key) {
+    _values.erase(key);
+}
 
 bool KeyValueStore::flush() {
     std::string path = storePath();
@@ -137,15 +172,16 @@ bool KeyValueStore::flush() {
     // Sorted keys keep the file stable from one flush to the next.
     std::vector<const std::pair<const std::string, Value>*> entries;
     entries.reserve(_values.size());
-    for (const auto& entry : _values) entries.push_back(&entry);
+    for (const auto& entry : _values)
+        entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
 
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<store>\n";
     for (const auto* entry : entries) {
         const char* name = elementName(entry->second.kind());
         if (!name) continue;
-        out += std::string("    <") + name + " key=\"" + escape(entry->first) + "\">" + escape(text(entry->second)) + "</" +
-               name + ">\n";
+        out += std::string("    <") + name + " key=\"" + escape(entry->first) + "\">" + escape(text(entry->second)) +
+               "</" + name + ">\n";
     }
     out += "</store>\n";
     return Files::shared().writeText(path, out);
@@ -177,6 +213,8 @@ void KeyValueStore::load() {
     _values = std::move(values);
 }
 
-void KeyValueStore::clear() { _values.clear(); }
+void KeyValueStore::clear() {
+    _values.clear();
+}
 
 } // namespace engine

@@ -20,7 +20,9 @@ class SaxParser {
 public:
     // False when the text is not well-formed XML; events up to the fault may have been delivered.
     static bool parse(const char* data, std::size_t length, SaxDelegate& delegate);
-    static bool parse(const std::string& text, SaxDelegate& delegate) { return parse(text.data(), text.size(), delegate); }
+    static bool parse(const std::string& text, SaxDelegate& delegate) {
+        return parse(text.data(), text.size(), delegate);
+    }
     // Resolves the name through the search paths; false when missing or malformed.
     static bool parseFile(const std::string& name, SaxDelegate& delegate);
 };

@@ -183,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                      position,
                      {118.76975f, 20},
                      {110, 20}},
+        // Overshooting past 255 stays at 255.
+        IntervalCase{"backOutFadeInClamps", [] { return act::backOut(act::fadeIn(1)); }, opacity, {255}, {255}},
         IntervalCase{"elasticOutScaleTo",
                      [] { return act::elasticOut(act::scaleTo(1, 3)); },
                      scales,
@@ -278,6 +280,24 @@ TEST_F(Actions, AnActionStartedDuringAFrameFirstAdvancesInTheNext) {
     EXPECT_EQ(node->position(), Vec2(10, 20));
     harness.step(0.25f);
     EXPECT_EQ(node->position(), Vec2(35, 20)) << "advanced by that frame's whole delta";
+}
+
+TEST_F(Actions, PausedAndOffTreeTargetsDoNotAdvance) {
+    node->retain();
+    node->run(act::moveBy(1, {100, 0}));
+    harness.step(0.25f);
+    node->pause();
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(35, 20));
+    node->resume();
+    harness.step(0.25f);
+    node->removeFromParent(false);
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(60, 20));
+    scene->addChild(node);
+    harness.step(0.25f);
+    EXPECT_EQ(node->position(), Vec2(85, 20));
+    node->release();
 }
 
 TEST_F(Actions, InstantStepsAfterTheLastIntervalRunInItsFinalStep) {

@@ -50,12 +50,9 @@ TEST_F(FilesTest, NamesResolveThroughTheSearchPathsInOrder) {
         std::string name, contents;
     };
     const Case cases[] = {
-        {"a.txt", "first"},
-        {"b.txt", "second b"},
-        {"c.txt", "absolute folder"},
-        {root + "/assets/second/a.txt", "second"},
-        {"missing.txt", ""},
-        {root + "/assets/missing.txt", ""},
+        {"a.txt", "first"},           {"b.txt", "second b"},
+        {"c.txt", "absolute folder"}, {root + "/assets/second/a.txt", "second"},
+        {"missing.txt", ""},          {root + "/assets/missing.txt", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(files.readText(c.name), c.contents) << c.name;
@@ -69,6 +66,13 @@ TEST_F(FilesTest, NamesResolveThroughTheSearchPathsInOrder) {
     files.setSearchPaths({});
     EXPECT_EQ(files.readText("a.txt"), "root");
     EXPECT_EQ(files.readText("b.txt"), "");
+
+    // Without an asset root only absolute search paths count.
+    engine::Files bare;
+    bare.setSearchPaths({".", "assets", root + "/elsewhere"});
+    EXPECT_EQ(bare.readText("c.txt"), "absolute folder");
+    EXPECT_EQ(bare.resolve("CMakeCache.txt"), ""); // in the working folder of the tests
+    EXPECT_EQ(bare.resolve("a.txt"), "");
 
     // A cached file that went away is not answered.
     files.setSearchPaths({"first", "second"});

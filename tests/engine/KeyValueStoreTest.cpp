@@ -7,11 +7,11 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -51,9 +51,11 @@ protected:
 };
 
 TEST_F(KeyValueStoreTest, ValuesSurviveARestart) {
-    const std::string strings[] = {"", "   ", "plain", "Tom & <Jerry> \"q\" 'a'", "line\r\nbreaks\rand\ttabs\n",
-                                   "  padded  ", "caf\xc3\xa9", "\x01\x1f"};
-    for (std::size_t i = 0; i < std::size(strings); ++i) store.setString("s" + std::to_string(i), strings[i]);
+    const std::string strings[] = {
+        "",           "   ",         "plain",   "Tom & <Jerry> \"q\" 'a'", "line\r\nbreaks\rand\ttabs\n",
+        "  padded  ", "caf\xc3\xa9", "\x01\x1f"};
+    for (std::size_t i = 0; i < std::size(strings); ++i)
+        store.setString("s" + std::to_string(i), strings[i]);
     store.setBool("on", true);
     store.setBool("off", false);
     store.setInt("min", std::numeric_limits<int>::min());

@@ -255,6 +255,8 @@ TEST_F(NodeTest, EnterAndExitPropagateAndPauseWhileOffTheTree) {
     child->resume();
     harness.step();
     EXPECT_EQ(ticks, 3);
+    parent->removeFromParent(); // before the log goes
+    harness.step();
 }
 
 } // namespace

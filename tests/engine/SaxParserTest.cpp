@@ -15,7 +15,8 @@ public:
     void startElement(void* ctx, const char* name, const char** atts) override {
         EXPECT_EQ(ctx, this);
         std::string line = std::string("<") + name;
-        for (int i = 0; atts && atts[i]; i += 2) line += std::string(" ") + atts[i] + "=" + atts[i + 1];
+        for (int i = 0; atts && atts[i]; i += 2)
+            line += std::string(" ") + atts[i] + "=" + atts[i + 1];
         events.push_back(line + ">");
     }
     void endElement(void*, const char* name) override { events.push_back(std::string("</") + name + ">"); }
@@ -51,6 +52,7 @@ TEST(SaxParser, PropertyListArrivesAsTheEventSequence) {
 )";
     Recorder recorder;
     ASSERT_TRUE(engine::SaxParser::parse(plist, recorder));
+    // clang-format off
     const std::vector<std::string> expected = {
         "<plist version=1.0>", "<dict>",
         "<key>", "text|coins|", "</key>", "<integer>", "text|12|", "</integer>",
@@ -62,14 +64,33 @@ TEST(SaxParser, PropertyListArrivesAsTheEventSequence) {
         "<dict>", "<key>", "text|deep|", "</key>", "<string>", "text|x|", "</string>", "</dict>",
         "</array>", "</dict>", "</plist>",
     };
+    // clang-format on
     EXPECT_EQ(recorder.events, expected);
 }
 
-TEST(SaxParser, LineBreaksReadAsLineFeeds) {
-    Recorder recorder;
-    ASSERT_TRUE(engine::SaxParser::parse(std::string("<s>a\r\nb\rc\n d</s>"), recorder));
-    ASSERT_EQ(recorder.events.size(), 3u);
-    EXPECT_EQ(recorder.events[1], "text|a\nb\nc\n d|");
+TEST(SaxParser, TextEdgeCases) {
+    struct Case {
+        std::string xml;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"<s>a\r\nb\rc\n d</s>", {"<s>", "text|a\nb\nc\n d|", "</s>"}}, // line breaks read as line feeds
+        {"<s>   </s>", {"<s>", "</s>"}},                                // blank only: no text
+        {"<s></s>", {"<s>", "</s>"}},
+        {"<s><![CDATA[<raw> & more]]></s>", {"<s>", "text|<raw> & more|", "</s>"}},
+        {"<s>&#233;&#x41;&quot;&apos;</s>",
+         {"<s>",
+          "text|\xc3\xa9"
+          "A\"'|",
+          "</s>"}},
+        {"<s a='1' b=\"x &amp; y\"/>", {"<s a=1 b=x & y>", "</s>"}},
+        {"<!-- note --><s>x</s>", {"<s>", "text|x|", "</s>"}},
+    };
+    for (const auto& c : cases) {
+        Recorder recorder;
+        ASSERT_TRUE(engine::SaxParser::parse(c.xml, recorder)) << c.xml;
+        EXPECT_EQ(recorder.events, c.events) << c.xml;
+    }
 }
 
 TEST(SaxParser, MalformedTextIsRefusedWithALogLine) {
@@ -82,7 +103,8 @@ TEST(SaxParser, MalformedTextIsRefusedWithALogLine) {
         std::string(200, '<'),
         [] {
             std::string deep;
-            for (int i = 0; i < 5000; ++i) deep += "<a>";
+            for (int i = 0; i < 5000; ++i)
+                deep += "<a>";
             return deep;
         }(),
     };

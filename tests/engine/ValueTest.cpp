@@ -28,7 +28,8 @@ TEST(Value, EachConstructorGivesItsOwnKind) {
         {Value(ValueMap{}), Value::Kind::Map},
         {Value(ValueMapIntKey{}), Value::Kind::IntKeyMap},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.value.kind(), c.kind) << engine::kindName(c.kind);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.kind(), c.kind) << engine::kindName(c.kind);
 }
 
 TEST(Value, ScalarReadersConvert) {
