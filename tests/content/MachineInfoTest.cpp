@@ -35,6 +35,7 @@ TEST_F(MachineInfoTest, RowsAtTheirLevels) {
         {38, 4, 40, 840, 3, 5, 470, 38, 130, 81, 82, "Machine38"},
         {40, 3, 40, 240, 3, 5, 100, 1, 0, 83, 0, "Undefined"},
         {39, 0, 10, 60, 1, 5, 100, 1, 126, 1, 5, "Machine1"},
+        {0, 2, 20, 120, 2, 5, 100, 1, 126, 1, 5, "Machine1"},
     };
     for (const auto& c : cases) {
         auto info = MachineInfo::infoWithMachineId(MachineIds(c.id), c.level, 0, true);
