@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct Director::Impl {
     bool stats = false;
     uint64_t frames = 0;
     double time = 0;
+
+    std::mutex inputMutex;
+    std::vector<std::function<void()>> queuedInput;
 
     std::vector<std::pair<int, std::function<void()>>> purgeHooks;
     int nextHookId = 1;
@@ -297,10 +301,21 @@ void Director::step(float dt) {
         d.scheduler.update(dt);
         d.actions.update(dt);
     }
-    // Input is dispatched as it arrives, between frames: nothing is queued here.
+    std::vector<std::function<void()>> input;
+    {
+        std::lock_guard<std::mutex> lock(d.inputMutex);
+        input.swap(d.queuedInput);
+    }
+    for (auto& dispatch : input) dispatch();
     d.advanceScenes(dt, !d.paused);
     d.visit();
     AutoreleasePool::shared().drain();
+}
+
+void Director::queueInput(std::function<void()> dispatch) {
+    if (!dispatch) return;
+    std::lock_guard<std::mutex> lock(_impl->inputMutex);
+    _impl->queuedInput.push_back(std::move(dispatch));
 }
 
 uint64_t Director::frameCount() const { return _impl->frames; }
@@ -322,6 +337,7 @@ void Director::reset() {
         d.exitScene(d.running);
         releaseScene(d.running);
     }
+    releaseScene(d.next); // one asked for by an exit callback
     if (d.fadeLayer) {
         d.fadeLayer->release();
         d.fadeLayer = nullptr;
@@ -332,6 +348,10 @@ void Director::reset() {
     d.dispatcher.setInputHeld(false);
     d.dispatcher.setInputEnabled(true);
     d.renderer.clean();
+    {
+        std::lock_guard<std::mutex> lock(d.inputMutex);
+        d.queuedInput.clear();
+    }
     setGlView(nullptr);
     d.paused = false;
     d.contentScale = 1;

@@ -27,9 +27,12 @@ public:
     void addCommand(RenderCommand command);
     // Runs custom commands in queue order (stable by global z), then keeps the queue for inspection.
     void execute();
+    // The last frame's commands. Their node pointers are valid only while those nodes live: the frame's pool drain
+    // may free nodes removed during it.
     const std::vector<RenderCommand>& commands() const { return _commands; }
     // The renderer's clean step: drops queued commands.
     void clean();
+    void reset() { clean(); }
 
 private:
     std::vector<RenderCommand> _commands;

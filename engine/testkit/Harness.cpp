@@ -150,6 +150,16 @@ void Harness::keyBack() {
     if (inputOpen("back key")) Director::shared().eventDispatcher().keyReleased(KeyCode::Back);
 }
 
+bool Harness::launch() {
+    Application* app = Application::shared();
+    if (!app) {
+        log("Harness: launch without an application");
+        return false;
+    }
+    app->contextAttributes();
+    return app->onLaunch();
+}
+
 void Harness::enterBackground() {
     if (Application* app = Application::shared()) {
         app->onEnterBackground();

@@ -52,6 +52,9 @@ public:
     void drag(int id, const Vec2& from, const Vec2& to, int frames);
     void keyBack();
 
+    // The application's launch as the platform runs it: contextAttributes, then onLaunch; false without an
+    // application or when onLaunch fails.
+    bool launch();
     // The application hooks, as the platform calls them.
     void enterBackground();
     void enterForeground();
