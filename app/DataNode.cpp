@@ -17,6 +17,7 @@ std::shared_ptr<DataNode> DataNode::dataWithInt(int value) {
 std::vector<int> DataNode::nsIntegerArrayFromDataNodeArray(const std::vector<std::shared_ptr<DataNode>>& nodes) {
     std::vector<int> values;
     values.reserve(nodes.size());
-    for (const auto& node : nodes) values.push_back(node->intValue);
+    for (const auto& node : nodes)
+        values.push_back(node->intValue);
     return values;
 }

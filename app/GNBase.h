@@ -3,8 +3,7 @@
 #include "engine/nodes/Node.h"
 
 // Common base of the game's nodes and sprites over an engine class.
-template <typename T>
-class GNBase : public T {
+template <typename T> class GNBase : public T {
 public:
     using T::addChild;
     void addChild(engine::Node* child) override { T::addChild(child); }

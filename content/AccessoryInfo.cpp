@@ -53,7 +53,8 @@ const AccessoryRow kAccessoryRows[] = {
     {16, "hdjvnngj14", "CITY_ACCESSORY_2", true, "CityAccessory2", "dragon", nullptr, ZombieCount, 590, kPremium, 338,
      0},
     {17, "hdjvnngj15", "CITY_ACCESSORY_5", true, "CityAccessory3", "fast_food", nullptr, City, 10000000, kCash, 0, 0},
-    {18, "hdjvnngj17", "STALKER", false, "RewardAccessoryStalker", "stalker", nullptr, NoBonus, 0, kCash, 0, RewardOnly},
+    {18, "hdjvnngj17", "STALKER", false, "RewardAccessoryStalker", "stalker", nullptr, NoBonus, 0, kCash, 0,
+     RewardOnly},
     {19, "hdjvnngj18", "EXTERMINATOR_1", false, "RewardAccessoryEx1", "exterminator_1", nullptr, NoBonus, 0, kCash, 0,
      RewardOnly},
     {20, "hdjvnngj19", "EXTERMINATOR_2", false, "RewardAccessoryEx2", "exterminator_2", nullptr, NoBonus, 0, kCash, 0,
@@ -77,14 +78,29 @@ const AccessoryRow kAccessoryRows[] = {
 
 void applyBonus(AccessoryInfo& info, Bonus bonus) {
     switch (bonus) {
-    case Coins: info.coinsBonus = 0.1f; break;
-    case Swamp: info.swampProductBonus = 5; break;
-    case Beach: info.beachProductBonus = 5; break;
-    case Snow: info.snowProductBonus = 5; break;
-    case City: info.cityProductBonus = 5; break;
-    case Lagoon: info.lagoonProductBonus = 5; break;
-    case ZombieCount: info.zombieCountBonus = 0.05f; break;
-    case NoBonus: break;
+    case Coins:
+        info.coinsBonus = 0.1f;
+        break;
+    case Swamp:
+        info.swampProductBonus = 5;
+        break;
+    case Beach:
+        info.beachProductBonus = 5;
+        break;
+    case Snow:
+        info.snowProductBonus = 5;
+        break;
+    case City:
+        info.cityProductBonus = 5;
+        break;
+    case Lagoon:
+        info.lagoonProductBonus = 5;
+        break;
+    case ZombieCount:
+        info.zombieCountBonus = 0.05f;
+        break;
+    case NoBonus:
+        break;
     }
 }
 

@@ -80,7 +80,7 @@ public:
     std::string trackingName; // fixed English name for analytics
     std::string iconFrame = "empty_popup.png";
     std::string missionIconFrame = "empty_popup.png";
-    bool unlimited = false; // no ammunition count, no refill timer
+    bool unlimited = false;      // no ammunition count, no refill timer
     float refillNowPrice = 1.0f; // premium-currency basis of refilling at once
     int unlockLevel = 0;
     int choiceLevel = 0; // player level from which the droid popup offers the equipment choice

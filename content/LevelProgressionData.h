@@ -14,11 +14,11 @@ enum LevelupItemIds : std::int32_t {
     LevelupItemLeaderboards = 3, // no player level lists it
     LevelupItemLeagueRank = 4,
     LevelupItemMiniGame = 5,
-    LevelupItemFirstEquipment = 6,   // 6 to 15: harpoon 2 ... freeze gun
-    LevelupItemFirstMachine = 16,    // 16 to 53: machine code - 15
-    LevelupItemFirstUpgrade = 54,    // 54 to 91: upgrade of machine code - 53
-    LevelupItemFirstZombie = 92,     // 92 to 116: zombie code - 91
-    LevelupItemFirstBoss = 117,      // 117 to 121: boss code - 116
+    LevelupItemFirstEquipment = 6, // 6 to 15: harpoon 2 ... freeze gun
+    LevelupItemFirstMachine = 16,  // 16 to 53: machine code - 15
+    LevelupItemFirstUpgrade = 54,  // 54 to 91: upgrade of machine code - 53
+    LevelupItemFirstZombie = 92,   // 92 to 116: zombie code - 91
+    LevelupItemFirstBoss = 117,    // 117 to 121: boss code - 116
 };
 
 // What one player level unlocks and the premium currency it grants.

@@ -114,7 +114,9 @@ void LevelProgressionInfo::updateCurrentMissions() {
             completionCheck();
             break;
         case MissionTypeNoMission:
-        case MissionTypeCatchZombies: completionCheck(); break;
+        case MissionTypeCatchZombies:
+            completionCheck();
+            break;
         case MissionTypeBuyEquipment:
             if (mission._equipmentId != -2) {
                 auto record = data->equipmentDataWithId(mission._equipmentId);
@@ -216,12 +218,24 @@ void LevelProgressionInfo::zombieCaught(ZombieIds, EquipmentIds) {
     }
 }
 
-void LevelProgressionInfo::machineBought(MachineIds) { updateCurrentMissions(); }
-void LevelProgressionInfo::machineUpgraded(MachineIds) { updateCurrentMissions(); }
-void LevelProgressionInfo::droidBought() { updateCurrentMissions(); }
-void LevelProgressionInfo::accessoryBought(AccessoryIds) { updateCurrentMissions(); }
-void LevelProgressionInfo::itemBought(EquipmentIds) { updateCurrentMissions(); }
-void LevelProgressionInfo::itemUpgraded(EquipmentIds) { updateCurrentMissions(); }
+void LevelProgressionInfo::machineBought(MachineIds) {
+    updateCurrentMissions();
+}
+void LevelProgressionInfo::machineUpgraded(MachineIds) {
+    updateCurrentMissions();
+}
+void LevelProgressionInfo::droidBought() {
+    updateCurrentMissions();
+}
+void LevelProgressionInfo::accessoryBought(AccessoryIds) {
+    updateCurrentMissions();
+}
+void LevelProgressionInfo::itemBought(EquipmentIds) {
+    updateCurrentMissions();
+}
+void LevelProgressionInfo::itemUpgraded(EquipmentIds) {
+    updateCurrentMissions();
+}
 
 bool LevelProgressionInfo::areAllMissionsCompleted() {
     return std::all_of(_currentMissions.begin(), _currentMissions.end(), [](const std::shared_ptr<MissionData>& m) {
@@ -232,8 +246,10 @@ bool LevelProgressionInfo::areAllMissionsCompleted() {
 void LevelProgressionInfo::playerLevelUpped() {
     auto data = GameData::sharedData();
     auto general = data->getGeneralInfo();
-    for (int& score : general->missionScores) score = 0;
-    for (int& target : general->missionValues) target = 0;
+    for (int& score : general->missionScores)
+        score = 0;
+    for (int& target : general->missionValues)
+        target = 0;
     updateCurrentMissions();
     resetBaseScores();
     updateBaseScoresToCurrentMissions();
@@ -269,7 +285,8 @@ void LevelProgressionInfo::updateBaseScoresToCurrentMissions() {
 
 void LevelProgressionInfo::resetBaseScores() {
     auto data = GameData::sharedData();
-    for (int& base : data->getGeneralInfo()->missionBaseScores) base = 0;
+    for (int& base : data->getGeneralInfo()->missionBaseScores)
+        base = 0;
     for (int i = 0; i < int(_currentMissions.size()); ++i) {
         const MissionData& mission = *_currentMissions[i];
         if (mission._missionType == MissionTypeBuyDroids) {
@@ -312,13 +329,14 @@ int LevelProgressionInfo::anyProductTargetWithRatio(float ratio) {
     std::vector<int> counts;
     for (const auto& record : GameData::sharedData()->machineDataArray()) {
         if (!record->isBought) continue;
-        counts.push_back(MachineInfo::infoWithMachineId(MachineIds(record->machineId), record->productLevel,
-                                                        record->speedLevel)
-                             ->productsPerBatch);
+        counts.push_back(
+            MachineInfo::infoWithMachineId(MachineIds(record->machineId), record->productLevel, record->speedLevel)
+                ->productsPerBatch);
     }
     std::sort(counts.begin(), counts.end(), std::greater<int>());
     int sum = 0;
-    for (std::size_t i = 0; i < counts.size() && i < 3; ++i) sum += counts[i];
+    for (std::size_t i = 0; i < counts.size() && i < 3; ++i)
+        sum += counts[i];
     const int x = roundHalfAway(double(std::max(ratio, 0.0f)) * sum);
     const int step = x < 501 ? 10 : 50;
     const int target = roundHalfAway(double(x) / step) * step;

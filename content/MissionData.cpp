@@ -44,7 +44,8 @@ std::shared_ptr<MissionData> MissionData::missionDataForSellCertainProductType(P
     return mission;
 }
 
-std::shared_ptr<MissionData> MissionData::missionDataForSellCertainProductTypeWithRatio(ProductTypes type, float ratio) {
+std::shared_ptr<MissionData> MissionData::missionDataForSellCertainProductTypeWithRatio(ProductTypes type,
+                                                                                        float ratio) {
     auto mission = _create(MissionTypeSellProductType, "TEXT_MISSIONS_TITLE_CERTAIN_PRODUCT");
     if (!mission) return mission;
     mission->_productType = type;

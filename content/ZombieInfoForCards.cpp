@@ -72,7 +72,8 @@ bool ZombieInfoForCards::initWithZombieId(ZombieIds id) {
     zombieId = id;
     auto text = TextManager::sharedManager();
     std::string worldNames[5];
-    for (int i = 0; i < 5; ++i) worldNames[i] = text->localizedStringForKey(kWorldNameKeys[i]);
+    for (int i = 0; i < 5; ++i)
+        worldNames[i] = text->localizedStringForKey(kWorldNameKeys[i]);
 
     juiciness = 3;
     const int row = (id >= 101 && id <= 130) ? id - 101 : 0;

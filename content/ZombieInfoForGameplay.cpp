@@ -25,27 +25,48 @@ struct CountRange {
 CountRange countRange(ZombieIds id, int unlockedKinds, bool bonus) {
     const int wider = bonus ? 1 : 0;
     switch (int(id)) {
-    case 101: case 106:
+    case 101:
+    case 106:
         if (unlockedKinds == 1) return {2, 5, 0};
         if (unlockedKinds == 2) return {1, 3, 0};
         return {0, 3 + wider, 0};
-    case 111: case 116: case 121:
+    case 111:
+    case 116:
+    case 121:
         if (unlockedKinds == 1) return {2, 5, 0};
         if (unlockedKinds == 2) return {1, 3, 0};
         return {0, 4, 0};
-    case 102: case 107:
+    case 102:
+    case 107:
         if (unlockedKinds == 2) return {2, 3, 0};
         return {0, 3 + wider, 0};
-    case 103: case 108:
+    case 103:
+    case 108:
         if (unlockedKinds == 3) return {0, 2, 0};
         return {0, 2 + wider, 0};
-    case 113: case 117: case 122:
+    case 113:
+    case 117:
+    case 122:
         if (unlockedKinds == 2) return {2, 3, 0};
         return {0, 4, 0};
-    case 112: case 118: case 123: return {0, 3, 0};
-    case 104: case 109: case 114: case 119: case 124: return {0, 1, 0};
-    case 105: case 110: case 115: case 120: case 125: return {0, 1, 0.5};
-    default: return {1, 2, 0};
+    case 112:
+    case 118:
+    case 123:
+        return {0, 3, 0};
+    case 104:
+    case 109:
+    case 114:
+    case 119:
+    case 124:
+        return {0, 1, 0};
+    case 105:
+    case 110:
+    case 115:
+    case 120:
+    case 125:
+        return {0, 1, 0.5};
+    default:
+        return {1, 2, 0};
     }
 }
 
@@ -60,22 +81,24 @@ std::shared_ptr<ZombieInfoForGameplay> ZombieInfoForGameplay::createWithZombieTe
                                     ArmorTypeNone, ZombieDifficultyNotSet, ZombieHealthNotSet);
 }
 
-std::shared_ptr<ZombieInfoForGameplay> ZombieInfoForGameplay::createWithZombieTemplate(
-    ActorTemplates zombieTemplate, ZombieSpecialFeatures special, ZombieSecondSpecialFeatures secondSpecial,
-    ArmorTypes armor) {
+std::shared_ptr<ZombieInfoForGameplay>
+ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates zombieTemplate, ZombieSpecialFeatures special,
+                                                ZombieSecondSpecialFeatures secondSpecial, ArmorTypes armor) {
     return createWithZombieTemplate(zombieTemplate, special, secondSpecial, armor, ZombieDifficultyNotSet,
                                     ZombieHealthNotSet);
 }
 
-std::shared_ptr<ZombieInfoForGameplay> ZombieInfoForGameplay::createWithZombieTemplate(
-    ActorTemplates zombieTemplate, ZombieSpecialFeatures special, ZombieSecondSpecialFeatures secondSpecial,
-    ArmorTypes armor, ZombieDifficyltyLevel difficulty) {
+std::shared_ptr<ZombieInfoForGameplay>
+ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates zombieTemplate, ZombieSpecialFeatures special,
+                                                ZombieSecondSpecialFeatures secondSpecial, ArmorTypes armor,
+                                                ZombieDifficyltyLevel difficulty) {
     return createWithZombieTemplate(zombieTemplate, special, secondSpecial, armor, difficulty, ZombieHealthNotSet);
 }
 
-std::shared_ptr<ZombieInfoForGameplay> ZombieInfoForGameplay::createWithZombieTemplate(
-    ActorTemplates zombieTemplate, ZombieSpecialFeatures special, ZombieSecondSpecialFeatures secondSpecial,
-    ArmorTypes armor, ZombieDifficyltyLevel difficulty, ZombieHealthLevel health) {
+std::shared_ptr<ZombieInfoForGameplay>
+ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates zombieTemplate, ZombieSpecialFeatures special,
+                                                ZombieSecondSpecialFeatures secondSpecial, ArmorTypes armor,
+                                                ZombieDifficyltyLevel difficulty, ZombieHealthLevel health) {
     auto info = gn_managed_allocator<ZombieInfoForGameplay>::alloc();
     info->initWithZombieTemplate(zombieTemplate, special, secondSpecial, armor, difficulty, health);
     return info;
@@ -160,15 +183,27 @@ void ZombieInfoForGameplay::updateInfoWithZombieTemplate(ActorTemplates newTempl
     if (actorSubType == ActorSubTypeNone) actorSubType = ActorSubTypes(1);
 }
 
-void ZombieInfoForGameplay::setZombieId(ZombieIds id) { zombieId = id; }
-void ZombieInfoForGameplay::updateSpecialFeature(ZombieSpecialFeatures feature) { specialFeature = feature; }
+void ZombieInfoForGameplay::setZombieId(ZombieIds id) {
+    zombieId = id;
+}
+void ZombieInfoForGameplay::updateSpecialFeature(ZombieSpecialFeatures feature) {
+    specialFeature = feature;
+}
 void ZombieInfoForGameplay::updateSecondSpecialFeature(ZombieSecondSpecialFeatures feature) {
     secondSpecialFeature = feature;
 }
-void ZombieInfoForGameplay::updateArmor(ArmorTypes armor) { armorType = armor; }
-void ZombieInfoForGameplay::updateDifficulty(ZombieDifficyltyLevel difficulty) { difficultyLevel = difficulty; }
-void ZombieInfoForGameplay::updateHealthLevel(ZombieHealthLevel health) { healthLevel = health; }
-void ZombieInfoForGameplay::updateHalloweenMask(bool mask) { hasHalloweenMask = mask; }
+void ZombieInfoForGameplay::updateArmor(ArmorTypes armor) {
+    armorType = armor;
+}
+void ZombieInfoForGameplay::updateDifficulty(ZombieDifficyltyLevel difficulty) {
+    difficultyLevel = difficulty;
+}
+void ZombieInfoForGameplay::updateHealthLevel(ZombieHealthLevel health) {
+    healthLevel = health;
+}
+void ZombieInfoForGameplay::updateHalloweenMask(bool mask) {
+    hasHalloweenMask = mask;
+}
 
 int ZombieInfoForGameplay::armorAmountWithArmorType(ArmorTypes armor) {
     static const int kAmounts[] = {4, 8, 6, 10, 8, 12, 6, 10, 8, 12, 20};
@@ -195,19 +230,21 @@ int ZombieInfoForGameplay::zombieCountWithZombieId(ZombieIds id, int unlockedKin
     case ZombieCountModifierAtLeastOne:
         if (drawn && n == 0) return randomRatio() < 0.5 ? 1 : 0;
         return n;
-    case ZombieCountModifierHalfOften: return randomRatio() < 0.8 ? n / 2 : n;
-    case ZombieCountModifierHalfMaybe: return n >= 1 && randomRatio() < 0.5 ? n / 2 : n;
-    default: return n;
+    case ZombieCountModifierHalfOften:
+        return randomRatio() < 0.8 ? n / 2 : n;
+    case ZombieCountModifierHalfMaybe:
+        return n >= 1 && randomRatio() < 0.5 ? n / 2 : n;
+    default:
+        return n;
     }
 }
 
 void ZombieInfoForGameplay::printDescription() {
     std::string description = ZombieInfoForProducts::zombieNameWithId(zombieId);
     static const char* const kFeatures[] = {"Steals bait", "Has hammer", "Has hammer fast"};
-    static const char* const kArmors[] = {"Wooden armor swamp", "Metal armor swamp", "Wood armor beach",
-                                          "Metal armor beach",  "Wood armor snow",   "Metal armor snow",
-                                          "Wood armor city",    "Metal armor city",  "Wood armor lagoon",
-                                          "Metal armor lagoon"};
+    static const char* const kArmors[] = {
+        "Wooden armor swamp", "Metal armor swamp", "Wood armor beach", "Metal armor beach", "Wood armor snow",
+        "Metal armor snow",   "Wood armor city",   "Metal armor city", "Wood armor lagoon", "Metal armor lagoon"};
     if (canHaveSpecialFeature && specialFeature >= 1 && specialFeature <= 3)
         description += std::string(" ") + kFeatures[specialFeature - 1];
     if (secondSpecialFeature == ZombieSecondSpecialFeatureEvadesOtherDirection)

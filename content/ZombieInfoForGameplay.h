@@ -65,15 +65,19 @@ enum ZombieCountModifiers : std::int32_t {
 class ZombieInfoForGameplay {
 public:
     static std::shared_ptr<ZombieInfoForGameplay> createWithZombieTemplate(ActorTemplates zombieTemplate);
-    static std::shared_ptr<ZombieInfoForGameplay> createWithZombieTemplate(
-        ActorTemplates zombieTemplate, ZombieSpecialFeatures special, ZombieSecondSpecialFeatures secondSpecial,
-        ArmorTypes armor);
-    static std::shared_ptr<ZombieInfoForGameplay> createWithZombieTemplate(
-        ActorTemplates zombieTemplate, ZombieSpecialFeatures special, ZombieSecondSpecialFeatures secondSpecial,
-        ArmorTypes armor, ZombieDifficyltyLevel difficulty);
-    static std::shared_ptr<ZombieInfoForGameplay> createWithZombieTemplate(
-        ActorTemplates zombieTemplate, ZombieSpecialFeatures special, ZombieSecondSpecialFeatures secondSpecial,
-        ArmorTypes armor, ZombieDifficyltyLevel difficulty, ZombieHealthLevel health);
+    static std::shared_ptr<ZombieInfoForGameplay> createWithZombieTemplate(ActorTemplates zombieTemplate,
+                                                                           ZombieSpecialFeatures special,
+                                                                           ZombieSecondSpecialFeatures secondSpecial,
+                                                                           ArmorTypes armor);
+    static std::shared_ptr<ZombieInfoForGameplay> createWithZombieTemplate(ActorTemplates zombieTemplate,
+                                                                           ZombieSpecialFeatures special,
+                                                                           ZombieSecondSpecialFeatures secondSpecial,
+                                                                           ArmorTypes armor,
+                                                                           ZombieDifficyltyLevel difficulty);
+    static std::shared_ptr<ZombieInfoForGameplay>
+    createWithZombieTemplate(ActorTemplates zombieTemplate, ZombieSpecialFeatures special,
+                             ZombieSecondSpecialFeatures secondSpecial, ArmorTypes armor,
+                             ZombieDifficyltyLevel difficulty, ZombieHealthLevel health);
 
     void initWithZombieTemplate(ActorTemplates zombieTemplate, ZombieSpecialFeatures special,
                                 ZombieSecondSpecialFeatures secondSpecial, ArmorTypes armor,

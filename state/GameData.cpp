@@ -23,7 +23,8 @@ void GameData::saveGeneralData() {}
 void GameData::updateStatIncreaseValues() {
     _loadAccessoryData();
     _statIncreaseZombieCount = 0.0f;
-    for (int& bonus : _statIncreaseProductCount) bonus = 0;
+    for (int& bonus : _statIncreaseProductCount)
+        bonus = 0;
     for (const auto& record : _accessoryData) {
         if (!record->isOwned) continue;
         auto info = ItemsInfo::accessoryInfoWithId(AccessoryIds(record->accessoryId));
@@ -36,12 +37,24 @@ void GameData::updateStatIncreaseValues() {
     }
 }
 
-float GameData::statIncreaseZombieCount() { return _statIncreaseZombieCount; }
-int GameData::statIncreaseProductCountSwamp() { return _statIncreaseProductCount[0]; }
-int GameData::statIncreaseProductCountBeach() { return _statIncreaseProductCount[1]; }
-int GameData::statIncreaseProductCountSnow() { return _statIncreaseProductCount[2]; }
-int GameData::statIncreaseProductCountCity() { return _statIncreaseProductCount[3]; }
-int GameData::statIncreaseProductCountLagoon() { return _statIncreaseProductCount[4]; }
+float GameData::statIncreaseZombieCount() {
+    return _statIncreaseZombieCount;
+}
+int GameData::statIncreaseProductCountSwamp() {
+    return _statIncreaseProductCount[0];
+}
+int GameData::statIncreaseProductCountBeach() {
+    return _statIncreaseProductCount[1];
+}
+int GameData::statIncreaseProductCountSnow() {
+    return _statIncreaseProductCount[2];
+}
+int GameData::statIncreaseProductCountCity() {
+    return _statIncreaseProductCount[3];
+}
+int GameData::statIncreaseProductCountLagoon() {
+    return _statIncreaseProductCount[4];
+}
 
 void GameData::_loadMachineData() {
     if (!_machineData.empty()) return;
@@ -66,11 +79,11 @@ std::shared_ptr<GameDataForMachine> GameData::machineDataWithIdNumber(MachineIds
 
 void GameData::_loadEquipmentData() {
     if (!_equipmentData.empty()) return;
-    const EquipmentIds ids[] = {EquipmentIdHarpoon1,    EquipmentIdHarpoon2,         EquipmentIdHarpoon3,
-                                EquipmentIdNetGun,      EquipmentIdTranquilizer,     EquipmentIdTeslaGun,
-                                EquipmentIdFreezerGun,  EquipmentIdBossTranquilizer, EquipmentIdBossHarpoon,
-                                EquipmentIdBait,        EquipmentIdTrap,             EquipmentIdTeslaTrap,
-                                EquipmentIdJetpack,     EquipmentIdCityJetpack};
+    const EquipmentIds ids[] = {
+        EquipmentIdHarpoon1,     EquipmentIdHarpoon2,   EquipmentIdHarpoon3,   EquipmentIdNetGun,
+        EquipmentIdTranquilizer, EquipmentIdTeslaGun,   EquipmentIdFreezerGun, EquipmentIdBossTranquilizer,
+        EquipmentIdBossHarpoon,  EquipmentIdBait,       EquipmentIdTrap,       EquipmentIdTeslaTrap,
+        EquipmentIdJetpack,      EquipmentIdCityJetpack};
     for (EquipmentIds id : ids) {
         auto info = ItemsInfo::infoWithEquipmentId(id);
         auto record = gn_managed_allocator<GameDataForEquipment>::alloc();

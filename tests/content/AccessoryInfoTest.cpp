@@ -11,7 +11,8 @@ TEST(AccessoryInfoTest, RowsBuildKeysFramesAndBonuses) {
     EXPECT_EQ(chef->saveId, "hdjvnngj5");
     EXPECT_EQ(chef->name, "TEXT_ACCESSORY_NORMAL_NAME_CHEF_HAT");
     EXPECT_EQ(chef->tabFrame, "accessories_cook_hat_tab.png");
-    EXPECT_EQ(chef->bodyFrames, (std::vector<std::string>{"accessories_cook_hat.png", "accessories_cook_moustaches.png"}));
+    EXPECT_EQ(chef->bodyFrames,
+              (std::vector<std::string>{"accessories_cook_hat.png", "accessories_cook_moustaches.png"}));
     EXPECT_EQ(chef->beachProductBonus, 5);
     EXPECT_EQ(chef->price, 60);
     EXPECT_EQ(chef->currency, CurrencyTypePremium);
@@ -75,7 +76,8 @@ TEST(AccessoryInfoTest, IdsOutsideTheTableGiveEmptyRecords) {
 
 TEST(AccessoryInfoTest, SaveIdsAreUniqueAndSkipSixteen) {
     std::set<std::string> ids;
-    for (int id = 1; id <= 29; ++id) ids.insert(ItemsInfo::accessoryInfoWithId(AccessoryIds(id))->saveId);
+    for (int id = 1; id <= 29; ++id)
+        ids.insert(ItemsInfo::accessoryInfoWithId(AccessoryIds(id))->saveId);
     EXPECT_EQ(ids.size(), 29u);
     EXPECT_EQ(ids.count("hdjvnngj16"), 0u);
 }

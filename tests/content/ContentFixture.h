@@ -23,9 +23,12 @@ protected:
         auto data = GameData::sharedData();
         auto general = data->getGeneralInfo();
         general->playerLevel = 1;
-        for (int& v : general->missionScores) v = 0;
-        for (int& v : general->missionBaseScores) v = 0;
-        for (int& v : general->missionValues) v = 0;
+        for (int& v : general->missionScores)
+            v = 0;
+        for (int& v : general->missionBaseScores)
+            v = 0;
+        for (int& v : general->missionValues)
+            v = 0;
         for (auto& machine : data->machineDataArray()) {
             machine->isBought = false;
             machine->productLevel = 0;
@@ -37,7 +40,8 @@ protected:
                 item->generalLevel1 = item->generalLevel2 = 0;
             }
         }
-        for (int id = 1; id <= 29; ++id) data->accessoryDataWithId(AccessoryIds(id))->isOwned = false;
+        for (int id = 1; id <= 29; ++id)
+            data->accessoryDataWithId(AccessoryIds(id))->isOwned = false;
         data->updateStatIncreaseValues();
     }
 

@@ -1,5 +1,5 @@
-#include "app/DebugVariables.h"
 #include "content/ItemsInfo.h"
+#include "app/DebugVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,25 @@ TEST_F(ItemsInfoTest, RowsByIdWithTheirTextsAndNumbers) {
         const char* mission;
     };
     const Case cases[] = {
-        {0, "gndjguue1", "HarpoonM1", EquipmentTypeHarpoon, true, 1.0f, 0, 3, 3, 1, 0, 0, 0, "mission_icon_harpoon_v1.png"},
-        {1, "gndjguue2", "HarpoonM2", EquipmentTypeHarpoon, true, 1.0f, 15, 3, 3, 1, 0, 3500, 50, "mission_icon_harpoon_v2.png"},
+        {0, "gndjguue1", "HarpoonM1", EquipmentTypeHarpoon, true, 1.0f, 0, 3, 3, 1, 0, 0, 0,
+         "mission_icon_harpoon_v1.png"},
+        {1, "gndjguue2", "HarpoonM2", EquipmentTypeHarpoon, true, 1.0f, 15, 3, 3, 1, 0, 3500, 50,
+         "mission_icon_harpoon_v2.png"},
         {4, "gndjguue3", "NetGun", EquipmentTypeGun, false, 5.0f, 6, 4, 4, 1, 3, 600, 100, "mission_icon_netgun.png"},
-        {5, "gndjguue4", "Tranquilizer", EquipmentTypeGun, false, 1.0f, 9, 4, 4, 2, 6, 1500, 500, "mission_icon_tranquilizer.png"},
-        {8, "gndjguue12", "FreezerGun", EquipmentTypeGun, false, 4.0f, 69, 4, 4, 1, 4, 25000, 50, "mission_icon_freezergun.png"},
-        {9, "gndjguue13", "Tranquilizer", EquipmentTypeGun, false, 1.0f, 9, 4, 4, 2, 6, 1500, 500, "mission_icon_tranquilizer.png"},
-        {10, "gndjguue14", "HarpoonM3", EquipmentTypeHarpoon, true, 1.0f, 47, 3, 3, 1, 0, 20000, 50, "mission_icon_harpoon_v3.png"},
-        {13, "gndjguue5", "NormalTrap", EquipmentTypeTrap, false, 3.0f, 20, 4, 4, 1, 2, 5000, 50, "mission_icon_trap.png"},
-        {14, "gndjguue10", "FlyingTrap", EquipmentTypeTrap, false, 5.0f, 49, 4, 4, 1, 1, 10000, 50, "mission_icon_flying_trap.png"},
-        {16, "gndjguue11", "JetpackCity", EquipmentTypeJetpack, false, 1.0f, 46, 3, 3, 1, 0, 10000, 0, "mission_icon_jetpack_city.png"},
+        {5, "gndjguue4", "Tranquilizer", EquipmentTypeGun, false, 1.0f, 9, 4, 4, 2, 6, 1500, 500,
+         "mission_icon_tranquilizer.png"},
+        {8, "gndjguue12", "FreezerGun", EquipmentTypeGun, false, 4.0f, 69, 4, 4, 1, 4, 25000, 50,
+         "mission_icon_freezergun.png"},
+        {9, "gndjguue13", "Tranquilizer", EquipmentTypeGun, false, 1.0f, 9, 4, 4, 2, 6, 1500, 500,
+         "mission_icon_tranquilizer.png"},
+        {10, "gndjguue14", "HarpoonM3", EquipmentTypeHarpoon, true, 1.0f, 47, 3, 3, 1, 0, 20000, 50,
+         "mission_icon_harpoon_v3.png"},
+        {13, "gndjguue5", "NormalTrap", EquipmentTypeTrap, false, 3.0f, 20, 4, 4, 1, 2, 5000, 50,
+         "mission_icon_trap.png"},
+        {14, "gndjguue10", "FlyingTrap", EquipmentTypeTrap, false, 5.0f, 49, 4, 4, 1, 1, 10000, 50,
+         "mission_icon_flying_trap.png"},
+        {16, "gndjguue11", "JetpackCity", EquipmentTypeJetpack, false, 1.0f, 46, 3, 3, 1, 0, 10000, 0,
+         "mission_icon_jetpack_city.png"},
     };
     for (const auto& c : cases) {
         auto info = ItemsInfo::infoWithEquipmentId(EquipmentIds(c.id));
@@ -100,16 +109,25 @@ TEST_F(ItemsInfoTest, UpgradePricesByLevel) {
         int expected;
     };
     const Case cases[] = {
-        {ItemsInfo::generalUpgrade1PriceForItemId, 1, 0, 1500},   {ItemsInfo::generalUpgrade1PriceForItemId, 1, 2, 25000},
-        {ItemsInfo::generalUpgrade1PriceForItemId, 1, 7, 25000},  {ItemsInfo::generalUpgrade1PriceForItemId, 1, -1, 25000},
-        {ItemsInfo::generalUpgrade1PriceForItemId, 0, 1, 600},    {ItemsInfo::generalUpgrade1PriceForItemId, 10, 2, 3500},
-        {ItemsInfo::generalUpgrade2PriceForItemId, 15, 2, 10000}, {ItemsInfo::generalUpgrade2PriceForItemId, 16, 0, 10000},
-        {ItemsInfo::generalUpgrade2PriceForItemId, 4, 1, 900},    {ItemsInfo::ammoUpgradePriceForItemId, 13, 3, 580},
-        {ItemsInfo::ammoUpgradePriceForItemId, 5, 2, 80},         {ItemsInfo::ammoUpgradePriceForItemId, 8, -1, 280},
-        {ItemsInfo::ammoUpgradePriceForItemId, 4, 0, 20},         {ItemsInfo::refillTimeUpgradePriceForItemId, 7, -1, 400},
-        {ItemsInfo::refillTimeUpgradePriceForItemId, 14, 1, 200000}, {ItemsInfo::refillTimeUpgradePriceForItemId, 5, 2, 120},
+        {ItemsInfo::generalUpgrade1PriceForItemId, 1, 0, 1500},
+        {ItemsInfo::generalUpgrade1PriceForItemId, 1, 2, 25000},
+        {ItemsInfo::generalUpgrade1PriceForItemId, 1, 7, 25000},
+        {ItemsInfo::generalUpgrade1PriceForItemId, 1, -1, 25000},
+        {ItemsInfo::generalUpgrade1PriceForItemId, 0, 1, 600},
+        {ItemsInfo::generalUpgrade1PriceForItemId, 10, 2, 3500},
+        {ItemsInfo::generalUpgrade2PriceForItemId, 15, 2, 10000},
+        {ItemsInfo::generalUpgrade2PriceForItemId, 16, 0, 10000},
+        {ItemsInfo::generalUpgrade2PriceForItemId, 4, 1, 900},
+        {ItemsInfo::ammoUpgradePriceForItemId, 13, 3, 580},
+        {ItemsInfo::ammoUpgradePriceForItemId, 5, 2, 80},
+        {ItemsInfo::ammoUpgradePriceForItemId, 8, -1, 280},
+        {ItemsInfo::ammoUpgradePriceForItemId, 4, 0, 20},
+        {ItemsInfo::refillTimeUpgradePriceForItemId, 7, -1, 400},
+        {ItemsInfo::refillTimeUpgradePriceForItemId, 14, 1, 200000},
+        {ItemsInfo::refillTimeUpgradePriceForItemId, 5, 2, 120},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.price(EquipmentIds(c.id), c.level), c.expected) << c.id << " " << c.level;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.price(EquipmentIds(c.id), c.level), c.expected) << c.id << " " << c.level;
     EXPECT_EQ(ItemsInfo::ammoUpgradeCurrencyTypeForItemId(EquipmentIdNetGun, 0), CurrencyTypePremium);
     EXPECT_EQ(ItemsInfo::refillTimeUpgradeCurrencyTypeForItemId(EquipmentIdNetGun, 1), CurrencyTypeCash);
     EXPECT_EQ(ItemsInfo::refillTimeUpgradeCurrencyTypeForItemId(EquipmentIdNetGun, 2), CurrencyTypePremium);

@@ -1,6 +1,6 @@
+#include "content/LevelProgressionInfo.h"
 #include "ContentFixture.h"
 #include "app/Allocators.h"
-#include "content/LevelProgressionInfo.h"
 
 #include <map>
 
@@ -29,9 +29,18 @@ TEST_F(LevelProgressionInfoTest, ScheduleOfChosenLevels) {
         {4, {{MissionTypeBuyMachine, 1, 2}, {MissionTypeUpgradeEquipment, 1, 0}}},
         {7, {{MissionTypeBuyMachine, 1, 3}, {MissionTypeUpgradeEquipment, 1, 0}, {MissionTypeBuyDroids, 2, 0}}},
         {13, {{MissionTypeBuyAccessory, 1, 4}, {MissionTypeUpgradeMachine, 1, 5}, {MissionTypeUpgradeEquipment, 3, 0}}},
-        {24, {{MissionTypeSellProductType, 10, 150}, {MissionTypeSellProductType, 10, 200}, {MissionTypeSellProductType, 20, 190}}},
-        {63, {{MissionTypeSellProductType, 40, 380}, {MissionTypeSellProductType, 200, 100}, {MissionTypeUpgradeMachine, 1, 29}}},
-        {81, {{MissionTypeSellAnyProducts, 3000, 0}, {MissionTypeSellProductType, 30, 470}, {MissionTypeSellProductType, 10, 400}}},
+        {24,
+         {{MissionTypeSellProductType, 10, 150},
+          {MissionTypeSellProductType, 10, 200},
+          {MissionTypeSellProductType, 20, 190}}},
+        {63,
+         {{MissionTypeSellProductType, 40, 380},
+          {MissionTypeSellProductType, 200, 100},
+          {MissionTypeUpgradeMachine, 1, 29}}},
+        {81,
+         {{MissionTypeSellAnyProducts, 3000, 0},
+          {MissionTypeSellProductType, 30, 470},
+          {MissionTypeSellProductType, 10, 400}}},
         {82, {{MissionTypeNoMission, 1, 0}}},
         {0, {{MissionTypeNoMission, 1, 0}}},
         {-5, {{MissionTypeNoMission, 1, 0}}},
@@ -47,13 +56,22 @@ TEST_F(LevelProgressionInfoTest, ScheduleOfChosenLevels) {
             EXPECT_EQ(m._targetCount, expected[i].target) << i;
             int thing = 0;
             switch (m._missionType) {
-            case MissionTypeSellProductType: thing = m._productType; break;
+            case MissionTypeSellProductType:
+                thing = m._productType;
+                break;
             case MissionTypeBuyEquipment:
-            case MissionTypeUpgradeEquipment: thing = m._equipmentId; break;
+            case MissionTypeUpgradeEquipment:
+                thing = m._equipmentId;
+                break;
             case MissionTypeBuyMachine:
-            case MissionTypeUpgradeMachine: thing = m._machineId; break;
-            case MissionTypeBuyAccessory: thing = m._accessoryId; break;
-            default: break;
+            case MissionTypeUpgradeMachine:
+                thing = m._machineId;
+                break;
+            case MissionTypeBuyAccessory:
+                thing = m._accessoryId;
+                break;
+            default:
+                break;
             }
             EXPECT_EQ(thing, expected[i].thing) << i;
         }
@@ -69,7 +87,8 @@ TEST_F(LevelProgressionInfoTest, EveryLevelHasItsMissionCountAndNoCatchMission) 
         auto info = missionsAtLevel(level);
         const std::size_t expected = level <= 3 ? 1 : level <= 5 ? 2 : 3;
         EXPECT_EQ(info->currentMissionArray().size(), expected) << level;
-        for (const auto& m : info->currentMissionArray()) EXPECT_NE(m->_missionType, MissionTypeCatchZombies);
+        for (const auto& m : info->currentMissionArray())
+            EXPECT_NE(m->_missionType, MissionTypeCatchZombies);
         total += int(info->currentMissionArray().size());
     }
     EXPECT_EQ(total, 235);
@@ -155,7 +174,8 @@ TEST_F(LevelProgressionInfoTest, AnyProductMissionsCountEverySale) {
     EXPECT_EQ(info->currentMissionScoreWithIndex(0), 7);
     EXPECT_EQ(info->currentMissionScoreWithIndex(1), 4);
     EXPECT_EQ(events.size(), 3u);
-    for (const auto& event : events) EXPECT_EQ(event.first, kChanged);
+    for (const auto& event : events)
+        EXPECT_EQ(event.first, kChanged);
     EXPECT_FALSE(info->areAllMissionsCompleted());
 }
 
@@ -195,7 +215,8 @@ TEST_F(LevelProgressionInfoTest, PurchasesCompleteOwnershipMissions) {
     machine(3)->isBought = true;
     GameData::sharedData()->equipmentDataWithId(EquipmentIdHarpoon1)->generalLevel2 = 1;
     auto data = GameData::sharedData();
-    while (data->currentDroidCountForDroidType(DroidTypeSwamp, false) < 2) data->droidBoughtWithType(DroidTypeSwamp);
+    while (data->currentDroidCountForDroidType(DroidTypeSwamp, false) < 2)
+        data->droidBoughtWithType(DroidTypeSwamp);
     events.clear();
     info->droidBought();
     EXPECT_TRUE(info->areAllMissionsCompleted());

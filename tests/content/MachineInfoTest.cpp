@@ -9,7 +9,8 @@ class MachineInfoTest : public ::testing::Test {
 protected:
     void TearDown() override {
         auto data = GameData::sharedData();
-        for (int id = 1; id <= 29; ++id) data->accessoryDataWithId(AccessoryIds(id))->isOwned = false;
+        for (int id = 1; id <= 29; ++id)
+            data->accessoryDataWithId(AccessoryIds(id))->isOwned = false;
         data->updateStatIncreaseValues();
     }
     static void own(AccessoryIds id) {
@@ -67,7 +68,8 @@ TEST_F(MachineInfoTest, SlotsOfAThreeKindMachine) {
     EXPECT_EQ(info->slotZombieIds[0], 108);
     EXPECT_EQ(info->slotZombieIds[1], 113);
     EXPECT_EQ(info->slotZombieIds[2], 103);
-    for (int need : info->neededZombies) EXPECT_EQ(need, 3);
+    for (int need : info->neededZombies)
+        EXPECT_EQ(need, 3);
     auto single = MachineInfo::infoWithMachineId(MachineIds(7));
     EXPECT_EQ(single->slotZombieIds[0], 105);
     EXPECT_EQ(single->neededZombies[0], 1);
@@ -119,8 +121,8 @@ TEST_F(MachineInfoTest, PartsForUpgrades) {
         int id, level, p1, p2, p3;
     };
     const Case cases[] = {
-        {7, 0, 0, 0, 0}, {7, 1, 1, 0, 0}, {7, 4, 4, 3, 2}, {7, 9, 4, 3, 2}, {4, 1, 2, 2, 0},
-        {4, 2, 3, 2, 2}, {4, 5, 3, 2, 2}, {1, 3, 2, 1, 0}, {39, 4, 2, 1, 1}, {40, 2, 1, 0, 0}, {38, 3, 3, 2, 1},
+        {7, 0, 0, 0, 0}, {7, 1, 1, 0, 0}, {7, 4, 4, 3, 2},  {7, 9, 4, 3, 2},  {4, 1, 2, 2, 0},  {4, 2, 3, 2, 2},
+        {4, 5, 3, 2, 2}, {1, 3, 2, 1, 0}, {39, 4, 2, 1, 1}, {40, 2, 1, 0, 0}, {38, 3, 3, 2, 1},
     };
     for (const auto& c : cases) {
         auto parts = MachineInfo::partsNeededForUpgradeWithId(MachineIds(c.id), c.level);

@@ -1,6 +1,6 @@
+#include "content/MissionData.h"
 #include "ContentFixture.h"
 #include "app/Allocators.h"
-#include "content/MissionData.h"
 
 namespace {
 
@@ -20,22 +20,37 @@ TEST_F(MissionDataTest, FactoriesSetTheirKindTargetAndTitle) {
         const char* title;
     };
     const Case cases[] = {
-        {MissionData::missionDataForBuyingItem(EquipmentIdHarpoon2), MissionTypeBuyEquipment, 1, "TEXT_MISSIONS_TITLE_BUY_EQUIPMENT"},
-        {MissionData::missionDataForBuyingItem(EquipmentIdNetGun), MissionTypeBuyEquipment, 1, "TEXT_MISSIONS_TITLE_BUY_EQUIPMENT"},
-        {MissionData::missionDataForBuyingItem(EquipmentIdJetpack), MissionTypeBuyEquipment, 1, "TEXT_MISSIONS_TITLE_BUY_JETPACK"},
-        {MissionData::missionDataForBuyingItem(EquipmentIdCityJetpack), MissionTypeBuyEquipment, 1, "TEXT_MISSIONS_TITLE_BUY_JETPACK"},
-        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdHarpoon1, 3, MissionUpgradeTypeFirstLine), MissionTypeUpgradeEquipment, 3, "TEXT_MISSIONS_TITLE_UPGRADE_HARPOON_POWER"},
-        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdHarpoon3, 2, MissionUpgradeTypeSecondLine), MissionTypeUpgradeEquipment, 2, "TEXT_MISSIONS_TITLE_UPGRADE_HARPOON_ROPE"},
-        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdCityJetpack, 1, MissionUpgradeTypeSecondLine), MissionTypeUpgradeEquipment, 1, "TEXT_MISSIONS_TITLE_UPGRADE_JETPACK_FLYTIME"},
-        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdTranquilizer, 1, MissionUpgradeTypeFirstLine), MissionTypeUpgradeEquipment, 1, "TEXT_MISSIONS_TITLE_UPGRADE_EQUIPMENT"},
-        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdTranquilizer, 1, MissionUpgradeTypeSecondLine), MissionTypeUpgradeEquipment, 1, "TEXT_MISSIONS_TITLE_UPGRADE_EQUIPMENT"},
-        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIds(-1), 1, MissionUpgradeTypeFirstLine), MissionTypeUpgradeEquipment, 1, "TEXT_MISSIONS_TITLE_UPGRADE_EQUIPMENT"},
-        {MissionData::missionDataForBuyingMachineUpgrade(MachineIds(5), 2), MissionTypeUpgradeMachine, 2, "TEXT_MISSIONS_TITLE_UPGRADE_SQUEEZER"},
-        {MissionData::missionDataForBuyingMachine(MachineIds(3)), MissionTypeBuyMachine, 1, "TEXT_MISSIONS_TITLE_BUY_SQUEEZER"},
-        {MissionData::missionDataForBuyingAccessory(AccessoryIdCowboyHat), MissionTypeBuyAccessory, 1, "TEXT_MISSIONS_TITLE_BUY_ACCESSORY_HAT"},
+        {MissionData::missionDataForBuyingItem(EquipmentIdHarpoon2), MissionTypeBuyEquipment, 1,
+         "TEXT_MISSIONS_TITLE_BUY_EQUIPMENT"},
+        {MissionData::missionDataForBuyingItem(EquipmentIdNetGun), MissionTypeBuyEquipment, 1,
+         "TEXT_MISSIONS_TITLE_BUY_EQUIPMENT"},
+        {MissionData::missionDataForBuyingItem(EquipmentIdJetpack), MissionTypeBuyEquipment, 1,
+         "TEXT_MISSIONS_TITLE_BUY_JETPACK"},
+        {MissionData::missionDataForBuyingItem(EquipmentIdCityJetpack), MissionTypeBuyEquipment, 1,
+         "TEXT_MISSIONS_TITLE_BUY_JETPACK"},
+        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdHarpoon1, 3, MissionUpgradeTypeFirstLine),
+         MissionTypeUpgradeEquipment, 3, "TEXT_MISSIONS_TITLE_UPGRADE_HARPOON_POWER"},
+        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdHarpoon3, 2, MissionUpgradeTypeSecondLine),
+         MissionTypeUpgradeEquipment, 2, "TEXT_MISSIONS_TITLE_UPGRADE_HARPOON_ROPE"},
+        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdCityJetpack, 1, MissionUpgradeTypeSecondLine),
+         MissionTypeUpgradeEquipment, 1, "TEXT_MISSIONS_TITLE_UPGRADE_JETPACK_FLYTIME"},
+        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdTranquilizer, 1, MissionUpgradeTypeFirstLine),
+         MissionTypeUpgradeEquipment, 1, "TEXT_MISSIONS_TITLE_UPGRADE_EQUIPMENT"},
+        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdTranquilizer, 1, MissionUpgradeTypeSecondLine),
+         MissionTypeUpgradeEquipment, 1, "TEXT_MISSIONS_TITLE_UPGRADE_EQUIPMENT"},
+        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIds(-1), 1, MissionUpgradeTypeFirstLine),
+         MissionTypeUpgradeEquipment, 1, "TEXT_MISSIONS_TITLE_UPGRADE_EQUIPMENT"},
+        {MissionData::missionDataForBuyingMachineUpgrade(MachineIds(5), 2), MissionTypeUpgradeMachine, 2,
+         "TEXT_MISSIONS_TITLE_UPGRADE_SQUEEZER"},
+        {MissionData::missionDataForBuyingMachine(MachineIds(3)), MissionTypeBuyMachine, 1,
+         "TEXT_MISSIONS_TITLE_BUY_SQUEEZER"},
+        {MissionData::missionDataForBuyingAccessory(AccessoryIdCowboyHat), MissionTypeBuyAccessory, 1,
+         "TEXT_MISSIONS_TITLE_BUY_ACCESSORY_HAT"},
         {MissionData::missionDataForBuyingDroidWithCount(2), MissionTypeBuyDroids, 2, "TEXT_MISSIONS_TITLE_BUY_DRONE"},
-        {MissionData::missionDataForSellAnyProductsWithCount(3000), MissionTypeSellAnyProducts, 3000, "TEXT_MISSIONS_TITLE_ANY_PRODUCT"},
-        {MissionData::missionDataForSellCertainProductType(ProductTypes(130), 40), MissionTypeSellProductType, 40, "TEXT_MISSIONS_TITLE_CERTAIN_PRODUCT"},
+        {MissionData::missionDataForSellAnyProductsWithCount(3000), MissionTypeSellAnyProducts, 3000,
+         "TEXT_MISSIONS_TITLE_ANY_PRODUCT"},
+        {MissionData::missionDataForSellCertainProductType(ProductTypes(130), 40), MissionTypeSellProductType, 40,
+         "TEXT_MISSIONS_TITLE_CERTAIN_PRODUCT"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.mission);

@@ -37,20 +37,32 @@ TEST_F(ZombieInfoForGameplayTest, TemplatesFillTheRecord) {
         bool special, armor, idle, small, big;
     };
     const Case cases[] = {
-        {2, 101, "zombie_end_screen_1_1.png", "zombie_end_screen_1_1_white.png", "vo_zombie_laugh_yellow_01.aifc", true, true, true, false, false},
-        {5, 101, "zombie_end_screen_1_1.png", "zombie_end_screen_1_1_white.png", "vo_zombie_laugh_yellow_01.aifc", true, true, false, false, false},
-        {12, 101, "zombie_end_screen_1_2.png", "zombie_end_screen_1_2_white.png", "vo_zombie_laugh_yellow_01.aifc", true, true, true, false, false},
-        {15, 102, "zombie_end_screen_2_2.png", "zombie_end_screen_2_2_white.png", "vo_zombie_laugh_blue_01.aifc", true, true, true, false, false},
-        {18, 103, "zombie_end_screen_3_2.png", "zombie_end_screen_3_2_white.png", "vo_zombie_laugh_green_01.aifc", true, true, true, false, false},
-        {20, 104, "zombie_end_screen_4.png", "zombie_end_screen_4_white.png", "vo_zombie_laugh_pink_01.aifc", false, false, true, true, false},
-        {23, 107, "zombie_end_screen_7.png", "zombie_end_screen_7_white.png", "vo_zombie_laugh_blue_01.aifc", false, true, true, false, false},
-        {33, 117, "zombie_end_screen_17.png", "zombie_end_screen_17_white.png", "vo_zombie_laugh_blue_01.aifc", true, false, true, false, false},
-        {41, 125, "zombie_end_screen_25.png", "zombie_end_screen_25_white.png", "vo_zombie_laugh_white_01.aifc", false, false, true, false, true},
-        {32, 116, "zombie_end_screen_16.png", "zombie_end_screen_16_white.png", "vo_zombie_laugh_yellow_01.aifc", true, true, true, false, false},
+        {2, 101, "zombie_end_screen_1_1.png", "zombie_end_screen_1_1_white.png", "vo_zombie_laugh_yellow_01.aifc", true,
+         true, true, false, false},
+        {5, 101, "zombie_end_screen_1_1.png", "zombie_end_screen_1_1_white.png", "vo_zombie_laugh_yellow_01.aifc", true,
+         true, false, false, false},
+        {12, 101, "zombie_end_screen_1_2.png", "zombie_end_screen_1_2_white.png", "vo_zombie_laugh_yellow_01.aifc",
+         true, true, true, false, false},
+        {15, 102, "zombie_end_screen_2_2.png", "zombie_end_screen_2_2_white.png", "vo_zombie_laugh_blue_01.aifc", true,
+         true, true, false, false},
+        {18, 103, "zombie_end_screen_3_2.png", "zombie_end_screen_3_2_white.png", "vo_zombie_laugh_green_01.aifc", true,
+         true, true, false, false},
+        {20, 104, "zombie_end_screen_4.png", "zombie_end_screen_4_white.png", "vo_zombie_laugh_pink_01.aifc", false,
+         false, true, true, false},
+        {23, 107, "zombie_end_screen_7.png", "zombie_end_screen_7_white.png", "vo_zombie_laugh_blue_01.aifc", false,
+         true, true, false, false},
+        {33, 117, "zombie_end_screen_17.png", "zombie_end_screen_17_white.png", "vo_zombie_laugh_blue_01.aifc", true,
+         false, true, false, false},
+        {41, 125, "zombie_end_screen_25.png", "zombie_end_screen_25_white.png", "vo_zombie_laugh_white_01.aifc", false,
+         false, true, false, true},
+        {32, 116, "zombie_end_screen_16.png", "zombie_end_screen_16_white.png", "vo_zombie_laugh_yellow_01.aifc", true,
+         true, true, false, false},
         {42, 132, "empty.png", "empty.png", "vo_zombie_laugh_white_01.aifc", false, false, true, false, false},
         {46, 136, "empty.png", "empty.png", "vo_zombie_laugh_white_01.aifc", false, false, true, false, false},
-        {47, 126, "zombie_end_screen_boss_1.png", "zombie_end_screen_boss_1_white.png", "vo_zombie_laugh_white_01.aifc", false, true, true, false, false},
-        {51, 130, "zombie_end_screen_boss_5.png", "zombie_end_screen_boss_5_white.png", "vo_zombie_laugh_white_01.aifc", false, true, true, false, false},
+        {47, 126, "zombie_end_screen_boss_1.png", "zombie_end_screen_boss_1_white.png", "vo_zombie_laugh_white_01.aifc",
+         false, true, true, false, false},
+        {51, 130, "zombie_end_screen_boss_5.png", "zombie_end_screen_boss_5_white.png", "vo_zombie_laugh_white_01.aifc",
+         false, true, true, false, false},
     };
     for (const auto& c : cases) {
         auto info = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(c.templ));
@@ -137,9 +149,9 @@ TEST_F(ZombieInfoForGameplayTest, FixedModifiersGiveTheEndsAndTheMiddle) {
         {118, 2, 2, 3}, {124, 1, 2, 1}, {125, 3, 2, 1}, {126, 1, 6, 1}, {136, 2, 2, 2}, {100, 1, 1, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ZombieInfoForGameplay::zombieCountWithZombieId(ZombieIds(c.id), c.kinds,
-                                                                 ZombieCountModifiers(c.modifier)),
-                  c.expected)
+        EXPECT_EQ(
+            ZombieInfoForGameplay::zombieCountWithZombieId(ZombieIds(c.id), c.kinds, ZombieCountModifiers(c.modifier)),
+            c.expected)
             << c.id << " u=" << c.kinds << " m=" << c.modifier;
 }
 

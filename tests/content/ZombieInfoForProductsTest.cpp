@@ -1,5 +1,5 @@
-#include "content/ZombieInfoForCards.h"
 #include "content/ZombieInfoForProducts.h"
+#include "content/ZombieInfoForCards.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ TEST(ZombieInfoForProductsTest, UnlockLevelsAndNames) {
     struct Case {
         int id, level;
     };
-    const Case cases[] = {{101, 0}, {102, 4}, {112, 36}, {113, 33}, {125, 81}, {126, 20},
-                          {130, 82}, {131, 0}, {132, 10}, {136, 10}, {137, 0}, {-1, 0}};
+    const Case cases[] = {{101, 0},  {102, 4}, {112, 36}, {113, 33}, {125, 81}, {126, 20},
+                          {130, 82}, {131, 0}, {132, 10}, {136, 10}, {137, 0},  {-1, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(ZombieIds(c.id)), c.level) << c.id;
     EXPECT_EQ(ZombieInfoForProducts::zombieNameWithId(ZombieIds(102)), "TEXT_ZOMBIE_NAME_2");
@@ -77,14 +77,70 @@ TEST(ZombieInfoForCardsTest, CardsByZombie) {
         const char* code;
     };
     const Case cases[] = {
-        {101, "zombie_graphics_1.png", "TEXT_ZOMBIE_NAME_1", "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_1", "TEXT_WORLD_MAP_LEVEL_THEME_SWAMP", {194, 247, 255}, 2, "yhfr"},
-        {110, "zombie_graphics_10.png", "TEXT_ZOMBIE_NAME_10", "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_10", "TEXT_WORLD_MAP_LEVEL_THEME_BEACH", {255, 246, 224}, 4, "mcuj"},
-        {119, "zombie_graphics_19.png", "TEXT_ZOMBIE_NAME_19", "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_19", "TEXT_WORLD_MAP_LEVEL_THEME_CITY", {240, 180, 200}, 1, "vmrd"},
-        {125, "zombie_graphics_25.png", "TEXT_ZOMBIE_NAME_25", "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_25", "TEXT_WORLD_MAP_LEVEL_THEME_LAGOON", {205, 190, 255}, 4, "rmmd"},
-        {128, "zombie_graphics_boss_3.png", "TEXT_ZOMBIE_NAME_BOSS_3", "TEXT_ZOMBIE_CARD_ZOMBIE_BOSS_TASTE_3", "TEXT_WORLD_MAP_LEVEL_THEME_SNOW", {190, 210, 255}, 5, "mcxu"},
-        {130, "zombie_graphics_boss_5.png", "TEXT_ZOMBIE_NAME_BOSS_5", "TEXT_ZOMBIE_CARD_ZOMBIE_BOSS_TASTE_5", "TEXT_WORLD_MAP_LEVEL_THEME_LAGOON", {205, 190, 255}, 5, "uacq"},
-        {134, "zombie_graphics_1.png", "TEXT_ZOMBIE_NAME_1", "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_1", "TEXT_WORLD_MAP_LEVEL_THEME_SWAMP", {194, 247, 255}, 2, "yhfr"},
-        {0, "zombie_graphics_1.png", "TEXT_ZOMBIE_NAME_1", "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_1", "TEXT_WORLD_MAP_LEVEL_THEME_SWAMP", {194, 247, 255}, 2, "yhfr"},
+        {101,
+         "zombie_graphics_1.png",
+         "TEXT_ZOMBIE_NAME_1",
+         "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_1",
+         "TEXT_WORLD_MAP_LEVEL_THEME_SWAMP",
+         {194, 247, 255},
+         2,
+         "yhfr"},
+        {110,
+         "zombie_graphics_10.png",
+         "TEXT_ZOMBIE_NAME_10",
+         "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_10",
+         "TEXT_WORLD_MAP_LEVEL_THEME_BEACH",
+         {255, 246, 224},
+         4,
+         "mcuj"},
+        {119,
+         "zombie_graphics_19.png",
+         "TEXT_ZOMBIE_NAME_19",
+         "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_19",
+         "TEXT_WORLD_MAP_LEVEL_THEME_CITY",
+         {240, 180, 200},
+         1,
+         "vmrd"},
+        {125,
+         "zombie_graphics_25.png",
+         "TEXT_ZOMBIE_NAME_25",
+         "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_25",
+         "TEXT_WORLD_MAP_LEVEL_THEME_LAGOON",
+         {205, 190, 255},
+         4,
+         "rmmd"},
+        {128,
+         "zombie_graphics_boss_3.png",
+         "TEXT_ZOMBIE_NAME_BOSS_3",
+         "TEXT_ZOMBIE_CARD_ZOMBIE_BOSS_TASTE_3",
+         "TEXT_WORLD_MAP_LEVEL_THEME_SNOW",
+         {190, 210, 255},
+         5,
+         "mcxu"},
+        {130,
+         "zombie_graphics_boss_5.png",
+         "TEXT_ZOMBIE_NAME_BOSS_5",
+         "TEXT_ZOMBIE_CARD_ZOMBIE_BOSS_TASTE_5",
+         "TEXT_WORLD_MAP_LEVEL_THEME_LAGOON",
+         {205, 190, 255},
+         5,
+         "uacq"},
+        {134,
+         "zombie_graphics_1.png",
+         "TEXT_ZOMBIE_NAME_1",
+         "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_1",
+         "TEXT_WORLD_MAP_LEVEL_THEME_SWAMP",
+         {194, 247, 255},
+         2,
+         "yhfr"},
+        {0,
+         "zombie_graphics_1.png",
+         "TEXT_ZOMBIE_NAME_1",
+         "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_1",
+         "TEXT_WORLD_MAP_LEVEL_THEME_SWAMP",
+         {194, 247, 255},
+         2,
+         "yhfr"},
     };
     for (const auto& c : cases) {
         auto card = ZombieInfoForCards::infoWithZombieId(ZombieIds(c.id));
