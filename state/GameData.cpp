@@ -175,6 +175,8 @@ void GameData::handleSettingsWithDictionary(const engine::ValueMap& settings) {
 // --- consent ------------------------------------------------------------------------------------------------------
 
 void GameData::setGDPRCached() {
+    // Loaded first: a new game's defaults would clear the flag again.
+    loadGeneralInfo();
     _gdprCached = 1;
     saveGeneralData();
 }
@@ -185,6 +187,7 @@ bool GameData::isGDPRCached() {
 }
 
 void GameData::resetGDPRCacheing() {
+    loadGeneralInfo();
     _gdprCached = 0;
     saveGeneralData();
 }

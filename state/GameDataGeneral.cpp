@@ -197,8 +197,8 @@ engine::ValueMap GameData::createGeneralDataDictionary(bool forCloud) {
 }
 
 void GameData::saveGeneralData() {
+    GameDataForGeneralInfo& g = *getGeneralInfo();
     engine::ValueMap d = createGeneralDataDictionary(false);
-    GameDataForGeneralInfo& g = *_generalInfo;
     d["gdpropen"] = _gdprCached;
     d["gndjeud5"] = g.playerLevel;
     d["gndjeud511"] = g.rankScore;
