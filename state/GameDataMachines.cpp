@@ -62,14 +62,15 @@ bool GameData::isValidMachineIdString(const std::string& idString) {
 std::shared_ptr<GameDataForMachine> GameData::machineDataWithIdString(const std::string& idString) {
     for (const auto& machine : _machineData)
         if (machine->idString == idString) return machine;
+    // No machine has that key: nothing to load, nothing to save under it.
+    if (!isValidMachineIdString(idString)) return {};
 
     auto machine = gn_managed_allocator<GameDataForMachine>::alloc();
     machine->idString = idString;
     machine->machineId = machineIdNumberWithString(idString);
 
     bool mustSave = false;
-    const engine::ValueMap stored =
-        idString.empty() ? engine::ValueMap() : gn::SaveLoadWrapper::loadDictionary(idString);
+    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(idString);
     if (!stored.empty()) {
         mustSave = updateMachineDataWithDictionary(stored, machine);
     } else {

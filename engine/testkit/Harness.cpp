@@ -1,6 +1,7 @@
 #include "engine/testkit/Harness.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -11,6 +12,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/testkit/MediaReset.h"
+#include "engine/ui/EditBox.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,12 +46,14 @@ void resetEngine() {
     drainPool();
     GameThread::clear();
     KeyValueStore::shared().clear();
+    Audio::reset();
 }
 
 } // namespace
 
 Harness::Harness(HarnessConfig config) : _config(std::move(config)) {
     resetEngine();
+    resetMedia(_config.strictAssets);
     Device::setDpi(_config.dpi);
     Device::setMaxTextureSize(_config.maxTextureSize);
     Director::shared().setGlView(GlView::create("harness", _config.frameSize));
@@ -71,6 +76,7 @@ Harness::Harness(HarnessConfig config) : _config(std::move(config)) {
 
 Harness::~Harness() {
     resetEngine();
+    resetMedia(false);
     Device::setDpi(320);
     Device::setMaxTextureSize(4096);
     if (_ownsFolder) {
@@ -79,10 +85,13 @@ Harness::~Harness() {
     }
 }
 
-void Harness::step(float dt) { Director::shared().step(dt); }
+void Harness::step(float dt) {
+    Director::shared().step(dt);
+}
 
 void Harness::stepFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) step(dt);
+    for (int i = 0; i < frames; ++i)
+        step(dt);
 }
 
 void Harness::stepSeconds(float seconds, float dt) {
@@ -102,7 +111,9 @@ bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames, fl
     return predicate();
 }
 
-uint64_t Harness::frame() const { return Director::shared().frameCount(); }
+uint64_t Harness::frame() const {
+    return Director::shared().frameCount();
+}
 
 namespace {
 
@@ -112,7 +123,9 @@ bool inputOpen(const char* what) {
     return false;
 }
 
-Vec2 toView(const Vec2& point) { return Director::shared().designToView(point); }
+Vec2 toView(const Vec2& point) {
+    return Director::shared().designToView(point);
+}
 
 } // namespace
 
@@ -174,6 +187,10 @@ void Harness::enterForeground() {
     } else {
         log("Harness: enterForeground without an application");
     }
+}
+
+void Harness::typeText(EditBox* box, const std::string& text) {
+    if (box) box->simulateTyping(text);
 }
 
 void Harness::restartStore() {
