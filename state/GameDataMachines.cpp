@@ -107,7 +107,8 @@ void GameData::loadMachineData() {
 }
 
 std::vector<std::shared_ptr<GameDataForMachine>> GameData::machineDataArray() {
-    if (_machineData.empty()) loadMachineData();
+    // Always: one machine asked for earlier must not leave the list short of the others.
+    loadMachineData();
     return _machineData;
 }
 
