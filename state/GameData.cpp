@@ -73,15 +73,13 @@ void GameData::_init() {
     _listenerHandles.push_back(
         GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_FOREGROUND", [this] { enteredForeground(); }));
     // Lives as long as the process; it reaches whichever instance is current.
-    engine::Director::shared().eventDispatcher().onCustom("REMOTE_CONFIG_UPDATE_FROM_FIRE_BASE_KEY",
-                                                          [](engine::CustomEvent*) {
-                                                              if (!_sharedData) return;
-                                                              GameData* data = _sharedData.get();
-                                                              engine::Director::shared().scheduler().schedule(
-                                                                  data, "syncDroidsWithFirebase", 0,
-                                                                  engine::kRepeatForever, 0,
-                                                                  [data](float dt) { data->syncDroidsWithFirebase(dt); });
-                                                          });
+    engine::Director::shared().eventDispatcher().onCustom(
+        "REMOTE_CONFIG_UPDATE_FROM_FIRE_BASE_KEY", [](engine::CustomEvent*) {
+            if (!_sharedData) return;
+            GameData* data = _sharedData.get();
+            engine::Director::shared().scheduler().schedule(data, "syncDroidsWithFirebase", 0, engine::kRepeatForever,
+                                                            0, [data](float dt) { data->syncDroidsWithFirebase(dt); });
+        });
 
     _machineData.clear();
     _challengeHistoryLimit = 5;
@@ -158,8 +156,8 @@ void GameData::loadServerSideSettings() {
         GNLOG::LOG("GameData: no address is set for the static file store; server-side settings not loaded");
         return;
     }
-    _serverSettingsRequest = ConnectionHandler::sharedHandler()->sendRequestToAddress(
-        base + kServerSettingsPath, false, "", kServerSettingsTimeout, true);
+    _serverSettingsRequest = ConnectionHandler::sharedHandler()->sendRequestToAddress(base + kServerSettingsPath, false,
+                                                                                      "", kServerSettingsTimeout, true);
 }
 
 void GameData::connectionFinished(ConnectionResult* result) {
@@ -195,7 +193,8 @@ void GameData::resetGDPRCacheing() {
 // --- empty and reset ----------------------------------------------------------------------------------------------
 
 void GameData::emptyCurrentGameProgress() {
-    for (const std::string& key : _dataSaveKeys) gn::SaveLoadWrapper::clearData(key);
+    for (const std::string& key : _dataSaveKeys)
+        gn::SaveLoadWrapper::clearData(key);
     _equipmentData.clear();
     _accessoryData.clear();
     _droidData.clear();
@@ -228,17 +227,50 @@ int GameData::cashAmountForZombieInfo(const std::shared_ptr<ZombieInfoForGamepla
     if (!zombie) return 10;
     const int t = int(zombie->zombieTemplate);
     switch (t) {
-    case 1: case 2: case 3: case 4: case 5: case 7: case 12: case 15: return 20;
-    case 8: return 0;
-    case 18: return 40;
-    case 20: return 60;
-    case 21: return 80;
-    case 22: case 27: case 32: case 37: return 40;
-    case 23: case 28: case 33: case 38: return 60;
-    case 24: case 29: case 34: case 39: return 80;
-    case 25: case 30: case 35: case 40: return 100;
-    case 26: case 31: case 36: case 41: return 120;
-    default: break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 12:
+    case 15:
+        return 20;
+    case 8:
+        return 0;
+    case 18:
+        return 40;
+    case 20:
+        return 60;
+    case 21:
+        return 80;
+    case 22:
+    case 27:
+    case 32:
+    case 37:
+        return 40;
+    case 23:
+    case 28:
+    case 33:
+    case 38:
+        return 60;
+    case 24:
+    case 29:
+    case 34:
+    case 39:
+        return 80;
+    case 25:
+    case 30:
+    case 35:
+    case 40:
+        return 100;
+    case 26:
+    case 31:
+    case 36:
+    case 41:
+        return 120;
+    default:
+        break;
     }
     if (t >= 42 && t <= 51) return 0;
     return 10; // 6, 9, 10, 11, 13, 14, 16, 17, 19 and anything outside 1..51

@@ -34,8 +34,7 @@ void GameData::loadAccessoryData() {
         // A new game: nothing is written until the first purchase.
         updateAccessoryDefaultInfo();
     }
-    std::stable_sort(_accessoryData.begin(), _accessoryData.end(),
-                     GameDataForAccessory::sortAccessoriesWithComparison);
+    std::stable_sort(_accessoryData.begin(), _accessoryData.end(), GameDataForAccessory::sortAccessoriesWithComparison);
 }
 
 std::vector<std::shared_ptr<GameDataForAccessory>> GameData::getAccessoryData() {
@@ -59,9 +58,9 @@ void GameData::updateAccessoryDataWithArray(const engine::ValueVector& accessori
 }
 
 void GameData::updateAccessoryDefaultInfo() {
-    for (int id = 1; id <= kAccessoryCount; ++id) addAccessoryWithItemId(AccessoryIds(id));
-    std::stable_sort(_accessoryData.begin(), _accessoryData.end(),
-                     GameDataForAccessory::sortAccessoriesWithComparison);
+    for (int id = 1; id <= kAccessoryCount; ++id)
+        addAccessoryWithItemId(AccessoryIds(id));
+    std::stable_sort(_accessoryData.begin(), _accessoryData.end(), GameDataForAccessory::sortAccessoriesWithComparison);
     updateStatIncreaseValues();
 }
 
@@ -152,7 +151,8 @@ void GameData::updateStatIncreaseValues() {
     loadAccessoryData();
     _statIncreaseCoins = 0;
     _statIncreaseProductCount = 0;
-    for (int& bonus : _statIncreaseProductCountWorld) bonus = 0;
+    for (int& bonus : _statIncreaseProductCountWorld)
+        bonus = 0;
     _statIncreaseZombieCount = 0;
     for (const auto& record : _accessoryData) {
         if (!record->isOwned) continue;

@@ -19,21 +19,22 @@ struct SaveId {
     bool readBack; // the boss items' records are written, but always start from their defaults
 };
 const SaveId kSaveIds[] = {
-    {EquipmentIdHarpoon1, "gndjguue1", true},        {EquipmentIdHarpoon2, "gndjguue2", true},
-    {EquipmentIdHarpoon3, "gndjguue9", true},        {EquipmentIdNetGun, "gndjguue3", true},
-    {EquipmentIdTranquilizer, "gndjguue4", true},    {EquipmentIdTeslaGun, "gndjguue8", true},
-    {EquipmentIdFreezerGun, "gndjguue12", true},     {EquipmentIdBossTranquilizer, "gndjguue13", false},
-    {EquipmentIdBossHarpoon, "gndjguue14", false},   {EquipmentIdBait, "gndjguue6", true},
-    {EquipmentIdTrap, "gndjguue5", true},            {EquipmentIdTeslaTrap, "gndjguue10", true},
-    {EquipmentIdJetpack, "gndjguue7", true},         {EquipmentIdCityJetpack, "gndjguue11", true},
+    {EquipmentIdHarpoon1, "gndjguue1", true},      {EquipmentIdHarpoon2, "gndjguue2", true},
+    {EquipmentIdHarpoon3, "gndjguue9", true},      {EquipmentIdNetGun, "gndjguue3", true},
+    {EquipmentIdTranquilizer, "gndjguue4", true},  {EquipmentIdTeslaGun, "gndjguue8", true},
+    {EquipmentIdFreezerGun, "gndjguue12", true},   {EquipmentIdBossTranquilizer, "gndjguue13", false},
+    {EquipmentIdBossHarpoon, "gndjguue14", false}, {EquipmentIdBait, "gndjguue6", true},
+    {EquipmentIdTrap, "gndjguue5", true},          {EquipmentIdTeslaTrap, "gndjguue10", true},
+    {EquipmentIdJetpack, "gndjguue7", true},       {EquipmentIdCityJetpack, "gndjguue11", true},
 };
 
 // The order of a new game's list, and of the items appended after a load.
 const EquipmentIds kDefaultOrder[] = {
-    EquipmentIdHarpoon1,  EquipmentIdHarpoon2,    EquipmentIdHarpoon3,         EquipmentIdBossHarpoon,
-    EquipmentIdNetGun,    EquipmentIdTranquilizer, EquipmentIdBossTranquilizer, EquipmentIdTeslaGun,
-    EquipmentIdTrap,      EquipmentIdTeslaTrap,   EquipmentIdBait,             EquipmentIdJetpack,
-    EquipmentIdCityJetpack, EquipmentIdFreezerGun,
+    EquipmentIdHarpoon1,         EquipmentIdHarpoon2,   EquipmentIdHarpoon3,
+    EquipmentIdBossHarpoon,      EquipmentIdNetGun,     EquipmentIdTranquilizer,
+    EquipmentIdBossTranquilizer, EquipmentIdTeslaGun,   EquipmentIdTrap,
+    EquipmentIdTeslaTrap,        EquipmentIdBait,       EquipmentIdJetpack,
+    EquipmentIdCityJetpack,      EquipmentIdFreezerGun,
 };
 
 } // namespace
@@ -82,7 +83,8 @@ void GameData::updateEquipmentDataWithArray(const engine::ValueVector& items) {
 }
 
 void GameData::updateEquipmentDefaultInfo() {
-    for (EquipmentIds id : kDefaultOrder) addEquipmentWithItemId(id);
+    for (EquipmentIds id : kDefaultOrder)
+        addEquipmentWithItemId(id);
     for (const auto& record : _equipmentData)
         record->equipmentType = int(ItemsInfo::infoWithEquipmentId(EquipmentIds(record->equipmentId))->equipmentType);
 }

@@ -5,7 +5,7 @@
 
 // The player's record of one accessory.
 struct GameDataForAccessory {
-    int accessoryId = 0; // AccessoryIds
+    int accessoryId = 0;  // AccessoryIds
     std::string idString; // save id
     bool isOwned = false;
 

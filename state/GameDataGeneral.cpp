@@ -73,9 +73,12 @@ std::vector<IntField> intFields(GameDataForGeneralInfo& g) {
     static const char* const scoreKeys[] = {"gndjeud14", "gndjeud15", "gndjeud16", "gndjeud17", "gndjeud18"};
     static const char* const baseScoreKeys[] = {"gndjeud22", "gndjeud23", "gndjeud24", "gndjeud25", "gndjeud26"};
     static const char* const perfectHuntKeys[] = {"gndjeud52", "gndjeud53", "gndjeud54", "gndjeud55", "gndjeud56"};
-    for (int i = 0; i < 5; ++i) fields.push_back({scoreKeys[i], &g.missionScores[i], 0, true});
-    for (int i = 0; i < 5; ++i) fields.push_back({baseScoreKeys[i], &g.missionBaseScores[i], 0, true});
-    for (int i = 0; i < 5; ++i) fields.push_back({perfectHuntKeys[i], &g.perfectHunts[i], 0, true});
+    for (int i = 0; i < 5; ++i)
+        fields.push_back({scoreKeys[i], &g.missionScores[i], 0, true});
+    for (int i = 0; i < 5; ++i)
+        fields.push_back({baseScoreKeys[i], &g.missionBaseScores[i], 0, true});
+    for (int i = 0; i < 5; ++i)
+        fields.push_back({perfectHuntKeys[i], &g.perfectHunts[i], 0, true});
     return fields;
 }
 
@@ -104,7 +107,8 @@ void GameData::loadGeneralInfo() {
         g.playerLevel = 1;
         g.openedZombieCardAmount = 1;
         g.machinePartDropped = true;
-        for (double& start : g.droidSearchStart) start = TimerController::currentTimeStamp();
+        for (double& start : g.droidSearchStart)
+            start = TimerController::currentTimeStamp();
         saveGeneralData();
         return;
     }
@@ -130,7 +134,8 @@ bool GameData::updateGeneralDataWithDictionary(const engine::ValueMap& d) {
     // Stored levels and counts outside their range read as the nearest value inside it.
     g.playerLevel = std::clamp(g.playerLevel, 1, kTopPlayerLevel);
     g.levelsBeforeMachinePartDrop = std::max(g.levelsBeforeMachinePartDrop, 0);
-    for (int& hunts : g.perfectHunts) hunts = std::max(hunts, 0);
+    for (int& hunts : g.perfectHunts)
+        hunts = std::max(hunts, 0);
 
     for (const LongField& f : longFields(g)) {
         if (!readLong(d, f.key, *f.field)) {
@@ -184,7 +189,8 @@ engine::ValueMap GameData::createGeneralDataDictionary(bool forCloud) {
     for (const IntField& f : intFields(g)) {
         if (forCloud || !isCurrencyOrLevelKey(f.key)) d[f.key] = *f.field;
     }
-    for (const LongField& f : longFields(g)) d[f.key] = longValue(*f.field);
+    for (const LongField& f : longFields(g))
+        d[f.key] = longValue(*f.field);
     for (int i = 0; i < 5; ++i) {
         d[kDroidStartKeys[i]] = g.droidSearchStart[i];
         d[kDroidBankedKeys[i]] = g.droidBankedSeconds[i];

@@ -32,15 +32,16 @@ std::shared_ptr<MachineInfo> tableEntry(int machineId) {
 
 void GameData::_initMachineIds() {
     static const char* const strings[] = {
-        "j_letayqnutbb", "x_jmbuenmbjjv", "x_bndeyfujdks", "x_jfwuaakfmbu", "x_ikfmdyrhaqw",   "x_vjfhrugkefidf",
-        "x_olkfukdjsyc", "x_tjdmcjsueks", "x_gksdvjrlfjs", "x_kfjjdiemcjs", "x_jfiekksjdye",   "x_gjdngmdksie",
-        "x_fokfjsjhekd", "x_ikjfnwkdjjs", "x_jgkdmmsjdue", "x_kgmdjgurksj", "x_polksujfhss",   "x_vdjgmdhsyed",
-        "x_juhsmgpslte", "x_ujmdjaaikde", "x_kkdjgitkdhs", "x_nchdnapldjr", "x_aujssogkrsu",   "x_fmfkrusjdks",
-        "x_ihksdmbjdhg", "x_ldkfiirsjfk", "x_vlffjeubksd", "x_bndkirjskfv", "x_dkaoorubkds",   "x_nvskkgssria",
-        "x_oeksjuuvdka", "x_lmanmdveiad", "x_ordkkqesdat", "x_mdkssjdertk", "x_llakdmreois",   "x_paldmreejfk",
+        "j_letayqnutbb", "x_jmbuenmbjjv", "x_bndeyfujdks", "x_jfwuaakfmbu", "x_ikfmdyrhaqw", "x_vjfhrugkefidf",
+        "x_olkfukdjsyc", "x_tjdmcjsueks", "x_gksdvjrlfjs", "x_kfjjdiemcjs", "x_jfiekksjdye", "x_gjdngmdksie",
+        "x_fokfjsjhekd", "x_ikjfnwkdjjs", "x_jgkdmmsjdue", "x_kgmdjgurksj", "x_polksujfhss", "x_vdjgmdhsyed",
+        "x_juhsmgpslte", "x_ujmdjaaikde", "x_kkdjgitkdhs", "x_nchdnapldjr", "x_aujssogkrsu", "x_fmfkrusjdks",
+        "x_ihksdmbjdhg", "x_ldkfiirsjfk", "x_vlffjeubksd", "x_bndkirjskfv", "x_dkaoorubkds", "x_nvskkgssria",
+        "x_oeksjuuvdka", "x_lmanmdveiad", "x_ordkkqesdat", "x_mdkssjdertk", "x_llakdmreois", "x_paldmreejfk",
         "x_zmrrogkyjsd", "x_kasdmmaserq",
     };
-    for (int id = MachineIdFirst; id <= MachineIdLast; ++id) _machineIdStrings[MachineIds(id)] = strings[id - 1];
+    for (int id = MachineIdFirst; id <= MachineIdLast; ++id)
+        _machineIdStrings[MachineIds(id)] = strings[id - 1];
     _machineIdStrings[MachineIdLate] = kLateMachineKey;
 }
 
@@ -81,7 +82,8 @@ std::shared_ptr<GameDataForMachine> GameData::machineDataWithIdString(const std:
 
     auto info = tableEntry(machine->machineId);
     machine->juiceType = int(info->juiceType);
-    for (int i = 0; i < 3; ++i) machine->slotZombieIds[i] = int(info->slotZombieIds[i]);
+    for (int i = 0; i < 3; ++i)
+        machine->slotZombieIds[i] = int(info->slotZombieIds[i]);
     machine->productType = int(info->productType);
     machine->specialZombieId = int(info->bossZombieId);
     machine->levelWhenCanBuild = info->unlockLevel;
@@ -99,7 +101,8 @@ std::shared_ptr<GameDataForMachine> GameData::machineDataWithIdNumber(MachineIds
 
 void GameData::loadMachineData() {
     const bool wasEmpty = _machineData.empty();
-    for (int id = MachineIdFirst; id <= MachineIdLast; ++id) machineDataWithIdNumber(MachineIds(id));
+    for (int id = MachineIdFirst; id <= MachineIdLast; ++id)
+        machineDataWithIdNumber(MachineIds(id));
     if (wasEmpty) {
         updateTotalMachinePartsSpent();
         updateTotalMachinePartsPlayerCouldSpent();
@@ -180,7 +183,8 @@ engine::ValueMap GameData::createMachineDataDictionaryWithData(const std::shared
     d["hjdu13"] = machine->idString;
     for (int slot = 0; slot < 3; ++slot) {
         engine::ValueVector ids;
-        for (const auto& zombie : machine->slotZombies[slot]) ids.emplace_back(zombie->zombieId);
+        for (const auto& zombie : machine->slotZombies[slot])
+            ids.emplace_back(zombie->zombieId);
         d[kSlotKeys[slot]] = std::move(ids);
     }
     return d;
@@ -205,7 +209,8 @@ void GameData::updateMachineDataWithArray(const engine::ValueVector& machines) {
         std::string idString;
         if (!readString(element.map(), "hjdu13", idString) || !isValidMachineIdString(idString)) continue;
         auto machine = machineDataWithIdString(idString);
-        for (auto& slot : machine->slotZombies) slot.clear();
+        for (auto& slot : machine->slotZombies)
+            slot.clear();
         updateMachineDataWithDictionary(element.map(), machine);
         saveMachineDataWithObject(machine);
     }

@@ -15,7 +15,8 @@ std::shared_ptr<std::set<std::string>> GameData::completedTutorials() {
         saveCompletedTutorials();
     } else {
         // Only the keys count; their values are not read.
-        for (const auto& entry : stored) _completedTutorials->insert(entry.first);
+        for (const auto& entry : stored)
+            _completedTutorials->insert(entry.first);
     }
     return _completedTutorials;
 }
@@ -34,12 +35,14 @@ void GameData::removeCompletedTutorial(const std::string& tutorialId) {
 
 void GameData::updateCompletedTutorialsWithDictionary(const engine::ValueMap& dictionary) {
     auto tutorials = completedTutorials();
-    for (const auto& entry : dictionary) tutorials->insert(entry.first);
+    for (const auto& entry : dictionary)
+        tutorials->insert(entry.first);
 }
 
 engine::ValueMap GameData::createTutorialsDataDictionary() {
     engine::ValueMap d;
-    for (const std::string& id : *completedTutorials()) d[id] = true;
+    for (const std::string& id : *completedTutorials())
+        d[id] = true;
     return d;
 }
 

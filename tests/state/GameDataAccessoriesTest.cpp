@@ -44,9 +44,8 @@ TEST_F(GameDataTest, OwnedAccessoriesAddTheirBonuses) {
     const std::vector<int> zombies = accessoriesWhere([](const AccessoryInfo& a) { return a.zombieCountBonus > 0; });
     const std::vector<int> beach = accessoriesWhere([](const AccessoryInfo& a) { return a.beachProductBonus > 0; });
     const std::vector<int> none = accessoriesWhere([](const AccessoryInfo& a) {
-        return a.coinsBonus <= 0 && a.zombieCountBonus <= 0 && a.swampProductBonus <= 0 &&
-               a.beachProductBonus <= 0 && a.snowProductBonus <= 0 && a.cityProductBonus <= 0 &&
-               a.lagoonProductBonus <= 0;
+        return a.coinsBonus <= 0 && a.zombieCountBonus <= 0 && a.swampProductBonus <= 0 && a.beachProductBonus <= 0 &&
+               a.snowProductBonus <= 0 && a.cityProductBonus <= 0 && a.lagoonProductBonus <= 0;
     });
     ASSERT_GE(coins.size(), 2u);
     ASSERT_FALSE(zombies.empty());
@@ -54,7 +53,8 @@ TEST_F(GameDataTest, OwnedAccessoriesAddTheirBonuses) {
     ASSERT_FALSE(none.empty());
 
     std::vector<int> owned = {coins[0], coins[1], zombies[0], beach[0], none[0]};
-    for (int id : owned) game->buyAccessoryWithId(AccessoryIds(id));
+    for (int id : owned)
+        game->buyAccessoryWithId(AccessoryIds(id));
     Bonuses b = expectedBonuses(owned);
     EXPECT_FLOAT_EQ(game->statIncreaseCoins(), b.coins);
     EXPECT_FLOAT_EQ(game->statIncreaseZombieCount(), b.zombies);
@@ -91,7 +91,8 @@ TEST_F(GameDataTest, BuyingWearsTheAccessoryUnlessItIsHidden) {
     ValueMap group;
     ASSERT_TRUE(javaStored("gdmmbdyrjfk", group));
     ASSERT_EQ(group.at("gdmmbdyrjfk").list().size(), 29u);
-    EXPECT_EQ(group.at("gdmmbdyrjfk").list()[5], Value(ValueMap{{"ndjejd1", Value("hdjvnngj4")}, {"ndjejd2", Value(true)}}));
+    EXPECT_EQ(group.at("gdmmbdyrjfk").list()[5],
+              Value(ValueMap{{"ndjejd1", Value("hdjvnngj4")}, {"ndjejd2", Value(true)}}));
     EXPECT_FALSE(game->accessoryDataWithId(AccessoryIds(30)));
     game->buyAccessoryWithId(AccessoryIds(30)); // no such accessory: nothing happens
 }

@@ -16,8 +16,7 @@ TEST_F(GameDataTest, UnreadableStoredTextsGiveTheNewGameGroups) {
         {{"jgeuufjbn1", Value(999)}, {"gkmnff6", Value(5)}, {"grgbdsserefs", Value(ValueVector{Value(1)})}});
     const std::string damaged[] = {
         whole.substr(0, whole.size() / 2), // truncated
-        "",
-        "not a property list",
+        "", "not a property list",
         "<plist><array><integer>1</integer></array></plist>", // no dictionary
     };
     for (const std::string& text : damaged) {
@@ -42,15 +41,15 @@ TEST_F(GameDataTest, UnreadableStoredTextsGiveTheNewGameGroups) {
 // Wrong kinds take the field's default one by one; readable neighbours keep their values.
 TEST_F(GameDataTest, WronglyTypedKeysFallBackFieldByField) {
     storeFile("dkkkvdnhgjtd", {
-                                  {"jgeuufjbn1", Value(1.5)},         // real: not an int
-                                  {"jgeuufjbn2", Value(77)},          // kept
-                                  {"gndjeud5", Value("abc")},         // text without LONG
-                                  {"gndjeud2", Value(5)},             // a 64-bit field needs text
-                                  {"gndjeud3", Value("LONG")},        // no digits
-                                  {"gndjeud36", Value(12)},           // a time needs a double
-                                  {"gndjeud49", Value("true")},       // text is no bool
+                                  {"jgeuufjbn1", Value(1.5)},          // real: not an int
+                                  {"jgeuufjbn2", Value(77)},           // kept
+                                  {"gndjeud5", Value("abc")},          // text without LONG
+                                  {"gndjeud2", Value(5)},              // a 64-bit field needs text
+                                  {"gndjeud3", Value("LONG")},         // no digits
+                                  {"gndjeud36", Value(12)},            // a time needs a double
+                                  {"gndjeud49", Value("true")},        // text is no bool
                                   {"gndjeud63", Value(ValueVector{})}, // array is no map
-                                  {"gndjeud57", Value(3)},            // greater than 0: caught
+                                  {"gndjeud57", Value(3)},             // greater than 0: caught
                               });
     storeOnJavaSide("kfkjbnn44gfkj", {
                                          {"gkmnff1", Value("gndjguue13")}, // not accepted when reading
@@ -63,24 +62,22 @@ TEST_F(GameDataTest, WronglyTypedKeysFallBackFieldByField) {
                                          {"gkmnff21", Value("x")},
                                          {"gkmnff7", Value(ValueMap{})},
                                      });
-    storeOnJavaSide("grgbdsserefs",
-                    {{"grgbdsserefs",
-                      Value(ValueVector{
-                          Value(ValueMap{{"mffnbf1", Value("gndjguue3")}, {"mffnbf4", Value(1)}}),
-                          Value(ValueMap{{"mffnbf1", Value(3)}, {"mffnbf4", Value(true)}}),         // dropped
-                          Value(ValueMap{{"mffnbf1", Value("gndjguue14")}, {"mffnbf4", Value(true)}}), // dropped
-                          Value("not a map"),
-                          Value(ValueMap{{"mffnbf1", Value("gndjguue3")}, {"mffnbf2", Value("seven")}}),
-                      })}});
-    storeOnJavaSide("gdmmbdyrjfk", {{"gdmmbdyrjfk", Value(ValueVector{
-                                                        Value(ValueMap{{"ndjejd1", Value("hdjvnngj2")},
-                                                                       {"ndjejd2", Value(1)}}),
-                                                        Value(ValueMap{{"ndjejd1", Value("hdjvnngj29")},
-                                                                       {"ndjejd2", Value(true)}}),
-                                                        Value(ValueMap{{"ndjejd1", Value(4)}, {"ndjejd2", Value(true)}}),
-                                                        Value(ValueMap{{"ndjejd1", Value("hdjvnngj1")},
-                                                                       {"ndjejd2", Value("yes")}}),
-                                                    })}});
+    storeOnJavaSide(
+        "grgbdsserefs",
+        {{"grgbdsserefs", Value(ValueVector{
+                              Value(ValueMap{{"mffnbf1", Value("gndjguue3")}, {"mffnbf4", Value(1)}}),
+                              Value(ValueMap{{"mffnbf1", Value(3)}, {"mffnbf4", Value(true)}}),            // dropped
+                              Value(ValueMap{{"mffnbf1", Value("gndjguue14")}, {"mffnbf4", Value(true)}}), // dropped
+                              Value("not a map"),
+                              Value(ValueMap{{"mffnbf1", Value("gndjguue3")}, {"mffnbf2", Value("seven")}}),
+                          })}});
+    storeOnJavaSide("gdmmbdyrjfk",
+                    {{"gdmmbdyrjfk", Value(ValueVector{
+                                         Value(ValueMap{{"ndjejd1", Value("hdjvnngj2")}, {"ndjejd2", Value(1)}}),
+                                         Value(ValueMap{{"ndjejd1", Value("hdjvnngj29")}, {"ndjejd2", Value(true)}}),
+                                         Value(ValueMap{{"ndjejd1", Value(4)}, {"ndjejd2", Value(true)}}),
+                                         Value(ValueMap{{"ndjejd1", Value("hdjvnngj1")}, {"ndjejd2", Value("yes")}}),
+                                     })}});
     storeOnJavaSide("x_jmbuenmbjjv", {{"hjdu1", Value("yes")}, {"hjdu2", Value(2)}, {"hjdu7", Value(5)}});
     storeOnJavaSide("x_bndeyfujdks", {{"hjdu1", Value(1)}});
     storeOnJavaSide("gkdmmbb36ddk", {{"jjdibdsf3", Value(false)}, {"jjdibdsf9", Value(2)}});
@@ -134,9 +131,10 @@ TEST_F(GameDataTest, WronglyTypedKeysFallBackFieldByField) {
 
     auto accessories = game->getAccessoryData();
     ASSERT_EQ(accessories.size(), 29u);
-    for (int i = 0; i < 29; ++i) EXPECT_EQ(accessories[i]->accessoryId, i + 1) << "sorted by id";
-    EXPECT_TRUE(accessories[0]->isOwned); // "hdjvnngj29" with true
-    EXPECT_TRUE(accessories[2]->isOwned); // "hdjvnngj2" is accessory 3, owned by the integer 1
+    for (int i = 0; i < 29; ++i)
+        EXPECT_EQ(accessories[i]->accessoryId, i + 1) << "sorted by id";
+    EXPECT_TRUE(accessories[0]->isOwned);  // "hdjvnngj29" with true
+    EXPECT_TRUE(accessories[2]->isOwned);  // "hdjvnngj2" is accessory 3, owned by the integer 1
     EXPECT_FALSE(accessories[3]->isOwned); // the text "yes" is no bool
     EXPECT_EQ(game->accessoryIdWithIdString("hdjvnngj16"), AccessoryIdNone);
     EXPECT_EQ(game->accessoryIdWithIdString(""), AccessoryIdNone);
@@ -247,7 +245,8 @@ TEST_F(GameDataTest, OutOfRangeValuesAreClampedOrDropped) {
 // A stored time later than now (the clock was set back since) is taken as now when read.
 TEST_F(GameDataTest, TimeStampsInTheFutureArePulledBackToNow) {
     const double hourLater = kStartTime + 3600;
-    storeFile("dkkkvdnhgjtd", {{"gndjeud36", Value(hourLater)}, {"gndjeud38", Value(-5.0)}, {"gndjeud37", Value(-1.0)}});
+    storeFile("dkkkvdnhgjtd",
+              {{"gndjeud36", Value(hourLater)}, {"gndjeud38", Value(-5.0)}, {"gndjeud37", Value(-1.0)}});
     storeOnJavaSide("x_jmbuenmbjjv", {{"hjdu5", Value(hourLater)}, {"hjdu11", Value(hourLater)}});
     storeOnJavaSide("x_bndeyfujdks", {{"hjdu5", Value(kStartTime - 10)}, {"hjdu11", Value(kStartTime - 20)}});
     storeOnJavaSide("grgbdsserefs", {{"grgbdsserefs", Value(ValueVector{Value(ValueMap{

@@ -36,7 +36,8 @@ void GameDataTest::restart() {
     gn::SaveLoadWrapper::resetForTesting();
     int answers = 0;
     auto listener = GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [&] { ++answers; });
-    for (const std::string& key : keys) gn::SaveLoadWrapper::preloadDictionary(key);
+    for (const std::string& key : keys)
+        gn::SaveLoadWrapper::preloadDictionary(key);
     ASSERT_TRUE(Jvm::pumpUntil([&] { return answers == int(keys.size()); }));
     Jvm::takeCalls();
 }
@@ -85,6 +86,7 @@ int GameDataTest::javaSaves(const std::string& name) {
     std::string calls = Jvm::takeCalls();
     int count = 0;
     const std::string needle = "saveDictionary(" + name + ", ";
-    for (size_t at = calls.find(needle); at != std::string::npos; at = calls.find(needle, at + 1)) ++count;
+    for (size_t at = calls.find(needle); at != std::string::npos; at = calls.find(needle, at + 1))
+        ++count;
     return count;
 }

@@ -17,11 +17,20 @@ TEST_F(GameDataTest, PlayedMinutesReportOnTheirSchedule) {
         const char* event; // nullptr: none
     };
     const Case cases[] = {
-        {1, "GameplayTime:Minutes1"},   {5, "GameplayTime:Minutes5"},     {6, nullptr},
-        {7, nullptr},                   {10, "GameplayTime:Minutes10"},   {30, "GameplayTime:Minutes30"},
-        {31, nullptr},                  {45, "GameplayTime:Minutes45"},   {120, "GameplayTime:Minutes120"},
-        {135, nullptr},                 {180, "GameplayTime:Hours3"},     {6000, "GameplayTime:Hours100"},
-        {6060, nullptr},                {181, nullptr},
+        {1, "GameplayTime:Minutes1"},
+        {5, "GameplayTime:Minutes5"},
+        {6, nullptr},
+        {7, nullptr},
+        {10, "GameplayTime:Minutes10"},
+        {30, "GameplayTime:Minutes30"},
+        {31, nullptr},
+        {45, "GameplayTime:Minutes45"},
+        {120, "GameplayTime:Minutes120"},
+        {135, nullptr},
+        {180, "GameplayTime:Hours3"},
+        {6000, "GameplayTime:Hours100"},
+        {6060, nullptr},
+        {181, nullptr},
     };
     auto game = data();
     for (const Case& c : cases) {

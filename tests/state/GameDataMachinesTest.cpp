@@ -22,7 +22,8 @@ TEST_F(GameDataTest, MachineRecordsAreMadeOnceAndCopyTheTable) {
     EXPECT_EQ(first->juiceType, int(info->juiceType));
     EXPECT_EQ(first->specialZombieId, int(info->bossZombieId));
     EXPECT_EQ(first->levelWhenCanBuild, info->unlockLevel);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(first->slotZombieIds[i], int(info->slotZombieIds[i]));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(first->slotZombieIds[i], int(info->slotZombieIds[i]));
 
     EXPECT_EQ(game->machineIdStringWithIdNumber(MachineIds(39)), "");
     EXPECT_EQ(game->machineIdNumberWithString("x_plfmasollwm"), MachineIdLate);
@@ -85,9 +86,9 @@ TEST_F(GameDataTest, CashOfACaughtZombieFollowsItsTemplate) {
         int zombieTemplate;
         int cash;
     };
-    const Case cases[] = {{1, 20},  {15, 20},  {6, 10},  {19, 10},  {8, 0},   {18, 40},  {20, 60}, {21, 80},
-                          {22, 40}, {37, 40},  {23, 60}, {28, 60},  {24, 80}, {39, 80},  {25, 100}, {40, 100},
-                          {26, 120}, {41, 120}, {42, 0}, {51, 0},   {52, 10}, {0, 10},   {-3, 10}};
+    const Case cases[] = {{1, 20},   {15, 20},  {6, 10},  {19, 10}, {8, 0},   {18, 40}, {20, 60},  {21, 80},
+                          {22, 40},  {37, 40},  {23, 60}, {28, 60}, {24, 80}, {39, 80}, {25, 100}, {40, 100},
+                          {26, 120}, {41, 120}, {42, 0},  {51, 0},  {52, 10}, {0, 10},  {-3, 10}};
     auto game = data();
     auto zombie = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(1));
     for (const Case& c : cases) {

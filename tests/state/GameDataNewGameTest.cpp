@@ -24,8 +24,10 @@ TEST_F(GameDataTest, TheSaveKeysAreTheFortyEightInTheirOrder) {
     const std::vector<std::string> groups = {"pL7S1wgahClxjqnieD", "kfkjbnn44gfkj", "grgbdsserefs",
                                              "gdmmbdyrjfk",        "dkkkvdnhgjtd",  "ujfhvndjnjn",
                                              "gjejncjfheh",        "gkdmmbb36ddk",  "jgikmacbgter"};
-    for (size_t i = 0; i < groups.size(); ++i) EXPECT_EQ(keys[i], groups[i]) << i;
-    for (int i = 0; i < 38; ++i) EXPECT_EQ(keys[9 + i], kMachineKeys[i]) << i;
+    for (size_t i = 0; i < groups.size(); ++i)
+        EXPECT_EQ(keys[i], groups[i]) << i;
+    for (int i = 0; i < 38; ++i)
+        EXPECT_EQ(keys[9 + i], kMachineKeys[i]) << i;
     EXPECT_EQ(keys[47], "gjdjbdjjds");
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), 48u);
 }
@@ -38,7 +40,8 @@ TEST_F(GameDataTest, ANewGameStoresItsDefaultsUnderTheirKeys) {
     EXPECT_EQ(general->playerLevel, 1);
     EXPECT_EQ(general->openedZombieCardAmount, 1);
     EXPECT_TRUE(general->machinePartDropped);
-    for (double start : general->droidSearchStart) EXPECT_EQ(start, kStartTime);
+    for (double start : general->droidSearchStart)
+        EXPECT_EQ(start, kStartTime);
 
     // The general group lives only in its file, never on the Java side.
     ValueMap stored;

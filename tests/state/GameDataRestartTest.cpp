@@ -14,14 +14,28 @@ TEST_F(GameDataTest, ARestartRestoresEveryFieldOfEveryGroup) {
     {
         GameDataForGeneralInfo& g = *general;
         int n = 100;
-        for (int* field : {&g.cashAmount, &g.premiumCurrencyAmount, &g.machinePart1Amount, &g.machinePart2Amount,
-                           &g.machinePart3Amount, &g.rankScore, &g.zombieCountForPremiumCurrency,
-                           &g.premiumCurrencyFromZombies, &g.premiumCurrencyFromLevelups,
-                           &g.premiumCurrencySpentTotal, &g.premiumCurrencySpentSinceLevelup,
-                           &g.zombiesCaughtSinceLevelup, &g.zombiesCaughtTotal, &g.premiumCurrencyBoughtTotal,
-                           &g.premiumCurrencyBoughtSinceLevelup, &g.isPaidUser, &g.cashBoughtSinceLevelup,
-                           &g.cashBoughtTotal, &g.levelStartsSinceLevelup, &g.levelStartsTotal,
-                           &g.openedZombieCardAmount, &g.levelsBeforeMachinePartDrop})
+        for (int* field : {&g.cashAmount,
+                           &g.premiumCurrencyAmount,
+                           &g.machinePart1Amount,
+                           &g.machinePart2Amount,
+                           &g.machinePart3Amount,
+                           &g.rankScore,
+                           &g.zombieCountForPremiumCurrency,
+                           &g.premiumCurrencyFromZombies,
+                           &g.premiumCurrencyFromLevelups,
+                           &g.premiumCurrencySpentTotal,
+                           &g.premiumCurrencySpentSinceLevelup,
+                           &g.zombiesCaughtSinceLevelup,
+                           &g.zombiesCaughtTotal,
+                           &g.premiumCurrencyBoughtTotal,
+                           &g.premiumCurrencyBoughtSinceLevelup,
+                           &g.isPaidUser,
+                           &g.cashBoughtSinceLevelup,
+                           &g.cashBoughtTotal,
+                           &g.levelStartsSinceLevelup,
+                           &g.levelStartsTotal,
+                           &g.openedZombieCardAmount,
+                           &g.levelsBeforeMachinePartDrop})
             *field = ++n;
         g.playerLevel = 57;
         for (int i = 0; i < 5; ++i) {
@@ -32,7 +46,8 @@ TEST_F(GameDataTest, ARestartRestoresEveryFieldOfEveryGroup) {
             g.droidSearchStart[i] = kStartTime - 100 * (i + 1) - 0.25;
             g.droidBankedSeconds[i] = 12.5 * (i + 1);
         }
-        for (int i = 0; i < 4; ++i) g.missionValues[i] = 40 + i;
+        for (int i = 0; i < 4; ++i)
+            g.missionValues[i] = 40 + i;
         g.cashEarnedSinceLevelup = 9000000000LL;
         g.cashEarnedTotal = 9000000001LL;
         g.cashSpentSinceLevelup = -5;
