@@ -19,6 +19,11 @@ public:
     static std::shared_ptr<GameData> sharedData();
 
     int playerLevel();
+    // Clamped to 1..82.
+    void setPlayerLevel(int level);
+    // Whether the player has ever paid in the store.
+    bool isPaidUser();
+    void setIsPaidUser(int flag);
 
     std::shared_ptr<GameDataForGeneralInfo> getGeneralInfo();
     void saveGeneralData();
@@ -57,4 +62,5 @@ private:
     std::vector<std::shared_ptr<GameDataForDroids>> _droidData;
     float _statIncreaseZombieCount = 0.0f;
     int _statIncreaseProductCount[5] = {};
+    int _isPaidUser = 0;
 };
