@@ -176,7 +176,9 @@ void Director::start(Scene* scene) {
     _impl->nextFades = false;
 }
 
-void Director::replaceRunningScene(Scene* scene) { replaceRunningScene(scene, FadeThrough{}); }
+void Director::replaceRunningScene(Scene* scene) {
+    replaceRunningScene(scene, FadeThrough{});
+}
 
 void Director::replaceRunningScene(Scene* scene, const FadeThrough& fade) {
     Impl& d = *_impl;
@@ -199,19 +201,30 @@ void Director::replaceRunningScene(Scene* scene, const FadeThrough& fade) {
     d.nextFade = fade;
 }
 
-Scene* Director::runningScene() const { return _impl->running; }
+Scene* Director::runningScene() const {
+    return _impl->running;
+}
 
-bool Director::isTransitioning() const { return _impl->transitioning; }
+bool Director::isTransitioning() const {
+    return _impl->transitioning;
+}
 
-void Director::pause() { _impl->paused = true; }
+void Director::pause() {
+    _impl->paused = true;
+}
 
-void Director::resume() { _impl->paused = false; }
+void Director::resume() {
+    _impl->paused = false;
+}
 
-bool Director::isPaused() const { return _impl->paused; }
+bool Director::isPaused() const {
+    return _impl->paused;
+}
 
 void Director::purgeCaches() {
     auto hooks = _impl->purgeHooks;
-    for (auto& hook : hooks) hook.second();
+    for (auto& hook : hooks)
+        hook.second();
 }
 
 int Director::addPurgeHook(std::function<void()> hook) {
@@ -226,7 +239,9 @@ void Director::removePurgeHook(int id) {
     hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const auto& h) { return h.first == id; }), hooks.end());
 }
 
-bool Director::acceptsInput() const { return !_impl->transitioning && _impl->dispatcher.inputEnabled(); }
+bool Director::acceptsInput() const {
+    return !_impl->transitioning && _impl->dispatcher.inputEnabled();
+}
 
 void Director::setGlView(GlView* view) {
     if (view == _impl->view) return;
@@ -235,11 +250,17 @@ void Director::setGlView(GlView* view) {
     _impl->view = view;
 }
 
-GlView* Director::glView() const { return _impl->view; }
+GlView* Director::glView() const {
+    return _impl->view;
+}
 
-Size Director::windowSize() const { return _impl->view ? _impl->view->designSize() : Size(); }
+Size Director::windowSize() const {
+    return _impl->view ? _impl->view->designSize() : Size();
+}
 
-Size Director::visibleSize() const { return windowSize(); }
+Size Director::visibleSize() const {
+    return windowSize();
+}
 
 Vec2 Director::viewToDesign(const Vec2& viewPoint) const {
     const GlView* view = _impl->view;
@@ -264,7 +285,9 @@ void Director::setContentScaleFactor(float factor) {
     _impl->contentScale = factor;
 }
 
-float Director::contentScaleFactor() const { return _impl->contentScale; }
+float Director::contentScaleFactor() const {
+    return _impl->contentScale;
+}
 
 void Director::setFrameInterval(double seconds) {
     if (seconds <= 0) {
@@ -274,19 +297,33 @@ void Director::setFrameInterval(double seconds) {
     _impl->frameInterval = seconds;
 }
 
-double Director::frameInterval() const { return _impl->frameInterval; }
+double Director::frameInterval() const {
+    return _impl->frameInterval;
+}
 
-void Director::setStatsDisplay(bool shown) { _impl->stats = shown; }
+void Director::setStatsDisplay(bool shown) {
+    _impl->stats = shown;
+}
 
-bool Director::statsDisplay() const { return _impl->stats; }
+bool Director::statsDisplay() const {
+    return _impl->stats;
+}
 
-Scheduler& Director::scheduler() { return _impl->scheduler; }
+Scheduler& Director::scheduler() {
+    return _impl->scheduler;
+}
 
-ActionManager& Director::actionManager() { return _impl->actions; }
+ActionManager& Director::actionManager() {
+    return _impl->actions;
+}
 
-EventDispatcher& Director::eventDispatcher() { return _impl->dispatcher; }
+EventDispatcher& Director::eventDispatcher() {
+    return _impl->dispatcher;
+}
 
-Renderer& Director::renderer() { return _impl->renderer; }
+Renderer& Director::renderer() {
+    return _impl->renderer;
+}
 
 void Director::step(float dt) {
     Impl& d = *_impl;
@@ -306,7 +343,8 @@ void Director::step(float dt) {
         std::lock_guard<std::mutex> lock(d.inputMutex);
         input.swap(d.queuedInput);
     }
-    for (auto& dispatch : input) dispatch();
+    for (auto& dispatch : input)
+        dispatch();
     d.advanceScenes(dt, !d.paused);
     d.visit();
     AutoreleasePool::shared().drain();
@@ -318,9 +356,13 @@ void Director::queueInput(std::function<void()> dispatch) {
     _impl->queuedInput.push_back(std::move(dispatch));
 }
 
-uint64_t Director::frameCount() const { return _impl->frames; }
+uint64_t Director::frameCount() const {
+    return _impl->frames;
+}
 
-double Director::time() const { return _impl->time; }
+double Director::time() const {
+    return _impl->time;
+}
 
 void Director::reset() {
     Impl& d = *_impl;

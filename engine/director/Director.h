@@ -39,7 +39,8 @@ public:
     // While a fade runs, touch and key dispatch is off; a replacement asked for meanwhile waits for its end.
     bool isTransitioning() const;
 
-    // Stops the scheduler step (updates, timers, actions); drawing, events and the game-thread queue go on.
+    // Stops the scheduler step (updates, timers, actions); drawing, events, scene switches and the game-thread queue
+    // go on. A running fade waits for the resume.
     void pause();
     void resume();
     bool isPaused() const;

@@ -165,7 +165,7 @@ public:
     void resume();
 
 protected:
-    // Marks the cached transforms stale (this node and its subtree).
+    // Marks the cached local transform stale; world transforms are composed on demand.
     void transformChanged();
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColour(const Color3B& parentColour);

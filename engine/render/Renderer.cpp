@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Renderer::addCommand(RenderCommand command) { _commands.push_back(std::move(command)); }
+void Renderer::addCommand(RenderCommand command) {
+    _commands.push_back(std::move(command));
+}
 
 void Renderer::execute() {
     bool sorted = std::is_sorted(_commands.begin(), _commands.end(),
@@ -18,6 +20,8 @@ void Renderer::execute() {
     }
 }
 
-void Renderer::clean() { _commands.clear(); }
+void Renderer::clean() {
+    _commands.clear();
+}
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/testkit/Harness.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -43,6 +44,7 @@ void resetEngine() {
     drainPool();
     GameThread::clear();
     KeyValueStore::shared().clear();
+    Audio::reset();
 }
 
 } // namespace
@@ -79,10 +81,13 @@ Harness::~Harness() {
     }
 }
 
-void Harness::step(float dt) { Director::shared().step(dt); }
+void Harness::step(float dt) {
+    Director::shared().step(dt);
+}
 
 void Harness::stepFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) step(dt);
+    for (int i = 0; i < frames; ++i)
+        step(dt);
 }
 
 void Harness::stepSeconds(float seconds, float dt) {
@@ -102,7 +107,9 @@ bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames, fl
     return predicate();
 }
 
-uint64_t Harness::frame() const { return Director::shared().frameCount(); }
+uint64_t Harness::frame() const {
+    return Director::shared().frameCount();
+}
 
 namespace {
 
@@ -112,7 +119,9 @@ bool inputOpen(const char* what) {
     return false;
 }
 
-Vec2 toView(const Vec2& point) { return Director::shared().designToView(point); }
+Vec2 toView(const Vec2& point) {
+    return Director::shared().designToView(point);
+}
 
 } // namespace
 

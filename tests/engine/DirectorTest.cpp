@@ -1,7 +1,7 @@
+#include "engine/director/Director.h"
 #include "engine/actions/Action.h"
 #include "engine/base/GameThread.h"
 #include "engine/director/Application.h"
-#include "engine/director/Director.h"
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
