@@ -1,38 +1,93 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// The audio engine stand-in: nothing is played; every call and the state of each sound are recorded.
-// Ids start at 1 and increase.
+// The audio engine, one per process (static operations): nothing is heard, every call is recorded with the frame
+// it came in, and each sound keeps its state so tests can read what plays. Ids start at 1 and only grow. A file that
+// the search paths do not find still gets an id (logged once per name); in strict mode it gets kInvalidId instead, as
+// the engine's own loader answers.
 class Audio {
 public:
+    static constexpr int kInvalidId = -1;
+
+    enum class Call {
+        Play,
+        Stop,
+        Pause,
+        Resume,
+        SetVolume,
+        StopAll,
+        PauseAll,
+        ResumeAll,
+        SetVolumeAll,
+        Preload,
+        Uncache,
+        UncacheAll
+    };
+    struct Record {
+        Call call;
+        uint64_t frame;
+        int id;           // the sound's id, kInvalidId for calls on all sounds or on files
+        std::string file; // plays, preloads and uncaches
+        bool loop;
+        float volume;
+    };
     struct Sound {
-        int id = 0;
+        int id = kInvalidId;
         std::string file;
         bool loop = false;
-        float volume = 1.0f;
+        float volume = 1;
         bool paused = false;
         bool stopped = false;
+        bool missing = false; // not found through the search paths
     };
 
-    static int play(const std::string& file, bool loop, float volume);
+    // Volume 0-1 (clamped).
+    static int play(const std::string& file, bool loop = false, float volume = 1);
     static void stop(int id);
-    static void setVolume(int id, float volume);
     static void pause(int id);
     static void resume(int id);
+    static void setVolume(int id, float volume);
+    static float volume(int id);
     static void stopAll();
     static void pauseAll();
     static void resumeAll();
+    // Every sound's volume, those started later included, is its own volume times this.
+    static void setVolumeAll(float volume);
+    static float volumeAll();
+    static void preload(const std::string& file);
+    static void uncache(const std::string& file);
+    static void uncacheAll();
 
-    // Null for an id never played.
+    static void setStrict(bool strict);
+    static bool strict();
+
+    // --- for tests -----------------------------------------------------------------------------------------------
+    static const std::vector<Record>& calls();
+    // The same as text lines: "play a.ogg loop=1 volume=0.50", "stop 3", "volume 3 0.25", "pauseAll"...
+    static std::vector<std::string> callLines();
+    static void clearCalls();
+    // The state of a sound, or null for an id never given.
     static const Sound* sound(int id);
-    // Every call, in order, as text ("play jingle-1.ogg loop=0 volume=0.50", "stop 3", ...).
-    static std::vector<std::string> calls();
-    // Forgets sounds and calls (test reset).
+    // Sounds started, not stopped, not paused.
+    static std::vector<int> playing();
+    static bool isPreloaded(const std::string& file);
+    // Files asked for and not found, in order of the first request.
+    static const std::vector<std::string>& missingFiles();
+
+    // Forgets everything; ids start at 1 again (test reset).
     static void reset();
+
+private:
+    friend struct AudioDetail;
+    struct State;
+    static State& state();
 };
+
+const char* callName(Audio::Call call);
 
 } // namespace engine

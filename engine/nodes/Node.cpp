@@ -55,6 +55,8 @@ Node::Node() = default;
 Node::~Node() {
     for (Node* child : _children) {
         child->_parent = nullptr;
+        // Only a node owned elsewhere dies while running; children someone else keeps must not run on off the tree.
+        if (child->_running) child->onExit();
         child->release();
     }
     _children.clear();

@@ -12,6 +12,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/testkit/MediaReset.h"
+#include "engine/ui/EditBox.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +53,7 @@ void resetEngine() {
 
 Harness::Harness(HarnessConfig config) : _config(std::move(config)) {
     resetEngine();
+    resetMedia(_config.strictAssets);
     Device::setDpi(_config.dpi);
     Device::setMaxTextureSize(_config.maxTextureSize);
     Director::shared().setGlView(GlView::create("harness", _config.frameSize));
@@ -73,6 +76,7 @@ Harness::Harness(HarnessConfig config) : _config(std::move(config)) {
 
 Harness::~Harness() {
     resetEngine();
+    resetMedia(false);
     Device::setDpi(320);
     Device::setMaxTextureSize(4096);
     if (_ownsFolder) {
@@ -183,6 +187,10 @@ void Harness::enterForeground() {
     } else {
         log("Harness: enterForeground without an application");
     }
+}
+
+void Harness::typeText(EditBox* box, const std::string& text) {
+    if (box) box->simulateTyping(text);
 }
 
 void Harness::restartStore() {

@@ -140,6 +140,25 @@ TEST_F(LifetimeTest, ManagedNodeDestroyedInsideItsOwnCallbackLeavesNothingBehind
     EXPECT_FALSE(byAction);
 }
 
+TEST_F(LifetimeTest, ChildKeptElsewhereStopsWhenItsManagedParentDies) {
+    Node* child = Node::create();
+    child->retain();
+    int ticks = 0;
+    child->every("tick", 0, [&](float) { ++ticks; });
+    {
+        auto parent = gn_managed_allocator<Tracked>::alloc();
+        parent->addChild(child);
+        parent->onEnter();
+        harness.step();
+        EXPECT_EQ(ticks, 1);
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_FALSE(child->isRunning());
+    harness.stepFrames(2);
+    EXPECT_EQ(ticks, 1);
+    child->release();
+}
+
 TEST_F(LifetimeTest, ChildrenAreRetainedAndReleasedByTheirParent) {
     auto* child = new Tracked();
     scene->addChild(child);
