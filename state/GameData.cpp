@@ -13,6 +13,13 @@ int GameData::playerLevel() {
     return getGeneralInfo()->playerLevel;
 }
 
+void GameData::updateAchievements() {}
+
+void GameData::updatePlayerGlobalRank(int rank, int total) {
+    _globalRank = rank;
+    _globalTotal = total;
+}
+
 std::shared_ptr<GameDataForGeneralInfo> GameData::getGeneralInfo() {
     if (!_generalInfo) _generalInfo = gn_managed_allocator<GameDataForGeneralInfo>::alloc();
     return _generalInfo;

@@ -19,6 +19,14 @@ public:
     static std::shared_ptr<GameData> sharedData();
 
     int playerLevel();
+    // The player level at which leaderboards open.
+    int levelWhenLeaderboardsUnlocks() { return 6; }
+    // Recomputes achievement progress and reports it to the game services.
+    void updateAchievements();
+    // The leaderboard service's latest position and number of ranked players.
+    void updatePlayerGlobalRank(int rank, int total);
+    int globalRank() const { return _globalRank; }
+    int globalTotal() const { return _globalTotal; }
 
     std::shared_ptr<GameDataForGeneralInfo> getGeneralInfo();
     void saveGeneralData();
@@ -55,6 +63,8 @@ private:
     std::vector<std::shared_ptr<GameDataForEquipment>> _equipmentData;
     std::vector<std::shared_ptr<GameDataForAccessory>> _accessoryData;
     std::vector<std::shared_ptr<GameDataForDroids>> _droidData;
+    int _globalRank = 0;
+    int _globalTotal = 0;
     float _statIncreaseZombieCount = 0.0f;
     int _statIncreaseProductCount[5] = {};
 };
