@@ -96,6 +96,20 @@ std::vector<JNI::ProductInfo> readProducts(JNIEnv* env, jobjectArray products) {
     return list;
 }
 
+// The store-connection answer on the game thread. A callback that another replaces is released there, after every
+// answer posted for it before has run; the kept one is called and stays for the Java side's later answers.
+void callConnectionResultHeapFunctionInVanticThread(jlong callback, bool success, std::string error) {
+    engine::GameThread::post([callback, success, error] {
+        if (connectionCallback != 0 && connectionCallback != callback)
+            JNI::CallbackRegistry::remove(connectionCallback);
+        connectionCallback = callback;
+        auto answer = JNI::CallbackRegistry::find<void(bool, std::string)>(callback, "connectionResult");
+        if (!answer) return;
+        GNLOG::LOG("JNI::ConnectStoreCallback(success: %s, error: \"%s\")", boolText(success), error.c_str());
+        (*answer)(success, error);
+    });
+}
+
 // The one-shot boolean answers of achievements and leaderboards.
 void postBool(jlong callback, bool value, const char* native, const char* closureFormat) {
     if (callback == 0) return;
@@ -124,19 +138,9 @@ extern "C" {
 
 JNIEXPORT void JNICALL GN_NATIVE(connectionResult)(JNIEnv* env, jobject, jboolean success, jstring error,
                                                    jlong callback) {
-    if (callback != 0) {
-        const bool ok = success == JNI_TRUE;
-        std::string errorText = JNI::jstringToString(env, error, false);
-        engine::GameThread::post([callback, ok, errorText] {
-            if (connectionCallback != 0 && connectionCallback != callback)
-                JNI::CallbackRegistry::remove(connectionCallback);
-            connectionCallback = callback;
-            auto answer = JNI::CallbackRegistry::find<void(bool, std::string)>(callback, "connectionResult");
-            if (!answer) return;
-            GNLOG::LOG("JNI::ConnectStoreCallback(success: %s, error: \"%s\")", boolText(ok), errorText.c_str());
-            (*answer)(ok, errorText);
-        });
-    }
+    if (callback != 0)
+        callConnectionResultHeapFunctionInVanticThread(callback, success == JNI_TRUE,
+                                                       JNI::jstringToString(env, error, false));
     checkNativeException(env, "JNI Exception detected in %s", GN_NATIVE_NAME(connectionResult));
 }
 
