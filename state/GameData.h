@@ -27,6 +27,11 @@ public:
     void updatePlayerGlobalRank(int rank, int total);
     int globalRank() const { return _globalRank; }
     int globalTotal() const { return _globalTotal; }
+    // Clamped to 1..82.
+    void setPlayerLevel(int level);
+    // Whether the player has ever paid in the store.
+    bool isPaidUser();
+    void setIsPaidUser(int flag);
 
     std::shared_ptr<GameDataForGeneralInfo> getGeneralInfo();
     void saveGeneralData();
@@ -67,4 +72,5 @@ private:
     int _globalTotal = 0;
     float _statIncreaseZombieCount = 0.0f;
     int _statIncreaseProductCount[5] = {};
+    int _isPaidUser = 0;
 };
