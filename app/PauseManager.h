@@ -18,5 +18,6 @@ private:
     bool _popup = false;
     bool _paused = false;
 
-    static std::shared_ptr<PauseManager> _sharedManager;
+    // Never destroyed, so that nothing of it runs during exit.
+    static std::shared_ptr<PauseManager>& _sharedManager;
 };

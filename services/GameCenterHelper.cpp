@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-std::shared_ptr<GameCenterHelper> GameCenterHelper::_sharedHelper;
+std::shared_ptr<GameCenterHelper>& GameCenterHelper::_sharedHelper = *new std::shared_ptr<GameCenterHelper>();
 
 namespace {
 

@@ -124,5 +124,6 @@ private:
     std::shared_ptr<ConnectionResult> _versionRequest;
     EventListenerHandle _requestFinishedListener;
 
-    static std::shared_ptr<GameCenterHelper> _sharedHelper;
+    // Never destroyed, so that nothing of it runs during exit.
+    static std::shared_ptr<GameCenterHelper>& _sharedHelper;
 };

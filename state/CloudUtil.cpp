@@ -3,7 +3,7 @@
 #include "app/Allocators.h"
 #include "platform/CloudWrapper.h"
 
-std::shared_ptr<CloudUtil> CloudUtil::_sharedUtil;
+std::shared_ptr<CloudUtil>& CloudUtil::_sharedUtil = *new std::shared_ptr<CloudUtil>();
 
 std::shared_ptr<CloudUtil> CloudUtil::sharedUtil() {
     if (!_sharedUtil) _sharedUtil = gn_managed_allocator<CloudUtil>::alloc();

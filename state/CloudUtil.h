@@ -14,5 +14,6 @@ public:
 private:
     bool _cloudSaveFound = false;
 
-    static std::shared_ptr<CloudUtil> _sharedUtil;
+    // Never destroyed, so that nothing of it runs during exit.
+    static std::shared_ptr<CloudUtil>& _sharedUtil;
 };

@@ -1,7 +1,13 @@
 #include "services/AchievementData.h"
 #include "services/GameServicesSettings.h"
 
+#include "engine/io/Files.h"
+#include "platform/PropertyListText.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -65,6 +71,25 @@ TEST_F(AchievementDataTest, PlatformIdsComeFromTheSettings) {
     EXPECT_EQ(AchievementData::achievementIdWithSaveString("CgkIplatform_35"), AchievementIdScore2);
     EXPECT_EQ(GameServicesSettings::shared().leaderboardId(), "CgkIboard");
     EXPECT_EQ(GameServicesSettings::shared().leaderboardSecret(), "");
+}
+
+TEST_F(AchievementDataTest, TheSettingsFileIsReadFromTheWritableFolder) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "game-services-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    engine::Files::shared().setWritableFolder(pattern);
+    EXPECT_FALSE(GameServicesSettings::shared().loadFromFile(GameServicesSettings::kSettingsFile));
+    engine::Files::shared().writeText(
+        GameServicesSettings::kSettingsFile,
+        gn::propertyListText({{"leaderboardSecret", engine::Value("s3cret")},
+                              {"achievementIds", engine::Value(engine::ValueMap{{"38", engine::Value("card")}})}}));
+    EXPECT_TRUE(GameServicesSettings::shared().loadFromFile(GameServicesSettings::kSettingsFile));
+    EXPECT_EQ(GameServicesSettings::shared().leaderboardSecret(), "s3cret");
+    EXPECT_EQ(GameServicesSettings::shared().achievementPlatformId(38), "card");
+    EXPECT_EQ(GameServicesSettings::shared().leaderboardId(), "leaderboard_score");
+    engine::Files::shared().writeText(GameServicesSettings::kSettingsFile, "not a property list");
+    EXPECT_FALSE(GameServicesSettings::shared().loadFromFile(GameServicesSettings::kSettingsFile));
+    engine::Files::shared().reset();
+    std::filesystem::remove_all(pattern);
 }
 
 } // namespace
