@@ -2,6 +2,8 @@
 
 #include "engine/io/KeyValueStore.h"
 
+#include <cstdlib>
+
 std::shared_ptr<GameSettings> GameSettings::_sharedSettings;
 
 namespace {
@@ -30,7 +32,12 @@ void GameSettings::loadSettings() {
     cloudSaveEnabled = store.getBool(kCloudSaveKey, true);
     notificationsEnabled = store.getBool(kNotificationsKey, true);
     language = store.getString(kLanguageKey, "");
-    _lastIgnoredSaveId = store.getInt(kLastIgnoredSaveKey, 0);
+    // Stored as "LONG" and its digits, so that ids after 2038 fit; older stores hold a plain integer.
+    const std::string ignored = store.getString(kLastIgnoredSaveKey, "");
+    if (ignored.compare(0, 4, "LONG") == 0 && ignored.size() > 4)
+        _lastIgnoredSaveId = std::strtoll(ignored.c_str() + 4, nullptr, 10);
+    else
+        _lastIgnoredSaveId = store.getInt(kLastIgnoredSaveKey, 0);
 }
 
 void GameSettings::saveSettings() {
@@ -38,7 +45,7 @@ void GameSettings::saveSettings() {
     store.setBool(kSoundsKey, soundsEnabled);
     store.setBool(kMusicKey, musicEnabled);
     store.setBool(kCloudSaveKey, cloudSaveEnabled);
-    store.setInt(kLastIgnoredSaveKey, _lastIgnoredSaveId);
+    store.setString(kLastIgnoredSaveKey, "LONG" + std::to_string(_lastIgnoredSaveId));
     store.setBool(kNotificationsKey, notificationsEnabled);
     // An empty language leaves a stored choice untouched.
     if (!language.empty()) store.setString(kLanguageKey, language);
@@ -70,7 +77,7 @@ void GameSettings::updateCloudSave(bool enabled) {
     saveSettings();
 }
 
-void GameSettings::updateLastIgnoredSave(int saveId) {
+void GameSettings::updateLastIgnoredSave(int64_t saveId) {
     _lastIgnoredSaveId = saveId;
     saveSettings();
 }

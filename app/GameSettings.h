@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ public:
     void updateMusic(bool enabled);
     void updateNotifications(bool enabled);
     void updateCloudSave(bool enabled);
-    void updateLastIgnoredSave(int saveId);
+    // The id of the cloud image the player declined (its time stamp in whole seconds).
+    void updateLastIgnoredSave(int64_t saveId);
     void updateLanguage(const std::string& language);
     void updateSoundsPausedForTransition(bool paused);
 
@@ -28,7 +30,7 @@ public:
     bool isNotificationsEnabled() const { return notificationsEnabled; }
     bool isCloudSaveEnabled() const { return cloudSaveEnabled; }
     bool isSoundsPausedForTransition() const { return soundsPausedForTransition; }
-    int lastIgnoredSaveId() const { return _lastIgnoredSaveId; }
+    int64_t lastIgnoredSaveId() const { return _lastIgnoredSaveId; }
     // Empty until a language is chosen (English then).
     std::string savedLanguage() const { return language; }
 
@@ -41,7 +43,7 @@ public:
     bool cloudSaveEnabled = true;
     bool notificationsEnabled = true;
     std::string language;
-    int _lastIgnoredSaveId = 0;
+    int64_t _lastIgnoredSaveId = 0;
     bool soundsPausedForTransition = false;
     // Cleared before a rewarded video is asked for, set again by its result (and around a scene load); not
     // stored.

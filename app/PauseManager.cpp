@@ -19,6 +19,16 @@ void PauseManager::popupResumed() {
     checkStatus();
 }
 
+void PauseManager::cloudPopupPaused() {
+    _cloudPopup = true;
+    checkStatus();
+}
+
+void PauseManager::cloudPopupResumed() {
+    _cloudPopup = false;
+    checkStatus();
+}
+
 void PauseManager::checkStatus() {
-    _paused = _popup;
+    _paused = _popup || _cloudPopup;
 }

@@ -10,12 +10,16 @@ public:
     // A platform achievements or leaderboard screen covers the game.
     void popupPaused();
     void popupResumed();
+    // A cloud-save dialog is open.
+    void cloudPopupPaused();
+    void cloudPopupResumed();
     bool isGamePaused() const { return _paused; }
 
 private:
     void checkStatus();
 
     bool _popup = false;
+    bool _cloudPopup = false;
     bool _paused = false;
 
     // Never destroyed, so that nothing of it runs during exit.

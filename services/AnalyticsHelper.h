@@ -2,6 +2,10 @@
 
 #include "content/AccessoryInfo.h"
 
+#include <memory>
+
+class GameDataForChallengeItem;
+
 // Analytics events of the player's progress.
 class AnalyticsHelper {
 public:
@@ -10,4 +14,11 @@ public:
     static void trackGameplayTimePassedInHours(int hours);
     // The purchase event of an accessory.
     static void trackBuyItemEventForAccessory(AccessoryIds accessory);
+    // "ChallengeStarted:<name>:<difficulty>" and "ChallengeStarted:Any<difficulty>".
+    static void trackChallengeStartedEventWithChallengeItem(const std::shared_ptr<GameDataForChallengeItem>& item);
+    // "ChallengeChanged:<name>:<difficulty>" and "ChallengeChanged:Any<difficulty>".
+    static void trackChallengeChangedEventWithChallengeItem(const std::shared_ptr<GameDataForChallengeItem>& item);
+    // "ChallengeCompleted" or "ChallengeFailed" with name and difficulty, valued with the hunts played.
+    static void trackChallengeFinishedEventWithChallengeItem(const std::shared_ptr<GameDataForChallengeItem>& item,
+                                                             bool success);
 };

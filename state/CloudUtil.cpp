@@ -1,16 +1,336 @@
 #include "state/CloudUtil.h"
 
 #include "app/Allocators.h"
-#include "platform/CloudWrapper.h"
+#include "app/DebugVariables.h"
+#include "app/GNUtils.h"
+#include "app/GameSettings.h"
+#include "app/PauseManager.h"
+#include "app/TextManager.h"
+#include "engine/director/Director.h"
+#include "engine/scheduler/Scheduler.h"
+#include "frontend/SettingsScene.h"
+#include "platform/JNIDevice.h"
+#include "services/GameCenterHelper.h"
+#include "state/GameData.h"
+#include "state/GameDataValues.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const kSaveKey = "saveLocalDataToCloud";
+// The wrapper's cache holds an image adopted from another device under this key.
+const char* const kWrappedImageKey = "fhhnvsjajdda";
+constexpr float kSaveScheduleDelay = 0.5f; // seconds
+
+bool cloudSwitchedOff() {
+    return DebugVariables::sharedVariables()->cloudDisabled;
+}
+
+bool cloudSaveEnabled() {
+    return GameSettings::sharedSettings()->isCloudSaveEnabled();
+}
+
+// The entry of the image under `group`, when that entry is a value map.
+const engine::ValueMap* group(const engine::ValueMap& image, const char* key) {
+    auto it = image.find(key);
+    return it != image.end() && it->second.kind() == engine::Value::Kind::Map ? &it->second.map() : nullptr;
+}
+
+bool intAt(const engine::ValueMap& image, const char* groupKey, const char* key, int& out) {
+    const engine::ValueMap* map = group(image, groupKey);
+    return map && GameDataValues::readInt(*map, key, out);
+}
+
+int64_t truncatedId(double timeStamp) {
+    if (!std::isfinite(timeStamp) || std::fabs(timeStamp) > 9.0e18) return -1;
+    return int64_t(timeStamp);
+}
+
+} // namespace
 
 std::shared_ptr<CloudUtil>& CloudUtil::_sharedUtil = *new std::shared_ptr<CloudUtil>();
 
 std::shared_ptr<CloudUtil> CloudUtil::sharedUtil() {
-    if (!_sharedUtil) _sharedUtil = gn_managed_allocator<CloudUtil>::alloc();
+    if (!_sharedUtil) {
+        _sharedUtil = gn_managed_allocator<CloudUtil>::alloc();
+        _sharedUtil->init();
+    }
     return _sharedUtil;
 }
 
+void CloudUtil::resetSharedUtilForTesting() {
+    _sharedUtil.reset();
+}
+
+CloudUtil::~CloudUtil() {
+    engine::Director::shared().scheduler().removeFrameUpdate(this);
+    engine::Director::shared().scheduler().unscheduleAll(this);
+}
+
+bool CloudUtil::init() {
+    if (!engine::Node::init()) return false;
+    engine::Director::shared().scheduler().addFrameUpdate(this, -1, [this](float dt) { update(dt); });
+    gn::CloudWrapper::init();
+    gn::CloudWrapper::setStateChangeCallback([this] { cloudStateChanged(); });
+    gn::CloudWrapper::setAlertViewCallback([this](gn::AlertViews view, int button) { alertView(view, button); });
+    updateAlertViews();
+    return true;
+}
+
+void CloudUtil::update(float dt) {
+    if (!_saveDelayRunning) return;
+    _saveDelayLeft -= dt;
+    if (_saveDelayLeft <= 0) timerDelayEnded();
+}
+
+// --- lifecycle ---------------------------------------------------------------------------------------------------
+
+void CloudUtil::start() {
+    if (_started || !isCloudAvailable()) return;
+    _started = true;
+    if (DebugVariables::sharedVariables()->clearCloudOnStart) {
+        gn::CloudWrapper::clearCloudData();
+        return;
+    }
+    gn::CloudWrapper::setDefaultStoreValue("initialSync", "init");
+}
+
+void CloudUtil::enteredForeground() {
+    if (cloudSwitchedOff() || !isCloudAvailable() || !cloudSaveEnabled()) return;
+    if (!JNI::isAmazonBuild()) {
+        _cloudStateReceived = false;
+        gn::CloudWrapper::preloadDataFromCloud();
+    }
+    if (isSyncingThisDeviceToCloud()) savedToCloud();
+}
+
+void CloudUtil::enteredBackground() {
+    tryToUpdateCurrentGameStateToCloud(false);
+}
+
 void CloudUtil::preloadDataFromCloud() {
-    _cloudSaveFound = false;
+    _cloudStateReceived = false;
     gn::CloudWrapper::preloadDataFromCloud();
+}
+
+// --- what the cloud holds ----------------------------------------------------------------------------------------
+
+bool CloudUtil::isCloudAvailable() {
+    return gn::CloudWrapper::isCloudAvailable();
+}
+
+engine::ValueMap CloudUtil::currentCloudSaveDictionary() {
+    if (_cachedCloudImage.empty()) _cachedCloudImage = gn::CloudWrapper::getCloudSaveDictionary();
+    return _cachedCloudImage;
+}
+
+bool CloudUtil::isSyncingThisDeviceToCloud() {
+    return deviceIdFromDictionary(currentCloudSaveDictionary()) == GameData::sharedData()->currentDeviceId();
+}
+
+bool CloudUtil::cloudHasNoSave() {
+    return deviceIdFromDictionary(currentCloudSaveDictionary()).empty();
+}
+
+bool CloudUtil::hasNewerSaveOnTheCloudWithLocalDict(const engine::ValueMap& local, const engine::ValueMap& cloud,
+                                                    bool tieResult) {
+    if (local.empty() || cloud.empty()) return false;
+    const int localLevel = playerLevelFromDictionary(local);
+    const int cloudLevel = playerLevelFromDictionary(cloud);
+    if (cloudLevel != localLevel) return cloudLevel > localLevel;
+    const int localMinutes = timePlayedFromDictionary(local);
+    const int cloudMinutes = timePlayedFromDictionary(cloud);
+    if (cloudMinutes != localMinutes) return cloudMinutes > localMinutes;
+    return tieResult;
+}
+
+int CloudUtil::currentCloudStatus() {
+    if (!cloudSaveEnabled()) return 0;
+    if (cloudSwitchedOff() || !isCloudAvailable()) return 0;
+    const engine::ValueMap cloud = currentCloudSaveDictionary();
+    if (cloud.empty()) return 0;
+    if (truncatedId(timeStampFromDictionary(cloud)) == GameSettings::sharedSettings()->lastIgnoredSaveId()) return 3;
+    const engine::ValueMap local = GameData::sharedData()->getGameProgressDictionary();
+    if (local.empty()) return 0;
+    const bool thisDevice = isSyncingThisDeviceToCloud();
+    const bool newer = hasNewerSaveOnTheCloudWithLocalDict(local, cloud, !thisDevice);
+    if (thisDevice) return newer ? 2 : 0;
+    return newer ? 1 : 2;
+}
+
+bool CloudUtil::shouldDisplayNoticeIcon() {
+    return currentCloudStatus() != 0;
+}
+
+bool CloudUtil::openCloudPopupIfNeeded() {
+    switch (currentCloudStatus()) {
+    case 1:
+        openLoadFromCloudDialog();
+        return true;
+    case 2:
+        openCloudConflictDialog();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- pushing -----------------------------------------------------------------------------------------------------
+
+void CloudUtil::tryToUpdateCurrentGameStateToCloud(bool force) {
+    if (!isCloudAvailable() || !_cloudStateReceived) return;
+    if (DebugVariables::sharedVariables()->clearCloudOnStart || cloudSwitchedOff()) return;
+    if (!force) {
+        if (_saveDelayRunning || !cloudSaveEnabled()) return;
+        if (!cloudHasNoSave()) {
+            if (!isSyncingThisDeviceToCloud()) return;
+            if (hasNewerSaveOnTheCloudWithLocalDict(GameData::sharedData()->getGameProgressDictionary(),
+                                                    currentCloudSaveDictionary(), false))
+                return;
+        }
+    }
+    auto& scheduler = engine::Director::shared().scheduler();
+    if (scheduler.isScheduled(this, kSaveKey)) return;
+    scheduler.scheduleOnce(this, kSaveKey, kSaveScheduleDelay, [this](float dt) { saveLocalDataToCloud(dt); });
+}
+
+void CloudUtil::saveLocalDataToCloud(float) {
+    const engine::ValueMap image = GameData::sharedData()->getGameProgressDictionary();
+    if (image.empty()) return;
+    _startSaveDelay();
+    _cachedCloudImage = image;
+    const int level = playerLevelFromDictionary(image);
+    const int minutes = timePlayedFromDictionary(image);
+    int64_t seconds = secondsPlayedFromDictionary(image);
+    if (seconds < 1) seconds = int64_t(minutes) * 60;
+    const int64_t progress = seconds + int64_t(int32_t(level * 10000000));
+    gn::CloudWrapper::saveCloudData(image, false, progress, seconds * 1000);
+}
+
+void CloudUtil::savedToCloud() {
+    _startSaveDelay();
+}
+
+void CloudUtil::_startSaveDelay() {
+    _saveDelayRunning = true;
+    _saveDelayLeft = _saveDelayLength;
+}
+
+// --- answers of the wrapper --------------------------------------------------------------------------------------
+
+void CloudUtil::cloudStateChanged() {
+    _cloudStateReceived = true;
+    if (!cloudSaveEnabled() || cloudSwitchedOff()) return;
+    const engine::ValueMap cache = gn::CloudWrapper::getCloudSaveDictionary();
+    const engine::ValueMap* wrapped = cache.empty() ? nullptr : group(cache, kWrappedImageKey);
+    if (wrapped) {
+        _cachedCloudImage = *wrapped;
+        if (!isSyncingThisDeviceToCloud()) foundSaveFromCloud();
+    } else {
+        tryToUpdateCurrentGameStateToCloud(false);
+    }
+    GNUtils::dispatchCustomEvent(kCloudSyncNotification);
+}
+
+void CloudUtil::updateCurrentStateFromCloud() {
+    if (_cachedCloudImage.empty()) return;
+    auto data = GameData::sharedData();
+    if (!hasNewerSaveOnTheCloudWithLocalDict(data->getGameProgressDictionary(), _cachedCloudImage, true)) return;
+    const engine::ValueMap image = _cachedCloudImage;
+    if (!data->updateGameProgressWithDictionary(image)) return;
+    GameCenterHelper::sharedHelper()->updateAchievementProgressDataWithDictionary(image);
+}
+
+void CloudUtil::updateLastIgnoredSaveId() {
+    const engine::ValueMap cloud = currentCloudSaveDictionary();
+    if (cloud.empty()) return;
+    GameSettings::sharedSettings()->updateLastIgnoredSave(truncatedId(timeStampFromDictionary(cloud)));
+}
+
+void CloudUtil::clearCloudUbiquitousStore() {
+    gn::CloudWrapper::clearCloudData();
+}
+
+// --- dialogs -----------------------------------------------------------------------------------------------------
+
+void CloudUtil::openLoadFromCloudDialog() {
+    gn::CloudWrapper::showAlertView(gn::kAlertViewNewerSave);
+    PauseManager::sharedManager()->cloudPopupPaused();
+}
+
+void CloudUtil::openCloudConflictDialog() {
+    gn::CloudWrapper::showAlertView(gn::kAlertViewConflict);
+    PauseManager::sharedManager()->cloudPopupPaused();
+}
+
+void CloudUtil::openCloudLoadedSuccessfullyPopup() {
+    gn::CloudWrapper::showAlertView(gn::kAlertViewProgressLoaded);
+    PauseManager::sharedManager()->cloudPopupPaused();
+}
+
+void CloudUtil::alertView(gn::AlertViews view, int button) {
+    PauseManager::sharedManager()->cloudPopupResumed();
+    if (view != gn::kAlertViewNewerSave && view != gn::kAlertViewConflict) return;
+    if (button == -2) {
+        updateLastIgnoredSaveId();
+        GNUtils::dispatchCustomEvent(kCloudUserCanceledCloudDialog);
+    } else {
+        SettingsScene::updateToCloudSettingsView(CloudInitialViewCompareOnEntry);
+        GNUtils::dispatchCustomEvent(kCloudUserWantsToLoadFromCloud);
+    }
+}
+
+void CloudUtil::updateAlertViews() {
+    auto text = [](const char* key) { return TextManager::sharedManager()->localizedStringForKey(key); };
+    gn::CloudWrapper::initAlertView(gn::kAlertViewNewerSave, text("TEXT_GOOGLE_PLAY_NOTIFICATION_TITLE"),
+                                    text("TEXT_GOOGLE_PLAY_NOTIFICATION_NEWER_SAVE_FOUND"), text("TEXT_BUTTON_CANCEL"),
+                                    text("TEXT_BUTTON_LOAD"));
+    gn::CloudWrapper::initAlertView(gn::kAlertViewConflict, text("TEXT_GOOGLE_PLAY_NOTIFICATION_TITLE"),
+                                    text("TEXT_GOOGLE_PLAY_NOTIFICATION_CONFLICT"), text("TEXT_BUTTON_CANCEL"),
+                                    text("TEXT_BUTTON_ICLOUD_SETTINGS"));
+    gn::CloudWrapper::initAlertView(gn::kAlertViewProgressLoaded, "",
+                                    text("TEXT_GOOGLE_PLAY_PROGRESS_LOADED_SUCCESSFULLY"),
+                                    text("TEXT_ICLOUD_NOTIFICATION_OK"), "");
+}
+
+// --- readers of an image -----------------------------------------------------------------------------------------
+
+int CloudUtil::playerLevelFromDictionary(const engine::ValueMap& image) {
+    int level = 1;
+    return intAt(image, "dkkkvdnhgjtd", "gndjeud5", level) ? level : 1;
+}
+
+int CloudUtil::playerPlutonimFromDictionary(const engine::ValueMap& image) {
+    int amount = 1;
+    return intAt(image, "dkkkvdnhgjtd", "jgeuufjbn2", amount) ? amount : 1;
+}
+
+int CloudUtil::timePlayedFromDictionary(const engine::ValueMap& image) {
+    int minutes = 1;
+    if (!intAt(image, "kfkjbnn44gfkj", "gkmnff6", minutes)) return 1;
+    return minutes < 2 ? 1 : minutes;
+}
+
+int64_t CloudUtil::secondsPlayedFromDictionary(const engine::ValueMap& image) {
+    const engine::ValueMap* misc = group(image, "kfkjbnn44gfkj");
+    int64_t seconds = 0;
+    return misc && GameDataValues::readLong(*misc, "gkmnff12", seconds) ? seconds : 0;
+}
+
+double CloudUtil::timeStampFromDictionary(const engine::ValueMap& image) {
+    const engine::ValueMap* meta = group(image, "jjjfurhsnn");
+    double stamp = -1;
+    return meta && GameDataValues::readDouble(*meta, "jgnndjs2", stamp) ? stamp : -1;
+}
+
+std::string CloudUtil::deviceIdFromDictionary(const engine::ValueMap& image) {
+    const engine::ValueMap* meta = group(image, "jjjfurhsnn");
+    std::string id;
+    return meta && GameDataValues::readString(*meta, "jgnndjs3", id) ? id : "";
+}
+
+int CloudUtil::saveVersionFromDictionary(const engine::ValueMap& image) {
+    int version = 103;
+    return intAt(image, "jjjfurhsnn", "jgnndjs4", version) ? version : 103;
 }

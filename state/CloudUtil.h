@@ -1,18 +1,90 @@
 #pragma once
 
-#include <memory>
+#include "app/GNBase.h"
+#include "engine/base/Value.h"
+#include "engine/nodes/Node.h"
+#include "platform/CloudWrapper.h"
 
-// The cloud-save rules over gn::CloudWrapper.
-class CloudUtil {
+#include <memory>
+#include <string>
+
+// Keeps the player's progress in step with the one saved game in the platform's cloud: pushes the local image a
+// moment after it is asked for (at most once a minute unless forced), tells whether the cloud holds newer
+// progress, offers to load it or warns of a conflict, and restores from it. Transport is gn::CloudWrapper's.
+// Game thread only; lives for the process.
+class CloudUtil : public GNBase<engine::Node> {
 public:
     static std::shared_ptr<CloudUtil> sharedUtil();
 
-    // Forgets that a cloud save was found and asks the wrapper to refresh its cache.
+    bool init() override;
+    void update(float dt) override;
+
+    void start();
+    void enteredForeground();
+    void enteredBackground();
+    // Forgets the last cloud state and asks the wrapper to refresh its cache.
     void preloadDataFromCloud();
-    bool cloudSaveFound() const { return _cloudSaveFound; }
+
+    bool isCloudAvailable();
+    engine::ValueMap currentCloudSaveDictionary();
+    // 0 nothing to do, 1 newer progress of another device, 2 conflict, 3 the image the player declined.
+    int currentCloudStatus();
+    bool shouldDisplayNoticeIcon();
+    bool openCloudPopupIfNeeded();
+    // Cloud is newer by player level, then by minutes played; tieResult when both are equal.
+    bool hasNewerSaveOnTheCloudWithLocalDict(const engine::ValueMap& local, const engine::ValueMap& cloud,
+                                             bool tieResult);
+    bool isSyncingThisDeviceToCloud();
+    bool cloudHasNoSave();
+
+    void tryToUpdateCurrentGameStateToCloud(bool force);
+    void tryToUpdateCurrentGameStateToCloud() { tryToUpdateCurrentGameStateToCloud(false); }
+    void handleCloudUpdate() { tryToUpdateCurrentGameStateToCloud(false); }
+    void saveLocalDataToCloud(float dt);
+    void updateCurrentStateFromCloud();
+    void cloudStateChanged();
+
+    void openLoadFromCloudDialog();
+    void openCloudConflictDialog();
+    void openCloudLoadedSuccessfullyPopup();
+    void alertView(gn::AlertViews view, int button);
+    void updateAlertViews();
+
+    void updateLastIgnoredSaveId();
+    void userDidResetProgress() { updateLastIgnoredSaveId(); }
+
+    bool isSaveDelayRunning() const { return _saveDelayRunning; }
+    void savedToCloud();
+    void foundSaveFromCloud() { _saveDelayRunning = false; }
+    void timerDelayEnded() { _saveDelayRunning = false; }
+    void clearCloudUbiquitousStore();
+
+    static int playerLevelFromDictionary(const engine::ValueMap& image);
+    static int playerPlutonimFromDictionary(const engine::ValueMap& image);
+    static int timePlayedFromDictionary(const engine::ValueMap& image);
+    static int64_t secondsPlayedFromDictionary(const engine::ValueMap& image);
+    static double timeStampFromDictionary(const engine::ValueMap& image);
+    static std::string deviceIdFromDictionary(const engine::ValueMap& image);
+    static int saveVersionFromDictionary(const engine::ValueMap& image);
+
+    static constexpr const char* kCloudSyncNotification = "kCloudSyncNotification";
+    static constexpr const char* kCloudUserCanceledCloudDialog = "kCloudUserCanceledCloudDialog";
+    static constexpr const char* kCloudUserWantsToLoadFromCloud = "kCloudUserWantsToLoadFromCloud";
+
+    // Tests: drops the instance, as a new process starts without one.
+    static void resetSharedUtilForTesting();
+
+    ~CloudUtil() override;
 
 private:
-    bool _cloudSaveFound = false;
+    void _startSaveDelay();
+
+    bool _cloudStateReceived = false;
+    bool _started = false;
+    engine::ValueMap _cachedCloudImage;
+    bool _saveDelayRunning = false;
+    float _saveDelayLeft = 0;    // seconds
+    float _saveDelayLength = 60; // seconds
 
     // Never destroyed, so that nothing of it runs during exit.
     static std::shared_ptr<CloudUtil>& _sharedUtil;

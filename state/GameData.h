@@ -14,6 +14,12 @@
 #include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataForMachine.h"
 #include "state/GameDataForMiscData.h"
+#include "state/ChallengeTypes.h"
+#include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForCompetitionInfo.h"
+#include "actors/ActorTemplates.h"
+#include "content/ZombieIds.h"
+#include "levels/WorldThemes.h"
 
 #include <map>
 #include <memory>
@@ -26,6 +32,8 @@ class ZombieInfoForGameplay;
 class GameDataForKiosk;
 class GameDataForCompetitionInfo;
 class MachinePartsInfo;
+class ZombieInfoForProducts;
+struct StoredZombiesDataObject;
 
 // The one game-state object: every byte of the player's progress is one of its groups, each saved as a
 // dictionary under a fixed key. A group loads on first use and is saved in full after every change. It also
@@ -168,6 +176,115 @@ public:
     void loadKioskInfo();
     void loadCompetitionInfo();
 
+    // --- daily challenges: the competition group ------------------------------------------------------------------
+    std::shared_ptr<GameDataForCompetitionInfo> getCompetitionInfo();
+    void updateCompetitionDataWithDictionary(const engine::ValueMap& dictionary);
+    engine::ValueMap createCompetitionDataDictionary();
+    void saveCompetitionData();
+    std::shared_ptr<GameDataForChallengeItem> dictionaryToChallengeItem(const engine::ValueMap& dictionary);
+    engine::ValueMap challengeItemToDictionary(const std::shared_ptr<GameDataForChallengeItem>& item);
+    std::shared_ptr<GameDataForChallengeItem> getCurrentChallengeData();
+    // Empty unless the current challenge runs.
+    std::shared_ptr<GameDataForChallengeItem> getCurrentChallengeDataInProgress();
+    engine::ValueVector arrayFromDictionary(const engine::ValueMap& dictionary, const std::string& key);
+    engine::ValueMap dictionaryFromDictionary(const engine::ValueMap& dictionary, const std::string& key);
+    void updatePlayerGlobalRank(int rank, int total);
+    void playerRefreshedRank();
+    int globalRank();
+    int globalTotal();
+    void resetWinStreak();
+    void printOldChallenges();
+
+    // --- daily challenges: drawing and the day roll ---------------------------------------------------------------
+    void checkIfChallengesAreOver();
+    double timeLeftForCompetitionToday();
+    double timeStampForMidnight();
+    void generateRandomChallenges();
+    std::shared_ptr<GameDataForChallengeItem>
+    randomChallengeWithOldChallenges(std::vector<std::shared_ptr<GameDataForChallengeItem>> oldChallenges);
+    int randomChallengeDifficulty();
+    int levelWhenChallengesUnlocks() { return 15; }
+    int challengeMaxTimeLimit() { return 3600; }
+
+    // --- daily challenges: lifecycle, scoring and hunt icons ------------------------------------------------------
+    void challengeAcceptedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void acceptFirstChallenge();
+    void challengeRewardClaimedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void challengeChangedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void changeChallengeToNewWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void challengeFinishAnimationPlayed();
+    void challengeCanceledWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void challengeSkippedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void challengeSkipToNextDay();
+    int numberOfChallengesCompleted();
+    bool isAnyChallengeRunning();
+    bool matchesCurrentChallengeType(ChallengeTypes type, ChallengeSubTypes subType);
+    void increaseChallengeScoreBy(int points, ChallengeTypes type, ChallengeSubTypes subType);
+    void updateChallengeScoreTo(int score, ChallengeTypes type, ChallengeSubTypes subType);
+    void increaseOpportunityCountBy(int count, ChallengeTypes type, ChallengeSubTypes subType);
+    // Once per hunt: a hunt that ends and is then left for the map counts one level.
+    void increaseCompletedLevelCountForChallenge();
+    void addTestChallengePoint();
+    void resetChallengeIcons();
+    int challengeActiveForEquipment();
+    bool shouldAddChallengeIconForMulticatch();
+    bool shouldAddChallengeIconForHazard();
+    bool shouldAddChallengeIconForHeadshot();
+    bool shouldAddChallengeIconForArmor();
+    bool shouldAddChallengeIconForCatchWithCertainEquipment();
+    bool shouldAddChallengeIconForPerfectHunt();
+    bool shouldAddChallengeIconForCatchingSmallZombies();
+    bool shouldAddChallengeIconForCatchingBigZombies();
+    bool shouldAddChallengeIconForStunnedByZombie();
+    bool shouldAddChallengeIconForNailToGround();
+    bool shouldAddChallengeIconForCollectCoins();
+    bool shouldAddChallengeIconForMachineParts();
+    bool shouldAddChallengeIconForScareZombies();
+    bool shouldAddChallengeIconForFeedBrains();
+
+    // --- random zombie sets -----------------------------------------------------------------------------------------
+    std::vector<std::shared_ptr<ZombieInfoForGameplay>> arrayOfRandomZombiesWithTheme(WorldThemes theme);
+    std::vector<std::shared_ptr<ZombieInfoForGameplay>> arrayOfRandomZombiesWithZombieCount(int count,
+                                                                                            WorldThemes theme);
+    // Minimum and maximum.
+    std::pair<int, int> preferedZombieCountWithTheme(WorldThemes theme);
+    int randomZombieCountWithTheme(WorldThemes theme);
+    int numberOfHazardsOnLevel();
+    int zombieDifficultyLevelForRandomZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie);
+    int zombieHealthLevelForRandomZombie() { return 1; }
+    int zombieHealthForHealthLevel(int level) { return level < 1 ? 1 : level; }
+    ActorTemplates plutoniumZombieWithTheme(WorldThemes theme);
+    std::shared_ptr<StoredZombiesDataObject> getStoredZombieDataWithZombieId(ZombieIds id);
+    void printCurrentRandomZombieArrayWithTheme(WorldThemes theme);
+    void printZombieArrayDescription(const std::vector<std::shared_ptr<ZombieInfoForGameplay>>& zombies);
+    void printAllZombieCountVariations();
+    // The world's kinds whose unlock level the player has reached; the boss only once caught, when asked for.
+    std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemes theme,
+                                                                                                  bool withBoss);
+
+    // --- the cloud progress image -----------------------------------------------------------------------------------
+    engine::ValueMap getGameProgressDictionary();
+    engine::ValueMap createMetaData();
+    std::string currentDeviceId();
+    int currentGameVersionInteger(const std::string& versionName);
+    std::string currentGameVersionString();
+    // Replaces all local progress by the image; false, with local progress untouched, for a damaged image.
+    bool updateGameProgressWithDictionary(const engine::ValueMap& image);
+    // Empty when every entry of the image has the kind and range its reader accepts; otherwise what is wrong.
+    static std::string problemInProgressImage(const engine::ValueMap& image);
+
+    // --- the kiosk and droid groups as the cloud image carries them, until their own rules land ---------------------
+    engine::ValueMap createKioskDataDictionary();
+    void updateKioskDataWithDictionary(const engine::ValueMap& dictionary);
+    void saveKioskData();
+    engine::ValueVector createDroidDataArray();
+    void updateDroidDataWithArray(const engine::ValueVector& droids);
+    void saveDroidData();
+
+    // --- what the game services ask of the economy rules, until those land -------------------------------------------
+    int levelWhenLeaderboardsUnlocks() { return 6; }
+    void updateAchievements();
+
     // Tests: drops the instance (as a new process would start without one).
     static void resetSharedDataForTesting();
 
@@ -200,7 +317,7 @@ private:
     bool _storeEnabled = false;
     std::map<MachineIds, std::string> _machineIdStrings;
     std::shared_ptr<GameDataForCompetitionInfo> _competitionInfo;
-    // One flag per challenge type, in the order 4, 3, 2, 1, 6, 5, 10, 11, 13, 14, 12, 9, 7, 8.
+    // One flag per challenge type 1 to 14, at index type - 1.
     bool _challengeIconFlags[14] = {};
     int _challengeEquipmentId = -2; // EquipmentIds; -2 none
     std::shared_ptr<MachinePartsInfo> _totalMachinePartsNeeded;
@@ -208,6 +325,8 @@ private:
     std::shared_ptr<MachinePartsInfo> _totalMachinePartsPlayerCouldSpent;
     int _machinePartDropCountdown = 0;
     int _challengeHistoryLimit = 0;
+    // The running hunt has been counted for the challenge; cleared when the next hunt is set up.
+    bool _challengeLevelCounted = false;
     std::shared_ptr<ConnectionResult> _serverSettingsRequest;
     bool _starterPackEnabled = false;
     int _gdprCached = 0;

@@ -22,3 +22,10 @@ void GameData::syncDroidsWithFirebase(float) {
     // Runs once, on the frame after the remote configuration changed.
     engine::Director::shared().scheduler().unschedule(this, "syncDroidsWithFirebase");
 }
+
+// Until then the cloud image carries no droids.
+engine::ValueVector GameData::createDroidDataArray() {
+    return {};
+}
+void GameData::updateDroidDataWithArray(const engine::ValueVector&) {}
+void GameData::saveDroidData() {}

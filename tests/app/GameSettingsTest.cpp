@@ -69,7 +69,7 @@ TEST_F(UserSettings, AnEmptyLanguageLeavesTheStoredOneAndSettingsSurviveARestart
     settings->language.clear();
     settings->updateLastIgnoredSave(17);
     EXPECT_EQ(store().getString("jdsnfjs5"), "ko");
-    EXPECT_EQ(store().getInt("jdsnfjs6"), 17);
+    EXPECT_EQ(store().getString("jdsnfjs6"), "LONG17");
 
     settings->updateLanguage("ja");
     settings->updateMusic(false);
@@ -79,6 +79,18 @@ TEST_F(UserSettings, AnEmptyLanguageLeavesTheStoredOneAndSettingsSurviveARestart
     EXPECT_FALSE(settings->isMusicEnabled());
     EXPECT_TRUE(settings->isSoundsEnabled());
     EXPECT_EQ(settings->lastIgnoredSaveId(), 17);
+}
+
+TEST_F(UserSettings, DeclinedSaveIdsKeep64BitsAndOlderIntegersStillRead) {
+    const int64_t after2038 = int64_t(1) << 33;
+    settings->updateLastIgnoredSave(after2038);
+    harness.restartStore();
+    settings->loadSettings();
+    EXPECT_EQ(settings->lastIgnoredSaveId(), after2038);
+
+    store().setInt("jdsnfjs6", 1700000000);
+    settings->loadSettings();
+    EXPECT_EQ(settings->lastIgnoredSaveId(), 1700000000);
 }
 
 TEST_F(UserSettings, TheTransitionFlagIsNeverStored) {

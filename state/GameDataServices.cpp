@@ -1,0 +1,4 @@
+#include "state/GameData.h"
+
+// The achievement rules fill this in.
+void GameData::updateAchievements() {}
