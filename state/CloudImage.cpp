@@ -215,7 +215,8 @@ std::string GameData::currentDeviceId() {
 
 int GameData::currentGameVersionInteger(const std::string& versionName) {
     std::string name = versionName;
-    if (name.empty() && engine::Application::shared()) name = engine::Application::shared()->versionName();
+    if (name.empty())
+        name = engine::Application::shared() ? engine::Application::shared()->versionName() : JNI::getVersionName();
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
