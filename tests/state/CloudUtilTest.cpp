@@ -1,0 +1,258 @@
+#include "app/GameSettings.h"
+#include "app/PauseManager.h"
+#include "engine/io/Files.h"
+#include "frontend/SettingsScene.h"
+#include "platform/CloudWrapper.h"
+#include "platform/PropertyListText.h"
+#include "state/CloudUtil.h"
+#include "state/GameDataValues.h"
+#include "tests/state/GameDataFixture.h"
+#include "tests/support/Jvm.h"
+
+#include <filesystem>
+
+using engine::Value;
+using engine::ValueMap;
+using gn::CloudWrapper;
+using testing_support::Jvm;
+
+namespace {
+
+// An image as another device (or this one) would have left it.
+ValueMap image(int level, int minutes, const std::string& device, double stamp = 1600000000) {
+    return ValueMap{{"dkkkvdnhgjtd", Value(ValueMap{{"gndjeud5", Value(level)}})},
+                    {"kfkjbnn44gfkj", Value(ValueMap{{"gkmnff6", Value(minutes)}})},
+                    {"jjjfurhsnn", Value(ValueMap{{"jgnndjs2", Value(stamp)}, {"jgnndjs3", Value(device)}})}};
+}
+
+class CloudUtilTest : public GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        CloudWrapper::resetForTesting();
+        CloudUtil::resetSharedUtilForTesting();
+        Jvm::setSetting("signedIn", "true");
+        Jvm::setSetting("deviceId", "this-device");
+        auto settings = GameSettings::sharedSettings();
+        settings->cloudSaveEnabled = true;
+        settings->_lastIgnoredSaveId = 0;
+    }
+    void TearDown() override {
+        CloudUtil::resetSharedUtilForTesting();
+        CloudWrapper::resetForTesting();
+        GameSettings::sharedSettings()->cloudSaveEnabled = true;
+        GameSettings::sharedSettings()->_lastIgnoredSaveId = 0;
+        PauseManager::sharedManager()->cloudPopupResumed();
+        GameDataTest::TearDown();
+    }
+
+    // The platform's saved game holds this image.
+    void cloudHolds(const ValueMap& map) {
+        const std::string path = folder() + "/data/snapshots/clouddata";
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        engine::Files::shared().writeText(path, gn::propertyListText(map));
+    }
+
+    // Starts cloud sync and lets the first download answer.
+    std::shared_ptr<CloudUtil> startedUtil() {
+        auto util = CloudUtil::sharedUtil();
+        settle();
+        return util;
+    }
+
+    void settle() {
+        ASSERT_TRUE(Jvm::pumpUntil([] { return !CloudWrapper::isOperationPending(); }));
+        stepFrames(1);
+    }
+
+    int uploads() {
+        int n = 0;
+        for (const std::string& line : log.lines())
+            n += line.find("saveCloudData") != std::string::npos && line.find("saveCloudData:") == std::string::npos;
+        return n;
+    }
+
+    void setLocal(int level, int minutes) {
+        data()->setPlayerLevel(level);
+        data()->getMiscData()->minutesPlayed = minutes;
+    }
+};
+
+TEST_F(CloudUtilTest, TheNewerRuleComparesLevelThenMinutes) {
+    auto util = CloudUtil::sharedUtil();
+    const struct {
+        int localLevel, localMinutes, cloudLevel, cloudMinutes;
+        bool tie, newer;
+    } cases[] = {
+        {12, 300, 13, 10, false, true}, {13, 10, 12, 300, true, false}, {12, 300, 12, 301, false, true},
+        {12, 301, 12, 300, true, false}, {12, 300, 12, 300, true, true}, {12, 300, 12, 300, false, false},
+        {12, 1, 12, 0, false, false}, // below 2 minutes both count as 1
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(util->hasNewerSaveOnTheCloudWithLocalDict(image(c.localLevel, c.localMinutes, "a"),
+                                                             image(c.cloudLevel, c.cloudMinutes, "b"), c.tie),
+                  c.newer);
+    }
+    EXPECT_FALSE(util->hasNewerSaveOnTheCloudWithLocalDict({}, image(50, 50, "b"), true));
+}
+
+TEST_F(CloudUtilTest, TheStatusTellsWhoseImageTheCloudHoldsAndWhetherItIsNewer) {
+    const struct {
+        int localLevel, localMinutes, cloudLevel, cloudMinutes;
+        const char* device;
+        int status;
+    } cases[] = {
+        {12, 300, 12, 300, "other-device", 1}, {12, 300, 12, 300, "this-device", 0},
+        {13, 10, 12, 300, "other-device", 2},  {13, 10, 12, 300, "this-device", 0},
+        {12, 10, 14, 300, "this-device", 2},   {12, 10, 14, 300, "other-device", 1},
+    };
+    for (const auto& c : cases) {
+        CloudUtil::resetSharedUtilForTesting();
+        CloudWrapper::resetForTesting();
+        cloudHolds(image(c.cloudLevel, c.cloudMinutes, c.device));
+        auto util = startedUtil();
+        setLocal(c.localLevel, c.localMinutes);
+        EXPECT_EQ(util->currentCloudStatus(), c.status) << c.localLevel << " " << c.device;
+        EXPECT_EQ(util->shouldDisplayNoticeIcon(), c.status != 0);
+    }
+    GameSettings::sharedSettings()->cloudSaveEnabled = false;
+    EXPECT_EQ(CloudUtil::sharedUtil()->currentCloudStatus(), 0);
+}
+
+TEST_F(CloudUtilTest, ADeclinedImageIsNotOfferedAgainUntilAnotherReachesTheCloud) {
+    const double after2038 = double(int64_t(1) << 32) + 0.75;
+    cloudHolds(image(30, 10, "other-device", after2038));
+    auto util = startedUtil();
+    setLocal(2, 10);
+    ASSERT_EQ(util->currentCloudStatus(), 1);
+    Jvm::setSetting("dialogAnswer", "-2");
+    int cancelled = 0;
+    auto listener = GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudUserCanceledCloudDialog,
+                                                                [&] { ++cancelled; });
+    EXPECT_TRUE(util->openCloudPopupIfNeeded());
+    EXPECT_TRUE(PauseManager::sharedManager()->isGamePaused());
+    ASSERT_TRUE(Jvm::pumpUntil([&] { return cancelled == 1; }));
+    EXPECT_FALSE(PauseManager::sharedManager()->isGamePaused());
+    EXPECT_EQ(GameSettings::sharedSettings()->lastIgnoredSaveId(), int64_t(1) << 32);
+    EXPECT_EQ(util->currentCloudStatus(), 3);
+    EXPECT_TRUE(util->shouldDisplayNoticeIcon());
+    EXPECT_FALSE(util->openCloudPopupIfNeeded());
+
+    // The other button sends the player to the settings scene, which compares on entry.
+    int wantsToLoad = 0;
+    auto load = GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudUserWantsToLoadFromCloud,
+                                                            [&] { ++wantsToLoad; });
+    util->alertView(gn::kAlertViewNewerSave, 1);
+    EXPECT_EQ(wantsToLoad, 1);
+    EXPECT_EQ(SettingsScene::initialCloudView(), CloudInitialViewCompareOnEntry);
+
+    // A time stamp stored as an integer reads as -1 and matches no declined id.
+    EXPECT_EQ(CloudUtil::timeStampFromDictionary(
+                  ValueMap{{"jjjfurhsnn", Value(ValueMap{{"jgnndjs2", Value(int(1600000000))}})}}),
+              -1);
+}
+
+TEST_F(CloudUtilTest, PushesWaitHalfASecondAndThenAMinuteUnlessForced) {
+    // No image in the cloud: the first answer asks for a push.
+    auto util = startedUtil();
+    util->tryToUpdateCurrentGameStateToCloud();
+    stepFrames(6); // 0.1 s
+    util->tryToUpdateCurrentGameStateToCloud();
+    EXPECT_EQ(uploads(), 0);
+    stepFrames(22);
+    EXPECT_EQ(uploads(), 0);
+    stepFrames(4);
+    EXPECT_EQ(uploads(), 1) << "one upload half a second after the first request";
+    EXPECT_TRUE(util->isSaveDelayRunning());
+    settle();
+
+    stepFrames(30 * 60); // 30 s
+    util->tryToUpdateCurrentGameStateToCloud();
+    stepFrames(60);
+    EXPECT_EQ(uploads(), 1) << "refused while the save delay runs";
+    util->tryToUpdateCurrentGameStateToCloud(true);
+    stepFrames(60);
+    EXPECT_EQ(uploads(), 2) << "a forced push goes through";
+    settle();
+
+    stepFrames(61 * 60);
+    EXPECT_FALSE(util->isSaveDelayRunning());
+    util->enteredBackground();
+    stepFrames(60);
+    EXPECT_EQ(uploads(), 3);
+}
+
+TEST_F(CloudUtilTest, AnUploadCarriesProgressAndPlayedTime) {
+    auto util = startedUtil();
+    setLocal(3, 7);
+    data()->getMiscData()->secondsPlayed = 0;
+    Jvm::takeCalls();
+    util->saveLocalDataToCloud(0);
+    settle();
+    const std::string calls = Jvm::takeCalls();
+    EXPECT_NE(calls.find("saveSnapshot(clouddata, desc, 30000420, 420000, "), std::string::npos) << calls;
+    EXPECT_TRUE(util->isSyncingThisDeviceToCloud());
+    EXPECT_EQ(CloudUtil::playerLevelFromDictionary(util->currentCloudSaveDictionary()), 3);
+}
+
+TEST_F(CloudUtilTest, PushesNeverOverwriteAnotherDevicesImage) {
+    cloudHolds(image(2, 2, "other-device"));
+    auto util = startedUtil();
+    setLocal(40, 500);
+    util->tryToUpdateCurrentGameStateToCloud();
+    stepFrames(60);
+    EXPECT_EQ(uploads(), 0);
+}
+
+TEST_F(CloudUtilTest, WithCloudSaveOffAStateChangeTellsNobody) {
+    int notifications = 0;
+    auto listener = GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudSyncNotification,
+                                                                [&] { ++notifications; });
+    GameSettings::sharedSettings()->cloudSaveEnabled = false;
+    auto util = startedUtil();
+    util->cloudStateChanged();
+    EXPECT_EQ(notifications, 0);
+    GameSettings::sharedSettings()->cloudSaveEnabled = true;
+    util->cloudStateChanged();
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(CloudUtilTest, RestoringTakesANewerImageAndRefusesADamagedOne) {
+    data()->setPlayerLevel(2);
+    ValueMap newer = data()->getGameProgressDictionary();
+    newer["dkkkvdnhgjtd"].map()["gndjeud5"] = Value(30);
+    newer["jjjfurhsnn"].map()["jgnndjs3"] = Value("other-device");
+    ValueMap damaged = newer;
+    damaged["dkkkvdnhgjtd"].map()["jgeuufjbn1"] = Value("LONGlots");
+
+    cloudHolds(damaged);
+    auto util = startedUtil();
+    log.clear();
+    util->updateCurrentStateFromCloud();
+    EXPECT_EQ(data()->playerLevel(), 2);
+    EXPECT_TRUE(log.contains("Cloud image refused, local progress kept"));
+
+    CloudUtil::resetSharedUtilForTesting();
+    CloudWrapper::resetForTesting();
+    cloudHolds(newer);
+    util = startedUtil();
+    util->updateCurrentStateFromCloud();
+    EXPECT_EQ(data()->playerLevel(), 30);
+}
+
+TEST_F(CloudUtilTest, ImageReadersFallBackOnTheirDefaults) {
+    const ValueMap odd{{"dkkkvdnhgjtd", Value("not a record")},
+                       {"kfkjbnn44gfkj", Value(ValueMap{{"gkmnff12", GameDataValues::longValue(1234)}})},
+                       {"jjjfurhsnn", Value(ValueMap{{"jgnndjs3", Value(7)}, {"jgnndjs4", Value(10203)}})}};
+    EXPECT_EQ(CloudUtil::playerLevelFromDictionary(odd), 1);
+    EXPECT_EQ(CloudUtil::playerPlutonimFromDictionary(odd), 1);
+    EXPECT_EQ(CloudUtil::timePlayedFromDictionary(odd), 1);
+    EXPECT_EQ(CloudUtil::secondsPlayedFromDictionary(odd), 1234);
+    EXPECT_EQ(CloudUtil::timeStampFromDictionary(odd), -1);
+    EXPECT_EQ(CloudUtil::deviceIdFromDictionary(odd), "");
+    EXPECT_EQ(CloudUtil::saveVersionFromDictionary(odd), 10203);
+    EXPECT_EQ(CloudUtil::saveVersionFromDictionary({}), 103);
+    EXPECT_EQ(CloudUtil::secondsPlayedFromDictionary({}), 0);
+}
+
+} // namespace
