@@ -118,12 +118,12 @@ std::string checkChallenge(const engine::ValueMap& c) {
         const char* key;
         int64_t least, most;
     };
-    const Range ranges[] = {{"iifuje1", 0, 14},        {"iifuje2", 0, 9},          {"iifuje3", 0, 86400},
-                            {"iifuj4", 0, kMaxTime},    {"iifuje5", 0, kMaxAmount}, {"iifuje6", 0, kMaxAmount},
-                            {"iifuje14", 0, kMaxTime},  {"iifuje8", -1, 5},         {"iifuje9", 1, 2},
+    const Range ranges[] = {{"iifuje1", 0, 14},          {"iifuje2", 0, 9},           {"iifuje3", 0, 86400},
+                            {"iifuj4", 0, kMaxTime},     {"iifuje5", 0, kMaxAmount},  {"iifuje6", 0, kMaxAmount},
+                            {"iifuje14", 0, kMaxTime},   {"iifuje8", -1, 5},          {"iifuje9", 1, 2},
                             {"iifuje10", 0, kMaxAmount}, {"iifuje11", 0, kMaxAmount}, {"iifuje12", 0, kMaxAmount},
-                            {"iifuje13", 0, kMaxAmount}, {"iifuje7", 0, 1},          {"iifuje15", 0, 1},
-                            {"iifuje16", 0, 1},         {"iifuje17", 0, 1}};
+                            {"iifuje13", 0, kMaxAmount}, {"iifuje7", 0, 1},           {"iifuje15", 0, 1},
+                            {"iifuje16", 0, 1},          {"iifuje17", 0, 1}};
     for (const Range& r : ranges)
         if (std::string p = checkWhole(c, r.key, r.least, r.most, where); !p.empty()) return p;
     return "";
@@ -164,7 +164,8 @@ const engine::ValueMap* mapAt(const engine::ValueMap& image, const char* key) {
 
 std::string GameData::problemInProgressImage(const engine::ValueMap& image) {
     if (image.empty()) return "the image is empty";
-    for (const char* key : {kGeneralKey, kMiscKey, kKioskKey, kTutorialsKey, kCompetitionKey, kAchievementsKey, kMetaKey})
+    for (const char* key :
+         {kGeneralKey, kMiscKey, kKioskKey, kTutorialsKey, kCompetitionKey, kAchievementsKey, kMetaKey})
         if (image.count(key) && image.at(key).kind() != Kind::Map) return std::string(key) + " is not a record";
     for (const char* key : {kEquipmentKey, kAccessoriesKey, kDroidsKey, kMachinesKey})
         if (std::string p = checkList(image, key); !p.empty()) return p;
@@ -247,7 +248,8 @@ bool GameData::updateGameProgressWithDictionary(const engine::ValueMap& image) {
     if (auto it = image.find(kEquipmentKey); it != image.end()) updateEquipmentDataWithArray(it->second.list());
     if (const engine::ValueMap* kiosk = mapAt(image, kKioskKey)) updateKioskDataWithDictionary(*kiosk);
     if (auto it = image.find(kAccessoriesKey); it != image.end()) updateAccessoryDataWithArray(it->second.list());
-    if (const engine::ValueMap* tutorials = mapAt(image, kTutorialsKey)) updateCompletedTutorialsWithDictionary(*tutorials);
+    if (const engine::ValueMap* tutorials = mapAt(image, kTutorialsKey))
+        updateCompletedTutorialsWithDictionary(*tutorials);
     if (auto it = image.find(kDroidsKey); it != image.end()) updateDroidDataWithArray(it->second.list());
     if (auto it = image.find(kMachinesKey); it != image.end()) updateMachineDataWithArray(it->second.list());
     if (const engine::ValueMap* competition = mapAt(image, kCompetitionKey))

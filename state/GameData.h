@@ -1,25 +1,25 @@
 #pragma once
 
+#include "actors/ActorTemplates.h"
 #include "app/GNBase.h"
 #include "app/GNUtils.h"
 #include "content/AccessoryInfo.h"
 #include "content/DroidInfo.h"
 #include "content/EquipmentIds.h"
 #include "content/MachineIds.h"
+#include "content/ZombieIds.h"
 #include "engine/base/Value.h"
 #include "engine/nodes/Node.h"
+#include "levels/WorldThemes.h"
+#include "state/ChallengeTypes.h"
 #include "state/GameDataForAccessory.h"
+#include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForCompetitionInfo.h"
 #include "state/GameDataForDroids.h"
 #include "state/GameDataForEquipment.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataForMachine.h"
 #include "state/GameDataForMiscData.h"
-#include "state/ChallengeTypes.h"
-#include "state/GameDataForChallengeItem.h"
-#include "state/GameDataForCompetitionInfo.h"
-#include "actors/ActorTemplates.h"
-#include "content/ZombieIds.h"
-#include "levels/WorldThemes.h"
 
 #include <map>
 #include <memory>
@@ -260,7 +260,7 @@ public:
     void printAllZombieCountVariations();
     // The world's kinds whose unlock level the player has reached; the boss only once caught, when asked for.
     std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemes theme,
-                                                                                                  bool withBoss);
+                                                                                                   bool withBoss);
 
     // --- the cloud progress image -----------------------------------------------------------------------------------
     engine::ValueMap getGameProgressDictionary();

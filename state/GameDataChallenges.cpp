@@ -15,8 +15,8 @@ struct ChallengeEquipment {
 };
 
 const ChallengeEquipment kChallengeEquipment[] = {
-    {EquipmentIdNetGun, true},    {EquipmentIdTranquilizer, true}, {EquipmentIdTeslaGun, true},
-    {EquipmentIdTrap, false},     {EquipmentIdTeslaTrap, false},   {EquipmentIdFreezerGun, true},
+    {EquipmentIdNetGun, true}, {EquipmentIdTranquilizer, true}, {EquipmentIdTeslaGun, true},
+    {EquipmentIdTrap, false},  {EquipmentIdTeslaTrap, false},   {EquipmentIdFreezerGun, true},
 };
 
 const ChallengeEquipment* equipmentOf(int subType) {

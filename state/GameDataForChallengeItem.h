@@ -43,7 +43,7 @@ public:
     int levelOpportunities = 0;
     bool rewardClaimed = false;
     bool timedOut = false;
-    int state = -1; // ChallengeStates
+    int state = -1;     // ChallengeStates
     int difficulty = 0; // 1 normal, 2 hard
     double failTime = 0;
     bool changed = false;

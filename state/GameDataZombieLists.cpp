@@ -11,8 +11,8 @@ const int kWorldKinds[5][6] = {
 
 } // namespace
 
-std::vector<std::shared_ptr<ZombieInfoForProducts>> GameData::arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemes theme,
-                                                                                                      bool withBoss) {
+std::vector<std::shared_ptr<ZombieInfoForProducts>>
+GameData::arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemes theme, bool withBoss) {
     std::vector<std::shared_ptr<ZombieInfoForProducts>> kinds;
     if (theme < WorldThemeSwamp || theme > WorldThemeLagoon) return kinds;
     const int level = playerLevel();

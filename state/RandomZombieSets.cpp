@@ -216,8 +216,7 @@ std::vector<std::shared_ptr<ZombieInfoForGameplay>> GameData::arrayOfRandomZombi
             if ((z->zombieId == 116 || z->zombieId == 118) && gate(0.3)) armour = challengeFraction() < 0.65 ? 7 : 8;
             break;
         case WorldThemeLagoon:
-            if ((z->zombieId >= 121 && z->zombieId <= 123) && gate(0.3))
-                armour = challengeFraction() < 0.65 ? 9 : 10;
+            if ((z->zombieId >= 121 && z->zombieId <= 123) && gate(0.3)) armour = challengeFraction() < 0.65 ? 9 : 10;
             break;
         default:
             break;

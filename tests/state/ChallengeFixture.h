@@ -36,9 +36,7 @@ protected:
     }
 
     // Local midnight of the day of t, in trusted seconds.
-    static double midnightOf(double t) {
-        return std::floor((t + kZoneOffset) / 86400) * 86400 - kZoneOffset;
-    }
+    static double midnightOf(double t) { return std::floor((t + kZoneOffset) / 86400) * 86400 - kZoneOffset; }
 
     // The current challenge set to the kind and accepted.
     std::shared_ptr<GameDataForChallengeItem> runChallenge(int type, int subType, int target) {

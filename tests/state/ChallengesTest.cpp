@@ -131,8 +131,9 @@ TEST_F(ChallengeTest, StoredTimesUseSixtyFourBitsAndOlderFormsStillRead) {
 }
 
 TEST_F(ChallengeTest, AnEmptyStoredCurrentChallengeIsDrawnAgain) {
-    storeOnJavaSide("jgikmacbgter", ValueMap{{"kijfne6", Value(ValueMap{})}, {"kijfne9", Value(3)},
-                                             {"kijfne4", Value(int(midnightOf(now)))}});
+    storeOnJavaSide(
+        "jgikmacbgter",
+        ValueMap{{"kijfne6", Value(ValueMap{})}, {"kijfne9", Value(3)}, {"kijfne4", Value(int(midnightOf(now)))}});
     restart();
     auto group = data()->getCompetitionInfo();
     ASSERT_TRUE(group->currentChallenge);
@@ -209,8 +210,8 @@ TEST_F(ChallengeDrawTest, DifficultyFollowsTheHistory) {
     };
     const auto fiveNormal = historyWith({record(3, ChallengeStateSuccess, 1), record(3, 2, 1), record(3, 2, 1),
                                          record(3, 2, 1), record(3, ChallengeStateSuccess, 1)});
-    const auto newestFailed = historyWith({record(3, 2, 1), record(3, 2, 1), record(3, 2, 1), record(3, 2, 1),
-                                           record(3, ChallengeStateFailed, 1)});
+    const auto newestFailed = historyWith(
+        {record(3, 2, 1), record(3, 2, 1), record(3, 2, 1), record(3, 2, 1), record(3, ChallengeStateFailed, 1)});
     const auto twoTimedOut = historyWith({record(3, 2, 1, true), record(3, 2, 1, true), record(3, 2, 1),
                                           record(3, 2, 1), record(3, ChallengeStateSuccess, 1)});
     const auto twoNormal = historyWith({record(3, 2, 1), record(3, ChallengeStateSuccess, 1)});
@@ -528,8 +529,8 @@ TEST_F(ChallengeTest, TextsTrackingNamesAndIconsFollowTypeAndSubType) {
     const struct {
         int state;
         const char* label;
-    } states[] = {{-1, "NEW"}, {0, "NEW"}, {1, "CHANGED"}, {2, "SUCCESS"}, {3, "FAILED"}, {4, "IN PROGRESS"},
-                  {5, "CANCELED"}, {9, "NEW"}};
+    } states[] = {{-1, "NEW"},   {0, "NEW"},         {1, "CHANGED"},  {2, "SUCCESS"},
+                  {3, "FAILED"}, {4, "IN PROGRESS"}, {5, "CANCELED"}, {9, "NEW"}};
     for (const auto& s : states) {
         item.state = s.state;
         EXPECT_EQ(item.statusString(), s.label);

@@ -53,8 +53,8 @@ TEST_F(GameDataTest, TheReleaseIntegerOfAVersionName) {
     for (const auto& c : cases)
         EXPECT_EQ(data()->currentGameVersionInteger(c.name), c.expected) << c.name;
     // The running build's name; without an application object the bridge's.
-    const std::string running = engine::Application::shared() ? engine::Application::shared()->versionName()
-                                                              : JNI::getVersionName();
+    const std::string running =
+        engine::Application::shared() ? engine::Application::shared()->versionName() : JNI::getVersionName();
     EXPECT_EQ(data()->currentGameVersionInteger(""), data()->currentGameVersionInteger(running));
 }
 

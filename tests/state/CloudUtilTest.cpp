@@ -1,10 +1,10 @@
+#include "state/CloudUtil.h"
 #include "app/GameSettings.h"
 #include "app/PauseManager.h"
 #include "engine/io/Files.h"
 #include "frontend/SettingsScene.h"
 #include "platform/CloudWrapper.h"
 #include "platform/PropertyListText.h"
-#include "state/CloudUtil.h"
 #include "state/GameDataValues.h"
 #include "tests/state/GameDataFixture.h"
 #include "tests/support/Jvm.h"
@@ -84,13 +84,13 @@ TEST_F(CloudUtilTest, TheNewerRuleComparesLevelThenMinutes) {
         int localLevel, localMinutes, cloudLevel, cloudMinutes;
         bool tie, newer;
     } cases[] = {
-        {12, 300, 13, 10, false, true}, {13, 10, 12, 300, true, false}, {12, 300, 12, 301, false, true},
+        {12, 300, 13, 10, false, true},  {13, 10, 12, 300, true, false}, {12, 300, 12, 301, false, true},
         {12, 301, 12, 300, true, false}, {12, 300, 12, 300, true, true}, {12, 300, 12, 300, false, false},
         {12, 1, 12, 0, false, false}, // below 2 minutes both count as 1
     };
     for (const auto& c : cases) {
         EXPECT_EQ(util->hasNewerSaveOnTheCloudWithLocalDict(image(c.localLevel, c.localMinutes, "a"),
-                                                             image(c.cloudLevel, c.cloudMinutes, "b"), c.tie),
+                                                            image(c.cloudLevel, c.cloudMinutes, "b"), c.tie),
                   c.newer);
     }
     EXPECT_FALSE(util->hasNewerSaveOnTheCloudWithLocalDict({}, image(50, 50, "b"), true));
@@ -127,8 +127,8 @@ TEST_F(CloudUtilTest, ADeclinedImageIsNotOfferedAgainUntilAnotherReachesTheCloud
     ASSERT_EQ(util->currentCloudStatus(), 1);
     Jvm::setSetting("dialogAnswer", "-2");
     int cancelled = 0;
-    auto listener = GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudUserCanceledCloudDialog,
-                                                                [&] { ++cancelled; });
+    auto listener =
+        GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudUserCanceledCloudDialog, [&] { ++cancelled; });
     EXPECT_TRUE(util->openCloudPopupIfNeeded());
     EXPECT_TRUE(PauseManager::sharedManager()->isGamePaused());
     ASSERT_TRUE(Jvm::pumpUntil([&] { return cancelled == 1; }));
@@ -140,8 +140,8 @@ TEST_F(CloudUtilTest, ADeclinedImageIsNotOfferedAgainUntilAnotherReachesTheCloud
 
     // The other button sends the player to the settings scene, which compares on entry.
     int wantsToLoad = 0;
-    auto load = GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudUserWantsToLoadFromCloud,
-                                                            [&] { ++wantsToLoad; });
+    auto load =
+        GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudUserWantsToLoadFromCloud, [&] { ++wantsToLoad; });
     util->alertView(gn::kAlertViewNewerSave, 1);
     EXPECT_EQ(wantsToLoad, 1);
     EXPECT_EQ(SettingsScene::initialCloudView(), CloudInitialViewCompareOnEntry);
@@ -206,8 +206,8 @@ TEST_F(CloudUtilTest, PushesNeverOverwriteAnotherDevicesImage) {
 
 TEST_F(CloudUtilTest, WithCloudSaveOffAStateChangeTellsNobody) {
     int notifications = 0;
-    auto listener = GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudSyncNotification,
-                                                                [&] { ++notifications; });
+    auto listener =
+        GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudSyncNotification, [&] { ++notifications; });
     GameSettings::sharedSettings()->cloudSaveEnabled = false;
     auto util = startedUtil();
     util->cloudStateChanged();

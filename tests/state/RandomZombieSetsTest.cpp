@@ -74,8 +74,8 @@ TEST_F(RandomZombieSetsTest, SetsStayInTheirWorldsRangeWithArmourWhereTheWorldAl
 
 TEST_F(RandomZombieSetsTest, SpecialFeaturesFollowTheKind) {
     data()->setPlayerLevel(80);
-    const std::map<int, std::set<int>> features{{103, {2, 3}}, {107, {8}}, {108, {4}}, {112, {8}}, {113, {5}},
-                                                {118, {6}},    {122, {11}}, {123, {10}}};
+    const std::map<int, std::set<int>> features{{103, {2, 3}}, {107, {8}}, {108, {4}},  {112, {8}},
+                                                {113, {5}},    {118, {6}}, {122, {11}}, {123, {10}}};
     for (int theme = WorldThemeSwamp; theme <= WorldThemeLagoon; ++theme) {
         for (int i = 0; i < 50; ++i) {
             for (const auto& z : data()->arrayOfRandomZombiesWithTheme(WorldThemes(theme))) {
@@ -119,9 +119,7 @@ TEST_F(RandomZombieSetsTest, APlutoniumZombieJoinsWhenTheCountdownRunsOut) {
     data()->arrayOfRandomZombiesWithTheme(WorldThemeBeach);
     EXPECT_EQ(misc->plutoniumZombieCountdown, 1);
 
-    const struct {
-        int theme, expected;
-    } templates[] = {{0, 42}, {1, 43}, {2, 44}, {3, 45}, {4, 46}, {9, 46}};
+    const struct { int theme, expected; } templates[] = {{0, 42}, {1, 43}, {2, 44}, {3, 45}, {4, 46}, {9, 46}};
     for (const auto& t : templates)
         EXPECT_EQ(int(data()->plutoniumZombieWithTheme(WorldThemes(t.theme))), t.expected);
 }
@@ -212,9 +210,7 @@ TEST_F(RandomZombieSetsTest, DifficultyAndHealthOfARandomZombie) {
 }
 
 TEST_F(RandomZombieSetsTest, CountsRangesAndCutSets) {
-    const struct {
-        int level, least, most;
-    } counts[] = {{1, 4, 5}, {5, 4, 6}, {8, 5, 6}, {12, 5, 7}, {40, 6, 8}};
+    const struct { int level, least, most; } counts[] = {{1, 4, 5}, {5, 4, 6}, {8, 5, 6}, {12, 5, 7}, {40, 6, 8}};
     for (const auto& c : counts) {
         data()->setPlayerLevel(c.level);
         std::set<int> seen;
