@@ -1,10 +1,21 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/director/Director.h"
+
 #include <algorithm>
 
 namespace engine {
 
 void Renderer::addCommand(RenderCommand command) { _commands.push_back(std::move(command)); }
+
+void Renderer::addCustomCommand(float globalZ, std::function<void()> fn, const Node* node) {
+    RenderCommand command;
+    command.kind = RenderCommand::Kind::Custom;
+    command.node = node;
+    command.globalZ = globalZ;
+    command.custom = std::move(fn);
+    addCommand(std::move(command));
+}
 
 void Renderer::execute() {
     bool sorted = std::is_sorted(_commands.begin(), _commands.end(),
@@ -13,11 +24,41 @@ void Renderer::execute() {
         std::stable_sort(_commands.begin(), _commands.end(),
                          [](const RenderCommand& a, const RenderCommand& b) { return a.globalZ < b.globalZ; });
     }
-    for (const RenderCommand& command : _commands) {
-        if (command.kind == RenderCommand::Kind::Custom && command.custom) command.custom();
+    _scissorTest = false;
+    _blend = BlendFunc();
+    // By index: a custom command may queue more (they run in this pass, at the end).
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+        if (_commands[i].kind == RenderCommand::Kind::Custom && _commands[i].custom) {
+            std::function<void()> fn = _commands[i].custom;
+            fn();
+        }
+        RenderCommand& command = _commands[i];
+        command.scissorTest = _scissorTest;
+        command.scissor = _scissor;
     }
+    ++_executions;
 }
 
 void Renderer::clean() { _commands.clear(); }
+
+namespace gl {
+
+void enable(uint32_t capability) {
+    if (capability == SCISSOR_TEST) Director::shared().renderer().setScissorTest(true);
+}
+
+void disable(uint32_t capability) {
+    if (capability == SCISSOR_TEST) Director::shared().renderer().setScissorTest(false);
+}
+
+bool isEnabled(uint32_t capability) {
+    return capability == SCISSOR_TEST ? Director::shared().renderer().scissorTest() : capability == BLEND;
+}
+
+void scissor(int x, int y, int width, int height) { Director::shared().renderer().setScissor(x, y, width, height); }
+
+void blendFunc(uint32_t src, uint32_t dst) { Director::shared().renderer().setBlend(BlendFunc{src, dst}); }
+
+} // namespace gl
 
 } // namespace engine

@@ -11,6 +11,15 @@ namespace engine {
 
 class Node;
 
+// A scissor box in frame pixels, as glScissor takes it.
+struct ScissorBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ScissorBox& o) const {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+    bool operator!=(const ScissorBox& o) const { return !(*this == o); }
+};
+
 // What a visit produced, in order. Nothing is rasterised: tests and the debug picture read the queue.
 struct RenderCommand {
     enum class Kind { Quad, Custom };
@@ -19,20 +28,52 @@ struct RenderCommand {
     float globalZ = 0;
     Mat4 transform;
     std::function<void()> custom; // run when the queue executes
+    BlendFunc blend;              // how a quad blends
+    // The GL state in force when the command ran (filled by execute; for a custom command, after it ran).
+    bool scissorTest = false;
+    ScissorBox scissor;
 };
 
 // The command queue of one frame. The director clears it before each visit and executes it after.
+// It also stands in for the GL state that custom commands set (scissor test and box, blend function).
 class Renderer {
 public:
     void addCommand(RenderCommand command);
+    // A custom command: fn runs when the queue executes, in global-z order (ties in queue order).
+    void addCustomCommand(float globalZ, std::function<void()> fn, const Node* node = nullptr);
     // Runs custom commands in queue order (stable by global z), then keeps the queue for inspection.
+    // The GL state starts each frame with the scissor test off and the default blend function.
     void execute();
     const std::vector<RenderCommand>& commands() const { return _commands; }
     // The renderer's clean step: drops queued commands.
     void clean();
 
+    // The GL state (what glEnable/glDisable(GL_SCISSOR_TEST), glScissor and glBlendFunc would set).
+    void setScissorTest(bool enabled) { _scissorTest = enabled; }
+    bool scissorTest() const { return _scissorTest; }
+    void setScissor(int x, int y, int width, int height) { _scissor = ScissorBox{x, y, width, height}; }
+    const ScissorBox& scissor() const { return _scissor; }
+    void setBlend(const BlendFunc& blend) { _blend = blend; }
+    const BlendFunc& blend() const { return _blend; }
+    // Executed frames so far (the debug picture tells frames apart with it).
+    uint64_t executions() const { return _executions; }
+
 private:
     std::vector<RenderCommand> _commands;
+    bool _scissorTest = false;
+    ScissorBox _scissor;
+    BlendFunc _blend;
+    uint64_t _executions = 0;
 };
+
+// The GL calls that custom commands make, on the director's renderer.
+namespace gl {
+constexpr uint32_t SCISSOR_TEST = 0x0C11, BLEND = 0x0BE2;
+void enable(uint32_t capability);
+void disable(uint32_t capability);
+bool isEnabled(uint32_t capability);
+void scissor(int x, int y, int width, int height);
+void blendFunc(uint32_t src, uint32_t dst);
+} // namespace gl
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/testkit/MediaReset.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,7 @@ void resetEngine() {
 
 Harness::Harness(HarnessConfig config) : _config(std::move(config)) {
     resetEngine();
+    resetMedia(_config.strictAssets);
     Device::setDpi(_config.dpi);
     Device::setMaxTextureSize(_config.maxTextureSize);
     Director::shared().setGlView(GlView::create("harness", _config.frameSize));
@@ -71,6 +73,7 @@ Harness::Harness(HarnessConfig config) : _config(std::move(config)) {
 
 Harness::~Harness() {
     resetEngine();
+    resetMedia(false);
     Device::setDpi(320);
     Device::setMaxTextureSize(4096);
     if (_ownsFolder) {

@@ -1,0 +1,93 @@
+#include "engine/director/Director.h"
+#include "engine/nodes/FrameCache.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/testkit/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+// Clips its children the way a masked container does: a scissor command before them and one after.
+class Clipper : public Node {
+public:
+    static Clipper* create(float globalZ, ScissorBox box, std::vector<std::string>* trace) {
+        auto* node = new Clipper();
+        node->init();
+        node->_globalZ = globalZ;
+        node->_box = box;
+        node->_trace = trace;
+        node->autorelease();
+        return node;
+    }
+    void visit(Renderer& renderer, const Mat4& parentTransform, uint32_t flags) override {
+        renderer.addCustomCommand(_globalZ, [this] {
+            gl::enable(gl::SCISSOR_TEST);
+            gl::scissor(_box.x, _box.y, _box.width, _box.height);
+            _trace->push_back("begin " + std::to_string(int(_globalZ)));
+        });
+        Node::visit(renderer, parentTransform, flags);
+        renderer.addCustomCommand(_globalZ, [this] {
+            gl::disable(gl::SCISSOR_TEST);
+            _trace->push_back("end " + std::to_string(int(_globalZ)));
+        });
+    }
+
+private:
+    float _globalZ = 0;
+    ScissorBox _box;
+    std::vector<std::string>* _trace = nullptr;
+};
+
+TEST(RendererTest, CustomCommandsRunInGlobalZOrderWithTheScissorStateTheySet) {
+    Harness harness;
+    FrameCache::shared().registerFrame("a.png", Size(10, 10));
+    std::vector<std::string> trace;
+    Scene* scene = Scene::create();
+    Clipper* front = Clipper::create(1, ScissorBox{1, 2, 30, 40}, &trace);
+    Clipper* back = Clipper::create(0, ScissorBox{5, 6, 70, 80}, &trace);
+    Sprite* clipped = Sprite::createWithFrameName("a.png");
+    Sprite* free = Sprite::createWithFrameName("a.png");
+    back->addChild(clipped);
+    scene->addChild(front); // queued first, runs after the global z 0 commands
+    scene->addChild(back);
+    scene->addChild(free);
+    Director::shared().start(scene);
+    harness.step();
+
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin 0", "end 0", "begin 1", "end 1"}));
+    const auto& commands = Director::shared().renderer().commands();
+    auto state = [&](const Node* node) {
+        for (const auto& c : commands)
+            if (c.node == node) return std::make_pair(c.scissorTest, c.scissor);
+        ADD_FAILURE() << "not drawn";
+        return std::make_pair(false, ScissorBox{});
+    };
+    EXPECT_EQ(state(clipped), std::make_pair(true, ScissorBox{5, 6, 70, 80}));
+    EXPECT_FALSE(state(free).first);
+    EXPECT_FALSE(Director::shared().renderer().scissorTest()); // the last end switched it off
+
+    // Each frame starts with the test off, and clean() empties the queue.
+    trace.clear();
+    harness.step();
+    EXPECT_EQ(trace.size(), 4u);
+    Director::shared().renderer().clean();
+    EXPECT_TRUE(Director::shared().renderer().commands().empty());
+}
+
+TEST(RendererTest, ACommandMayQueueAnotherThatRunsInTheSamePass) {
+    Renderer renderer;
+    std::vector<int> order;
+    renderer.addCustomCommand(0, [&] {
+        order.push_back(1);
+        renderer.addCustomCommand(0, [&] { order.push_back(3); });
+    });
+    renderer.addCustomCommand(0, [&] { order.push_back(2); });
+    renderer.execute();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+} // namespace
