@@ -90,8 +90,7 @@ public:
     std::vector<std::shared_ptr<engine::Node>> nodes;
 
 private:
-    template <typename T>
-    std::shared_ptr<T> make() {
+    template <typename T> std::shared_ptr<T> make() {
         auto node = gn_vantic_allocator<T>::alloc();
         node->init();
         return node;
@@ -137,17 +136,18 @@ double timeSteps(b2ContactListener* listener) {
     HuntWorld hunt(listener);
     hunt.step();
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kSteps; ++i) hunt.step();
+    for (int i = 0; i < kSteps; ++i)
+        hunt.step();
     const auto end = std::chrono::steady_clock::now();
     engine::AutoreleasePool::shared().drain();
     return std::chrono::duration<double>(end - start).count();
 }
 
-template <typename Listener>
-void BM_StepHuntWorld(benchmark::State& state) {
+template <typename Listener> void BM_StepHuntWorld(benchmark::State& state) {
     engine::Harness harness;
     Listener listener;
-    for (auto _ : state) state.SetIterationTime(timeSteps(&listener));
+    for (auto _ : state)
+        state.SetIterationTime(timeSteps(&listener));
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 

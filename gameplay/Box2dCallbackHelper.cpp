@@ -7,4 +7,6 @@ bool Box2dCallbackHelper::actorsAreSameType(const std::shared_ptr<Actor>& a, con
     return a->typeNumber == b->typeNumber;
 }
 
-bool Box2dCallbackHelper::actorIsDead(const std::shared_ptr<Actor>& actor) { return actor && actor->dead; }
+bool Box2dCallbackHelper::actorIsDead(const std::shared_ptr<Actor>& actor) {
+    return actor && actor->dead;
+}

@@ -3,7 +3,9 @@
 #include <cmath>
 
 namespace {
-bool finite(const b2Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(const b2Vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // The convex hull as b2PolygonShape::Set builds it (close points welded, gift wrapping); fewer than 3 points
 // when the input is degenerate.
@@ -50,13 +52,15 @@ int convexHull(const b2Vec2* points, int count, b2Vec2* hull) {
         if (ie == i0) break;
     }
     if (m < 3) return 0;
-    for (int i = 0; i < m; ++i) hull[i] = welded[indices[i]];
+    for (int i = 0; i < m; ++i)
+        hull[i] = welded[indices[i]];
     return m;
 }
 
 float polygonArea(const b2Vec2* points, int count) {
     float area = 0.0f;
-    for (int i = 0; i < count; ++i) area += b2Cross(points[i], points[(i + 1) % count]);
+    for (int i = 0; i < count; ++i)
+        area += b2Cross(points[i], points[(i + 1) % count]);
     return 0.5f * area;
 }
 } // namespace
@@ -93,27 +97,32 @@ void Box2dHelper::changeFixtureFilterBits(b2Fixture* fixture, uint16_t categoryB
 
 void Box2dHelper::changeBodyCategoryBits(b2Body* body, uint16_t categoryBits) {
     if (!body) return;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) changeFixtureCategoryBits(f, categoryBits);
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        changeFixtureCategoryBits(f, categoryBits);
 }
 
 void Box2dHelper::changeBodyMaskBits(b2Body* body, uint16_t maskBits) {
     if (!body) return;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) changeFixtureMaskBits(f, maskBits);
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        changeFixtureMaskBits(f, maskBits);
 }
 
 void Box2dHelper::changeBodyFilterBits(b2Body* body, uint16_t categoryBits, uint16_t maskBits) {
     if (!body) return;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) changeFixtureFilterBits(f, categoryBits, maskBits);
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        changeFixtureFilterBits(f, categoryBits, maskBits);
 }
 
 void Box2dHelper::changeBodyFriction(b2Body* body, float friction) {
     if (!body) return;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetFriction(friction);
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        f->SetFriction(friction);
 }
 
 void Box2dHelper::changeBodyRestitution(b2Body* body, float restitution) {
     if (!body) return;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetRestitution(restitution);
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        f->SetRestitution(restitution);
 }
 
 void Box2dHelper::changeBodyMass(b2Body* body, float targetMass) {
@@ -122,7 +131,8 @@ void Box2dHelper::changeBodyMass(b2Body* body, float targetMass) {
     // A static body or one without density has no mass to scale.
     if (mass > 0.0f && std::isfinite(targetMass) && targetMass > 0.0f) {
         const float factor = targetMass / mass;
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(f->GetDensity() * factor);
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            f->SetDensity(f->GetDensity() * factor);
     }
     body->ResetMassData();
 }

@@ -17,7 +17,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kDegrees = 57.29578f;
 const engine::Color3B kWaterTint(205, 220, 255);
 
-float random01() { return static_cast<float>(std::rand() / (RAND_MAX + 1.0)); }
+float random01() {
+    return static_cast<float>(std::rand() / (RAND_MAX + 1.0));
+}
 
 // One of the frames, each equally likely.
 std::string pick(const std::vector<std::string>& frames, float r) {
@@ -27,7 +29,8 @@ std::string pick(const std::vector<std::string>& frames, float r) {
 
 std::vector<std::string> numbered(const std::string& stem, std::initializer_list<int> numbers) {
     std::vector<std::string> frames;
-    for (int n : numbers) frames.push_back(stem + std::to_string(n) + ".png");
+    for (int n : numbers)
+        frames.push_back(stem + std::to_string(n) + ".png");
     return frames;
 }
 
@@ -235,10 +238,9 @@ KindSpec specFor(int kind, float r0) {
 
 std::shared_ptr<Box2dParticle> Box2dParticle::createWithWorld(b2World* world, ParticleTypes kind,
                                                               const engine::Vec2& position,
-                                                              const engine::Vec2& velocity,
-                                                              const engine::Vec2& gravity, float lifeTime,
-                                                              float damping, float bounce, bool waterAware,
-                                                              float waterLine) {
+                                                              const engine::Vec2& velocity, const engine::Vec2& gravity,
+                                                              float lifeTime, float damping, float bounce,
+                                                              bool waterAware, float waterLine) {
     auto particle = gn_vantic_allocator<Box2dParticle>::alloc();
     if (!particle->init()) return {};
     if (!particle->initWithWorld(world, kind, position, velocity, gravity, lifeTime, damping, bounce, waterAware,
@@ -362,8 +364,10 @@ void Box2dParticle::fadeParticle() {
     } else {
         _fadeValue = std::max(_fadeValue - _fadeStep, 0.0f);
         if (_fadeValue > 0) {
-            if (_class == 4) setScale((0.5f + 0.5f * _fadeValue) * _initialScale);
-            else setScaleY(_fadeValue * _initialScale);
+            if (_class == 4)
+                setScale((0.5f + 0.5f * _fadeValue) * _initialScale);
+            else
+                setScaleY(_fadeValue * _initialScale);
             setOpacity(static_cast<uint8_t>(_fadeValue * 255.0f));
         } else {
             finish();

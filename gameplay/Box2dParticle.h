@@ -56,9 +56,9 @@ public:
                                                           float bounce, bool waterAware, float waterLine);
 
     bool init() override;
-    bool initWithWorld(b2World* world, ParticleTypes kind, const engine::Vec2& position,
-                       const engine::Vec2& velocity, const engine::Vec2& gravity, float lifeTime, float damping,
-                       float bounce, bool waterAware, float waterLine);
+    bool initWithWorld(b2World* world, ParticleTypes kind, const engine::Vec2& position, const engine::Vec2& velocity,
+                       const engine::Vec2& gravity, float lifeTime, float damping, float bounce, bool waterAware,
+                       float waterLine);
 
     // Starts a gust unless one is running.
     void addWindWithRatio(float strength, bool toRight);

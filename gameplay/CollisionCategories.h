@@ -22,9 +22,15 @@ enum class CollisionCategories : uint16_t {
     bait = 0x4000,
 };
 
-constexpr uint16_t bits(CollisionCategories category) { return static_cast<uint16_t>(category); }
-constexpr uint16_t operator|(CollisionCategories a, CollisionCategories b) { return bits(a) | bits(b); }
-constexpr uint16_t operator|(uint16_t a, CollisionCategories b) { return a | bits(b); }
+constexpr uint16_t bits(CollisionCategories category) {
+    return static_cast<uint16_t>(category);
+}
+constexpr uint16_t operator|(CollisionCategories a, CollisionCategories b) {
+    return bits(a) | bits(b);
+}
+constexpr uint16_t operator|(uint16_t a, CollisionCategories b) {
+    return a | bits(b);
+}
 
 // The bit that stands in masks only.
 constexpr uint16_t kCollisionBit11 = 0x0800;
@@ -42,35 +48,35 @@ using C = CollisionCategories;
 constexpr uint16_t kNone = 0;
 constexpr uint16_t kAll = 0xFFFF;
 
-constexpr uint16_t kPlayerMask = C::zombieLegs | C::ragdoll | C::balloon | C::solid | kCollisionBit11 | C::trap |
-                                 C::bait; // 0x6AA4
+constexpr uint16_t kPlayerMask =
+    C::zombieLegs | C::ragdoll | C::balloon | C::solid | kCollisionBit11 | C::trap | C::bait; // 0x6AA4
 constexpr uint16_t kPlayerLegsMask = C::playerLegs | C::zombieLegs | C::zombieBody | C::ragdoll | C::balloon |
                                      C::solid | C::scenery | kCollisionBit11 | C::trap | C::bait; // 0x6EAD
-constexpr uint16_t kZombieMask = C::playerLegs | C::zombieLegs | C::projectile | C::solid | kCollisionBit11 |
-                                 C::trap; // 0x2A45
+constexpr uint16_t kZombieMask =
+    C::playerLegs | C::zombieLegs | C::projectile | C::solid | kCollisionBit11 | C::trap; // 0x2A45
 constexpr uint16_t kZombieLegsMask = C::playerLegs | C::playerBody | C::zombieLegs | C::projectile | C::solid |
                                      C::scenery | kCollisionBit11 | C::trap | C::bait; // 0x6E47
-constexpr uint16_t kRisingZombieMask = C::projectile | C::trap | C::bait; // 0x6040
-constexpr uint16_t kRagdollMask = C::solid | C::scenery | C::trap;          // 0x2600
-constexpr uint16_t kShipForegroundMask = C::ragdoll | C::solid;             // 0x0220
+constexpr uint16_t kRisingZombieMask = C::projectile | C::trap | C::bait;              // 0x6040
+constexpr uint16_t kRagdollMask = C::solid | C::scenery | C::trap;                     // 0x2600
+constexpr uint16_t kShipForegroundMask = C::ragdoll | C::solid;                        // 0x0220
 constexpr uint16_t kShipOpenFloorMask = C::zombieLegs | C::zombieBody | C::risingZombie | C::solid | C::scenery |
                                         kCollisionBit11 | C::trap | C::bait; // 0x6E1C
-constexpr uint16_t kBaitMask = C::zombieLegs | C::zombieBody | C::risingZombie | C::ragdoll | C::solid |
-                               C::scenery | kCollisionBit11 | C::trap; // 0x2E3C
+constexpr uint16_t kBaitMask = C::zombieLegs | C::zombieBody | C::risingZombie | C::ragdoll | C::solid | C::scenery |
+                               kCollisionBit11 | C::trap;                                 // 0x2E3C
 constexpr uint16_t kCarriedSurfboardMask = C::playerLegs | C::playerBody | C::projectile; // 0x0043
-constexpr uint16_t kZombieBubbleMask = C::playerLegs | C::playerBody | C::projectile | C::solid | C::trap |
-                                       C::bait; // 0x6243
+constexpr uint16_t kZombieBubbleMask =
+    C::playerLegs | C::playerBody | C::projectile | C::solid | C::trap | C::bait; // 0x6243
 constexpr uint16_t kBulletMask = C::zombieLegs | C::zombieBody | C::risingZombie | C::solid | C::scenery |
-                                 kCollisionBit11 | C::hazard | C::trap | C::bait; // 0x7E1C
+                                 kCollisionBit11 | C::hazard | C::trap | C::bait;                           // 0x7E1C
 constexpr uint16_t kBombShellMask = C::zombieLegs | C::zombieBody | C::risingZombie | C::solid | C::hazard; // 0x121C
-constexpr uint16_t kSpentBulletMask = C::solid | C::scenery | kCollisionBit11 | C::trap | C::bait; // 0x6E00
-constexpr uint16_t kThrownWeaponMask = C::playerLegs | C::playerBody | C::solid | C::scenery | C::trap; // 0x2603
+constexpr uint16_t kSpentBulletMask = C::solid | C::scenery | kCollisionBit11 | C::trap | C::bait;          // 0x6E00
+constexpr uint16_t kThrownWeaponMask = C::playerLegs | C::playerBody | C::solid | C::scenery | C::trap;     // 0x2603
 // Everything but looseItem, scenery and bit 15.
 constexpr uint16_t kArmedTrapMask = 0x7AFF;
 constexpr uint16_t kObstacleMask = static_cast<uint16_t>(kAll & ~bits(C::solid)); // 0xFDFF
-constexpr uint16_t kSceneryMask = C::playerLegs | C::zombieLegs | C::ragdoll | C::projectile | C::balloon |
-                                  C::solid | C::trap | C::bait; // 0x62E5
-constexpr uint16_t kHazardMask = C::projectile | C::solid | C::trap; // 0x2240
+constexpr uint16_t kSceneryMask =
+    C::playerLegs | C::zombieLegs | C::ragdoll | C::projectile | C::balloon | C::solid | C::trap | C::bait; // 0x62E5
+constexpr uint16_t kHazardMask = C::projectile | C::solid | C::trap;                                        // 0x2240
 
 constexpr CollisionFilter playerUpperBody{bits(C::playerBody), kPlayerMask};
 constexpr CollisionFilter playerLegs{bits(C::playerLegs), kPlayerLegsMask};

@@ -20,8 +20,7 @@ inline engine::Node* nodeOf(b2Fixture* fixture) {
 }
 
 // Holds the node as T for the caller's scope (an engine reference), or empty when it is no T.
-template <typename T>
-std::shared_ptr<T> hold(engine::Node* node) {
+template <typename T> std::shared_ptr<T> hold(engine::Node* node) {
     return gn_vantic_allocator<T>::wrap(dynamic_cast<T*>(node));
 }
 
@@ -33,7 +32,9 @@ inline std::shared_ptr<Humanoid> humanoidOf(engine::Node* node) {
 }
 
 // Uniform in [0, 1), one draw of the C generator.
-inline float random01() { return static_cast<float>(std::rand() / (RAND_MAX + 1.0)); }
+inline float random01() {
+    return static_cast<float>(std::rand() / (RAND_MAX + 1.0));
+}
 
 // Velocity changes leave static bodies alone and wake a body that is given a speed.
 inline void setVelocity(b2Body* body, const b2Vec2& velocity) {

@@ -10,6 +10,7 @@
 #include "weapons/CapturingNet.h"
 #include "weapons/CapturingNetSensor.h"
 #include "weapons/GraphicItem.h"
+#include "weapons/Surfboard.h"
 #include "weapons/ThrownZombieWeapon.h"
 #include "weapons/Trap.h"
 #include "weapons/TrapFlyingNormal.h"
@@ -17,18 +18,17 @@
 #include "weapons/TrapPart.h"
 #include "weapons/ZombieBalloon.h"
 #include "weapons/ZombieBubble.h"
-#include "weapons/Surfboard.h"
 
 #include <cmath>
 
 using namespace contact_detail;
 
 namespace {
-constexpr int kJawTrap = 13;      // EquipmentIds
-constexpr int kTeslaTrap = 14;    // EquipmentIds
-constexpr int kTeslaGun = 7;      // EquipmentIds
-constexpr int kFreezerGun = 8;    // EquipmentIds
-constexpr float kBubbleBounceSpeed = 12.0f; // m/s
+constexpr int kJawTrap = 13;                   // EquipmentIds
+constexpr int kTeslaTrap = 14;                 // EquipmentIds
+constexpr int kTeslaGun = 7;                   // EquipmentIds
+constexpr int kFreezerGun = 8;                 // EquipmentIds
+constexpr float kBubbleBounceSpeed = 12.0f;    // m/s
 constexpr float kThrownWeaponStunSpeed = 3.0f; // m/s
 
 // A jaw trap jumps off what springs it.

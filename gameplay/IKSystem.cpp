@@ -16,7 +16,9 @@ std::shared_ptr<IKSystem> IKSystem::create() {
     return system;
 }
 
-IKSystem::~IKSystem() { releaseTween(); }
+IKSystem::~IKSystem() {
+    releaseTween();
+}
 
 bool IKSystem::init() {
     if (!GNBase<engine::Sprite>::init()) return false;

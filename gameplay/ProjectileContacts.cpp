@@ -60,10 +60,14 @@ int fold(int k) {
     return k <= 180 ? k : 360 - k;
 }
 
-b2Vec2 direction(float radians) { return b2Vec2(std::cos(radians), std::sin(radians)); }
+b2Vec2 direction(float radians) {
+    return b2Vec2(std::cos(radians), std::sin(radians));
+}
 
 // The unit vector of the direction from one pixel point to another.
-b2Vec2 away(const engine::Vec2& from, const engine::Vec2& to) { return direction(std::atan2(to.y - from.y, to.x - from.x)); }
+b2Vec2 away(const engine::Vec2& from, const engine::Vec2& to) {
+    return direction(std::atan2(to.y - from.y, to.x - from.x));
+}
 
 void play(const char* file, float volume, const engine::Vec2& position) {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(file, volume, position);
@@ -89,12 +93,12 @@ int64_t nowMilliseconds() {
 
 // The geometry of one projectile contact.
 struct Hit {
-    b2Vec2 p;         // touch point, metres
-    engine::Vec2 hp;  // touch point, pixels
-    float n = 0;      // normal angle, radians
-    float nd = 0;     // normal angle, degrees
-    b2Vec2 v;         // projectile velocity, m/s
-    float speed = 0;  // m/s
+    b2Vec2 p;        // touch point, metres
+    engine::Vec2 hp; // touch point, pixels
+    float n = 0;     // normal angle, radians
+    float nd = 0;    // normal angle, degrees
+    b2Vec2 v;        // projectile velocity, m/s
+    float speed = 0; // m/s
     float pxSpeed = 0;
     float vAngle = 0; // radians
     int approach = 0; // degrees between normal and velocity
@@ -163,8 +167,8 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
     g.skew = fold((vDeg + 180 - bDeg) % 360);
     g.reflected = 2.0f * g.n - g.vAngle - kPi;
     const b2Vec2 centre = body->GetPosition();
-    g.rear = ((g.p.x - centre.x) * std::cos(bodyAngle) + (g.p.y - centre.y) * std::sin(bodyAngle)) *
-                 kPixelsPerMeter < -2.0f;
+    g.rear =
+        ((g.p.x - centre.x) * std::cos(bodyAngle) + (g.p.y - centre.y) * std::sin(bodyAngle)) * kPixelsPerMeter < -2.0f;
     g.effectAngle = -g.nd;
     P.setPosition(g.hp);
 
@@ -193,8 +197,8 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
     case Other::Ground:
     case Other::Obstacle: {
         P.lastSurfaceMaterial = material;
-        const bool soft = material == LevelMaterialNone || material == LevelMaterialGround ||
-                          material == LevelMaterialWood;
+        const bool soft =
+            material == LevelMaterialNone || material == LevelMaterialGround || material == LevelMaterialWood;
         if (P.type == kTeslaGun) {
             P.bulletHit();
         } else if (soft && P.type == kFreezerGun) {
@@ -296,7 +300,8 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
                 P.netDelivered = true;
                 Actor& first = *caught.front();
                 first.linkedEquipment = true;
-                auto sprite = gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::createWithFrameName("net_frame_1.png"));
+                auto sprite =
+                    gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::createWithFrameName("net_frame_1.png"));
                 if (sprite) {
                     sprite->setScale(P.scaleX(), P.scaleY());
                     sprite->setRotation(P.rotation());
@@ -377,8 +382,8 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
                 if (H->plutonium) {
                     instantCatch();
                 } else {
-                    H->weaponHitAtPosition(offset + engine::Vec2(std::cos(g.vAngle), std::sin(g.vAngle)) * 8.0f,
-                                           bullet, 1);
+                    H->weaponHitAtPosition(offset + engine::Vec2(std::cos(g.vAngle), std::sin(g.vAngle)) * 8.0f, bullet,
+                                           1);
                 }
                 P.bulletHitFirstObject();
             } else {
@@ -419,8 +424,8 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
                 setVelocity(body, 0.3f * body->GetLinearVelocity());
             }
         } else if (P.harpoon) {
-            const bool carrier = (hazard->kind == LevelHazard::Shark || hazard->kind == LevelHazard::Wolf) &&
-                                 hazard->hasZombieOnBack();
+            const bool carrier =
+                (hazard->kind == LevelHazard::Shark || hazard->kind == LevelHazard::Wolf) && hazard->hasZombieOnBack();
             if (!carrier) {
                 contact->SetEnabled(false);
                 if (!P.ropeDropped) killHazard(*hazard);
@@ -465,8 +470,8 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
             hold<Surfboard>(other)->hitWithHarpoon();
             sparkles(P.position(), g.n);
             if (auto front = FrontGraphicsHolder::sharedHolder()) {
-                front->addSurfboardHitAnimationToPoint(
-                    P.position() + engine::Vec2(std::cos(bodyAngle), std::sin(bodyAngle)) * 15.0f);
+                front->addSurfboardHitAnimationToPoint(P.position() +
+                                                       engine::Vec2(std::cos(bodyAngle), std::sin(bodyAngle)) * 15.0f);
             }
             P.bulletHitFirstObject();
             play(kRockSound, 0.7f, P.position());

@@ -9,9 +9,8 @@
 // (milliseconds).
 class BulletHitData {
 public:
-    static std::shared_ptr<BulletHitData> createWithPosition(const engine::Vec2& position,
-                                                             const engine::Vec2& direction, float strength,
-                                                             int64_t time);
+    static std::shared_ptr<BulletHitData>
+    createWithPosition(const engine::Vec2& position, const engine::Vec2& direction, float strength, int64_t time);
 
     engine::Vec2 position;
     engine::Vec2 direction;

@@ -1,5 +1,5 @@
-#include "gameplay/Box2dCallbackHelper.h"
 #include "gameplay/Box2dHelper.h"
+#include "gameplay/Box2dCallbackHelper.h"
 #include "gameplay/CollisionCategories.h"
 
 #include "actors/Player.h"

@@ -20,10 +20,10 @@ protected:
 
     std::shared_ptr<Box2dParticle> make(b2World* in, ParticleTypes kind, const engine::Vec2& at,
                                         const engine::Vec2& velocity, const engine::Vec2& gravity = {0, 0},
-                                        float life = 1, float damping = 1, float bounce = 0.5f,
-                                        bool water = false, float waterLine = 0) {
-        auto p = Box2dParticle::createWithWorld(in, kind, at, velocity, gravity, life, damping, bounce, water,
-                                                waterLine);
+                                        float life = 1, float damping = 1, float bounce = 0.5f, bool water = false,
+                                        float waterLine = 0) {
+        auto p =
+            Box2dParticle::createWithWorld(in, kind, at, velocity, gravity, life, damping, bounce, water, waterLine);
         EXPECT_TRUE(p);
         parent->addChild(p.get());
         return p;
@@ -152,7 +152,8 @@ TEST_F(Particles, FadingLowersOpacityThenRemoves) {
     // Smoke turns from orange to white with age.
     auto smoke = make(nullptr, ParticleExplosionSmoke, engine::Vec2(0, 100), engine::Vec2(1, 0), {0, 0}, 5);
     EXPECT_EQ(smoke->colour(), engine::Color3B(255, 100, 0));
-    for (int i = 0; i < 30; ++i) smoke->update(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        smoke->update(1.0f / 60);
     EXPECT_EQ(smoke->colour(), engine::Color3B::WHITE);
 }
 
@@ -162,10 +163,9 @@ TEST_F(Particles, SlowParticlesFadeWhileTheyMove) {
 }
 
 TEST_F(Particles, WaterSlowsTintsAndEndsItsKinds) {
-    auto under = make(nullptr, ParticleSpark, engine::Vec2(0, 100), engine::Vec2(0, -5), {0, -1}, 5, 1, 0.5f, true,
-                      200);
-    auto dry = make(nullptr, ParticleSpark, engine::Vec2(0, 300), engine::Vec2(0, -5), {0, -1}, 5, 1, 0.5f, true,
-                    200);
+    auto under =
+        make(nullptr, ParticleSpark, engine::Vec2(0, 100), engine::Vec2(0, -5), {0, -1}, 5, 1, 0.5f, true, 200);
+    auto dry = make(nullptr, ParticleSpark, engine::Vec2(0, 300), engine::Vec2(0, -5), {0, -1}, 5, 1, 0.5f, true, 200);
     under->update(1.0f / 60);
     dry->update(1.0f / 60);
     EXPECT_NEAR(under->velocity().y, (-5 - 0.7f) * 0.95f, 1e-4f);
@@ -174,11 +174,11 @@ TEST_F(Particles, WaterSlowsTintsAndEndsItsKinds) {
     EXPECT_EQ(dry->colour(), engine::Color3B::WHITE);
 
     // An air bubble rises until it leaves the water; a water drop ends under it.
-    auto bubble = make(nullptr, ParticleAirBubble, engine::Vec2(0, 190), engine::Vec2(0, 4), {0, 0.5f}, 5, 1, 0,
-                       true, 200);
+    auto bubble =
+        make(nullptr, ParticleAirBubble, engine::Vec2(0, 190), engine::Vec2(0, 4), {0, 0.5f}, 5, 1, 0, true, 200);
     EXPECT_LT(runUntilGone(bubble), 5);
-    auto drop = make(nullptr, ParticleWaterDrop, engine::Vec2(0, 205), engine::Vec2(0, -8), {0, -0.5f}, 5, 1, 0,
-                     true, 200);
+    auto drop =
+        make(nullptr, ParticleWaterDrop, engine::Vec2(0, 205), engine::Vec2(0, -8), {0, -0.5f}, 5, 1, 0, true, 200);
     drop->update(1.0f / 60);
     EXPECT_TRUE(drop->isFinished());
     EXPECT_FLOAT_EQ(drop->rotation(), 90);

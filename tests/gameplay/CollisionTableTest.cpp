@@ -162,5 +162,6 @@ TEST(CollisionTable, ConsequencesOfTheTable) {
         {spentBullet, zombieLegs, false, "spent projectiles pass zombies"},
         {spentBullet, levelGround, true, "spent projectiles fall on the ground"},
     };
-    for (const auto& c : cases) EXPECT_EQ(collide(c.a, c.b), c.touch) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(collide(c.a, c.b), c.touch) << c.what;
 }

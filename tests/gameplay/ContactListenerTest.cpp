@@ -21,8 +21,7 @@ namespace {
 class Contacts : public PhysicsTest {
 protected:
     // An armed, fully open trap whose trigger is a sensor of the armed filter, at a position in metres.
-    template <typename T>
-    std::shared_ptr<T> trap(const b2Vec2& position, b2BodyType type = b2_dynamicBody) {
+    template <typename T> std::shared_ptr<T> trap(const b2Vec2& position, b2BodyType type = b2_dynamicBody) {
         auto t = makeNode<T>();
         b2Body* b = body(t.get(), position, type);
         box(b, 0.5f, 0.1f, trapBase);
@@ -70,9 +69,9 @@ TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
         bool caught;
     };
     const Case cases[] = {
-        {7, true, false, false, false, true},  {6, true, false, false, false, false},
+        {7, true, false, false, false, true},   {6, true, false, false, false, false},
         {7, false, false, false, false, false}, {7, true, true, false, false, false},
-        {7, true, false, true, false, false},  {7, true, false, false, true, false},
+        {7, true, false, true, false, false},   {7, true, false, false, true, false},
     };
     float x = 0;
     for (const auto& c : cases) {
@@ -152,7 +151,8 @@ TEST_F(Contacts, TrapPopsABubbleEvenWhenNotOpen) {
     auto t = trap<TrapNormal>(b2Vec2(0, 0));
     t->openCounter = 0;
     b2Fixture* f = t->body->GetFixtureList();
-    for (; f; f = f->GetNext()) Box2dHelper::changeFixtureMaskBits(f, kArmedTrapMask);
+    for (; f; f = f->GetNext())
+        Box2dHelper::changeFixtureMaskBits(f, kArmedTrapMask);
     auto b = bubble(b2Vec2(0, 0.6f));
     step();
     EXPECT_TRUE(b->popped);

@@ -72,8 +72,7 @@ public:
     int jumpAnimations = 0;
 };
 
-template <typename T>
-std::shared_ptr<T> makeNode() {
+template <typename T> std::shared_ptr<T> makeNode() {
     auto node = gn_vantic_allocator<T>::alloc();
     EXPECT_TRUE(node->init());
     return node;
@@ -102,8 +101,8 @@ protected:
         return world.CreateBody(&def);
     }
 
-    b2Fixture* box(b2Body* on, float halfWidth, float halfHeight, const CollisionFilter& filter,
-                   bool sensor = false, void* fixtureData = nullptr) {
+    b2Fixture* box(b2Body* on, float halfWidth, float halfHeight, const CollisionFilter& filter, bool sensor = false,
+                   void* fixtureData = nullptr) {
         b2PolygonShape shape;
         EXPECT_TRUE(Box2dHelper::setAsBox(shape, halfWidth, halfHeight));
         return fixture(on, shape, filter, sensor, fixtureData);
@@ -138,8 +137,7 @@ protected:
     }
 
     // A humanoid with one body (its legs and upper body in one) at a position in metres; the node sits there too.
-    template <typename T>
-    std::shared_ptr<T> humanoid(const b2Vec2& position, bool player) {
+    template <typename T> std::shared_ptr<T> humanoid(const b2Vec2& position, bool player) {
         auto actor = makeNode<T>();
         auto part = makeNode<ActorBodyPart>();
         part->owner = actor;
@@ -153,7 +151,8 @@ protected:
     }
 
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(1.0f / 60, 12, 6);
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.0f / 60, 12, 6);
     }
 
     int soundsPlayed(const std::string& file) const {

@@ -275,12 +275,14 @@ TEST_F(Projectiles, BreakableArmourTakesTheHitWhilePowerLasts) {
 
 TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
     std::vector<std::shared_ptr<RecordingZombie>> zombies;
-    for (int i = 0; i < 4; ++i) zombies.push_back(zombieAt(b2Vec2(static_cast<float>(i), 0)));
+    for (int i = 0; i < 4; ++i)
+        zombies.push_back(zombieAt(b2Vec2(static_cast<float>(i), 0)));
     auto player = humanoid<RecordingPlayer>(b2Vec2(1.5f, 2), true);
     auto P = intoZombie(4, *zombies[0], 20);
     step();
     int netted = 0;
-    for (const auto& z : zombies) netted += z->immobilised;
+    for (const auto& z : zombies)
+        netted += z->immobilised;
     EXPECT_EQ(netted, 3);
     EXPECT_FALSE(player->immobilised);
     EXPECT_TRUE(P->hitDone);
