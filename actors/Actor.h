@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GNBase.h"
+#include "content/EquipmentIds.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
 
@@ -35,8 +36,8 @@ public:
     StunReasons stunReason = StunReasonNone;
     bool plutonium = false;
     bool instantlyCaught = false;
-    // `EquipmentIds` of what caught the actor, -1 none.
-    int caughtByEquipment = -1;
+    // `EquipmentIds` of what caught the actor.
+    int caughtByEquipment = EquipmentIdNone;
     // Held by a net or trap; the linked body is that net's or trap's body.
     bool linkedEquipment = false;
     b2Body* linkedBody = nullptr;

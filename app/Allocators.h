@@ -9,8 +9,7 @@ namespace gn_detail {
 
 // Deleter of a shared pointer that owns one engine reference. It gives the reference back only once armed:
 // should the control block fail to allocate, the deleter runs on an object whose reference was never taken.
-template <typename T>
-struct EngineReleaser {
+template <typename T> struct EngineReleaser {
     bool armed = false;
     void operator()(T* object) const {
         if (object && armed) object->release();
@@ -20,8 +19,7 @@ struct EngineReleaser {
 } // namespace gn_detail
 
 // Engine objects held by the game: the shared pointer owns one engine reference and releases it when it goes.
-template <typename T>
-class gn_vantic_allocator : public T {
+template <typename T> class gn_vantic_allocator : public T {
 public:
     ~gn_vantic_allocator() override = default;
 
@@ -49,15 +47,12 @@ public:
 
 // Records and singletons owned only by shared pointers: one allocation for the object and its count, destroyed
 // with the last pointer whatever the engine count says. No engine retain or autorelease is involved.
-template <typename T>
-class gn_managed_allocator : public T {
+template <typename T> class gn_managed_allocator : public T {
 public:
-    template <typename... Args>
-    explicit gn_managed_allocator(Args&&... args) : T(std::forward<Args>(args)...) {}
+    template <typename... Args> explicit gn_managed_allocator(Args&&... args) : T(std::forward<Args>(args)...) {}
     ~gn_managed_allocator() = default;
 
-    template <typename... Args>
-    static std::shared_ptr<T> alloc(Args&&... args) {
+    template <typename... Args> static std::shared_ptr<T> alloc(Args&&... args) {
         return std::make_shared<gn_managed_allocator<T>>(std::forward<Args>(args)...);
     }
 };

@@ -20,8 +20,8 @@ public:
     static std::shared_ptr<DataNode> dataWithPoint(const engine::Vec2& point);
 
     // Integers read with GNUtils::getIntFromValue ("LONG" texts as their number, other kinds 0).
-    static std::vector<std::shared_ptr<DataNode>> dataNodeArrayFromIntValueVectorArray(
-        const engine::ValueVector& values);
+    static std::vector<std::shared_ptr<DataNode>>
+    dataNodeArrayFromIntValueVectorArray(const engine::ValueVector& values);
     static std::vector<std::shared_ptr<DataNode>> dataNodeArrayFromIntegerNSArray(const std::vector<int>& values);
     static std::vector<int> nsIntegerArrayFromDataNodeArray(const std::vector<std::shared_ptr<DataNode>>& nodes);
 

@@ -3,7 +3,7 @@
 #include "app/Allocators.h"
 #include "engine/actions/Actions.h"
 
-std::shared_ptr<DebugVariables> DebugVariables::_sharedVariables;
+std::shared_ptr<DebugVariables>& DebugVariables::_sharedVariables = *new std::shared_ptr<DebugVariables>();
 
 std::shared_ptr<DebugVariables> DebugVariables::sharedVariables() {
     if (!_sharedVariables) _sharedVariables = create();
@@ -17,7 +17,9 @@ std::shared_ptr<DebugVariables> DebugVariables::create() {
     return variables;
 }
 
-void DebugVariables::_init() { static_cast<DebugVariablesValues&>(*this) = DebugVariablesValues{}; }
+void DebugVariables::_init() {
+    static_cast<DebugVariablesValues&>(*this) = DebugVariablesValues{};
+}
 
 void DebugVariables::startRecording() {
     if (!recordingEnabled || isRecording || isProcessingRecording || recordingStopped) return;
@@ -40,7 +42,9 @@ void DebugVariables::stopRecording() {
     isRecording = false;
 }
 
-void DebugVariables::stopRecordingFromTimer() { stopRecording(); }
+void DebugVariables::stopRecordingFromTimer() {
+    stopRecording();
+}
 
 void DebugVariables::videoFinishedProcessing(bool finished) {
     if (!finished) return;

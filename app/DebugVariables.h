@@ -151,5 +151,6 @@ protected:
     DebugVariables() = default;
 
 private:
-    static std::shared_ptr<DebugVariables> _sharedVariables;
+    // Never destroyed: the engine singletons it would touch may be gone at exit.
+    static std::shared_ptr<DebugVariables>& _sharedVariables;
 };

@@ -25,4 +25,6 @@ engine::Rect DravikMathUtil::centeredRectFromWidth(float width, float height) {
     return {-width / 2, -height / 2, width, height};
 }
 
-long DravikMathUtil::randomIndexDraw() { return random(); }
+long DravikMathUtil::randomIndexDraw() {
+    return random();
+}

@@ -22,12 +22,12 @@ public:
     static float randomFloatFrom(float a, float b);
 
     // Four passes; in each, every position in turn swaps with a random position.
-    template <typename T>
-    static void shuffleArray(std::vector<std::shared_ptr<T>>& list) {
+    template <typename T> static void shuffleArray(std::vector<std::shared_ptr<T>>& list) {
         const std::size_t n = list.size();
         if (n == 0) return;
         for (int pass = 0; pass < 4; ++pass) {
-            for (std::size_t j = 0; j < n; ++j) std::swap(list[j], list[static_cast<std::size_t>(randomIndexDraw()) % n]);
+            for (std::size_t j = 0; j < n; ++j)
+                std::swap(list[j], list[static_cast<std::size_t>(randomIndexDraw()) % n]);
         }
     }
 
@@ -38,8 +38,7 @@ public:
     static engine::Rect centeredRectFromWidth(float width, float height);
 
     // Numbers with "," between groups of three digits (1234567 gives 1,234,567); a text comes back unchanged.
-    template <typename T>
-    static std::string numberFormatWithCommas(const T& value) {
+    template <typename T> static std::string numberFormatWithCommas(const T& value) {
         std::ostringstream stream;
         stream.imbue(std::locale(std::locale::classic(), new ThousandsSeparators));
         stream.setf(std::ios::fixed);

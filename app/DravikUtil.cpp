@@ -1,5 +1,9 @@
 #include "app/DravikUtil.h"
 
+#include "engine/labels/Label.h"
+#include "engine/nodes/FrameCache.h"
+#include "engine/nodes/Sprite.h"
+
 #include <algorithm>
 
 namespace {
@@ -12,4 +16,30 @@ uint8_t tintChannel(uint8_t base, uint8_t target) {
 
 engine::Color3B DravikUtil::colorForTintingColor(const engine::Color3B& base, const engine::Color3B& target) {
     return {tintChannel(base.r, target.r), tintChannel(base.g, target.g), tintChannel(base.b, target.b)};
+}
+
+void DravikUtil::changeFrameForSprite(const std::shared_ptr<engine::Sprite>& sprite, const std::string& frameName) {
+    if (!sprite) return;
+    if (engine::Frame* frame = engine::FrameCache::shared().find(frameName)) sprite->setFrame(frame);
+}
+
+void DravikUtil::scaleLabel(const std::shared_ptr<engine::Label>& label, float maxWidth, float startScale) {
+    scaleLabels(label, nullptr, maxWidth, startScale);
+}
+
+void DravikUtil::scaleLabels(const std::shared_ptr<engine::Label>& first, const std::shared_ptr<engine::Label>& second,
+                             float maxWidth, float startScale) {
+    if (!first) return;
+    constexpr float kSmallestStart = 0.05f, kStep = 0.02f;
+    const float limit = std::max(maxWidth, 1.0f);
+    float scale = std::max(startScale, kSmallestStart);
+    const auto apply = [&] {
+        first->setScale(scale);
+        if (second) second->setScale(scale);
+    };
+    apply();
+    while (first->contentSize().width * scale > limit) {
+        scale -= kStep;
+        apply();
+    }
 }

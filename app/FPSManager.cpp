@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-std::shared_ptr<FPSManager> FPSManager::_sharedManager;
+std::shared_ptr<FPSManager>& FPSManager::_sharedManager = *new std::shared_ptr<FPSManager>();
 
 namespace {
 // The filter's state is shared by the process, not by the instance.
@@ -20,7 +20,9 @@ constexpr float kShortestFrame = 0.016667f;
 constexpr float kLongestFrame = 0.033333f;
 constexpr float kSmoothing = 0.1f;
 
-float medianOfThree(float a, float b, float c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
+float medianOfThree(float a, float b, float c) {
+    return std::max(std::min(a, b), std::min(std::max(a, b), c));
+}
 } // namespace
 
 std::shared_ptr<FPSManager> FPSManager::sharedManager() {
@@ -29,7 +31,8 @@ std::shared_ptr<FPSManager> FPSManager::sharedManager() {
     FPSManager* manager = _sharedManager.get();
     engine::Scheduler& scheduler = engine::Director::shared().scheduler();
     if (!scheduler.hasFrameUpdate(manager)) {
-        scheduler.addFrameUpdate(manager, kUpdatePriority, [manager](float dt) { manager->update(dt); }, false);
+        scheduler.addFrameUpdate(
+            manager, kUpdatePriority, [manager](float dt) { manager->update(dt); }, false);
     }
     return _sharedManager;
 }

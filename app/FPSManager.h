@@ -33,5 +33,6 @@ private:
     float _filteredFrameTime = 1.0f / 60;
     float _FPSRatio = 1.0f;
 
-    static std::shared_ptr<FPSManager> _sharedManager;
+    // Never destroyed: the engine singletons it would touch may be gone at exit.
+    static std::shared_ptr<FPSManager>& _sharedManager;
 };

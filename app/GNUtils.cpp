@@ -1,5 +1,6 @@
 #include "app/GNUtils.h"
 
+#include "app/Allocators.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 
@@ -17,7 +18,9 @@ using engine::ValueMap;
 
 namespace {
 
-engine::EventDispatcher& dispatcher() { return engine::Director::shared().eventDispatcher(); }
+engine::EventDispatcher& dispatcher() {
+    return engine::Director::shared().eventDispatcher();
+}
 
 // The handle's own reference keeps the listener alive until it has been removed; a listener the dispatcher
 // dropped already (its node went, the engine was reset) is only released.
@@ -68,8 +71,7 @@ std::string formatInto(std::size_t capacity, const char* format, va_list argumen
     return buffer;
 }
 
-template <typename Walk>
-void walkTree(engine::Node* node, const Walk& apply) {
+template <typename Walk> void walkTree(engine::Node* node, const Walk& apply) {
     if (!node) return;
     apply(node);
     // A copy of the child list, each child held meanwhile: the walk survives changes of the tree.
@@ -84,10 +86,13 @@ void walkTree(engine::Node* node, const Walk& apply) {
 
 // --- custom events and listeners ---------------------------------------------------------------------------------
 
-void GNUtils::dispatchCustomEvent(const std::string& name, void* userData) { dispatcher().dispatch(name, userData); }
+void GNUtils::dispatchCustomEvent(const std::string& name, void* userData) {
+    dispatcher().dispatch(name, userData);
+}
 
-EventListenerHandle GNUtils::addCustomEventListenerCallWithEventCustom(
-    const std::string& name, std::function<void(engine::CustomEvent*)> callback) {
+EventListenerHandle
+GNUtils::addCustomEventListenerCallWithEventCustom(const std::string& name,
+                                                   std::function<void(engine::CustomEvent*)> callback) {
     engine::CustomListener* listener = engine::CustomListener::create(name, std::move(callback));
     EventListenerHandle handle = makeHandle(listener);
     dispatcher().addCustomListener(listener);
@@ -144,6 +149,47 @@ void GNUtils::setCascadeColorEnabledForAllChildren(const std::shared_ptr<engine:
     setCascadeColorEnabledForAllChildren(node.get(), enabled);
 }
 
+// --- sprites and labels -----------------------------------------------------------------------------------------
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite() {
+    return gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::create());
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name, const engine::Vec2& position,
+                                                      float scale, const engine::Vec2& anchor, bool fromFile) {
+    engine::Sprite* sprite =
+        fromFile ? engine::Sprite::createWithFile(name) : engine::Sprite::createWithFrameName(name);
+    auto handle = gn_vantic_allocator<engine::Sprite>::wrap(sprite);
+    if (!handle) return handle;
+    handle->setPosition(position);
+    handle->setAnchorPoint(anchor);
+    handle->setScale(scale);
+    return handle;
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name, const engine::Vec2& position,
+                                                      float scale, const engine::Vec2& anchor) {
+    return createSprite(name, position, scale, anchor, false);
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name, const engine::Vec2& position,
+                                                      float scale) {
+    return createSprite(name, position, scale, engine::Vec2(0.5f, 0.5f), false);
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name, const engine::Vec2& position) {
+    return createSprite(name, position, 1.0f, engine::Vec2(0.5f, 0.5f), false);
+}
+
+std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name) {
+    return createSprite(name, engine::Vec2(0, 0), 1.0f, engine::Vec2(0.5f, 0.5f), false);
+}
+
+std::shared_ptr<engine::Label> GNUtils::createTTFLabel(const std::string& text, const std::string& font, float size) {
+    return gn_vantic_allocator<engine::Label>::wrap(engine::Label::createWithSystemFont(
+        text, font, size, engine::Size(), engine::TextHAlign::Left, engine::TextVAlign::Top));
+}
+
 // --- texts -------------------------------------------------------------------------------------------------------
 
 std::string GNUtils::sprintf(const char* format, ...) {
@@ -185,27 +231,38 @@ int GNUtils::getValueFromDictionaryOrDefault<int>(const ValueMap& map, const std
     const Value* value = find(map, key);
     if (!value) return fallback;
     switch (value->kind()) {
-    case Value::Kind::Integer: return value->toInt();
-    case Value::Kind::Float: return truncateToInt(value->toFloat());
-    case Value::Kind::Double: return truncateToInt(value->toDouble());
-    case Value::Kind::Boolean: return value->toBool() ? 1 : 0;
-    case Value::Kind::String: return numberAfterPrefix(value->toString());
-    default: return fallback;
+    case Value::Kind::Integer:
+        return value->toInt();
+    case Value::Kind::Float:
+        return truncateToInt(value->toFloat());
+    case Value::Kind::Double:
+        return truncateToInt(value->toDouble());
+    case Value::Kind::Boolean:
+        return value->toBool() ? 1 : 0;
+    case Value::Kind::String:
+        return numberAfterPrefix(value->toString());
+    default:
+        return fallback;
     }
 }
 
 template <>
-double GNUtils::getValueFromDictionaryOrDefault<double>(const ValueMap& map, const std::string& key,
-                                                        double fallback) {
+double GNUtils::getValueFromDictionaryOrDefault<double>(const ValueMap& map, const std::string& key, double fallback) {
     const Value* value = find(map, key);
     if (!value) return fallback;
     switch (value->kind()) {
-    case Value::Kind::Integer: return value->toInt();
-    case Value::Kind::Float: return value->toFloat();
-    case Value::Kind::Double: return value->toDouble();
-    case Value::Kind::Boolean: return value->toBool() ? 1.0 : 0.0;
-    case Value::Kind::String: return numberAfterPrefix(value->toString());
-    default: return fallback;
+    case Value::Kind::Integer:
+        return value->toInt();
+    case Value::Kind::Float:
+        return value->toFloat();
+    case Value::Kind::Double:
+        return value->toDouble();
+    case Value::Kind::Boolean:
+        return value->toBool() ? 1.0 : 0.0;
+    case Value::Kind::String:
+        return numberAfterPrefix(value->toString());
+    default:
+        return fallback;
     }
 }
 
@@ -214,12 +271,18 @@ bool GNUtils::getValueFromDictionaryOrDefault<bool>(const ValueMap& map, const s
     const Value* value = find(map, key);
     if (!value) return fallback;
     switch (value->kind()) {
-    case Value::Kind::Integer: return value->toInt() != 0;
-    case Value::Kind::Float: return value->toFloat() != 0;
-    case Value::Kind::Double: return value->toDouble() != 0;
-    case Value::Kind::Boolean: return value->toBool();
-    case Value::Kind::String: return numberAfterPrefix(value->toString()) != 0;
-    default: return fallback;
+    case Value::Kind::Integer:
+        return value->toInt() != 0;
+    case Value::Kind::Float:
+        return value->toFloat() != 0;
+    case Value::Kind::Double:
+        return value->toDouble() != 0;
+    case Value::Kind::Boolean:
+        return value->toBool();
+    case Value::Kind::String:
+        return numberAfterPrefix(value->toString()) != 0;
+    default:
+        return fallback;
     }
 }
 
@@ -248,8 +311,11 @@ bool GNUtils::isValueIntCompatible(const Value& value) {
 
 int GNUtils::getIntFromValue(const Value& value) {
     switch (value.kind()) {
-    case Value::Kind::Integer: return value.toInt();
-    case Value::Kind::String: return numberAfterPrefix(value.toString());
-    default: return 0;
+    case Value::Kind::Integer:
+        return value.toInt();
+    case Value::Kind::String:
+        return numberAfterPrefix(value.toString());
+    default:
+        return 0;
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/base/Types.h"
 #include "engine/base/Value.h"
 #include "engine/events/EventListener.h"
+#include "engine/labels/Label.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 #include <functional>
 #include <memory>
@@ -39,8 +42,9 @@ public:
     // --- custom events and listeners ---------------------------------------------------------------------------
     // Every listener of the name runs before the call returns; the sender owns what userData points to.
     static void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
-    static EventListenerHandle addCustomEventListenerCallWithEventCustom(
-        const std::string& name, std::function<void(engine::CustomEvent*)> callback);
+    static EventListenerHandle
+    addCustomEventListenerCallWithEventCustom(const std::string& name,
+                                              std::function<void(engine::CustomEvent*)> callback);
     static EventListenerHandle addCustomEventListenerCallWithVoid(const std::string& name,
                                                                   std::function<void()> callback);
     // A touch or key listener made by the caller, bound to the node with scene-graph priority.
@@ -58,6 +62,23 @@ public:
     static void setCascadeOpacityEnabledForAllChildren(const std::shared_ptr<engine::Node>& node, bool enabled);
     static void setCascadeColorEnabledForAllChildren(engine::Node* node, bool enabled);
     static void setCascadeColorEnabledForAllChildren(const std::shared_ptr<engine::Node>& node, bool enabled);
+
+    // --- sprites and labels -----------------------------------------------------------------------------------
+    // Shared handles holding one engine reference each. A name that gives no sprite (strict mode) gives an empty
+    // handle.
+    static std::shared_ptr<engine::Sprite> createSprite();
+    // From the image file when fromFile, else from the sprite frame; then position, anchor and scale.
+    static std::shared_ptr<engine::Sprite> createSprite(const std::string& name, const engine::Vec2& position,
+                                                        float scale, const engine::Vec2& anchor, bool fromFile);
+    static std::shared_ptr<engine::Sprite> createSprite(const std::string& name, const engine::Vec2& position,
+                                                        float scale, const engine::Vec2& anchor);
+    static std::shared_ptr<engine::Sprite> createSprite(const std::string& name, const engine::Vec2& position,
+                                                        float scale);
+    static std::shared_ptr<engine::Sprite> createSprite(const std::string& name, const engine::Vec2& position);
+    // At (0, 0), anchor (0.5, 0.5), scale 1.
+    static std::shared_ptr<engine::Sprite> createSprite(const std::string& name);
+    // A system-font label (font name or file), no fixed dimensions, left and top alignment.
+    static std::shared_ptr<engine::Label> createTTFLabel(const std::string& text, const std::string& font, float size);
 
     // --- texts --------------------------------------------------------------------------------------------------
     // printf into 2,048 bytes: at most 2,047 characters, cut beyond; empty when formatting fails.
@@ -86,15 +107,13 @@ public:
     static int getIntFromValue(const engine::Value& value);
 };
 
-template <>
-int GNUtils::getValueFromDictionaryOrDefault<int>(const engine::ValueMap&, const std::string&, int);
+template <> int GNUtils::getValueFromDictionaryOrDefault<int>(const engine::ValueMap&, const std::string&, int);
 template <>
 double GNUtils::getValueFromDictionaryOrDefault<double>(const engine::ValueMap&, const std::string&, double);
-template <>
-bool GNUtils::getValueFromDictionaryOrDefault<bool>(const engine::ValueMap&, const std::string&, bool);
+template <> bool GNUtils::getValueFromDictionaryOrDefault<bool>(const engine::ValueMap&, const std::string&, bool);
 template <>
 std::string GNUtils::getValueFromDictionaryOrDefault<std::string>(const engine::ValueMap&, const std::string&,
                                                                   std::string);
 template <>
-engine::ValueMap GNUtils::getValueFromDictionaryOrDefault<engine::ValueMap>(const engine::ValueMap&,
-                                                                            const std::string&, engine::ValueMap);
+engine::ValueMap GNUtils::getValueFromDictionaryOrDefault<engine::ValueMap>(const engine::ValueMap&, const std::string&,
+                                                                            engine::ValueMap);

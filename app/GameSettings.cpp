@@ -80,7 +80,9 @@ void GameSettings::updateLanguage(const std::string& code) {
     saveSettings();
 }
 
-void GameSettings::updateSoundsPausedForTransition(bool paused) { soundsPausedForTransition = paused; }
+void GameSettings::updateSoundsPausedForTransition(bool paused) {
+    soundsPausedForTransition = paused;
+}
 
 std::vector<std::string> GameSettings::getAllowedLanguages() {
     return {"de", "es", "fr", "it", "ja", "ko", "pt", "ru", "tr"};

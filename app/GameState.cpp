@@ -4,7 +4,7 @@
 
 #include <utility>
 
-std::shared_ptr<GameState> GameState::_sharedState;
+std::shared_ptr<GameState>& GameState::_sharedState = *new std::shared_ptr<GameState>();
 
 namespace {
 constexpr std::size_t kZombieListRoom = 30;
@@ -42,7 +42,9 @@ void GameState::addCaughtZombie(std::shared_ptr<ZombieInfoForGameplay> zombie) {
     caughtZombies.push_back(std::move(zombie));
 }
 
-void GameState::levelStarted() { resetZombieArrays(); }
+void GameState::levelStarted() {
+    resetZombieArrays();
+}
 
 void GameState::resetZombieArrays() {
     spawnedZombies.clear();
@@ -51,11 +53,17 @@ void GameState::resetZombieArrays() {
     caughtZombies.reserve(kZombieListRoom);
 }
 
-void GameState::resetFrameNumber() { frameNumber = 1; }
+void GameState::resetFrameNumber() {
+    frameNumber = 1;
+}
 
-void GameState::resetSpawnedZombieCount() { spawnedZombieCount = 0; }
+void GameState::resetSpawnedZombieCount() {
+    spawnedZombieCount = 0;
+}
 
-void GameState::advanceOneFrame() { frameNumber = frameNumber < kLastFrameNumber ? frameNumber + 1 : 1; }
+void GameState::advanceOneFrame() {
+    frameNumber = frameNumber < kLastFrameNumber ? frameNumber + 1 : 1;
+}
 
 bool GameState::matchesFrameNumber(int n) const {
     if (n == 0) return false;

@@ -78,5 +78,6 @@ public:
     int32_t selectedEquipment = 0;
 
 private:
-    static std::shared_ptr<GameState> _sharedState;
+    // Never destroyed: its lists hold engine objects, which must not die after the engine at exit.
+    static std::shared_ptr<GameState>& _sharedState;
 };

@@ -24,12 +24,22 @@ bool scaledSizeCached = false, scaledSizeInvertedCached = false;
 int deviceType = 0; // 0: not yet known
 } // namespace
 
-float HardwareDetection::contentScale() { return contentScaleCache.get(); }
-float HardwareDetection::UIScale() { return UIScaleCache.get(); }
-float HardwareDetection::PopUpScale() { return popUpScaleCache.get(); }
-float HardwareDetection::HUDScale() { return HUDScaleCache.get(); }
+float HardwareDetection::contentScale() {
+    return contentScaleCache.get();
+}
+float HardwareDetection::UIScale() {
+    return UIScaleCache.get();
+}
+float HardwareDetection::PopUpScale() {
+    return popUpScaleCache.get();
+}
+float HardwareDetection::HUDScale() {
+    return HUDScaleCache.get();
+}
 
-engine::Size HardwareDetection::realWinSize() { return engine::Director::shared().windowSize(); }
+engine::Size HardwareDetection::realWinSize() {
+    return engine::Director::shared().windowSize();
+}
 
 std::array<float, 4> HardwareDetection::UIMargins() {
     if (!marginsCached) {
@@ -82,10 +92,18 @@ std::string HardwareDetection::deviceSize() {
     return gn::HardwareDetectionWrapper::isPhoneInterface() ? "Phone" : "Tablet";
 }
 
-std::string HardwareDetection::currentDevice() { return gn::HardwareDetectionWrapper::getCurrentDevice(); }
-std::string HardwareDetection::currentDeviceId() { return gn::HardwareDetectionWrapper::getCurrentDeviceId(); }
-std::string HardwareDetection::deviceModel() { return gn::HardwareDetectionWrapper::getCurrentDeviceModel(); }
+std::string HardwareDetection::currentDevice() {
+    return gn::HardwareDetectionWrapper::getCurrentDevice();
+}
+std::string HardwareDetection::currentDeviceId() {
+    return gn::HardwareDetectionWrapper::getCurrentDeviceId();
+}
+std::string HardwareDetection::deviceModel() {
+    return gn::HardwareDetectionWrapper::getCurrentDeviceModel();
+}
 std::string HardwareDetection::deviceManufacturer() {
     return gn::HardwareDetectionWrapper::getCurrentDeviceManufacturer();
 }
-std::string HardwareDetection::osVersion() { return gn::HardwareDetectionWrapper::getCurrentDeviceOsVersion(); }
+std::string HardwareDetection::osVersion() {
+    return gn::HardwareDetectionWrapper::getCurrentDeviceOsVersion();
+}

@@ -12,4 +12,6 @@ void LocalNotificationHandler::scheduleNotifications() {
     // The messages and delays of the game's notifications are not defined yet: nothing is scheduled.
 }
 
-void LocalNotificationHandler::cancelAllNotifications() { gn::LocalNotificationWrapper::cancelAllNotifications(); }
+void LocalNotificationHandler::cancelAllNotifications() {
+    gn::LocalNotificationWrapper::cancelAllNotifications();
+}

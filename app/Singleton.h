@@ -2,8 +2,7 @@
 
 // Base of service classes built once on first use and kept for the life of the process. T's constructor takes
 // Singleton<T>::initializer, which only Singleton<T> can make.
-template <typename T>
-class Singleton {
+template <typename T> class Singleton {
 public:
     class initializer {
         friend class Singleton<T>;

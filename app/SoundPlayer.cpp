@@ -13,7 +13,7 @@ std::shared_ptr<SoundPlayer> SoundPlayer::sharedPlayer() {
 
 void SoundPlayer::playGlobalSoundWithFile(const std::string& file, float volume) {
     if (!GameSettings::sharedSettings()->isSoundsEnabled()) return;
-    engine::Audio::shared().play(file, false, volume);
+    engine::Audio::play(file, false, volume);
 }
 
 void SoundPlayer::playGlobalSoundWithFile(const std::string& file, float volume, const engine::Vec2&) {

@@ -28,5 +28,9 @@ wchar_t lookUp(const std::unordered_map<wchar_t, wchar_t>& table, wchar_t charac
 }
 } // namespace
 
-wchar_t unicodeMapping_toUpper(wchar_t character) { return lookUp(caseTables().upper, character); }
-wchar_t unicodeMapping_toLower(wchar_t character) { return lookUp(caseTables().lower, character); }
+wchar_t unicodeMapping_toUpper(wchar_t character) {
+    return lookUp(caseTables().upper, character);
+}
+wchar_t unicodeMapping_toLower(wchar_t character) {
+    return lookUp(caseTables().lower, character);
+}

@@ -2,6 +2,7 @@
 
 #include "actors/Player.h"
 #include "app/SoundPlayer.h"
+#include "content/EquipmentIds.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/ContactDetail.h"
 #include "levels/Level.h"
@@ -24,10 +25,6 @@
 using namespace contact_detail;
 
 namespace {
-constexpr int kJawTrap = 13;                   // EquipmentIds
-constexpr int kTeslaTrap = 14;                 // EquipmentIds
-constexpr int kTeslaGun = 7;                   // EquipmentIds
-constexpr int kFreezerGun = 8;                 // EquipmentIds
 constexpr float kBubbleBounceSpeed = 12.0f;    // m/s
 constexpr float kThrownWeaponStunSpeed = 3.0f; // m/s
 
@@ -82,7 +79,7 @@ void ContactListener::trapContact(engine::Node* trapNode, b2Fixture* trapFixture
 
     if (auto humanoid = humanoidOf(other)) {
         if (dynamic_cast<Player*>(humanoid.get())) {
-            if (trap->equipmentId == kTeslaTrap) return;
+            if (trap->equipmentId == EquipmentIdTeslaTrap) return;
             trap->trapTriggered();
             humanoid->jumpPending = true;
             humanoid->jumping = false;
@@ -102,15 +99,15 @@ void ContactListener::trapContact(engine::Node* trapNode, b2Fixture* trapFixture
             trap->catchZombiesToTrap({humanoid});
         }
     } else if (dynamic_cast<Level*>(other)) {
-        if (trap->equipmentId != kJawTrap) return;
+        if (trap->equipmentId != EquipmentIdTrap) return;
         trap->trapTriggered();
         if (trapBody->GetLinearVelocity().y < 10.0f && trapBody->GetType() != b2_staticBody) hop(trapBody);
     } else if (dynamic_cast<TrapPart*>(other) || dynamic_cast<Trap*>(other)) {
-        if (trap->equipmentId != kJawTrap) return;
+        if (trap->equipmentId != EquipmentIdTrap) return;
         trap->trapTriggered();
         if (trapBody->GetLinearVelocity().y < 2.0f && trapBody->GetType() != b2_staticBody) hop(trapBody);
     } else if (auto hazard = hold<LevelHazard>(other)) {
-        if (trap->equipmentId == kTeslaTrap) {
+        if (trap->equipmentId == EquipmentIdTeslaTrap) {
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_shock_1.ogg", 0.2f, trap->position());
         } else {
             trap->trapTriggered();
@@ -173,7 +170,8 @@ void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*) {
     if (auto balloon = hold<ZombieBalloon>(other)) {
         contact->SetEnabled(false);
         balloon->hitWithHarpoon();
-    } else if (dynamic_cast<Surfboard*>(other) && (bullet->type == kTeslaGun || bullet->type == kFreezerGun)) {
+    } else if (dynamic_cast<Surfboard*>(other) &&
+               (bullet->type == EquipmentIdTeslaGun || bullet->type == EquipmentIdFreezerGun)) {
         contact->SetEnabled(false);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "actors/Player.h"
 #include "app/SoundPlayer.h"
+#include "content/EquipmentIds.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/ContactDetail.h"
 #include "gameplay/QueryCallbackForNet.h"
@@ -26,12 +27,6 @@
 using namespace contact_detail;
 
 namespace {
-// EquipmentIds of the guns.
-constexpr int kTranquilizer = 5;
-constexpr int kTeslaGun = 7;
-constexpr int kFreezerGun = 8;
-constexpr int kBossTranquilizer = 9;
-constexpr int kBossHarpoon = 10;
 
 constexpr float kDegrees = 57.29578f;
 constexpr float kPi = 3.14159265358979f;
@@ -174,7 +169,7 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
 
     bool frontal = true;
     if (g.rear && P.flightFrames >= 10) {
-        if (P.type == kBossHarpoon) {
+        if (P.type == EquipmentIdBossHarpoon) {
             P.bulletHit();
             return;
         }
@@ -187,11 +182,11 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
         steep = true;
     } else {
         aligned = g.pxSpeed > 700 ? g.skew <= 60 : g.skew <= 45;
-        steep = g.approach >= (P.type == kBossHarpoon ? 110 : 118);
+        steep = g.approach >= (P.type == EquipmentIdBossHarpoon ? 110 : 118);
     }
 
     const b2Vec2 mirrored = direction(g.reflected);
-    const bool tranquilizer = P.type == kTranquilizer || P.type == kBossTranquilizer;
+    const bool tranquilizer = P.type == EquipmentIdTranquilizer || P.type == EquipmentIdBossTranquilizer;
 
     switch (kind) {
     case Other::Ground:
@@ -199,9 +194,9 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
         P.lastSurfaceMaterial = material;
         const bool soft =
             material == LevelMaterialNone || material == LevelMaterialGround || material == LevelMaterialWood;
-        if (P.type == kTeslaGun) {
+        if (P.type == EquipmentIdTeslaGun) {
             P.bulletHit();
-        } else if (soft && P.type == kFreezerGun) {
+        } else if (soft && P.type == EquipmentIdFreezerGun) {
             play(kFreezerMissSound, 0.7f, P.position());
             P.missed = true;
             P.bulletHit();
@@ -251,12 +246,12 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
             }
             frontBulletHit(bullet, at, g.effectAngle);
         } else if (material == LevelMaterialRock || material == LevelMaterialMetal) {
-            if (tranquilizer || P.type == kFreezerGun) {
+            if (tranquilizer || P.type == EquipmentIdFreezerGun) {
                 setVelocity(body, std::max(0.3f * g.speed, 10.0f) * mirrored);
                 setAngularVelocity(body, (2.0f * random01() - 1.0f) * 20.0f);
                 P.missed = true;
                 P.bulletHit();
-                if (P.type == kFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
+                if (P.type == EquipmentIdFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
             } else {
                 P.stuck = false;
                 play(kRockSound, 1.0f, P.position());
@@ -390,10 +385,10 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
                 H->weaponHitAtPosition(offset, bullet, 2);
                 P.bulletHitFirstObject();
             }
-        } else if (P.type == kTeslaGun) {
+        } else if (P.type == EquipmentIdTeslaGun) {
             contact->SetEnabled(false);
             if (!H->immobilised && !H->harpooned) H->bulletHitAtPosition(offset, bullet);
-            if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(kTeslaGun);
+            if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
         } else {
             H->bulletHitAtPosition(offset, bullet);
         }
@@ -409,7 +404,7 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
             setVelocity(body, rebound * mirrored + 3.0f * away(hazard->position(), P.position()));
             if (rebound < 10.0f) P.bulletHit();
         };
-        if (P.type == kBossHarpoon || tranquilizer) {
+        if (P.type == EquipmentIdBossHarpoon || tranquilizer) {
             if (hazard->kind == LevelHazard::PigBoss) {
                 if (P.damage > 0) {
                     hazard->gotHitByHarpoonAtWorldPosition(Box2dHelper::toPixels(centre));
@@ -433,7 +428,7 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
                 killHazard(*hazard);
                 bounceOff();
             }
-        } else if (P.type == kTeslaGun) {
+        } else if (P.type == EquipmentIdTeslaGun) {
             killHazard(*hazard);
             hazard->electrocuted = true;
             hazard->electrocutedMark = true;
@@ -447,8 +442,8 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
             }
             contact->SetEnabled(false);
             P.bulletHit();
-            if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(kTeslaGun);
-        } else if (P.type == kFreezerGun) {
+            if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
+        } else if (P.type == EquipmentIdFreezerGun) {
             killHazard(*hazard);
             P.missed = true;
             P.bulletHit();
@@ -460,7 +455,7 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
 
     case Other::Board: {
         if (!P.harpoon) {
-            if (P.type == kTeslaGun || P.type == kFreezerGun) {
+            if (P.type == EquipmentIdTeslaGun || P.type == EquipmentIdFreezerGun) {
                 contact->SetEnabled(false);
             } else if (tranquilizer) {
                 P.missed = true;
@@ -482,10 +477,10 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
 
     case Other::Breakable: {
         if (!P.harpoon) {
-            if (tranquilizer || P.type == kFreezerGun) {
+            if (tranquilizer || P.type == EquipmentIdFreezerGun) {
                 P.missed = true;
                 P.bulletHit();
-                if (P.type == kFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
+                if (P.type == EquipmentIdFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
             }
         } else if (!P.ropeDropped) {
             P.bulletHit();
@@ -505,8 +500,8 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
         if (P.harpoon) {
             P.bounceFromSurface();
             setVelocity(body, 0.2f * g.v + 120.0f * phi);
-        } else if (P.type == kFreezerGun || tranquilizer) {
-            if (P.type == kFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
+        } else if (P.type == EquipmentIdFreezerGun || tranquilizer) {
+            if (P.type == EquipmentIdFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
             P.missed = true;
             setVelocity(body, 0.2f * g.v + 30.0f * phi);
             setAngularVelocity(body, body->GetAngularVelocity() * 0.4f);
@@ -519,10 +514,10 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
 
     case Other::None: {
         if (!P.harpoon) {
-            if (tranquilizer || P.type == kFreezerGun) {
+            if (tranquilizer || P.type == EquipmentIdFreezerGun) {
                 P.missed = true;
                 P.bulletHit();
-                if (P.type == kFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
+                if (P.type == EquipmentIdFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
             }
         } else if (g.speed < 20.0f && !P.ropeDropped) {
             P.bulletHit();

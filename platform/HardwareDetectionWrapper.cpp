@@ -1,15 +1,32 @@
 #include "platform/HardwareDetectionWrapper.h"
 
-namespace gn {
+#include "platform/JNIDevice.h"
 
-bool HardwareDetectionWrapper::isTabletInterface() { return false; }
-bool HardwareDetectionWrapper::isPhoneInterface() { return true; }
-std::array<float, 4> HardwareDetectionWrapper::UIMargins() { return {0, 0, 0, 0}; }
-// The platform's answers once the bridge reaches the activity; until then its fallbacks for empty answers.
-std::string HardwareDetectionWrapper::getCurrentDevice() { return "Android device"; }
-std::string HardwareDetectionWrapper::getCurrentDeviceId() { return "unknownDevice"; }
-std::string HardwareDetectionWrapper::getCurrentDeviceModel() { return "Android device"; }
-std::string HardwareDetectionWrapper::getCurrentDeviceManufacturer() { return "Android device"; }
-std::string HardwareDetectionWrapper::getCurrentDeviceOsVersion() { return "0"; }
+namespace gn {
+namespace {
+std::string orDefault(std::string value, const char* fallback) {
+    return value.empty() ? fallback : value;
+}
+} // namespace
+
+std::string HardwareDetectionWrapper::getCurrentDevice() {
+    return orDefault(JNI::getDeviceName(), "Android device");
+}
+
+std::string HardwareDetectionWrapper::getCurrentDeviceId() {
+    return orDefault(JNI::getDeviceId(), "unknownDevice");
+}
+
+std::string HardwareDetectionWrapper::getCurrentDeviceModel() {
+    return orDefault(JNI::getDeviceModelName(), "Android device");
+}
+
+std::string HardwareDetectionWrapper::getCurrentDeviceManufacturer() {
+    return orDefault(JNI::getDeviceManufacturerName(), "Android device");
+}
+
+std::string HardwareDetectionWrapper::getCurrentDeviceOsVersion() {
+    return orDefault(JNI::getDeviceOsVersionName(), "0");
+}
 
 } // namespace gn

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "engine/base/Types.h"
+
 #include <array>
 #include <string>
 
 namespace gn {
 
-// Device facts of the platform (a phone here).
+// Device facts of the phone platform; names and ids come from the Java side.
 class HardwareDetectionWrapper {
 public:
-    static bool isTabletInterface();
-    static bool isPhoneInterface();
-    // Safe-area margins: left, right, top, bottom.
-    static std::array<float, 4> UIMargins();
+    static bool isTabletInterface() { return false; }
+    static bool isPhoneInterface() { return true; }
+    static engine::Rect getScreenBounds() { return engine::Rect(0, 0, 960, 480); }
+    static float getScreenScale() { return 2.0f; }
+    // Left, right, top, bottom.
+    static std::array<float, 4> UIMargins() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
     static std::string getCurrentDevice();
     static std::string getCurrentDeviceId();
     static std::string getCurrentDeviceModel();

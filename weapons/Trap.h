@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GNBase.h"
+#include "content/EquipmentIds.h"
 #include "engine/nodes/Sprite.h"
 
 #include <box2d/box2d.h>
@@ -14,8 +15,8 @@ class Actor;
 // acts on them after the physics step.
 class Trap : public GNBase<engine::Sprite> {
 public:
-    // `EquipmentIds`: 13 trap, 14 tesla trap.
-    int equipmentId = 13;
+    // `EquipmentIds`: the trap or the tesla trap.
+    int equipmentId = EquipmentIdTrap;
     bool armed = false;
     // Frames of opening; fully open above 6.
     int openCounter = 0;

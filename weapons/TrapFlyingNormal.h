@@ -9,7 +9,7 @@ public:
 
     bool init() override {
         if (!Trap::init()) return false;
-        equipmentId = 14;
+        equipmentId = EquipmentIdTeslaTrap;
         return true;
     }
     bool isTriggeringFixture(b2Fixture* fixture) const override { return fixture && fixture == triggerFixture; }

@@ -10,9 +10,13 @@ constexpr double kTimeTolerance = 1e-6;
 
 } // namespace
 
-void Action::startWithTarget(Node* target) { _target = target; }
+void Action::startWithTarget(Node* target) {
+    _target = target;
+}
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 
 bool ActionInterval::initWithDuration(float duration) {
     _duration = duration;

@@ -50,7 +50,8 @@ struct ActionManager::Impl {
         needsCompaction = false;
         for (auto& entry : targets) {
             auto& slots = entry->slots;
-            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }), slots.end());
+            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
+                        slots.end());
             if (slots.empty() && !entry->dead) {
                 byTarget.erase(entry->target);
                 entry->dead = true;
@@ -63,7 +64,9 @@ struct ActionManager::Impl {
 
 ActionManager::ActionManager() : _impl(std::make_unique<Impl>()) {}
 
-ActionManager::~ActionManager() { clear(); }
+ActionManager::~ActionManager() {
+    clear();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
@@ -71,15 +74,18 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     Impl& d = *_impl;
-    TargetActions* entry = d.find(target);
-    if (entry) {
-        for (const Slot& slot : entry->slots) {
+    // One action object runs on one target at a time; clone it to run it on another.
+    if (const TargetActions* current = d.find(action->target())) {
+        for (const Slot& slot : current->slots) {
             if (slot.action == action) {
-                log("ActionManager: action already running on this target; ignored");
+                log("ActionManager: action already running%s; ignored",
+                    current->target == target ? " on this target" : " on another target");
                 return;
             }
         }
-    } else {
+    }
+    TargetActions* entry = d.find(target);
+    if (!entry) {
         auto created = std::make_unique<TargetActions>();
         created->target = target;
         entry = created.get();
@@ -133,7 +139,8 @@ void ActionManager::removeActionsByTag(int tag, Node* target) {
         if (entry->slots[i].action && entry->slots[i].action->tag() == tag) stopped.push_back(d.takeSlot(*entry, i));
     }
     d.compact();
-    for (Action* action : stopped) action->release();
+    for (Action* action : stopped)
+        action->release();
 }
 
 Action* ActionManager::actionByTag(int tag, const Node* target) const {

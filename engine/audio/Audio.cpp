@@ -5,159 +5,245 @@
 #include "engine/io/Files.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 namespace engine {
 
 const char* callName(Audio::Call call) {
     switch (call) {
-    case Audio::Call::Play: return "play";
-    case Audio::Call::Stop: return "stop";
-    case Audio::Call::Pause: return "pause";
-    case Audio::Call::Resume: return "resume";
-    case Audio::Call::SetVolume: return "setVolume";
-    case Audio::Call::StopAll: return "stopAll";
-    case Audio::Call::PauseAll: return "pauseAll";
-    case Audio::Call::ResumeAll: return "resumeAll";
-    case Audio::Call::SetVolumeAll: return "setVolumeAll";
-    case Audio::Call::Preload: return "preload";
-    case Audio::Call::Uncache: return "uncache";
-    case Audio::Call::UncacheAll: return "uncacheAll";
+    case Audio::Call::Play:
+        return "play";
+    case Audio::Call::Stop:
+        return "stop";
+    case Audio::Call::Pause:
+        return "pause";
+    case Audio::Call::Resume:
+        return "resume";
+    case Audio::Call::SetVolume:
+        return "volume";
+    case Audio::Call::StopAll:
+        return "stopAll";
+    case Audio::Call::PauseAll:
+        return "pauseAll";
+    case Audio::Call::ResumeAll:
+        return "resumeAll";
+    case Audio::Call::SetVolumeAll:
+        return "volumeAll";
+    case Audio::Call::Preload:
+        return "preload";
+    case Audio::Call::Uncache:
+        return "uncache";
+    case Audio::Call::UncacheAll:
+        return "uncacheAll";
     }
     return "?";
 }
 
-Audio& Audio::shared() {
-    static Audio audio;
-    return audio;
+struct Audio::State {
+    std::map<int, Sound> sounds;
+    std::vector<Record> calls;
+    std::vector<std::string> preloaded;
+    std::vector<std::string> missing;
+    int nextId = 1;
+    float volumeAll = 1;
+    bool strict = false;
+};
+
+Audio::State& Audio::state() {
+    static State s;
+    return s;
 }
 
 namespace {
-float clampVolume(float v) { return v != v ? 0.f : std::clamp(v, 0.f, 1.f); }
+
+float clampVolume(float v) {
+    return v != v ? 0.f : std::clamp(v, 0.f, 1.f);
+}
+
 } // namespace
 
-void Audio::record(Call call, int id, const std::string& file, bool loop, float volume) {
-    _calls.push_back(Record{call, Director::shared().frameCount(), id, file, loop, volume});
-}
-
-bool Audio::found(const std::string& file) {
-    if (!file.empty() && Files::shared().exists(file)) return true;
-    if (std::find(_missing.begin(), _missing.end(), file) == _missing.end()) {
-        _missing.push_back(file);
-        Log::write(_strict ? LogPriority::Error : LogPriority::Warn, "engine",
-                   "audio: file \"" + file + "\" not found");
+// Helpers on the state, kept out of the header.
+struct AudioDetail {
+    static void record(Audio::State& s, Audio::Call call, int id, const std::string& file = std::string(),
+                       bool loop = false, float volume = 0) {
+        s.calls.push_back(Audio::Record{call, Director::shared().frameCount(), id, file, loop, volume});
     }
-    return false;
-}
+    static bool found(Audio::State& s, const std::string& file) {
+        if (!file.empty() && Files::shared().exists(file)) return true;
+        if (std::find(s.missing.begin(), s.missing.end(), file) == s.missing.end()) {
+            s.missing.push_back(file);
+            Log::write(s.strict ? LogPriority::Error : LogPriority::Warn, "engine",
+                       "audio: file \"" + file + "\" not found");
+        }
+        return false;
+    }
+    static Audio::Sound* find(Audio::State& s, int id) {
+        auto it = s.sounds.find(id);
+        return it == s.sounds.end() ? nullptr : &it->second;
+    }
+};
 
-Audio::Sound* Audio::find(int id) {
-    auto it = _sounds.find(id);
-    return it == _sounds.end() ? nullptr : &it->second;
-}
-
-const Audio::Sound* Audio::sound(int id) const {
-    auto it = _sounds.find(id);
-    return it == _sounds.end() ? nullptr : &it->second;
+const Audio::Sound* Audio::sound(int id) {
+    return AudioDetail::find(state(), id);
 }
 
 int Audio::play(const std::string& file, bool loop, float volume) {
+    State& s = state();
     volume = clampVolume(volume);
-    bool exists = found(file);
+    bool exists = AudioDetail::found(s, file);
     int id = kInvalidId;
-    if (exists || !_strict) {
-        id = _nextId++;
-        Sound s;
-        s.id = id;
-        s.file = file;
-        s.loop = loop;
-        s.volume = volume;
-        s.missing = !exists;
-        _sounds[id] = s;
+    if (exists || !s.strict) {
+        id = s.nextId++;
+        Sound sound;
+        sound.id = id;
+        sound.file = file;
+        sound.loop = loop;
+        sound.volume = volume;
+        sound.missing = !exists;
+        s.sounds[id] = sound;
     }
-    record(Call::Play, id, file, loop, volume);
+    AudioDetail::record(s, Call::Play, id, file, loop, volume);
     return id;
 }
 
 void Audio::stop(int id) {
-    record(Call::Stop, id);
-    if (Sound* s = find(id)) s->stopped = true;
+    AudioDetail::record(state(), Call::Stop, id);
+    if (Sound* sound = AudioDetail::find(state(), id)) sound->stopped = true;
 }
 
 void Audio::pause(int id) {
-    record(Call::Pause, id);
-    if (Sound* s = find(id); s && !s->stopped) s->paused = true;
+    AudioDetail::record(state(), Call::Pause, id);
+    if (Sound* sound = AudioDetail::find(state(), id); sound && !sound->stopped) sound->paused = true;
 }
 
 void Audio::resume(int id) {
-    record(Call::Resume, id);
-    if (Sound* s = find(id)) s->paused = false;
+    AudioDetail::record(state(), Call::Resume, id);
+    if (Sound* sound = AudioDetail::find(state(), id)) sound->paused = false;
 }
 
 void Audio::setVolume(int id, float v) {
     v = clampVolume(v);
-    record(Call::SetVolume, id, std::string(), false, v);
-    if (Sound* s = find(id)) s->volume = v;
+    AudioDetail::record(state(), Call::SetVolume, id, std::string(), false, v);
+    if (Sound* sound = AudioDetail::find(state(), id)) sound->volume = v;
 }
 
-float Audio::volume(int id) const {
+float Audio::volume(int id) {
     const Sound* s = sound(id);
-    return s ? s->volume * _volumeAll : 0;
+    return s ? s->volume * state().volumeAll : 0;
 }
 
 void Audio::stopAll() {
-    record(Call::StopAll, kInvalidId);
-    for (auto& entry : _sounds) entry.second.stopped = true;
+    AudioDetail::record(state(), Call::StopAll, kInvalidId);
+    for (auto& entry : state().sounds)
+        entry.second.stopped = true;
 }
 
 void Audio::pauseAll() {
-    record(Call::PauseAll, kInvalidId);
-    for (auto& entry : _sounds)
+    AudioDetail::record(state(), Call::PauseAll, kInvalidId);
+    for (auto& entry : state().sounds)
         if (!entry.second.stopped) entry.second.paused = true;
 }
 
 void Audio::resumeAll() {
-    record(Call::ResumeAll, kInvalidId);
-    for (auto& entry : _sounds) entry.second.paused = false;
+    AudioDetail::record(state(), Call::ResumeAll, kInvalidId);
+    for (auto& entry : state().sounds)
+        entry.second.paused = false;
 }
 
 void Audio::setVolumeAll(float v) {
-    _volumeAll = clampVolume(v);
-    record(Call::SetVolumeAll, kInvalidId, std::string(), false, _volumeAll);
+    state().volumeAll = clampVolume(v);
+    AudioDetail::record(state(), Call::SetVolumeAll, kInvalidId, std::string(), false, state().volumeAll);
+}
+
+float Audio::volumeAll() {
+    return state().volumeAll;
 }
 
 void Audio::preload(const std::string& file) {
-    record(Call::Preload, kInvalidId, file);
-    if (found(file) && !isPreloaded(file)) _preloaded.push_back(file);
+    AudioDetail::record(state(), Call::Preload, kInvalidId, file);
+    if (AudioDetail::found(state(), file) && !isPreloaded(file)) state().preloaded.push_back(file);
 }
 
 void Audio::uncache(const std::string& file) {
-    record(Call::Uncache, kInvalidId, file);
-    _preloaded.erase(std::remove(_preloaded.begin(), _preloaded.end(), file), _preloaded.end());
+    AudioDetail::record(state(), Call::Uncache, kInvalidId, file);
+    auto& list = state().preloaded;
+    list.erase(std::remove(list.begin(), list.end(), file), list.end());
 }
 
 void Audio::uncacheAll() {
-    record(Call::UncacheAll, kInvalidId);
-    _preloaded.clear();
+    AudioDetail::record(state(), Call::UncacheAll, kInvalidId);
+    state().preloaded.clear();
 }
 
-std::vector<int> Audio::playing() const {
+void Audio::setStrict(bool strict) {
+    state().strict = strict;
+}
+bool Audio::strict() {
+    return state().strict;
+}
+
+const std::vector<Audio::Record>& Audio::calls() {
+    return state().calls;
+}
+
+std::vector<std::string> Audio::callLines() {
+    std::vector<std::string> lines;
+    char text[64];
+    for (const Record& r : state().calls) {
+        std::string line = callName(r.call);
+        switch (r.call) {
+        case Call::Play:
+            std::snprintf(text, sizeof text, " loop=%d volume=%.2f", r.loop ? 1 : 0, double(r.volume));
+            line += " " + r.file + text;
+            break;
+        case Call::SetVolume:
+            std::snprintf(text, sizeof text, " %d %.2f", r.id, double(r.volume));
+            line += text;
+            break;
+        case Call::SetVolumeAll:
+            std::snprintf(text, sizeof text, " %.2f", double(r.volume));
+            line += text;
+            break;
+        case Call::Stop:
+        case Call::Pause:
+        case Call::Resume:
+            line += " " + std::to_string(r.id);
+            break;
+        case Call::Preload:
+        case Call::Uncache:
+            line += " " + r.file;
+            break;
+        default:
+            break;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void Audio::clearCalls() {
+    state().calls.clear();
+}
+
+std::vector<int> Audio::playing() {
     std::vector<int> ids;
-    for (const auto& entry : _sounds)
+    for (const auto& entry : state().sounds)
         if (!entry.second.stopped && !entry.second.paused) ids.push_back(entry.first);
     return ids;
 }
 
-bool Audio::isPreloaded(const std::string& file) const {
-    return std::find(_preloaded.begin(), _preloaded.end(), file) != _preloaded.end();
+bool Audio::isPreloaded(const std::string& file) {
+    const auto& list = state().preloaded;
+    return std::find(list.begin(), list.end(), file) != list.end();
+}
+
+const std::vector<std::string>& Audio::missingFiles() {
+    return state().missing;
 }
 
 void Audio::reset() {
-    _sounds.clear();
-    _calls.clear();
-    _preloaded.clear();
-    _missing.clear();
-    _nextId = 1;
-    _volumeAll = 1;
-    _strict = false;
+    state() = State();
 }
 
 } // namespace engine

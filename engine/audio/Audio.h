@@ -1,22 +1,33 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// The audio engine: nothing is heard, every call is recorded with the frame it came in, and each sound keeps its
-// state so tests can read what plays. Ids start at 1 and only grow. A file that the search paths do not find
-// still gets an id (logged once per name); in strict mode it gets kInvalidId instead, as the engine's own
-// loader answers.
+// The audio engine, one per process (static operations): nothing is heard, every call is recorded with the frame
+// it came in, and each sound keeps its state so tests can read what plays. Ids start at 1 and only grow. A file that
+// the search paths do not find still gets an id (logged once per name); in strict mode it gets kInvalidId instead, as
+// the engine's own loader answers.
 class Audio {
 public:
     static constexpr int kInvalidId = -1;
 
-    enum class Call { Play, Stop, Pause, Resume, SetVolume, StopAll, PauseAll, ResumeAll, SetVolumeAll, Preload,
-                      Uncache, UncacheAll };
+    enum class Call {
+        Play,
+        Stop,
+        Pause,
+        Resume,
+        SetVolume,
+        StopAll,
+        PauseAll,
+        ResumeAll,
+        SetVolumeAll,
+        Preload,
+        Uncache,
+        UncacheAll
+    };
     struct Record {
         Call call;
         uint64_t frame;
@@ -35,54 +46,46 @@ public:
         bool missing = false; // not found through the search paths
     };
 
-    static Audio& shared();
-
     // Volume 0-1 (clamped).
-    int play(const std::string& file, bool loop = false, float volume = 1);
-    void stop(int id);
-    void pause(int id);
-    void resume(int id);
-    void setVolume(int id, float volume);
-    float volume(int id) const;
-    void stopAll();
-    void pauseAll();
-    void resumeAll();
+    static int play(const std::string& file, bool loop = false, float volume = 1);
+    static void stop(int id);
+    static void pause(int id);
+    static void resume(int id);
+    static void setVolume(int id, float volume);
+    static float volume(int id);
+    static void stopAll();
+    static void pauseAll();
+    static void resumeAll();
     // Every sound's volume, those started later included, is its own volume times this.
-    void setVolumeAll(float volume);
-    float volumeAll() const { return _volumeAll; }
-    void preload(const std::string& file);
-    void uncache(const std::string& file);
-    void uncacheAll();
+    static void setVolumeAll(float volume);
+    static float volumeAll();
+    static void preload(const std::string& file);
+    static void uncache(const std::string& file);
+    static void uncacheAll();
 
-    void setStrict(bool strict) { _strict = strict; }
-    bool strict() const { return _strict; }
+    static void setStrict(bool strict);
+    static bool strict();
 
     // --- for tests -----------------------------------------------------------------------------------------------
-    const std::vector<Record>& calls() const { return _calls; }
-    void clearCalls() { _calls.clear(); }
+    static const std::vector<Record>& calls();
+    // The same as text lines: "play a.ogg loop=1 volume=0.50", "stop 3", "volume 3 0.25", "pauseAll"...
+    static std::vector<std::string> callLines();
+    static void clearCalls();
     // The state of a sound, or null for an id never given.
-    const Sound* sound(int id) const;
+    static const Sound* sound(int id);
     // Sounds started, not stopped, not paused.
-    std::vector<int> playing() const;
-    bool isPreloaded(const std::string& file) const;
+    static std::vector<int> playing();
+    static bool isPreloaded(const std::string& file);
     // Files asked for and not found, in order of the first request.
-    const std::vector<std::string>& missingFiles() const { return _missing; }
+    static const std::vector<std::string>& missingFiles();
 
     // Forgets everything; ids start at 1 again (test reset).
-    void reset();
+    static void reset();
 
 private:
-    void record(Call call, int id, const std::string& file = std::string(), bool loop = false, float volume = 0);
-    bool found(const std::string& file);
-    Sound* find(int id);
-
-    std::map<int, Sound> _sounds;
-    std::vector<Record> _calls;
-    std::vector<std::string> _preloaded;
-    std::vector<std::string> _missing;
-    int _nextId = 1;
-    float _volumeAll = 1;
-    bool _strict = false;
+    friend struct AudioDetail;
+    struct State;
+    static State& state();
 };
 
 const char* callName(Audio::Call call);

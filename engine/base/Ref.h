@@ -43,20 +43,19 @@ private:
     std::vector<Ref*>* _draining = nullptr;
 };
 
-// Keeps a reference for a scope: callbacks hold their target alive while they run.
+// Keeps an object alive for a scope and until the end of the frame: callbacks hold their target while they run.
+// The reference goes to the pool at once, so an object destroyed inside the scope whatever its count (a managed
+// one) leaves nothing behind to release.
 class RefGuard {
 public:
-    explicit RefGuard(Ref* object) : _object(object) {
-        if (_object) _object->retain();
-    }
-    ~RefGuard() {
-        if (_object) _object->autorelease();
+    explicit RefGuard(Ref* object) {
+        if (object) {
+            object->retain();
+            object->autorelease();
+        }
     }
     RefGuard(const RefGuard&) = delete;
     RefGuard& operator=(const RefGuard&) = delete;
-
-private:
-    Ref* _object;
 };
 
 } // namespace engine

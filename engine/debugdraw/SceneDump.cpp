@@ -23,13 +23,16 @@ std::string num(float v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.3f", double(v));
     std::string s = buffer;
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     return s;
 }
 
-std::string pair(float a, float b) { return "(" + num(a) + "," + num(b) + ")"; }
+std::string pair(float a, float b) {
+    return "(" + num(a) + "," + num(b) + ")";
+}
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -56,7 +59,8 @@ void dumpInto(const Node* node, int depth, std::string& out) {
     out += '\n';
     std::vector<Node*> children = node->children();
     std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) { return a->z() < b->z(); });
-    for (const Node* child : children) dumpInto(child, depth + 1, out);
+    for (const Node* child : children)
+        dumpInto(child, depth + 1, out);
 }
 
 } // namespace
@@ -87,8 +91,8 @@ std::string dumpNode(const Node* node) {
     } else if (auto* label = dynamic_cast<const Label*>(node)) {
         s += " text=" + quoted(label->text()) + " font=" + quoted(label->fontName());
     } else if (auto* fill = dynamic_cast<const ProgressFill*>(node)) {
-        s += std::string(" fill=") + (fill->type() == ProgressFill::Type::Radial ? "radial" : "bar") + " percent=" +
-             num(fill->percentage());
+        s += std::string(" fill=") + (fill->type() == ProgressFill::Type::Radial ? "radial" : "bar") +
+             " percent=" + num(fill->percentage());
         if (fill->sprite()) s += " frame=" + quoted(fill->sprite()->frameName());
     } else if (auto* shape = dynamic_cast<const ShapeNode*>(node)) {
         s += " primitives=" + std::to_string(shape->primitives().size());
@@ -98,14 +102,16 @@ std::string dumpNode(const Node* node) {
     std::vector<int> tags = director.actionManager().tags(node);
     if (!tags.empty()) {
         s += " actions=[";
-        for (std::size_t i = 0; i < tags.size(); ++i) s += (i ? "," : "") + std::to_string(tags[i]);
+        for (std::size_t i = 0; i < tags.size(); ++i)
+            s += (i ? "," : "") + std::to_string(tags[i]);
         s += "]";
     }
     std::vector<std::string> keys = director.scheduler().keys(node);
     if (director.scheduler().hasFrameUpdate(node)) keys.insert(keys.begin(), "update");
     if (!keys.empty()) {
         s += " timers=[";
-        for (std::size_t i = 0; i < keys.size(); ++i) s += (i ? "," : "") + keys[i];
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            s += (i ? "," : "") + keys[i];
         s += "]";
     }
     return s;

@@ -13,21 +13,37 @@ int g_maxTextureSize = 4096;
 
 } // namespace
 
-Application::Application() { g_application = this; }
+Application::Application() {
+    g_application = this;
+}
 
 Application::~Application() {
     if (g_application == this) g_application = nullptr;
 }
 
-Application* Application::shared() { return g_application; }
+Application* Application::shared() {
+    return g_application;
+}
 
-std::string Application::versionName() const { return versionNameStorage(); }
+std::string Application::versionName() const {
+    return versionNameStorage();
+}
 
-void Application::setVersionName(const std::string& name) { versionNameStorage() = name; }
+void Application::setVersionName(const std::string& name) {
+    versionNameStorage() = name;
+}
 
-float Device::dpi() { return g_dpi; }
-void Device::setDpi(float dpi) { g_dpi = dpi; }
-int Device::maxTextureSize() { return g_maxTextureSize; }
-void Device::setMaxTextureSize(int size) { g_maxTextureSize = size; }
+float Device::dpi() {
+    return g_dpi;
+}
+void Device::setDpi(float dpi) {
+    g_dpi = dpi;
+}
+int Device::maxTextureSize() {
+    return g_maxTextureSize;
+}
+void Device::setMaxTextureSize(int size) {
+    g_maxTextureSize = size;
+}
 
 } // namespace engine

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct Director::Impl {
     bool stats = false;
     uint64_t frames = 0;
     double time = 0;
+
+    std::mutex inputMutex;
+    std::vector<std::function<void()>> queuedInput;
 
     std::vector<std::pair<int, std::function<void()>>> purgeHooks;
     int nextHookId = 1;
@@ -172,7 +176,9 @@ void Director::start(Scene* scene) {
     _impl->nextFades = false;
 }
 
-void Director::replaceRunningScene(Scene* scene) { replaceRunningScene(scene, FadeThrough{}); }
+void Director::replaceRunningScene(Scene* scene) {
+    replaceRunningScene(scene, FadeThrough{});
+}
 
 void Director::replaceRunningScene(Scene* scene, const FadeThrough& fade) {
     Impl& d = *_impl;
@@ -195,19 +201,30 @@ void Director::replaceRunningScene(Scene* scene, const FadeThrough& fade) {
     d.nextFade = fade;
 }
 
-Scene* Director::runningScene() const { return _impl->running; }
+Scene* Director::runningScene() const {
+    return _impl->running;
+}
 
-bool Director::isTransitioning() const { return _impl->transitioning; }
+bool Director::isTransitioning() const {
+    return _impl->transitioning;
+}
 
-void Director::pause() { _impl->paused = true; }
+void Director::pause() {
+    _impl->paused = true;
+}
 
-void Director::resume() { _impl->paused = false; }
+void Director::resume() {
+    _impl->paused = false;
+}
 
-bool Director::isPaused() const { return _impl->paused; }
+bool Director::isPaused() const {
+    return _impl->paused;
+}
 
 void Director::purgeCaches() {
     auto hooks = _impl->purgeHooks;
-    for (auto& hook : hooks) hook.second();
+    for (auto& hook : hooks)
+        hook.second();
 }
 
 int Director::addPurgeHook(std::function<void()> hook) {
@@ -222,7 +239,9 @@ void Director::removePurgeHook(int id) {
     hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const auto& h) { return h.first == id; }), hooks.end());
 }
 
-bool Director::acceptsInput() const { return !_impl->transitioning && _impl->dispatcher.inputEnabled(); }
+bool Director::acceptsInput() const {
+    return !_impl->transitioning && _impl->dispatcher.inputEnabled();
+}
 
 void Director::setGlView(GlView* view) {
     if (view == _impl->view) return;
@@ -231,11 +250,17 @@ void Director::setGlView(GlView* view) {
     _impl->view = view;
 }
 
-GlView* Director::glView() const { return _impl->view; }
+GlView* Director::glView() const {
+    return _impl->view;
+}
 
-Size Director::windowSize() const { return _impl->view ? _impl->view->designSize() : Size(); }
+Size Director::windowSize() const {
+    return _impl->view ? _impl->view->designSize() : Size();
+}
 
-Size Director::visibleSize() const { return windowSize(); }
+Size Director::visibleSize() const {
+    return windowSize();
+}
 
 Vec2 Director::viewToDesign(const Vec2& viewPoint) const {
     const GlView* view = _impl->view;
@@ -260,7 +285,9 @@ void Director::setContentScaleFactor(float factor) {
     _impl->contentScale = factor;
 }
 
-float Director::contentScaleFactor() const { return _impl->contentScale; }
+float Director::contentScaleFactor() const {
+    return _impl->contentScale;
+}
 
 void Director::setFrameInterval(double seconds) {
     if (seconds <= 0) {
@@ -270,19 +297,33 @@ void Director::setFrameInterval(double seconds) {
     _impl->frameInterval = seconds;
 }
 
-double Director::frameInterval() const { return _impl->frameInterval; }
+double Director::frameInterval() const {
+    return _impl->frameInterval;
+}
 
-void Director::setStatsDisplay(bool shown) { _impl->stats = shown; }
+void Director::setStatsDisplay(bool shown) {
+    _impl->stats = shown;
+}
 
-bool Director::statsDisplay() const { return _impl->stats; }
+bool Director::statsDisplay() const {
+    return _impl->stats;
+}
 
-Scheduler& Director::scheduler() { return _impl->scheduler; }
+Scheduler& Director::scheduler() {
+    return _impl->scheduler;
+}
 
-ActionManager& Director::actionManager() { return _impl->actions; }
+ActionManager& Director::actionManager() {
+    return _impl->actions;
+}
 
-EventDispatcher& Director::eventDispatcher() { return _impl->dispatcher; }
+EventDispatcher& Director::eventDispatcher() {
+    return _impl->dispatcher;
+}
 
-Renderer& Director::renderer() { return _impl->renderer; }
+Renderer& Director::renderer() {
+    return _impl->renderer;
+}
 
 void Director::step(float dt) {
     Impl& d = *_impl;
@@ -297,15 +338,31 @@ void Director::step(float dt) {
         d.scheduler.update(dt);
         d.actions.update(dt);
     }
-    // Input is dispatched as it arrives, between frames: nothing is queued here.
+    std::vector<std::function<void()>> input;
+    {
+        std::lock_guard<std::mutex> lock(d.inputMutex);
+        input.swap(d.queuedInput);
+    }
+    for (auto& dispatch : input)
+        dispatch();
     d.advanceScenes(dt, !d.paused);
     d.visit();
     AutoreleasePool::shared().drain();
 }
 
-uint64_t Director::frameCount() const { return _impl->frames; }
+void Director::queueInput(std::function<void()> dispatch) {
+    if (!dispatch) return;
+    std::lock_guard<std::mutex> lock(_impl->inputMutex);
+    _impl->queuedInput.push_back(std::move(dispatch));
+}
 
-double Director::time() const { return _impl->time; }
+uint64_t Director::frameCount() const {
+    return _impl->frames;
+}
+
+double Director::time() const {
+    return _impl->time;
+}
 
 void Director::reset() {
     Impl& d = *_impl;
@@ -322,6 +379,7 @@ void Director::reset() {
         d.exitScene(d.running);
         releaseScene(d.running);
     }
+    releaseScene(d.next); // one asked for by an exit callback
     if (d.fadeLayer) {
         d.fadeLayer->release();
         d.fadeLayer = nullptr;
@@ -332,6 +390,10 @@ void Director::reset() {
     d.dispatcher.setInputHeld(false);
     d.dispatcher.setInputEnabled(true);
     d.renderer.clean();
+    {
+        std::lock_guard<std::mutex> lock(d.inputMutex);
+        d.queuedInput.clear();
+    }
     setGlView(nullptr);
     d.paused = false;
     d.contentScale = 1;

@@ -24,8 +24,8 @@ struct FadeThrough {
 
 // The director: the running scene, replacement and transitions, pause, sizes, and the frame loop.
 // One frame (step): the game-thread queue (also while paused); unless paused, the scheduler step (updates by
-// priority, then timers) and the actions; a pending scene switch or the transition's progress; the visit into the
-// renderer; the autorelease pool.
+// priority, then timers) and the actions; queued input; a pending scene switch or the transition's progress; the
+// visit into the renderer; the autorelease pool.
 // Input is injected between frames. Replacement only records the next scene: the switch happens in the frame.
 class Director {
 public:
@@ -39,7 +39,8 @@ public:
     // While a fade runs, touch and key dispatch is off; a replacement asked for meanwhile waits for its end.
     bool isTransitioning() const;
 
-    // Stops the scheduler step (updates, timers, actions); drawing, events and the game-thread queue go on.
+    // Stops the scheduler step (updates, timers, actions); drawing, events, scene switches and the game-thread queue
+    // go on. A running fade waits for the resume.
     void pause();
     void resume();
     bool isPaused() const;
@@ -74,6 +75,10 @@ public:
     ActionManager& actionManager();
     EventDispatcher& eventDispatcher();
     Renderer& renderer();
+
+    // Input handed over from another thread (a platform's UI thread): dispatched in the frame after the actions,
+    // in arrival order. Input injected on the game thread between frames goes to the dispatcher directly.
+    void queueInput(std::function<void()> dispatch);
 
     // One frame of dt seconds.
     void step(float dt);

@@ -35,7 +35,8 @@ void GlView::setDesignResolution(float width, float height, ResolutionPolicy pol
 float GlView::scaleX() const {
     if (_designSize.width <= 0 || _designSize.height <= 0) return 1;
     float sx = _frameSize.width / _designSize.width, sy = _frameSize.height / _designSize.height;
-    return _policy == ResolutionPolicy::ShowAll ? std::min(sx, sy) : (_policy == ResolutionPolicy::FixedHeight ? sy : sx);
+    return _policy == ResolutionPolicy::ShowAll ? std::min(sx, sy)
+                                                : (_policy == ResolutionPolicy::FixedHeight ? sy : sx);
 }
 
 float GlView::scaleY() const {
@@ -45,7 +46,8 @@ float GlView::scaleY() const {
 }
 
 Vec2 GlView::viewportOrigin() const {
-    return {(_frameSize.width - _designSize.width * scaleX()) / 2, (_frameSize.height - _designSize.height * scaleY()) / 2};
+    return {(_frameSize.width - _designSize.width * scaleX()) / 2,
+            (_frameSize.height - _designSize.height * scaleY()) / 2};
 }
 
 } // namespace engine

@@ -14,17 +14,20 @@ namespace {
 bool splitLine(const std::string& line, std::string& name, std::map<std::string, std::string>& pairs) {
     std::size_t at = 0, n = line.size();
     auto skip = [&] {
-        while (at < n && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+        while (at < n && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r'))
+            ++at;
     };
     skip();
     std::size_t start = at;
-    while (at < n && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
+    while (at < n && line[at] != ' ' && line[at] != '\t' && line[at] != '\r')
+        ++at;
     name = line.substr(start, at - start);
     while (true) {
         skip();
         if (at >= n) return true;
         std::size_t keyStart = at;
-        while (at < n && line[at] != '=' && line[at] != ' ' && line[at] != '\t') ++at;
+        while (at < n && line[at] != '=' && line[at] != ' ' && line[at] != '\t')
+            ++at;
         std::string key = line.substr(keyStart, at - keyStart);
         std::string value;
         if (at < n && line[at] == '=') {
@@ -36,7 +39,8 @@ bool splitLine(const std::string& line, std::string& name, std::map<std::string,
                 at = close + 1;
             } else {
                 std::size_t valueStart = at;
-                while (at < n && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
+                while (at < n && line[at] != ' ' && line[at] != '\t' && line[at] != '\r')
+                    ++at;
                 value = line.substr(valueStart, at - valueStart);
             }
         }

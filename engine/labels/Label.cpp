@@ -9,8 +9,7 @@
 namespace engine {
 namespace {
 
-template <typename Init>
-Label* make(Init init) {
+template <typename Init> Label* make(Init init) {
     auto* label = new Label();
     if (!init(label)) {
         delete label;
@@ -20,7 +19,9 @@ Label* make(Init init) {
     return label;
 }
 
-float validSize(float size) { return std::isfinite(size) && size > 0 ? size : 12; }
+float validSize(float size) {
+    return std::isfinite(size) && size > 0 ? size : 12;
+}
 
 } // namespace
 
@@ -36,8 +37,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                    const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign) {
-    return make(
-        [&](Label* l) { return l->initWithSystemFont(text, fontName, fontSize, dimensions, hAlign, vAlign); });
+    return make([&](Label* l) { return l->initWithSystemFont(text, fontName, fontSize, dimensions, hAlign, vAlign); });
 }
 
 bool Label::init() {
@@ -58,8 +58,8 @@ bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, 
     return init();
 }
 
-bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                        const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign) {
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                        TextHAlign hAlign, TextVAlign vAlign) {
     _kind = Kind::TrueType;
     _font = fontFile;
     _text = text;

@@ -52,7 +52,9 @@ float widthOf(const Glyphs& g, std::size_t from, std::size_t to, const TextMetri
 
 } // namespace
 
-std::vector<uint32_t> decodeUtf8(const std::string& text) { return decode(text).points; }
+std::vector<uint32_t> decodeUtf8(const std::string& text) {
+    return decode(text).points;
+}
 
 TextLayout layoutText(const std::string& text, const TextMetrics& metrics, float wrapWidth, const Size& box,
                       TextHAlign hAlign, TextVAlign vAlign) {
@@ -63,14 +65,16 @@ TextLayout layoutText(const std::string& text, const TextMetrics& metrics, float
     std::size_t start = 0;
     while (start <= count && count > 0) {
         std::size_t end = start;
-        while (end < count && g.points[end] != '\n') ++end;
+        while (end < count && g.points[end] != '\n')
+            ++end;
         // Paragraph [start, end): greedy by words, spaces kept.
         std::size_t lineFrom = start;
         if (wrapWidth > 0) {
             std::size_t at = start;
             while (at < end) {
                 std::size_t wordEnd = at;
-                while (wordEnd < end && g.points[wordEnd] != ' ') ++wordEnd;
+                while (wordEnd < end && g.points[wordEnd] != ' ')
+                    ++wordEnd;
                 if (widthOf(g, lineFrom, wordEnd, metrics) > wrapWidth && at > lineFrom) {
                     // The word moves to a new line; the space before it goes.
                     std::size_t cut = at > lineFrom && g.points[at - 1] == ' ' ? at - 1 : at;
@@ -80,7 +84,8 @@ TextLayout layoutText(const std::string& text, const TextMetrics& metrics, float
                 // A word wider than the line breaks between code points.
                 while (widthOf(g, lineFrom, wordEnd, metrics) > wrapWidth && wordEnd - lineFrom > 1) {
                     std::size_t fit = lineFrom + 1;
-                    while (fit < wordEnd && widthOf(g, lineFrom, fit + 1, metrics) <= wrapWidth) ++fit;
+                    while (fit < wordEnd && widthOf(g, lineFrom, fit + 1, metrics) <= wrapWidth)
+                        ++fit;
                     ranges.push_back({lineFrom, fit});
                     lineFrom = fit;
                 }

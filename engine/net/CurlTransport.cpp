@@ -39,7 +39,8 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto* active = static_cast<Active*>(user);
     size_t bytes = size * count;
     std::string line(data, bytes);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
     // A new status line (after a redirect or a 100 Continue) starts a new header block.
     if (line.compare(0, 5, "HTTP/") == 0) active->outcome.headers.clear();
     if (!line.empty()) active->outcome.headers.push_back(std::move(line));
@@ -111,16 +112,21 @@ struct CurlTransport::Worker {
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, active.get());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, active.get());
         switch (t.method) {
-        case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+        case HttpMethod::Get:
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            break;
         case HttpMethod::Post:
         case HttpMethod::Put:
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, t.body.c_str());
             if (t.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
             break;
-        case HttpMethod::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+        case HttpMethod::Delete:
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
+            break;
         }
-        for (const auto& line : t.headers) active->headers = curl_slist_append(active->headers, line.c_str());
+        for (const auto& line : t.headers)
+            active->headers = curl_slist_append(active->headers, line.c_str());
         if (active->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
         curl_multi_add_handle(multi, easy);
         running[easy] = std::move(active);
@@ -158,7 +164,8 @@ struct CurlTransport::Worker {
                 if (stopping) return;
                 fresh.swap(incoming);
             }
-            for (auto& active : fresh) begin(std::move(active));
+            for (auto& active : fresh)
+                begin(std::move(active));
             int stillRunning = 0;
             curl_multi_perform(multi, &stillRunning);
             int left = 0;

@@ -2,9 +2,11 @@
 
 #include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpReply.h"
 #include "engine/net/ScriptedTransport.h"
+#include "engine/nodes/PropertyListReader.h"
 
 namespace engine {
 
@@ -19,9 +21,13 @@ Http::Http() : _generation(std::make_shared<int>(0)) {}
 
 Http::~Http() = default;
 
-void Http::enqueue(HttpCall* request) { send(request, false); }
+void Http::enqueue(HttpCall* request) {
+    send(request, false);
+}
 
-void Http::sendNow(HttpCall* request) { send(request, true); }
+void Http::sendNow(HttpCall* request) {
+    send(request, true);
+}
 
 void Http::send(HttpCall* request, bool immediate) {
     if (!request) return;
@@ -67,12 +73,15 @@ bool Http::formUrl(HttpCall* request, std::string& url, std::string& error) cons
 }
 
 void Http::start(uint64_t id, HttpCall* request, bool immediate) {
+    auto pending = _calls.find(id);
+    if (pending != _calls.end()) pending->second.started = true;
     HttpTransfer transfer;
     transfer.id = id;
     std::string error;
     if (!formUrl(request, transfer.url, error)) {
         Log::write(LogPriority::Error, "engine",
-                   "HTTP " + std::string(methodName(request->method())) + " \"" + request->tag() + "\" fails: " + error);
+                   "HTTP " + std::string(methodName(request->method())) + " \"" + request->tag() +
+                       "\" fails: " + error);
         fail(id, error);
         return;
     }
@@ -80,7 +89,7 @@ void Http::start(uint64_t id, HttpCall* request, bool immediate) {
         // A line end inside a header would smuggle extra headers or a second request.
         if (line.find_first_of("\r\n") != std::string::npos) {
             error = "a header line holds a line break";
-            Log::write(LogPriority::Error, "engine", "HTTP " + transfer.url + " fails: " + error);
+            Log::write(LogPriority::Error, "engine", "HTTP \"" + request->tag() + "\" fails: " + error);
             fail(id, error);
             return;
         }
@@ -89,9 +98,7 @@ void Http::start(uint64_t id, HttpCall* request, bool immediate) {
     transfer.headers = request->headers();
     transfer.body = request->data();
     transfer.tag = request->tag();
-    auto pick = [](float asked, float fallback) {
-        return asked > 0 && asked <= kTimeoutCeiling ? asked : fallback;
-    };
+    auto pick = [](float asked, float fallback) { return asked > 0 && asked <= kTimeoutCeiling ? asked : fallback; };
     transfer.connectTimeout = pick(request->connectTimeout(), _connectTimeout);
     transfer.timeout = pick(request->timeout(), _timeout);
     transfer.immediate = immediate;
@@ -150,12 +157,30 @@ void Http::loadBaseAddresses(const ValueMap& settings) {
         if (entry.second.kind() == Value::Kind::String) setBaseAddress(entry.first, entry.second.toString());
 }
 
+bool Http::loadBaseAddressesFromFile(const std::string& plist) {
+    std::string path = Files::shared().resolve(plist);
+    ValueMap settings;
+    std::string error = "not found";
+    if (path.empty() || !readPropertyList(Files::shared().readText(path), settings, error)) {
+        Log::write(LogPriority::Error, "engine", "HTTP settings \"" + plist + "\" unusable: " + error);
+        return false;
+    }
+    loadBaseAddresses(settings);
+    return true;
+}
+
 void Http::setDefaultTimeouts(float connect, float transfer) {
     if (connect > 0 && connect <= kTimeoutCeiling) _connectTimeout = connect;
     if (transfer > 0 && transfer <= kTimeoutCeiling) _timeout = transfer;
 }
 
-void Http::setTransport(std::unique_ptr<HttpTransport> transport) { _transport = std::move(transport); }
+void Http::setTransport(std::unique_ptr<HttpTransport> transport) {
+    // Answers of the old transport are dropped with it; its requests must not wait for them.
+    _generation = std::make_shared<int>(0);
+    _transport = std::move(transport);
+    for (const auto& entry : _calls)
+        if (entry.second.started) fail(entry.first, "the transport was replaced");
+}
 
 HttpTransport& Http::transport() {
     if (!_transport) _transport = std::make_unique<CurlTransport>();
@@ -179,7 +204,8 @@ void Http::reset() {
     _bases.clear();
     _connectTimeout = 15;
     _timeout = 30;
-    for (auto& entry : calls) entry.second.call->release();
+    for (auto& entry : calls)
+        entry.second.call->release();
 }
 
 } // namespace engine

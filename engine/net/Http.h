@@ -30,12 +30,15 @@ public:
     std::string baseAddress(const std::string& service) const;
     // Every string entry of the map, service name -> base address.
     void loadBaseAddresses(const ValueMap& settings);
+    // The same from a property-list file found through the search paths; false (logged) when missing or
+    // malformed.
+    bool loadBaseAddressesFromFile(const std::string& plist);
 
     // Seconds a request gets when it sets none, and the most it may ask for.
     void setDefaultTimeouts(float connect, float transfer);
     static constexpr float kTimeoutCeiling = 300;
 
-    // The transport; the real one over libcurl until another is set.
+    // The transport; the real one over libcurl until another is set. Requests the old one was moving fail.
     void setTransport(std::unique_ptr<HttpTransport> transport);
     HttpTransport& transport();
     // Installs a fresh scripted transport and returns it (tests).
@@ -55,6 +58,7 @@ private:
     struct Pending {
         HttpCall* call = nullptr;
         bool immediate = false;
+        bool started = false;
     };
 
     void send(HttpCall* request, bool immediate);

@@ -51,7 +51,8 @@ void ScriptedTransport::start(const HttpTransfer& transfer, Done done) {
         pending.framesLeft = answer.delayFrames;
         break;
     case Answer::Kind::NoConnection:
-        pending.outcome.error = best ? "could not connect" : "could not connect (no responder for " + transfer.url + ")";
+        pending.outcome.error =
+            best ? "could not connect" : "could not connect (no responder for " + transfer.url + ")";
         pending.framesLeft = answer.delayFrames;
         break;
     case Answer::Kind::NeverAnswers:
@@ -88,7 +89,8 @@ void ScriptedTransport::tick() {
             ++it;
         }
     }
-    for (auto& pending : due) pending.done(pending.id, std::move(pending.outcome));
+    for (auto& pending : due)
+        pending.done(pending.id, std::move(pending.outcome));
     scheduleTick();
 }
 

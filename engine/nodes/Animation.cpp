@@ -25,12 +25,14 @@ Animation* Animation::create(const std::vector<Frame*>& frames, float delay, uns
 
 Animation* Animation::createWithFrameNames(const std::vector<std::string>& names, float delay, unsigned loops) {
     std::vector<Frame*> frames;
-    for (const auto& name : names) frames.push_back(FrameCache::shared().frame(name));
+    for (const auto& name : names)
+        frames.push_back(FrameCache::shared().frame(name));
     return create(frames, delay, loops);
 }
 
 Animation::~Animation() {
-    for (Frame* frame : _frames) frame->release();
+    for (Frame* frame : _frames)
+        frame->release();
 }
 
 Animate::Animate(Animation* animation) : _animation(animation) {

@@ -50,7 +50,9 @@ bool readSize(const Value& v, Size& size) {
     return true;
 }
 
-bool finite(float v) { return std::isfinite(v); }
+bool finite(float v) {
+    return std::isfinite(v);
+}
 
 // One frame entry in any of the atlas formats (0: numbers; 1 and 2: "frame" texts; 3: "textureRect" texts;
 // -1: not stated).
@@ -64,8 +66,8 @@ bool readFrame(const std::string& name, const ValueMap& d, int format, FrameSpec
         spec.rect = Rect(entry(d, "x").toFloat(), entry(d, "y").toFloat(), entry(d, "width").toFloat(),
                          entry(d, "height").toFloat());
         spec.offset = Vec2(entry(d, "offsetX").toFloat(), entry(d, "offsetY").toFloat());
-        spec.original = Size(std::fabs(entry(d, "originalWidth").toFloat()),
-                             std::fabs(entry(d, "originalHeight").toFloat()));
+        spec.original =
+            Size(std::fabs(entry(d, "originalWidth").toFloat()), std::fabs(entry(d, "originalHeight").toFloat()));
     } else if (format == 3) {
         ok = readRect(entry(d, "textureRect"), spec.rect) && readPoint(entry(d, "spriteOffset"), spec.offset) &&
              readSize(entry(d, "spriteSourceSize"), spec.original);
@@ -106,8 +108,10 @@ FrameCache::FrameCache() {
 
 FrameCache::~FrameCache() {
     // The director may already be gone at exit; the frames are released either way.
-    for (auto& e : _frames) e.second->release();
-    for (auto& e : _placeholders) e.second->release();
+    for (auto& e : _frames)
+        e.second->release();
+    for (auto& e : _placeholders)
+        e.second->release();
 }
 
 void FrameCache::put(const std::string& name, Frame* frame) {
@@ -181,10 +185,12 @@ bool FrameCache::loadAtlas(const std::string& plist) {
     if (!(scale > 0)) scale = 1;
     for (const FrameSpec& spec : specs) {
         Rect rect(spec.rect.origin / scale, spec.rect.size / scale);
-        Frame* frame = Frame::create(spec.name, texture, rect, spec.rotated, spec.offset / scale, spec.original / scale);
+        Frame* frame =
+            Frame::create(spec.name, texture, rect, spec.rotated, spec.offset / scale, spec.original / scale);
         frame->_atlas = plist;
         put(spec.name, frame);
-        for (const std::string& alias : spec.aliases) put(alias, frame);
+        for (const std::string& alias : spec.aliases)
+            put(alias, frame);
     }
     _atlases.insert(plist);
     return true;
@@ -206,7 +212,8 @@ void FrameCache::clear() {
     auto frames = std::move(_frames);
     _frames.clear();
     _atlases.clear();
-    for (auto& e : frames) e.second->release();
+    for (auto& e : frames)
+        e.second->release();
 }
 
 void FrameCache::removeFrame(const std::string& name) {
@@ -230,7 +237,8 @@ int FrameCache::purgeUnused() {
         }
     }
     // An atlas that lost frames loads again when asked.
-    for (const auto& atlas : touched) _atlases.erase(atlas);
+    for (const auto& atlas : touched)
+        _atlases.erase(atlas);
     return purged;
 }
 
@@ -249,11 +257,8 @@ Frame* FrameCache::frame(const std::string& name) {
     }
     auto it = _placeholders.find(name);
     if (it != _placeholders.end()) return it->second;
-    if (first)
-        Log::write(LogPriority::Warn, "engine",
-                   "sprite frame \"" + name + "\" not found; using a placeholder");
-    Frame* placeholder =
-        Frame::create(name, nullptr, Rect(0, 0, kPlaceholderSize, kPlaceholderSize));
+    if (first) Log::write(LogPriority::Warn, "engine", "sprite frame \"" + name + "\" not found; using a placeholder");
+    Frame* placeholder = Frame::create(name, nullptr, Rect(0, 0, kPlaceholderSize, kPlaceholderSize));
     placeholder->_placeholder = true;
     placeholder->retain();
     _placeholders[name] = placeholder;
@@ -273,7 +278,8 @@ Frame* FrameCache::registerFrame(const std::string& name, const Size& size, cons
 
 std::vector<std::string> FrameCache::names() const {
     std::vector<std::string> result;
-    for (const auto& e : _frames) result.push_back(e.first);
+    for (const auto& e : _frames)
+        result.push_back(e.first);
     return result;
 }
 
@@ -281,7 +287,8 @@ void FrameCache::reset() {
     clear();
     auto placeholders = std::move(_placeholders);
     _placeholders.clear();
-    for (auto& e : placeholders) e.second->release();
+    for (auto& e : placeholders)
+        e.second->release();
     _missing.clear();
     _strict = false;
 }

@@ -25,7 +25,9 @@ LayerColor* LayerColor::create(const Color4B& colour, float width, float height)
     return layer;
 }
 
-bool LayerColor::init() { return initWithColour(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColour(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColour(const Color4B& colour) {
     Size window = Director::shared().windowSize();

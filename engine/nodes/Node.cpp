@@ -34,7 +34,9 @@ void eraseFrom(std::vector<Node*>& nodes, const Node* node) {
     if (it != nodes.end()) nodes.erase(it);
 }
 
-uint8_t scaled(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(own * parent / 255); }
+uint8_t scaled(uint8_t own, uint8_t parent) {
+    return static_cast<uint8_t>(own * parent / 255);
+}
 
 } // namespace
 
@@ -53,6 +55,8 @@ Node::Node() = default;
 Node::~Node() {
     for (Node* child : _children) {
         child->_parent = nullptr;
+        // Only a node owned elsewhere dies while running; children someone else keeps must not run on off the tree.
+        if (child->_running) child->onExit();
         child->release();
     }
     _children.clear();
@@ -69,7 +73,9 @@ Node::~Node() {
     director.eventDispatcher().removeListenersForNode(this);
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // --- tree ------------------------------------------------------------------------------------------------------------
 
@@ -207,21 +213,24 @@ void Node::setChildZ(Node* child, int z) {
 void Node::sortChildren() {
     if (!_childrenDirty && _visitOrder.size() == _children.size()) return;
     _visitOrder = _children;
-    std::sort(_visitOrder.begin(), _visitOrder.end(), [](const Node* a, const Node* b) {
-        return a->_z != b->_z ? a->_z < b->_z : a->_arrival < b->_arrival;
-    });
+    std::sort(_visitOrder.begin(), _visitOrder.end(),
+              [](const Node* a, const Node* b) { return a->_z != b->_z ? a->_z < b->_z : a->_arrival < b->_arrival; });
     _childrenDirty = false;
 }
 
-bool Node::inRunningScene() const { return _running && scene() != nullptr; }
+bool Node::inRunningScene() const {
+    return _running && scene() != nullptr;
+}
 
 Scene* Node::scene() const {
     const Node* root = this;
-    while (root->_parent) root = root->_parent;
+    while (root->_parent)
+        root = root->_parent;
     return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
-// --- lifecycle ---------------------------------------------------------------------------------------------------------
+// --- lifecycle
+// ---------------------------------------------------------------------------------------------------------
 
 void Node::onEnter() {
     _transitionFinished = false;
@@ -291,7 +300,8 @@ void Node::resume() {
     applyPauseState();
 }
 
-// --- geometry ----------------------------------------------------------------------------------------------------------
+// --- geometry
+// ----------------------------------------------------------------------------------------------------------
 
 void Node::setPosition(const Vec2& position) {
     if (position == _position) return;
@@ -322,7 +332,9 @@ void Node::setRotation(float degrees) {
     transformChanged();
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 
 void Node::setScale(float sx, float sy) {
     _scaleX = sx;
@@ -330,8 +342,12 @@ void Node::setScale(float sx, float sy) {
     transformChanged();
 }
 
-void Node::setScaleX(float sx) { setScale(sx, _scaleY); }
-void Node::setScaleY(float sy) { setScale(_scaleX, sy); }
+void Node::setScaleX(float sx) {
+    setScale(sx, _scaleY);
+}
+void Node::setScaleY(float sy) {
+    setScale(_scaleX, sy);
+}
 
 void Node::setSkewX(float degrees) {
     _skewX = degrees;
@@ -343,7 +359,9 @@ void Node::setSkewY(float degrees) {
     transformChanged();
 }
 
-void Node::transformChanged() { _transformDirty = true; }
+void Node::transformChanged() {
+    _transformDirty = true;
+}
 
 Mat4 Node::localToParent() const {
     if (!_transformDirty) return _localToParent;
@@ -367,15 +385,22 @@ Mat4 Node::localToParent() const {
 
 Mat4 Node::localToWorld() const {
     Mat4 result = localToParent();
-    for (const Node* p = _parent; p; p = p->_parent) result = multiplyAffine(p->localToParent(), result);
+    for (const Node* p = _parent; p; p = p->_parent)
+        result = multiplyAffine(p->localToParent(), result);
     return result;
 }
 
-Mat4 Node::worldToLocal() const { return localToWorld().inverseAffine(); }
+Mat4 Node::worldToLocal() const {
+    return localToWorld().inverseAffine();
+}
 
-Vec2 Node::toWorld(const Vec2& local) const { return localToWorld().transformPoint(local); }
+Vec2 Node::toWorld(const Vec2& local) const {
+    return localToWorld().transformPoint(local);
+}
 
-Vec2 Node::toLocal(const Vec2& world) const { return worldToLocal().transformPoint(world); }
+Vec2 Node::toLocal(const Vec2& world) const {
+    return worldToLocal().transformPoint(world);
+}
 
 namespace {
 
@@ -401,7 +426,9 @@ void uniteSubtree(const Node* node, const Mat4& toSpace, Rect& bounds) {
 
 } // namespace
 
-Rect Node::boundsInParent() const { return boundsOf(localToParent(), _contentSize); }
+Rect Node::boundsInParent() const {
+    return boundsOf(localToParent(), _contentSize);
+}
 
 Rect boundingBoxWithChildren(const Node* node) {
     if (!node) return {};
@@ -413,9 +440,12 @@ Rect boundingBoxWithChildren(const Node* node) {
     return bounds;
 }
 
-// --- look --------------------------------------------------------------------------------------------------------------
+// --- look
+// --------------------------------------------------------------------------------------------------------------
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) {
+    _visible = visible;
+}
 
 void Node::setOpacity(uint8_t opacity) {
     _opacity = opacity;
@@ -425,7 +455,8 @@ void Node::setOpacity(uint8_t opacity) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = scaled(_opacity, parentOpacity);
     if (_opacityCascades) {
-        for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+        for (Node* child : _children)
+            child->updateDisplayedOpacity(_displayedOpacity);
     }
 }
 
@@ -438,37 +469,44 @@ void Node::updateDisplayedColour(const Color3B& parentColour) {
     _displayedColour = Color3B(scaled(_colour.r, parentColour.r), scaled(_colour.g, parentColour.g),
                                scaled(_colour.b, parentColour.b));
     if (_colourCascades) {
-        for (Node* child : _children) child->updateDisplayedColour(_displayedColour);
+        for (Node* child : _children)
+            child->updateDisplayedColour(_displayedColour);
     }
 }
 
 void Node::setOpacityCascades(bool cascades) {
     if (cascades == _opacityCascades) return;
     _opacityCascades = cascades;
-    for (Node* child : _children) child->updateDisplayedOpacity(cascades ? _displayedOpacity : 255);
+    for (Node* child : _children)
+        child->updateDisplayedOpacity(cascades ? _displayedOpacity : 255);
 }
 
 void Node::setColourCascades(bool cascades) {
     if (cascades == _colourCascades) return;
     _colourCascades = cascades;
-    for (Node* child : _children) child->updateDisplayedColour(cascades ? _displayedColour : Color3B::WHITE);
+    for (Node* child : _children)
+        child->updateDisplayedColour(cascades ? _displayedColour : Color3B::WHITE);
 }
 
-// --- drawing -----------------------------------------------------------------------------------------------------------
+// --- drawing
+// -----------------------------------------------------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t flags) {
     if (!_visible) return;
     Mat4 transform = multiplyAffine(parentTransform, localToParent());
     sortChildren();
     std::size_t i = 0;
-    for (; i < _visitOrder.size() && _visitOrder[i]->_z < 0; ++i) _visitOrder[i]->visit(renderer, transform, flags);
+    for (; i < _visitOrder.size() && _visitOrder[i]->_z < 0; ++i)
+        _visitOrder[i]->visit(renderer, transform, flags);
     draw(renderer, transform, flags);
-    for (; i < _visitOrder.size(); ++i) _visitOrder[i]->visit(renderer, transform, flags);
+    for (; i < _visitOrder.size(); ++i)
+        _visitOrder[i]->visit(renderer, transform, flags);
 }
 
 void Node::draw(Renderer&, const Mat4&, uint32_t) {}
 
-// --- updates and timers ------------------------------------------------------------------------------------------------
+// --- updates and timers
+// ------------------------------------------------------------------------------------------------
 
 void Node::update(float) {}
 
@@ -482,9 +520,13 @@ void Node::scheduleFrameUpdate(int priority) {
         isEffectivelyPaused());
 }
 
-void Node::stopFrameUpdate() { Director::shared().scheduler().removeFrameUpdate(this); }
+void Node::stopFrameUpdate() {
+    Director::shared().scheduler().removeFrameUpdate(this);
+}
 
-bool Node::hasFrameUpdate() const { return Director::shared().scheduler().hasFrameUpdate(this); }
+bool Node::hasFrameUpdate() const {
+    return Director::shared().scheduler().hasFrameUpdate(this);
+}
 
 void Node::every(const std::string& key, float interval, std::function<void(float)> fn, unsigned repeat, float delay) {
     if (!fn) {
@@ -514,16 +556,22 @@ void Node::after(const std::string& key, float delay, std::function<void(float)>
         isEffectivelyPaused());
 }
 
-void Node::cancelTimer(const std::string& key) { Director::shared().scheduler().unschedule(this, key); }
+void Node::cancelTimer(const std::string& key) {
+    Director::shared().scheduler().unschedule(this, key);
+}
 
 void Node::cancelAllTimers() {
     Scheduler& scheduler = Director::shared().scheduler();
-    for (const std::string& key : scheduler.keys(this)) scheduler.unschedule(this, key);
+    for (const std::string& key : scheduler.keys(this))
+        scheduler.unschedule(this, key);
 }
 
-bool Node::hasTimer(const std::string& key) const { return Director::shared().scheduler().isScheduled(this, key); }
+bool Node::hasTimer(const std::string& key) const {
+    return Director::shared().scheduler().isScheduled(this, key);
+}
 
-// --- actions -----------------------------------------------------------------------------------------------------------
+// --- actions
+// -----------------------------------------------------------------------------------------------------------
 
 Action* Node::run(Action* action) {
     if (!action) {
@@ -534,14 +582,24 @@ Action* Node::run(Action* action) {
     return action;
 }
 
-void Node::stopAction(Action* action) { Director::shared().actionManager().removeAction(action); }
+void Node::stopAction(Action* action) {
+    Director::shared().actionManager().removeAction(action);
+}
 
-void Node::stopActionsWithTag(int tag) { Director::shared().actionManager().removeActionsByTag(tag, this); }
+void Node::stopActionsWithTag(int tag) {
+    Director::shared().actionManager().removeActionsByTag(tag, this);
+}
 
-void Node::stopAllActions() { Director::shared().actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    Director::shared().actionManager().removeAllActionsFromTarget(this);
+}
 
-Action* Node::actionByTag(int tag) const { return Director::shared().actionManager().actionByTag(tag, this); }
+Action* Node::actionByTag(int tag) const {
+    return Director::shared().actionManager().actionByTag(tag, this);
+}
 
-std::size_t Node::runningActionCount() const { return Director::shared().actionManager().runningActionCount(this); }
+std::size_t Node::runningActionCount() const {
+    return Director::shared().actionManager().runningActionCount(this);
+}
 
 } // namespace engine

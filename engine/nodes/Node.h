@@ -50,6 +50,8 @@ public:
     void setZ(int z);
     int z() const { return _z; }
     void setChildZ(Node* child, int z);
+    // Breaks ties of equal z among siblings (renewed by setChildZ); for whatever walks the tree in visit order.
+    uint64_t arrivalOrder() const { return _arrival; }
     void setTag(int tag) { _tag = tag; }
     int tag() const { return _tag; }
     void setName(const std::string& name) { _name = name; }
@@ -165,7 +167,7 @@ public:
     void resume();
 
 protected:
-    // Marks the cached transforms stale (this node and its subtree).
+    // Marks the cached local transform stale; world transforms are composed on demand.
     void transformChanged();
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColour(const Color3B& parentColour);

@@ -26,13 +26,17 @@ ShaderState::~ShaderState() {
     if (_program) _program->release();
 }
 
-void ShaderState::setUniform(const std::string& name, float value) { _uniforms[name] = {Vec4(value, 0, 0, 0), 1}; }
+void ShaderState::setUniform(const std::string& name, float value) {
+    _uniforms[name] = {Vec4(value, 0, 0, 0), 1};
+}
 
 void ShaderState::setUniform(const std::string& name, const Vec2& value) {
     _uniforms[name] = {Vec4(value.x, value.y, 0, 0), 2};
 }
 
-void ShaderState::setUniform(const std::string& name, const Vec4& value) { _uniforms[name] = {value, 4}; }
+void ShaderState::setUniform(const std::string& name, const Vec4& value) {
+    _uniforms[name] = {value, 4};
+}
 
 Vec4 ShaderState::uniform(const std::string& name) const {
     auto it = _uniforms.find(name);

@@ -14,7 +14,9 @@ ShapeNode* ShapeNode::create() {
     return node;
 }
 
-bool ShapeNode::init() { return Node::init(); }
+bool ShapeNode::init() {
+    return Node::init();
+}
 
 void ShapeNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth,
                             const Color4F& border) {

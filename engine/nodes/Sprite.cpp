@@ -10,8 +10,7 @@
 namespace engine {
 namespace {
 
-template <typename Init>
-Sprite* make(Init init) {
+template <typename Init> Sprite* make(Init init) {
     auto* sprite = new Sprite();
     if (!init(sprite)) {
         delete sprite;
@@ -124,7 +123,9 @@ std::string Sprite::frameName() const {
     return _source;
 }
 
-bool Sprite::isPlaceholder() const { return _frame && _frame->isPlaceholder(); }
+bool Sprite::isPlaceholder() const {
+    return _frame && _frame->isPlaceholder();
+}
 
 void Sprite::setShaderState(ShaderState* state) {
     if (state == _shaderState) return;

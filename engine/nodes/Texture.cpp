@@ -10,8 +10,12 @@
 namespace engine {
 
 namespace {
-uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-uint32_t be16(const unsigned char* p) { return uint32_t(p[0]) << 8 | p[1]; }
+uint32_t be32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+uint32_t be16(const unsigned char* p) {
+    return uint32_t(p[0]) << 8 | p[1];
+}
 } // namespace
 
 bool imageSize(const unsigned char* data, std::size_t length, Size& size) {
@@ -61,7 +65,9 @@ TextureCache::TextureCache() {
     });
 }
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+    clear();
+}
 
 Texture* TextureCache::find(const std::string& file) const {
     auto it = _textures.find(file);
@@ -129,7 +135,8 @@ void TextureCache::remove(const std::string& file) {
 void TextureCache::clear() {
     auto textures = std::move(_textures);
     _textures.clear();
-    for (auto& entry : textures) entry.second->release();
+    for (auto& entry : textures)
+        entry.second->release();
 }
 
 } // namespace engine

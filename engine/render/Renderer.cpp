@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Renderer::addCommand(RenderCommand command) { _commands.push_back(std::move(command)); }
+void Renderer::addCommand(RenderCommand command) {
+    _commands.push_back(std::move(command));
+}
 
 void Renderer::addCustomCommand(float globalZ, std::function<void()> fn, const Node* node) {
     RenderCommand command;
@@ -26,6 +28,7 @@ void Renderer::execute() {
     }
     _scissorTest = false;
     _blend = BlendFunc();
+    _modelView.clear();
     // By index: a custom command may queue more (they run in this pass, at the end).
     for (std::size_t i = 0; i < _commands.size(); ++i) {
         if (_commands[i].kind == RenderCommand::Kind::Custom && _commands[i].custom) {
@@ -35,11 +38,14 @@ void Renderer::execute() {
         RenderCommand& command = _commands[i];
         command.scissorTest = _scissorTest;
         command.scissor = _scissor;
+        command.glBlend = _blend;
     }
     ++_executions;
 }
 
-void Renderer::clean() { _commands.clear(); }
+void Renderer::clean() {
+    _commands.clear();
+}
 
 namespace gl {
 
@@ -55,9 +61,13 @@ bool isEnabled(uint32_t capability) {
     return capability == SCISSOR_TEST ? Director::shared().renderer().scissorTest() : capability == BLEND;
 }
 
-void scissor(int x, int y, int width, int height) { Director::shared().renderer().setScissor(x, y, width, height); }
+void scissor(int x, int y, int width, int height) {
+    Director::shared().renderer().setScissor(x, y, width, height);
+}
 
-void blendFunc(uint32_t src, uint32_t dst) { Director::shared().renderer().setBlend(BlendFunc{src, dst}); }
+void blendFunc(uint32_t src, uint32_t dst) {
+    Director::shared().renderer().setBlend(BlendFunc{src, dst});
+}
 
 } // namespace gl
 

@@ -32,6 +32,7 @@ struct RenderCommand {
     // The GL state in force when the command ran (filled by execute; for a custom command, after it ran).
     bool scissorTest = false;
     ScissorBox scissor;
+    BlendFunc glBlend;
 };
 
 // The command queue of one frame. The director clears it before each visit and executes it after.
@@ -44,9 +45,12 @@ public:
     // Runs custom commands in queue order (stable by global z), then keeps the queue for inspection.
     // The GL state starts each frame with the scissor test off and the default blend function.
     void execute();
+    // The last frame's commands. Their node pointers are valid only while those nodes live: the frame's pool drain
+    // may free nodes removed during it.
     const std::vector<RenderCommand>& commands() const { return _commands; }
     // The renderer's clean step: drops queued commands.
     void clean();
+    void reset() { clean(); }
 
     // The GL state (what glEnable/glDisable(GL_SCISSOR_TEST), glScissor and glBlendFunc would set).
     void setScissorTest(bool enabled) { _scissorTest = enabled; }
@@ -55,6 +59,14 @@ public:
     const ScissorBox& scissor() const { return _scissor; }
     void setBlend(const BlendFunc& blend) { _blend = blend; }
     const BlendFunc& blend() const { return _blend; }
+    // The model-view matrix stack that debug drawing pushes around its primitives.
+    void pushModelView(const Mat4& matrix) { _modelView.push_back(matrix); }
+    // Popping an empty stack does nothing.
+    void popModelView() {
+        if (!_modelView.empty()) _modelView.pop_back();
+    }
+    Mat4 modelView() const { return _modelView.empty() ? Mat4() : _modelView.back(); }
+    std::size_t modelViewDepth() const { return _modelView.size(); }
     // Executed frames so far (the debug picture tells frames apart with it).
     uint64_t executions() const { return _executions; }
 
@@ -63,6 +75,7 @@ private:
     bool _scissorTest = false;
     ScissorBox _scissor;
     BlendFunc _blend;
+    std::vector<Mat4> _modelView;
     uint64_t _executions = 0;
 };
 

@@ -90,7 +90,8 @@ struct Scheduler::Impl {
         // Dead entries go last: their callbacks' captures may call back into the scheduler as they die.
         std::vector<std::unique_ptr<FrameUpdate>> deadUpdates;
         std::vector<std::unique_ptr<Timer>> deadTimers;
-        auto liveUpdate = std::stable_partition(updates.begin(), updates.end(), [](const auto& e) { return !e->removed; });
+        auto liveUpdate =
+            std::stable_partition(updates.begin(), updates.end(), [](const auto& e) { return !e->removed; });
         std::move(liveUpdate, updates.end(), std::back_inserter(deadUpdates));
         updates.erase(liveUpdate, updates.end());
         auto liveTimer = std::stable_partition(timers.begin(), timers.end(), [](const auto& t) { return !t->removed; });
@@ -137,7 +138,9 @@ void Scheduler::removeFrameUpdate(const void* target) {
     if (found != _impl->updateByTarget.end()) _impl->removeUpdate(found->second);
 }
 
-bool Scheduler::hasFrameUpdate(const void* target) const { return _impl->updateByTarget.count(target) > 0; }
+bool Scheduler::hasFrameUpdate(const void* target) const {
+    return _impl->updateByTarget.count(target) > 0;
+}
 
 void Scheduler::schedule(const void* target, const std::string& key, float interval, unsigned repeat, float delay,
                          Callback fn, bool paused) {
@@ -265,8 +268,10 @@ void Scheduler::clear() {
     d.states.clear();
     d.updateByTarget.clear();
     d.needsCompaction = false;
-    for (auto& u : updates) u->removed = true;
-    for (auto& t : timers) t->removed = true;
+    for (auto& u : updates)
+        u->removed = true;
+    for (auto& t : timers)
+        t->removed = true;
     updates.clear();
     timers.clear();
 }

@@ -23,9 +23,10 @@ public:
     bool hasFrameUpdate(const void* target) const;
 
     // fn(dt) every interval seconds (0 = every frame) after `delay`, repeat extra times (kRepeatForever = until
-    // removed). A pending key keeps its timer and takes the new interval.
-    void schedule(const void* target, const std::string& key, float interval, unsigned repeat, float delay,
-                  Callback fn, bool paused = false);
+    // removed); dt is the time since the timer started or last fired. A pending key keeps its timer and callback and
+    // takes the new interval (logged).
+    void schedule(const void* target, const std::string& key, float interval, unsigned repeat, float delay, Callback fn,
+                  bool paused = false);
     void scheduleOnce(const void* target, const std::string& key, float delay, Callback fn, bool paused = false);
     void unschedule(const void* target, const std::string& key);
     void unscheduleAll(const void* target);
@@ -33,6 +34,8 @@ public:
     // Keys pending for a target, in scheduling order (for dumps).
     std::vector<std::string> keys(const void* target) const;
 
+    // Applies to what the target has scheduled; `paused` on a later add sets the target's state again (nodes pass
+    // their own state).
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;

@@ -1,6 +1,7 @@
 #include "engine/testkit/Harness.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -12,6 +13,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/testkit/MediaReset.h"
+#include "engine/ui/EditBox.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +46,7 @@ void resetEngine() {
     drainPool();
     GameThread::clear();
     KeyValueStore::shared().clear();
+    Audio::reset();
 }
 
 } // namespace
@@ -82,10 +85,13 @@ Harness::~Harness() {
     }
 }
 
-void Harness::step(float dt) { Director::shared().step(dt); }
+void Harness::step(float dt) {
+    Director::shared().step(dt);
+}
 
 void Harness::stepFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) step(dt);
+    for (int i = 0; i < frames; ++i)
+        step(dt);
 }
 
 void Harness::stepSeconds(float seconds, float dt) {
@@ -105,7 +111,9 @@ bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames, fl
     return predicate();
 }
 
-uint64_t Harness::frame() const { return Director::shared().frameCount(); }
+uint64_t Harness::frame() const {
+    return Director::shared().frameCount();
+}
 
 namespace {
 
@@ -115,7 +123,9 @@ bool inputOpen(const char* what) {
     return false;
 }
 
-Vec2 toView(const Vec2& point) { return Director::shared().designToView(point); }
+Vec2 toView(const Vec2& point) {
+    return Director::shared().designToView(point);
+}
 
 } // namespace
 
@@ -153,6 +163,16 @@ void Harness::keyBack() {
     if (inputOpen("back key")) Director::shared().eventDispatcher().keyReleased(KeyCode::Back);
 }
 
+bool Harness::launch() {
+    Application* app = Application::shared();
+    if (!app) {
+        log("Harness: launch without an application");
+        return false;
+    }
+    app->contextAttributes();
+    return app->onLaunch();
+}
+
 void Harness::enterBackground() {
     if (Application* app = Application::shared()) {
         app->onEnterBackground();
@@ -167,6 +187,10 @@ void Harness::enterForeground() {
     } else {
         log("Harness: enterForeground without an application");
     }
+}
+
+void Harness::typeText(EditBox* box, const std::string& text) {
+    if (box) box->simulateTyping(text);
 }
 
 void Harness::restartStore() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class EditBox;
 class Node;
 
 struct HarnessConfig {
@@ -51,7 +52,12 @@ public:
     // Down, one move per frame over `frames` frames, up.
     void drag(int id, const Vec2& from, const Vec2& to, int frames);
     void keyBack();
+    // Types into an edit box as a user would (begin, a change per character, end, return).
+    void typeText(EditBox* box, const std::string& text);
 
+    // The application's launch as the platform runs it: contextAttributes, then onLaunch; false without an
+    // application or when onLaunch fails.
+    bool launch();
     // The application hooks, as the platform calls them.
     void enterBackground();
     void enterForeground();

@@ -15,8 +15,8 @@ void resetMedia(bool strict) {
     FrameCache::shared().setStrict(strict);
     TextureCache::shared().clear();
     BitmapFontCache::shared().clear();
-    Audio::shared().reset();
-    Audio::shared().setStrict(strict);
+    Audio::reset();
+    Audio::setStrict(strict);
 }
 
 } // namespace engine

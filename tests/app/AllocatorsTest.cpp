@@ -1,9 +1,9 @@
 #include "app/Allocators.h"
 #include "app/GNBase.h"
 #include "app/Singleton.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/director/Director.h"
 #include "engine/testkit/Harness.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +97,15 @@ TEST_F(Ownership, WrapRetainsOnceAndReleasesWithTheLastCopy) {
     EXPECT_EQ(Counted::alive, 0);
 }
 
+TEST_F(Ownership, AFailedWrapGivesNothingBackThatItNeverTook) {
+    // Should the control block fail to allocate, the deleter runs before the reference was taken.
+    auto* raw = new Counted;
+    gn_detail::EngineReleaser<Counted>{false}(raw);
+    EXPECT_EQ(raw->referenceCount(), 1u);
+    gn_detail::EngineReleaser<Counted>{true}(raw);
+    EXPECT_EQ(Counted::alive, 0);
+}
+
 TEST_F(Ownership, AManagedObjectDiesWithItsLastPointerWhateverTheEngineCount) {
     auto object = gn_managed_allocator<Counted>::alloc();
     object->retain();
@@ -123,10 +132,8 @@ struct Service : Singleton<Service> {
     int calls = 0;
 };
 
-template <typename T, typename = void>
-struct BraceMakeable : std::false_type {};
-template <typename T>
-struct BraceMakeable<T, std::void_t<decltype(T{})>> : std::true_type {};
+template <typename T, typename = void> struct BraceMakeable : std::false_type {};
+template <typename T> struct BraceMakeable<T, std::void_t<decltype(T{})>> : std::true_type {};
 
 TEST(Singleton, OneInstanceForTheProcessAndTheTagIsPrivate) {
     Service::instance().calls++;

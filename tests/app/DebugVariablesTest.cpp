@@ -27,7 +27,11 @@ TEST_F(TuningSwitches, InitStoresTheShippedDefaults) {
     variables->levelNumberOverride = 3;
     variables->_init();
 
-    struct Flag { const char* name; bool DebugVariablesValues::*field; bool value; };
+    struct Flag {
+        const char* name;
+        bool DebugVariablesValues::*field;
+        bool value;
+    };
     const Flag flags[] = {
         {"useMedianFrameTime", &DebugVariablesValues::useMedianFrameTime, false},
         {"useRawFrameTime", &DebugVariablesValues::useRawFrameTime, false},
@@ -67,9 +71,14 @@ TEST_F(TuningSwitches, InitStoresTheShippedDefaults) {
         {"halloweenEvent", &DebugVariablesValues::halloweenEvent, false},
         {"winterEvent", &DebugVariablesValues::winterEvent, true},
     };
-    for (const Flag& f : flags) EXPECT_EQ(variables.get()->*f.field, f.value) << f.name;
+    for (const Flag& f : flags)
+        EXPECT_EQ(variables.get()->*f.field, f.value) << f.name;
 
-    struct Number { const char* name; int DebugVariablesValues::*field; int value; };
+    struct Number {
+        const char* name;
+        int DebugVariablesValues::*field;
+        int value;
+    };
     const Number numbers[] = {
         {"harpoonRopeSegments", &DebugVariablesValues::harpoonRopeSegments, 10},
         {"kioskLayout", &DebugVariablesValues::kioskLayout, 1},
@@ -88,9 +97,14 @@ TEST_F(TuningSwitches, InitStoresTheShippedDefaults) {
         {"bossHitPoints", &DebugVariablesValues::bossHitPoints, 4},
         {"bossHitPointsLeft", &DebugVariablesValues::bossHitPointsLeft, 4},
     };
-    for (const Number& n : numbers) EXPECT_EQ(variables.get()->*n.field, n.value) << n.name;
+    for (const Number& n : numbers)
+        EXPECT_EQ(variables.get()->*n.field, n.value) << n.name;
 
-    struct Real { const char* name; float DebugVariablesValues::*field; float value; };
+    struct Real {
+        const char* name;
+        float DebugVariablesValues::*field;
+        float value;
+    };
     const Real reals[] = {
         {"debugPositionX1", &DebugVariablesValues::debugPositionX1, 0},
         {"debugRatio10", &DebugVariablesValues::debugRatio10, 0},
@@ -110,7 +124,8 @@ TEST_F(TuningSwitches, InitStoresTheShippedDefaults) {
         {"zombieReactionFactor", &DebugVariablesValues::zombieReactionFactor, 1.0f},
         {"hazardScareTime", &DebugVariablesValues::hazardScareTime, 3.0f},
     };
-    for (const Real& r : reals) EXPECT_FLOAT_EQ(variables.get()->*r.field, r.value) << r.name;
+    for (const Real& r : reals)
+        EXPECT_FLOAT_EQ(variables.get()->*r.field, r.value) << r.name;
     EXPECT_EQ(variables->getFreeSpace(), 0);
 }
 

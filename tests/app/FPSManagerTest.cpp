@@ -1,5 +1,5 @@
-#include "app/DebugVariables.h"
 #include "app/FPSManager.h"
+#include "app/DebugVariables.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/testkit/Harness.h"
@@ -25,7 +25,8 @@ protected:
     void settle() {
         const bool median = variables->useMedianFrameTime, raw = variables->useRawFrameTime;
         variables->useMedianFrameTime = variables->useRawFrameTime = false;
-        for (int i = 0; i < 300; ++i) manager->update(kSteady);
+        for (int i = 0; i < 300; ++i)
+            manager->update(kSteady);
         variables->useMedianFrameTime = median;
         variables->useRawFrameTime = raw;
     }
@@ -46,12 +47,11 @@ TEST_F(FrameTimeFilter, OneLongFrameGivesTheRatioOfEachSwitchSetting) {
         float frame, ratio;
     };
     const Case cases[] = {
-        {false, false, 0.1f, 1.5f},     // 0.1 x 0.1 + 0.9 x 0.016667 = 0.025
-        {true, false, 0.1f, 1.0f},      // a lone long frame is never the median
-        {false, true, 0.1f, 2.0f},      // clamped to 0.033333
-        {false, false, 0.005f, 1.0f},   // short frames clamp to 0.016667
-        {false, true, 0.005f, 1.0f},
-        {false, true, 1.0f / 30, 2.0f}, // 30 frames a second
+        {false, false, 0.1f, 1.5f},                                   // 0.1 x 0.1 + 0.9 x 0.016667 = 0.025
+        {true, false, 0.1f, 1.0f},                                    // a lone long frame is never the median
+        {false, true, 0.1f, 2.0f},                                    // clamped to 0.033333
+        {false, false, 0.005f, 1.0f},                                 // short frames clamp to 0.016667
+        {false, true, 0.005f, 1.0f},  {false, true, 1.0f / 30, 2.0f}, // 30 frames a second
     };
     for (const Case& c : cases) {
         settle();
@@ -71,7 +71,8 @@ TEST_F(FrameTimeFilter, ASmoothedSpikeFallsBackOverTheFollowingFrames) {
         ratios.push_back(manager->FPSRatio());
     }
     EXPECT_NEAR(ratios[0], 60 * (0.1f * kSteady + 0.9f * 0.025f), 1e-3);
-    for (std::size_t i = 1; i < ratios.size(); ++i) EXPECT_LT(ratios[i], ratios[i - 1]);
+    for (std::size_t i = 1; i < ratios.size(); ++i)
+        EXPECT_LT(ratios[i], ratios[i - 1]);
     EXPECT_GT(ratios.back(), 1.0f);
 }
 
@@ -90,7 +91,8 @@ TEST_F(FrameTimeFilter, RunsEveryFrameBeforeTheDefaultAndGameDataPriorities) {
     variables->useRawFrameTime = true;
     std::vector<float> seen;
     int probe = 0;
-    engine::Director::shared().scheduler().addFrameUpdate(&probe, -1, [&](float) { seen.push_back(manager->FPSRatio()); });
+    engine::Director::shared().scheduler().addFrameUpdate(&probe, -1,
+                                                          [&](float) { seen.push_back(manager->FPSRatio()); });
     harness.step(1.0f / 30);
     harness.step(1.0f / 60);
     ASSERT_EQ(seen.size(), 2u);

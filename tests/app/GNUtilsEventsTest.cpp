@@ -20,8 +20,8 @@ protected:
 TEST_F(Events, AListenerHearsItsEventUntilTheLastCopyOfItsHandleGoes) {
     int heard = 0;
     void* data = nullptr;
-    EventListenerHandle handle = GNUtils::addCustomEventListenerCallWithEventCustom(
-        "CASH_AMOUNT_UPDATED", [&](engine::CustomEvent* event) {
+    EventListenerHandle handle =
+        GNUtils::addCustomEventListenerCallWithEventCustom("CASH_AMOUNT_UPDATED", [&](engine::CustomEvent* event) {
             ++heard;
             data = event->userData();
         });
@@ -57,7 +57,7 @@ TEST_F(Events, AHandleKeepsItsListenerAliveAndRemovingOneAlreadyGoneDoesNothing)
     int heard = 0;
     auto handle = GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [&] { ++heard; });
     engine::EventListener* listener = handle.get();
-    harness.step(); // the creation reference goes back to the pool
+    harness.step();                            // the creation reference goes back to the pool
     EXPECT_EQ(listener->referenceCount(), 2u); // the dispatcher's and the handle's
     dispatcher().clear();                      // the engine drops every listener
     harness.step();

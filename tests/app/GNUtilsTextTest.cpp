@@ -16,17 +16,12 @@ TEST(SplitString, ReadsPiecesAsLines) {
         Pieces pieces;
     };
     const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a,b,c", {"a", "b", "c"}},
-        {"a,,b", {"a", "", "b"}},
-        {",a", {"", "a"}},
-        {"a,b,", {"a", "b"}},
-        {"a,b,,", {"a", "b", ""}},
-        {",", {""}},
+        {"", {}},          {"a", {"a"}},         {"a,b,c", {"a", "b", "c"}}, {"a,,b", {"a", "", "b"}},
+        {",a", {"", "a"}}, {"a,b,", {"a", "b"}}, {"a,b,,", {"a", "b", ""}},  {",", {""}},
     };
     testing::internal::CaptureStdout();
-    for (const Case& c : cases) EXPECT_EQ(GNUtils::splitString(c.text, ','), c.pieces) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(GNUtils::splitString(c.text, ','), c.pieces) << '"' << c.text << '"';
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("a\nb\nc\n"), std::string::npos);
 }

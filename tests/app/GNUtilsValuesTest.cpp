@@ -9,7 +9,9 @@ namespace {
 using engine::Value;
 using engine::ValueMap;
 
-ValueMap mapWith(const Value& value) { return ValueMap{{"k", value}}; }
+ValueMap mapWith(const Value& value) {
+    return ValueMap{{"k", value}};
+}
 
 TEST(ValueGetters, ConvertEachKindAsTheirTypeAllows) {
     const ValueMap inner{{"a", Value(1)}};
@@ -74,15 +76,9 @@ TEST(ValueGetters, IntCompatibilityAndTheIntOfAValue) {
         int asInt;
     };
     const Case cases[] = {
-        {"integer", Value(7), true, 7},
-        {"LONG12", Value("LONG12"), true, 12},
-        {"ABCD42", Value("ABCD42"), false, 42},
-        {"LONG", Value("LONG"), true, 0},
-        {"LON", Value("LON"), false, 0},
-        {"empty", Value(""), false, 0},
-        {"float", Value(3.5f), false, 0},
-        {"bool", Value(true), false, 0},
-        {"none", Value(), false, 0},
+        {"integer", Value(7), true, 7},   {"LONG12", Value("LONG12"), true, 12}, {"ABCD42", Value("ABCD42"), false, 42},
+        {"LONG", Value("LONG"), true, 0}, {"LON", Value("LON"), false, 0},       {"empty", Value(""), false, 0},
+        {"float", Value(3.5f), false, 0}, {"bool", Value(true), false, 0},       {"none", Value(), false, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GNUtils::isValueIntCompatible(c.value), c.compatible) << c.what;

@@ -17,7 +17,8 @@ protected:
     }
     int storedKeys() const {
         int count = 0;
-        for (const char* key : kAllKeys) count += store().has(key);
+        for (const char* key : kAllKeys)
+            count += store().has(key);
         return count;
     }
     static engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
@@ -39,7 +40,11 @@ TEST_F(UserSettings, AFirstStartHasEverythingOnAndWritesNothing) {
 }
 
 TEST_F(UserSettings, AnUnchangedSwitchWritesNothingAChangedOneWritesEveryKeyButAnEmptyLanguage) {
-    struct Case { const char* name; void (GameSettings::*update)(bool); const char* key; };
+    struct Case {
+        const char* name;
+        void (GameSettings::*update)(bool);
+        const char* key;
+    };
     const Case cases[] = {
         {"sounds", &GameSettings::updateSounds, "jdsnfjs1"},
         {"music", &GameSettings::updateMusic, "jdsnfjs2"},

@@ -1,5 +1,5 @@
-#include "app/DebugVariables.h"
 #include "app/GameState.h"
+#include "app/DebugVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ protected:
 
     void goToFrame(int frame) {
         state->resetFrameNumber();
-        for (int i = 1; i < frame; ++i) state->advanceOneFrame();
+        for (int i = 1; i < frame; ++i)
+            state->advanceOneFrame();
     }
 
     std::shared_ptr<GameState> state;
@@ -49,8 +50,8 @@ TEST_F(PlayState, MatchesEveryNthFrame) {
         bool matches;
     };
     const Case cases[] = {
-        {5, 5, true}, {10, 5, true}, {500, 5, true}, {6, 5, false}, {1, 5, false},
-        {7, 0, false}, {500, 0, false}, {7, -1, true}, {1, 1, true}, {499, 20, false}, {480, 20, true},
+        {5, 5, true},    {10, 5, true}, {500, 5, true}, {6, 5, false},    {1, 5, false},   {7, 0, false},
+        {500, 0, false}, {7, -1, true}, {1, 1, true},   {499, 20, false}, {480, 20, true},
     };
     for (const Case& c : cases) {
         goToFrame(c.frame);
@@ -59,7 +60,8 @@ TEST_F(PlayState, MatchesEveryNthFrame) {
     // Over a whole cycle n = 5 matches 100 times.
     goToFrame(1);
     int matches = 0;
-    for (int i = 0; i < 500; ++i, state->advanceOneFrame()) matches += state->matchesFrameNumber(5);
+    for (int i = 0; i < 500; ++i, state->advanceOneFrame())
+        matches += state->matchesFrameNumber(5);
     EXPECT_EQ(matches, 100);
 }
 

@@ -1,5 +1,5 @@
-#include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/Action.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -69,7 +69,8 @@ TEST_F(ActionManagerTest, TimingTable) {
         EXPECT_TRUE(probe->ts.empty()) << c.name;
         harness.stepFrames(static_cast<int>(c.ts.size()) + 2, c.dt);
         ASSERT_EQ(probe->ts.size(), c.ts.size()) << c.name;
-        for (std::size_t i = 0; i < c.ts.size(); ++i) EXPECT_NEAR(probe->ts[i], c.ts[i], 1e-5f) << c.name << " " << i;
+        for (std::size_t i = 0; i < c.ts.size(); ++i)
+            EXPECT_NEAR(probe->ts[i], c.ts[i], 1e-5f) << c.name << " " << i;
         EXPECT_EQ(probe->ts.back(), 1.0f) << c.name;
         EXPECT_EQ(node->runningActionCount(), 0u) << c.name;
         probe->release();
@@ -146,6 +147,21 @@ TEST_F(ActionManagerTest, CallbacksMayStopOtherActionsOrRemoveTheTarget) {
     victim->release();
     otherVictim->release();
     EXPECT_EQ(Probe::deaths, 3);
+}
+
+TEST_F(ActionManagerTest, RunningActionIsNotStartedTwice) {
+    Node* other = Node::create();
+    scene->addChild(other);
+    Probe* probe = Probe::make(1);
+    node->run(probe);
+    node->run(probe);
+    other->run(probe);
+    EXPECT_EQ(node->runningActionCount(), 1u);
+    EXPECT_EQ(other->runningActionCount(), 0u);
+    EXPECT_EQ(probe->target(), node);
+    harness.step();
+    EXPECT_EQ(probe->ts.size(), 1u);
+    node->run(nullptr);
 }
 
 TEST_F(ActionManagerTest, FinishedActionCanRunAgain) {

@@ -20,7 +20,8 @@ protected:
         harness = std::make_unique<engine::Harness>(config);
         std::string root = harness->writableFolder() + "assets/";
         std::filesystem::create_directories(root + "sounds");
-        for (const char* name : {"sounds/jump.ogg", "sounds/music.ogg"}) std::ofstream(root + name) << "OggS";
+        for (const char* name : {"sounds/jump.ogg", "sounds/music.ogg"})
+            std::ofstream(root + name) << "OggS";
         engine::Files::shared().setAssetRoot(root);
         engine::Files::shared().setSearchPaths({"sounds"});
     }
@@ -28,21 +29,20 @@ protected:
 };
 
 TEST_F(AudioTest, CallsAreRecordedInOrderWithTheirFrames) {
-    Audio& audio = Audio::shared();
-    int music = audio.play("music.ogg", true, 0.5f);
+    int music = Audio::play("music.ogg", true, 0.5f);
     harness->step();
-    int jump = audio.play("jump.ogg");
-    audio.setVolume(jump, 3); // clamped
-    audio.pause(music);
+    int jump = Audio::play("jump.ogg");
+    Audio::setVolume(jump, 3); // clamped
+    Audio::pause(music);
     harness->step();
-    audio.resume(music);
-    audio.setVolumeAll(0.5f);
-    audio.stop(jump);
-    audio.preload("jump.ogg");
-    audio.uncache("jump.ogg");
-    audio.pauseAll();
-    audio.resumeAll();
-    audio.stopAll();
+    Audio::resume(music);
+    Audio::setVolumeAll(0.5f);
+    Audio::stop(jump);
+    Audio::preload("jump.ogg");
+    Audio::uncache("jump.ogg");
+    Audio::pauseAll();
+    Audio::resumeAll();
+    Audio::stopAll();
 
     EXPECT_EQ(music, 1);
     EXPECT_EQ(jump, 2);
@@ -52,12 +52,12 @@ TEST_F(AudioTest, CallsAreRecordedInOrderWithTheirFrames) {
         int id;
     };
     const Expected expected[] = {
-        {Audio::Call::Play, 0, 1},          {Audio::Call::Play, 1, 2},       {Audio::Call::SetVolume, 1, 2},
-        {Audio::Call::Pause, 1, 1},         {Audio::Call::Resume, 2, 1},     {Audio::Call::SetVolumeAll, 2, -1},
-        {Audio::Call::Stop, 2, 2},          {Audio::Call::Preload, 2, -1},   {Audio::Call::Uncache, 2, -1},
-        {Audio::Call::PauseAll, 2, -1},     {Audio::Call::ResumeAll, 2, -1}, {Audio::Call::StopAll, 2, -1},
+        {Audio::Call::Play, 0, 1},      {Audio::Call::Play, 1, 2},       {Audio::Call::SetVolume, 1, 2},
+        {Audio::Call::Pause, 1, 1},     {Audio::Call::Resume, 2, 1},     {Audio::Call::SetVolumeAll, 2, -1},
+        {Audio::Call::Stop, 2, 2},      {Audio::Call::Preload, 2, -1},   {Audio::Call::Uncache, 2, -1},
+        {Audio::Call::PauseAll, 2, -1}, {Audio::Call::ResumeAll, 2, -1}, {Audio::Call::StopAll, 2, -1},
     };
-    const auto& calls = audio.calls();
+    const auto& calls = Audio::calls();
     ASSERT_EQ(calls.size(), std::size(expected));
     for (std::size_t i = 0; i < calls.size(); ++i) {
         EXPECT_EQ(calls[i].call, expected[i].call) << i << " " << engine::callName(calls[i].call);
@@ -67,47 +67,47 @@ TEST_F(AudioTest, CallsAreRecordedInOrderWithTheirFrames) {
     EXPECT_TRUE(calls[0].loop);
     EXPECT_EQ(calls[0].file, "music.ogg");
     EXPECT_EQ(calls[2].volume, 1.f);
+    EXPECT_EQ(Audio::callLines()[0], "play music.ogg loop=1 volume=0.50");
+    EXPECT_EQ(Audio::callLines()[2], "volume 2 1.00");
 }
 
 TEST_F(AudioTest, SoundsKeepTheirState) {
-    Audio& audio = Audio::shared();
-    int music = audio.play("music.ogg", true, 0.8f);
-    int jump = audio.play("jump.ogg", false, 1);
-    audio.pause(music);
-    EXPECT_EQ(audio.playing(), std::vector<int>{jump});
-    audio.setVolumeAll(0.5f);
-    EXPECT_FLOAT_EQ(audio.volume(music), 0.4f);
-    audio.resumeAll();
-    audio.stop(jump);
-    audio.pause(jump); // a stopped sound stays stopped
-    audio.resume(jump);
-    EXPECT_EQ(audio.playing(), std::vector<int>{music});
-    EXPECT_TRUE(audio.sound(music)->loop);
-    EXPECT_EQ(audio.sound(99), nullptr);
-    audio.stop(99); // unknown ids are recorded and ignored
-    audio.preload("jump.ogg");
-    EXPECT_TRUE(audio.isPreloaded("jump.ogg"));
-    audio.uncacheAll();
-    EXPECT_FALSE(audio.isPreloaded("jump.ogg"));
+    int music = Audio::play("music.ogg", true, 0.8f);
+    int jump = Audio::play("jump.ogg", false, 1);
+    Audio::pause(music);
+    EXPECT_EQ(Audio::playing(), std::vector<int>{jump});
+    Audio::setVolumeAll(0.5f);
+    EXPECT_FLOAT_EQ(Audio::volume(music), 0.4f);
+    Audio::resumeAll();
+    Audio::stop(jump);
+    Audio::pause(jump); // a stopped sound stays stopped
+    Audio::resume(jump);
+    EXPECT_EQ(Audio::playing(), std::vector<int>{music});
+    EXPECT_TRUE(Audio::sound(music)->loop);
+    EXPECT_EQ(Audio::sound(99), nullptr);
+    Audio::stop(99); // unknown ids are recorded and ignored
+    Audio::preload("jump.ogg");
+    EXPECT_TRUE(Audio::isPreloaded("jump.ogg"));
+    Audio::uncacheAll();
+    EXPECT_FALSE(Audio::isPreloaded("jump.ogg"));
 }
 
 TEST_F(AudioTest, MissingFilesStillGetAnIdUnlessStrict) {
     testing_support::LogCapture log;
-    Audio& audio = Audio::shared();
-    int a = audio.play("zombie_moan.aifc");
-    int b = audio.play("zombie_moan.aifc");
+    int a = Audio::play("zombie_moan.aifc");
+    int b = Audio::play("zombie_moan.aifc");
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
-    EXPECT_TRUE(audio.sound(a)->missing);
+    EXPECT_TRUE(Audio::sound(a)->missing);
     EXPECT_EQ(log.count("audio: file \"zombie_moan.aifc\" not found"), 1);
-    EXPECT_EQ(audio.missingFiles(), std::vector<std::string>{"zombie_moan.aifc"});
+    EXPECT_EQ(Audio::missingFiles(), std::vector<std::string>{"zombie_moan.aifc"});
 
     engine::HarnessConfig strict;
     strict.strictAssets = true;
     start(strict);
-    EXPECT_EQ(Audio::shared().play("zombie_moan.aifc"), Audio::kInvalidId);
-    EXPECT_EQ(Audio::shared().play("jump.ogg"), 1); // ids start again after a reset
-    EXPECT_EQ(Audio::shared().calls().size(), 2u);
+    EXPECT_EQ(Audio::play("zombie_moan.aifc"), Audio::kInvalidId);
+    EXPECT_EQ(Audio::play("jump.ogg"), 1); // ids start again after a reset
+    EXPECT_EQ(Audio::calls().size(), 2u);
 }
 
 } // namespace

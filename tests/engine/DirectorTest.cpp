@@ -1,7 +1,10 @@
-#include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/base/GameThread.h"
+#include "engine/director/Application.h"
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
@@ -156,6 +159,67 @@ TEST_F(DirectorTest, InputIsDroppedDuringTheFade) {
     director().eventDispatcher().setInputEnabled(true);
 }
 
+TEST_F(DirectorTest, TouchesAndKeysReachNoListenerDuringTheFade) {
+    LoggingScene* first = LoggingScene::make("first");
+    director().start(first);
+    harness.step();
+    LoggingScene* second = LoggingScene::make("second");
+    int touches = 0, keys = 0;
+    auto* touch = engine::TouchListener::create();
+    touch->began = [&](engine::Touch*, engine::Event*) { return ++touches, true; };
+    director().eventDispatcher().addNodeListener(touch, second);
+    auto* key = engine::KeyListener::create();
+    key->released = [&](engine::KeyCode, engine::Event*) { ++keys; };
+    director().eventDispatcher().addNodeListener(key, second);
+    director().replaceRunningScene(second, FadeThrough{0.5f, engine::Color3B::BLACK});
+    harness.stepFrames(20);
+    ASSERT_TRUE(director().isTransitioning());
+    harness.tap({10, 10});
+    harness.keyBack();
+    // Input handed over from another thread is held the same way.
+    director().queueInput([&] { director().eventDispatcher().keyReleased(engine::KeyCode::Back); });
+    harness.step();
+    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(keys, 0);
+    harness.stepFrames(20);
+    ASSERT_FALSE(director().isTransitioning());
+    harness.tap({10, 10});
+    harness.keyBack();
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(keys, 1);
+}
+
+TEST_F(DirectorTest, FrameRunsItsStagesInOrder) {
+    std::vector<std::string> stages;
+    struct Stage : Scene {
+        std::vector<std::string>* stages = nullptr;
+        void update(float) override { stages->push_back("update"); }
+        void draw(engine::Renderer&, const engine::Mat4&, uint32_t) override { stages->push_back("visit"); }
+    };
+    auto* scene = new Stage();
+    scene->init();
+    scene->stages = &stages;
+    director().start(scene);
+    harness.step();
+    scene->scheduleFrameUpdate();
+    scene->after("timer", 0, [&](float) { stages.push_back("timer"); });
+    struct Act : engine::ActionInstant {
+        std::vector<std::string>* stages = nullptr;
+        Act* clone() const override { return nullptr; }
+        void update(float) override { stages->push_back("action"); }
+    };
+    auto* act = new Act();
+    act->stages = &stages;
+    scene->run(act);
+    act->release();
+    director().queueInput([&] { stages.push_back("input"); });
+    engine::GameThread::post([&] { stages.push_back("posted"); });
+    stages.clear();
+    harness.step();
+    EXPECT_EQ(stages, (std::vector<std::string>{"posted", "update", "timer", "action", "input", "visit"}));
+    scene->release();
+}
+
 TEST_F(DirectorTest, PausedDirectorStillSwitchesAndDraws) {
     auto* first = Scene::create();
     first->addChild(engine::LayerColor::create(engine::Color4B::BLACK, 10, 10));
@@ -203,16 +267,21 @@ TEST_F(DirectorTest, PurgeRunsTheRegisteredHooks) {
 
 struct App : engine::Application {
     std::vector<std::string> calls;
-    bool onLaunch() override { return true; }
+    bool onLaunch() override {
+        calls.push_back("launch");
+        return true;
+    }
     void onEnterBackground() override { calls.push_back("background"); }
     void onEnterForeground() override { calls.push_back("foreground"); }
 };
 
 TEST_F(DirectorTest, HarnessDrivesTheApplicationHooksAndDeviceFacts) {
+    EXPECT_FALSE(harness.launch()) << "no application yet";
     App app;
+    EXPECT_TRUE(harness.launch());
     harness.enterBackground();
     harness.enterForeground();
-    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
     EXPECT_EQ(engine::Application::shared(), &app);
     EXPECT_EQ(engine::Device::dpi(), 320);
     EXPECT_EQ(engine::Device::maxTextureSize(), 4096);

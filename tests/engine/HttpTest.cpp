@@ -1,9 +1,12 @@
+#include "engine/net/Http.h"
 #include "engine/base/GameThread.h"
 #include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/io/Files.h"
 #include "engine/net/CurlTransport.h"
-#include "engine/net/Http.h"
 #include "engine/net/HttpReply.h"
 #include "engine/net/ScriptedTransport.h"
+#include "engine/testkit/Harness.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -73,7 +77,8 @@ protected:
         engine::AutoreleasePool::shared().drain();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frameStep();
+        for (int i = 0; i < n; ++i)
+            frameStep();
     }
     // Frames until the predicate holds or the wall-clock bound passes (real transport).
     bool pumpUntil(const std::function<bool()>& predicate, double seconds = 10) {
@@ -115,12 +120,14 @@ TEST_F(HttpTest, QueuedRequestsCompleteInOrderOnTheGameThreadAndNeverInsideTheSe
     EXPECT_EQ(done[3].tag, "3");
     EXPECT_EQ(done[3].status, 404);
     EXPECT_TRUE(done[3].succeeded); // the transfer ran; the status tells the rest
-    for (const auto& c : done) EXPECT_TRUE(c.onGameThread) << c.tag;
+    for (const auto& c : done)
+        EXPECT_TRUE(c.onGameThread) << c.tag;
     EXPECT_EQ(Http::shared().pendingCount(), 0u);
 
     // Only the queued requests went out one by one: the log shows the starting order.
     std::vector<std::string> started;
-    for (const auto& t : scripted.requests()) started.push_back(t.tag + (t.immediate ? "!" : ""));
+    for (const auto& t : scripted.requests())
+        started.push_back(t.tag + (t.immediate ? "!" : ""));
     EXPECT_EQ(started, (std::vector<std::string>{"1", "now!", "2", "3"}));
 }
 
@@ -191,6 +198,39 @@ TEST_F(HttpTest, ServicesTakeTheirBaseFromSettingsAndFailAtOnceWhenUnset) {
     EXPECT_EQ(Http::shared().baseAddress("bad"), "");
 }
 
+TEST(HttpSettingsTest, BaseAddressesComeFromASettingsFile) {
+    engine::Harness harness;
+    testing_support::LogCapture log;
+    std::ofstream(harness.writableFolder() + "services.plist")
+        << "<plist><dict><key>filestore</key><string>https://files.test/</string></dict></plist>";
+    std::ofstream(harness.writableFolder() + "broken.plist") << "<plist><dict><key>x</key>";
+    engine::Files::shared().setAssetRoot(harness.writableFolder());
+    EXPECT_TRUE(Http::shared().loadBaseAddressesFromFile("services.plist"));
+    EXPECT_EQ(Http::shared().baseAddress("filestore"), "https://files.test/");
+    EXPECT_FALSE(Http::shared().loadBaseAddressesFromFile("broken.plist"));
+    EXPECT_FALSE(Http::shared().loadBaseAddressesFromFile("absent.plist"));
+    EXPECT_TRUE(log.contains("HTTP settings \"absent.plist\" unusable: not found"));
+}
+
+TEST(HttpFramesTest, AnswersArriveInTheDirectorsFramesAlsoWhilePaused) {
+    engine::Harness harness; // installs a scripted transport: no network from tests
+    auto* scripted = dynamic_cast<engine::ScriptedTransport*>(&Http::shared().transport());
+    ASSERT_NE(scripted, nullptr);
+    scripted->respond("https://g.test/", Answer::ok("ok").after(2));
+    engine::Director::shared().pause();
+    std::vector<uint64_t> frames;
+    HttpCall* request = HttpCall::create();
+    request->setUrl("https://g.test/x");
+    request->setCallback([&](Http&, const HttpReply& reply) {
+        EXPECT_TRUE(reply.succeeded());
+        frames.push_back(harness.frame());
+    });
+    Http::shared().sendNow(request);
+    harness.stepFrames(5);
+    EXPECT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames.size() == 1 ? frames[0] : 0, 3u); // delay 2: the third frame
+}
+
 TEST_F(HttpTest, BadRequestsFailWithoutReachingTheTransport) {
     auto& scripted = Http::shared().useScriptedTransport();
     scripted.respond("https://c.test/", Answer::ok("x"));
@@ -249,6 +289,21 @@ TEST_F(HttpTest, ResetDropsPendingCallsWithoutCallingBack) {
     frames(10);
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(Http::shared().pendingCount(), 0u);
+}
+
+TEST_F(HttpTest, ReplacingTheTransportFailsWhatItWasMoving) {
+    auto& scripted = Http::shared().useScriptedTransport();
+    scripted.respond("https://f.test/", Answer::ok("late").after(5));
+    Http::shared().enqueue(call("moving", "https://f.test/"));
+    Http::shared().enqueue(call("waiting", "https://f.test/"));
+    frames(1);
+    Http::shared().useScriptedTransport().respond("https://f.test/", Answer::ok("new"));
+    frames(3);
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].tag, "moving");
+    EXPECT_FALSE(done[0].succeeded);
+    EXPECT_EQ(done[1].tag, "waiting");
+    EXPECT_EQ(done[1].body, "new");
 }
 
 // A one-connection-at-a-time HTTP server on 127.0.0.1 for the real transport.
@@ -323,7 +378,8 @@ private:
             if (!answer.empty()) ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
             ::close(fd);
         }
-        for (int fd : _held) ::close(fd);
+        for (int fd : _held)
+            ::close(fd);
     }
 
     Handler _handler;
@@ -365,7 +421,8 @@ TEST_F(HttpTest, TheRealTransportTalksToALoopbackServer) {
     EXPECT_EQ(done[0].body, "pong:token=AB%26C&gameVersion=1.2");
     EXPECT_EQ(done[1].body, "one");
     EXPECT_EQ(done[2].status, 201);
-    for (const auto& c : done) EXPECT_TRUE(c.onGameThread) << c.tag;
+    for (const auto& c : done)
+        EXPECT_TRUE(c.onGameThread) << c.tag;
     auto seen = server.requests();
     ASSERT_GE(seen.size(), 1u);
     EXPECT_EQ(seen[0].rfind("POST /ping HTTP/1.1\r\n", 0), 0u);

@@ -1,7 +1,7 @@
+#include "engine/labels/Label.h"
 #include "engine/director/Director.h"
 #include "engine/io/Files.h"
 #include "engine/labels/BitmapFont.h"
-#include "engine/labels/Label.h"
 #include "engine/testkit/Harness.h"
 #include "tests/support/LogCapture.h"
 
@@ -14,7 +14,8 @@ namespace {
 
 using namespace engine;
 
-const char* kFont = R"(info face="Number" size=32 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1
+const char* kFont =
+    R"(info face="Number" size=32 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1
 common lineHeight=36 base=29 scaleW=256 scaleH=256 pages=1 packed=0
 page id=0 file="number_font.png"
 chars count=3
@@ -54,10 +55,9 @@ TEST_F(LabelTest, FixedMetricsGiveSizesThatFollowTextAndFontSize) {
         {Label::Kind::Bitmap, "123", 0, {60, 40}},
     };
     for (const Case& c : cases) {
-        Label* label = c.kind == Label::Kind::Bitmap ? Label::createWithBMFont("double_font.fnt", c.text)
-                       : c.kind == Label::Kind::System
-                           ? Label::createWithSystemFont(c.text, "DEFAULT", c.size)
-                           : Label::createWithTTF(c.text, "fonts/Roboto-Bold.ttf", c.size);
+        Label* label = c.kind == Label::Kind::Bitmap   ? Label::createWithBMFont("double_font.fnt", c.text)
+                       : c.kind == Label::Kind::System ? Label::createWithSystemFont(c.text, "DEFAULT", c.size)
+                                                       : Label::createWithTTF(c.text, "fonts/Roboto-Bold.ttf", c.size);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->contentSize(), c.expected) << c.text;
     }
@@ -101,7 +101,8 @@ TEST_F(LabelTest, DimensionsFixTheBoxAndAlignmentMovesTheLinesInIt) {
 TEST_F(LabelTest, ExpectedLinesOfAWrappedParagraph) {
     Label* label = Label::createWithTTF("aa bb cccccccc", "fonts/Roboto-Bold.ttf", 20, Size(50, 0));
     std::vector<std::string> texts;
-    for (const auto& line : label->lines()) texts.push_back(line.text);
+    for (const auto& line : label->lines())
+        texts.push_back(line.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"aa bb", "ccccc", "ccc"}));
     EXPECT_EQ(label->contentSize(), Size(50, 72));
 }
@@ -120,11 +121,11 @@ TEST_F(LabelTest, FntFilesGiveTheirAdvancesKerningAndLineHeight) {
 
 TEST_F(LabelTest, FntFilesThatDoNotParseFallBackToFixedMetrics) {
     const char* broken[] = {
-        "common base=3\nchar id=1 xadvance=3\n",              // no line height
-        "info face=\"x\ncommon lineHeight=3\n",               // open quote
-        "common lineHeight=3\n",                              // no glyphs
-        "common lineHeight=3\nchar id=a xadvance=3\n",        // not a number
-        "BMF\x03\x01\x02garbage",                             // the binary form
+        "common base=3\nchar id=1 xadvance=3\n",       // no line height
+        "info face=\"x\ncommon lineHeight=3\n",        // open quote
+        "common lineHeight=3\n",                       // no glyphs
+        "common lineHeight=3\nchar id=a xadvance=3\n", // not a number
+        "BMF\x03\x01\x02garbage",                      // the binary form
     };
     int n = 0;
     for (const char* text : broken) {

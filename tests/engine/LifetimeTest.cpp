@@ -1,4 +1,5 @@
 #include "app/Allocators.h"
+#include "engine/actions/Action.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -106,6 +107,56 @@ TEST_F(LifetimeTest, ManagedNodeDestroyedWithPendingWorkIsNeverCalledAgain) {
     EXPECT_EQ(Tracked::deaths, 1);
     harness.stepFrames(10);
     EXPECT_EQ(calls, 1);
+}
+
+// Owned only by a shared pointer that its own callback drops.
+struct SelfOwned : Tracked {
+    std::shared_ptr<SelfOwned>* owner = nullptr;
+    void update(float) override { owner->reset(); }
+};
+
+struct DropOwner : engine::ActionInstant {
+    std::shared_ptr<SelfOwned>* owner = nullptr;
+    DropOwner* clone() const override { return nullptr; }
+    void update(float) override { owner->reset(); }
+};
+
+TEST_F(LifetimeTest, ManagedNodeDestroyedInsideItsOwnCallbackLeavesNothingBehind) {
+    std::shared_ptr<SelfOwned> byUpdate = gn_managed_allocator<SelfOwned>::alloc();
+    byUpdate->owner = &byUpdate;
+    byUpdate->onEnter();
+    byUpdate->scheduleFrameUpdate();
+
+    std::shared_ptr<SelfOwned> byAction = gn_managed_allocator<SelfOwned>::alloc();
+    byAction->onEnter();
+    auto* drop = new DropOwner();
+    drop->owner = &byAction;
+    byAction->run(drop);
+    drop->release();
+
+    harness.stepFrames(3);
+    EXPECT_EQ(Tracked::deaths, 2);
+    EXPECT_FALSE(byUpdate);
+    EXPECT_FALSE(byAction);
+}
+
+TEST_F(LifetimeTest, ChildKeptElsewhereStopsWhenItsManagedParentDies) {
+    Node* child = Node::create();
+    child->retain();
+    int ticks = 0;
+    child->every("tick", 0, [&](float) { ++ticks; });
+    {
+        auto parent = gn_managed_allocator<Tracked>::alloc();
+        parent->addChild(child);
+        parent->onEnter();
+        harness.step();
+        EXPECT_EQ(ticks, 1);
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_FALSE(child->isRunning());
+    harness.stepFrames(2);
+    EXPECT_EQ(ticks, 1);
+    child->release();
 }
 
 TEST_F(LifetimeTest, ChildrenAreRetainedAndReleasedByTheirParent) {

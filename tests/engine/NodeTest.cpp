@@ -1,6 +1,6 @@
+#include "engine/nodes/Node.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
-#include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/testkit/Harness.h"

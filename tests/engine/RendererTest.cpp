@@ -1,8 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/FrameCache.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/Renderer.h"
 #include "engine/testkit/Harness.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +88,24 @@ TEST(RendererTest, ACommandMayQueueAnotherThatRunsInTheSamePass) {
     renderer.addCustomCommand(0, [&] { order.push_back(2); });
     renderer.execute();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(RendererTest, BlendAndModelViewStateAreTracked) {
+    Harness harness;
+    Renderer& renderer = Director::shared().renderer();
+    Mat4 layer = Mat4::affine(2, 0, 0, 2, 10, 20);
+    Mat4 seen;
+    renderer.addCustomCommand(0, [&] {
+        renderer.pushModelView(layer);
+        seen = renderer.modelView();
+        gl::blendFunc(gl::ONE_MINUS_DST_ALPHA, gl::ONE);
+        renderer.popModelView();
+        renderer.popModelView(); // one too many: ignored
+    });
+    renderer.execute();
+    EXPECT_EQ(seen, layer);
+    EXPECT_EQ(renderer.modelViewDepth(), 0u);
+    EXPECT_EQ(renderer.commands()[0].glBlend, (BlendFunc{gl::ONE_MINUS_DST_ALPHA, gl::ONE}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "engine/actions/Actions.h"
 #include "engine/debugdraw/SceneDump.h"
+#include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/labels/Label.h"
 #include "engine/nodes/FrameCache.h"
@@ -55,12 +55,18 @@ TEST(SceneDumpTest, ASmallTreeDumpsToItsGoldenText) {
     harness.step(0); // enter; nothing moves
 
     const char* golden =
-        "Scene tag=-1 z=0 pos=(0,0) anchor=(0.5,0.5) ignoreAnchor size=(1280,720) scale=(1,1) rot=0 visible=1 opacity=255 colour=(255,255,255)\n"
-        "  Sprite tag=-1 z=-1 pos=(240,160) anchor=(0.5,0.5) size=(480,320) scale=(1,1) rot=0 visible=1 opacity=255 colour=(255,255,255) frame=\"kiosk_bg.png\"\n"
-        "  Node tag=7 name=\"hud\" z=2 pos=(0,0) anchor=(0,0) size=(0,0) scale=(1,1) rot=0 visible=1 opacity=255 colour=(255,255,255)\n"
-        "    Label tag=4 z=0 pos=(0,0) anchor=(0,0.5) size=(90,24) scale=(1,1) rot=0 skew=(6,0) visible=1 opacity=255 colour=(255,255,255) text=\"Cash \\\"50\\\"\" font=\"fonts/Roboto-Bold.ttf\" timers=[update,count]\n"
-        "    ProgressFill tag=-1 z=0 pos=(0,0) anchor=(0.5,0.5) size=(64,64) scale=(1,1) rot=0 visible=1 opacity=255 colour=(255,255,255) fill=radial percent=37.5 frame=\"missing_ring.png\"\n"
-        "    Sprite tag=3 z=1 pos=(10.5,-3.25) anchor=(0.5,0.5) size=(16,16) scale=(-1,2) rot=45 visible=0 opacity=128 colour=(255,0,0) frame=\"coin.png\" flipX actions=[11] timers=[blink]\n";
+        "Scene tag=-1 z=0 pos=(0,0) anchor=(0.5,0.5) ignoreAnchor size=(1280,720) scale=(1,1) rot=0 visible=1 "
+        "opacity=255 colour=(255,255,255)\n"
+        "  Sprite tag=-1 z=-1 pos=(240,160) anchor=(0.5,0.5) size=(480,320) scale=(1,1) rot=0 visible=1 opacity=255 "
+        "colour=(255,255,255) frame=\"kiosk_bg.png\"\n"
+        "  Node tag=7 name=\"hud\" z=2 pos=(0,0) anchor=(0,0) size=(0,0) scale=(1,1) rot=0 visible=1 opacity=255 "
+        "colour=(255,255,255)\n"
+        "    Label tag=4 z=0 pos=(0,0) anchor=(0,0.5) size=(90,24) scale=(1,1) rot=0 skew=(6,0) visible=1 opacity=255 "
+        "colour=(255,255,255) text=\"Cash \\\"50\\\"\" font=\"fonts/Roboto-Bold.ttf\" timers=[update,count]\n"
+        "    ProgressFill tag=-1 z=0 pos=(0,0) anchor=(0.5,0.5) size=(64,64) scale=(1,1) rot=0 visible=1 opacity=255 "
+        "colour=(255,255,255) fill=radial percent=37.5 frame=\"missing_ring.png\"\n"
+        "    Sprite tag=3 z=1 pos=(10.5,-3.25) anchor=(0.5,0.5) size=(16,16) scale=(-1,2) rot=45 visible=0 opacity=128 "
+        "colour=(255,0,0) frame=\"coin.png\" flipX actions=[11] timers=[blink]\n";
     EXPECT_EQ(dumpTree(scene), golden);
     EXPECT_EQ(dumpTree(nullptr), "");
 }

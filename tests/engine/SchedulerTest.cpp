@@ -1,8 +1,8 @@
+#include "engine/scheduler/Scheduler.h"
 #include "engine/base/GameThread.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/scheduler/Scheduler.h"
 #include "engine/testkit/Harness.h"
 
 #include <gtest/gtest.h>
@@ -101,8 +101,10 @@ TEST_F(SchedulerTest, TimerFrameTable) {
         Node* node = addNode();
         std::vector<int> fired;
         int frame = 0;
-        node->every("key", c.interval, [&](float) { fired.push_back(frame); }, c.repeat, c.delay);
-        for (frame = 1; frame <= 40; ++frame) harness.step();
+        node->every(
+            "key", c.interval, [&](float) { fired.push_back(frame); }, c.repeat, c.delay);
+        for (frame = 1; frame <= 40; ++frame)
+            harness.step();
         EXPECT_EQ(fired, c.frames) << c.name;
         node->removeFromParent();
     }
@@ -139,11 +141,14 @@ TEST_F(SchedulerTest, PausedTargetFiresAsManyFramesLate) {
     int firedOn = 0;
     int frame = 0;
     node->after("shot", 0.5f, [&](float) { firedOn = frame; });
-    for (frame = 1; frame <= 10; ++frame) harness.step();
+    for (frame = 1; frame <= 10; ++frame)
+        harness.step();
     node->pause();
-    for (; frame <= 20; ++frame) harness.step();
+    for (; frame <= 20; ++frame)
+        harness.step();
     node->resume();
-    for (; frame <= 60; ++frame) harness.step();
+    for (; frame <= 60; ++frame)
+        harness.step();
     EXPECT_EQ(firedOn, 40);
 }
 
@@ -220,9 +225,11 @@ TEST_F(SchedulerTest, ReschedulingAPendingKeyKeepsItsTimerAndTakesTheNewInterval
     std::vector<int> fired;
     int frame = 0;
     node->every("k", 0.5f, [&](float) { fired.push_back(frame); });
-    for (frame = 1; frame <= 10; ++frame) harness.step();
+    for (frame = 1; frame <= 10; ++frame)
+        harness.step();
     node->every("k", 0.25f, [&](float) { fired.push_back(-frame); });
-    for (; frame <= 20; ++frame) harness.step();
+    for (; frame <= 20; ++frame)
+        harness.step();
     EXPECT_EQ(fired, std::vector<int>{15}) << "elapsed kept, new interval, first callback";
 }
 

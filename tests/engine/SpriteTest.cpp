@@ -1,3 +1,4 @@
+#include "engine/nodes/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/io/Files.h"
@@ -8,7 +9,6 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/ShaderState.h"
 #include "engine/nodes/ShapeNode.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/nodes/Texture.h"
 #include "engine/render/Renderer.h"
 #include "engine/testkit/Harness.h"
@@ -209,6 +209,25 @@ TEST(SpriteStrictTest, StrictLookupsFailAsTheEngineWould) {
     EXPECT_EQ(sprite->contentSize(), Size(12, 34));
     EXPECT_EQ(FrameCache::shared().missingNames(), (std::vector<std::string>{"gone.png", "world_map_1.jpg"}));
     EXPECT_TRUE(log.contains("sprite frame \"gone.png\" not found"));
+}
+
+TEST_F(SpriteTest, ImageFilesGiveTheirSizeFromTheHeader) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\xc8", 24);
+    // SOI, an APP0 segment of 4 bytes, then SOF0: precision 8, height 0x0100, width 0x0200.
+    std::string jpeg("\xff\xd8\xff\xe0\0\x04\0\0\xff\xc0\0\x11\x08\x01\0\x02\0", 17);
+    asset("world_map_1.png", png);
+    asset("world_map_2.jpg", jpeg);
+    asset("broken.png", "\x89PNG");
+    Sprite* a = Sprite::createWithFile("world_map_1.png");
+    Sprite* b = Sprite::createWithFile("world_map_2.jpg");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->contentSize(), Size(300, 200));
+    EXPECT_EQ(b->contentSize(), Size(512, 256));
+    EXPECT_EQ(a->frameName(), "world_map_1.png");
+    EXPECT_EQ(TextureCache::shared().find("world_map_1.png")->pixelSize(), Size(300, 200));
+    EXPECT_EQ(TextureCache::shared().load("broken.png"), nullptr);
+    EXPECT_TRUE(Sprite::createWithFile("broken.png")->isPlaceholder()); // lenient stand-in
 }
 
 TEST_F(SpriteTest, PurgeKeepsWhatSpritesOnScreenUse) {

@@ -81,7 +81,7 @@ template <typename T> std::shared_ptr<T> makeNode() {
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Audio::shared().reset();
+        engine::Audio::reset();
         world.SetContactListener(&listener);
         level = makeNode<Level>();
         listener.level = level;
@@ -157,7 +157,7 @@ protected:
 
     int soundsPlayed(const std::string& file) const {
         int count = 0;
-        for (const auto& call : engine::Audio::shared().calls()) {
+        for (const auto& call : engine::Audio::calls()) {
             if (call.call == engine::Audio::Call::Play && call.file == file) ++count;
         }
         return count;

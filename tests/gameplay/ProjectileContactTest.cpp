@@ -306,7 +306,7 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
 }
 
 TEST_F(Projectiles, TeslaShotsCountAsGunUseUnlessFromATrap) {
-    GameData::sharedData()->setAmmoCountForEquipment(7, 5);
+    GameData::sharedData()->equipmentDataWithId(EquipmentIdTeslaGun)->ammoCount = 5;
     auto z = zombieAt(b2Vec2(0, 0));
     intoZombie(7, *z, 20);
     auto other = zombieAt(b2Vec2(0, 5));
@@ -315,7 +315,7 @@ TEST_F(Projectiles, TeslaShotsCountAsGunUseUnlessFromATrap) {
     step();
     EXPECT_EQ(z->bulletHits, 1);
     EXPECT_EQ(other->bulletHits, 1);
-    EXPECT_EQ(GameData::sharedData()->ammoCountForEquipment(7), 4);
+    EXPECT_EQ(GameData::sharedData()->equipmentDataWithId(EquipmentIdTeslaGun)->ammoCount, 4);
 }
 
 TEST_F(Projectiles, HazardRules) {

@@ -1,0 +1,101 @@
+// Native side of the engine's Java glue: the launcher loads the library, starts it and drives frames.
+#include "engine/android/AppInit.h"
+#include "engine/android/JniHelper.h"
+#include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/GlView.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
+
+#include <cstdio>
+#include <string>
+
+#define ENGINE_GLUE(name) Java_com_grimnet_engine_EngineGlue_##name
+
+namespace {
+
+void dumpNode(const engine::Node* node, int depth, std::string& out) {
+    char line[512];
+    std::snprintf(line, sizeof line, "%*s%s", depth * 2, "", node->typeName().c_str());
+    out += line;
+    if (!node->name().empty()) out += " \"" + node->name() + "\"";
+    std::snprintf(line, sizeof line, " tag=%d pos=(%.1f, %.1f)%s\n", node->tag(),
+                  static_cast<double>(node->position().x), static_cast<double>(node->position().y),
+                  node->isVisible() ? "" : " hidden");
+    out += line;
+    for (const engine::Node* child : node->children())
+        dumpNode(child, depth + 1, out);
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    engine::JniHelper::setJavaVM(vm);
+    return JNI_VERSION_1_6;
+}
+
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeStart)(JNIEnv* env, jclass) {
+    engine::android::appInit(env);
+}
+
+JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv*, jclass, jint width, jint height, jfloat dpi) {
+    engine::Device::setDpi(dpi);
+    engine::Director& director = engine::Director::shared();
+    if (!director.glView()) {
+        engine::GlView* view =
+            engine::GlView::create("android", engine::Size(static_cast<float>(width), static_cast<float>(height)));
+        director.setGlView(view);
+    }
+    engine::Application* app = engine::Application::shared();
+    if (!app) {
+        engine::log("glue: no application object; nothing to launch");
+        return JNI_FALSE;
+    }
+    return app->onLaunch() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeFrame)(JNIEnv*, jclass, jfloat dt) {
+    engine::Director::shared().step(dt);
+}
+
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeTouch)(JNIEnv*, jclass, jint phase, jint id, jfloat x, jfloat y) {
+    engine::EventDispatcher& events = engine::Director::shared().eventDispatcher();
+    std::vector<std::pair<int, engine::Vec2>> touches{{id, engine::Vec2(x, y)}};
+    switch (phase) {
+    case 0:
+        events.touchesBegan(touches);
+        break;
+    case 1:
+        events.touchesMoved(touches);
+        break;
+    case 2:
+        events.touchesEnded(touches);
+        break;
+    default:
+        events.touchesCancelled({id});
+        break;
+    }
+}
+
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeEnterBackground)(JNIEnv*, jclass) {
+    if (engine::Application* app = engine::Application::shared()) app->onEnterBackground();
+}
+
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeEnterForeground)(JNIEnv*, jclass) {
+    if (engine::Application* app = engine::Application::shared()) app->onEnterForeground();
+}
+
+JNIEXPORT jstring JNICALL ENGINE_GLUE(nativeSceneDump)(JNIEnv* env, jclass) {
+    std::string out;
+    if (const engine::Scene* scene = engine::Director::shared().runningScene())
+        dumpNode(scene, 0, out);
+    else
+        out = "(no running scene)\n";
+    return env->NewStringUTF(out.c_str());
+}
+
+} // extern "C"

@@ -1,0 +1,28 @@
+package com.grimnet.engine;
+
+/** The engine's natives inside the game library. */
+public final class EngineGlue {
+    private EngineGlue() {}
+
+    public static final int TOUCH_DOWN = 0;
+    public static final int TOUCH_MOVE = 1;
+    public static final int TOUCH_UP = 2;
+    public static final int TOUCH_CANCEL = 3;
+
+    /** Loads the game library for the classes of this class loader (the activity's natives bind to it). */
+    public static void load(String path) {
+        System.load(path);
+    }
+
+    /** Runs the game's start hook once. */
+    public static native void nativeStart();
+    /** Creates the view of the given frame size and runs the application's launch. */
+    public static native boolean nativeLaunch(int width, int height, float dpi);
+    /** Runs one frame of dt seconds. */
+    public static native void nativeFrame(float dt);
+    public static native void nativeTouch(int phase, int id, float x, float y);
+    public static native void nativeEnterBackground();
+    public static native void nativeEnterForeground();
+    /** The running scene as text. */
+    public static native String nativeSceneDump();
+}

@@ -1,0 +1,71 @@
+#include "platform/CallbackRegistry.h"
+
+#include "platform/GNLOG.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace JNI {
+namespace {
+
+struct Entry {
+    std::type_index type;
+    std::shared_ptr<void> callback;
+};
+
+struct Table {
+    std::mutex mutex;
+    std::unordered_map<jlong, Entry> entries;
+    jlong next = 1;
+};
+
+Table& table() {
+    static Table* t = new Table; // outlives late answers during process exit
+    return *t;
+}
+
+} // namespace
+
+jlong CallbackRegistry::_add(std::type_index type, std::shared_ptr<void> callback) {
+    Table& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    jlong id = t.next++;
+    t.entries.emplace(id, Entry{type, std::move(callback)});
+    return id;
+}
+
+std::shared_ptr<void> CallbackRegistry::_get(jlong id, std::type_index type, const char* answer, bool remove) {
+    Table& t = table();
+    std::shared_ptr<void> result;
+    {
+        std::lock_guard<std::mutex> lock(t.mutex);
+        auto it = t.entries.find(id);
+        if (it != t.entries.end() && it->second.type == type) {
+            result = it->second.callback;
+            if (remove) t.entries.erase(it);
+        }
+    }
+    if (!result)
+        GNLOG::LOG("JNI: %s: unknown or already answered callback id %lld ignored", answer, static_cast<long long>(id));
+    return result;
+}
+
+bool CallbackRegistry::contains(jlong id) {
+    Table& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    return t.entries.count(id) > 0;
+}
+
+void CallbackRegistry::remove(jlong id) {
+    Table& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    t.entries.erase(id);
+}
+
+int CallbackRegistry::size() {
+    Table& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    return static_cast<int>(t.entries.size());
+}
+
+} // namespace JNI

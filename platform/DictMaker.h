@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Value.h"
+#include "engine/io/SaxParser.h"
+
+#include <stack>
+#include <string>
+
+// Builds a value map (or list) from the SAX events of a property list.
+class DictMaker : public engine::SaxDelegate {
+public:
+    enum class ResultKind { Dictionary, List };
+
+    // Answers to preloads keep at most 7 fraction digits of a real; files written by the game keep them all.
+    explicit DictMaker(ResultKind kind = ResultKind::Dictionary, bool keepAllRealDigits = false);
+    ~DictMaker() override = default;
+
+    void startElement(void* ctx, const char* name, const char** atts) override;
+    void endElement(void* ctx, const char* name) override;
+    void textHandler(void* ctx, const char* s, int len) override;
+
+    const engine::ValueMap& rootMap() const { return _rootDict; }
+    const engine::ValueVector& rootList() const { return _rootArray; }
+    engine::ValueMap takeRootMap() { return std::move(_rootDict); }
+    // True once a "dict" element opened: the text held a dictionary at all.
+    bool sawDictionary() const { return _sawDictionary; }
+
+private:
+    enum class State { None, Key, Dict, Int, Real, String, Array };
+
+    void _make(engine::Value value);
+
+    ResultKind _resultType;
+    engine::ValueMap _rootDict;
+    engine::ValueVector _rootArray;
+    std::string _curKey;
+    std::string _curValue;
+    State _state = State::None;
+    engine::ValueMap* _curDict = nullptr;
+    engine::ValueVector* _curArray = nullptr;
+    std::stack<engine::ValueMap*> _dictStack;
+    std::stack<engine::ValueVector*> _arrayStack;
+    std::stack<State> _stateStack;
+    bool _keepAllRealDigits;
+    bool _sawDictionary = false;
+};

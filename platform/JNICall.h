@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Env.h"
+#include "platform/JNI.h"
+
+#include <string>
+
+// The calling pattern shared by the bridge calls: call on the activity, log and clear a pending
+// exception with the call's own line, convert the result. Arguments are Java values made by the caller,
+// who deletes its local references afterwards.
+namespace JNI {
+
+template <class... Args> void callVoid(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
+    if (!canCall(name, method)) return;
+    Env::jni->CallVoidMethod(Env::activity, method, args...);
+    checkException(exceptionFormat, name);
+}
+
+template <class... Args> bool callBool(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
+    if (!canCall(name, method)) return false;
+    jboolean result = Env::jni->CallBooleanMethod(Env::activity, method, args...);
+    if (checkException(exceptionFormat, name)) return false;
+    return result == JNI_TRUE;
+}
+
+template <class... Args> jlong callLong(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
+    if (!canCall(name, method)) return 0;
+    jlong result = Env::jni->CallLongMethod(Env::activity, method, args...);
+    if (checkException(exceptionFormat, name)) return 0;
+    return result;
+}
+
+template <class... Args>
+std::string callString(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
+    if (!canCall(name, method)) return std::string();
+    jstring result = static_cast<jstring>(Env::jni->CallObjectMethod(Env::activity, method, args...));
+    if (checkException(exceptionFormat, name)) {
+        if (result) Env::jni->DeleteLocalRef(result);
+        return std::string();
+    }
+    return jstringToString(Env::jni, result, true);
+}
+
+} // namespace JNI

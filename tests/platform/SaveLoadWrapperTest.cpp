@@ -1,0 +1,362 @@
+#include "platform/SaveLoadWrapper.h"
+#include "engine/base/GameThread.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/io/Files.h"
+#include "platform/JNISavedDictionaries.h"
+#include "platform/PropertyListText.h"
+#include "tests/support/BridgeTest.h"
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using gn::SaveLoadWrapper;
+using testing_support::Jvm;
+
+namespace {
+
+const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"/>\n"
+                         "\n"
+                         "<plist version=\"1.0\">\n";
+
+TEST(PropertyListText, PrintsTheDocumentByteForByte) {
+    EXPECT_EQ(gn::propertyListText({}), head + "    <dict/>\n</plist>\n");
+    EXPECT_EQ(gn::propertyListText({{"a", Value(5)}}),
+              head + "    <dict>\n        <key>a</key>\n        <integer>5</integer>\n    </dict>\n</plist>\n");
+
+    struct Case {
+        Value value;
+        std::string lines; // what follows the key line
+    };
+    const Case cases[] = {
+        {Value("x&y<z>"), "        <string>x&amp;y&lt;z&gt;</string>\n"},
+        {Value("it's \"q\" \xc3\xa9"), "        <string>it's \"q\" \xc3\xa9</string>\n"},
+        {Value(""), "        <string></string>\n"},
+        {Value("   "), "        <string>   </string>\n"},
+        {Value(0.1f), "        <real>0.1000000</real>\n"},
+        {Value(1.5f), "        <real>1.5000000</real>\n"},
+        {Value(0.1), "        <real>0.1000000000000000</real>\n"},
+        {Value(-1.5), "        <real>-1.5000000000000000</real>\n"},
+        {Value(2147483647), "        <integer>2147483647</integer>\n"},
+        {Value(static_cast<int>(-2147483647 - 1)), "        <integer>-2147483648</integer>\n"},
+        {Value(true), "        <true/>\n"},
+        {Value(false), "        <false/>\n"},
+        {Value(ValueVector{}), "        <array/>\n"},
+        {Value(ValueMap{}), "        <dict/>\n"},
+        {Value(ValueVector{Value(1), Value(), Value(ValueVector{Value("s")})}),
+         "        <array>\n            <integer>1</integer>\n            <array>\n"
+         "                <string>s</string>\n            </array>\n        </array>\n"},
+        {Value(ValueMap{{"n", Value(false)}}),
+         "        <dict>\n            <key>n</key>\n            <false/>\n        </dict>\n"},
+        {Value(), ""},
+        {Value(7u), ""},
+        {Value(static_cast<unsigned char>(7)), ""},
+        {Value(engine::ValueMapIntKey{{1, Value(2)}}), ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(gn::propertyListText({{"k", c.value}}),
+                  head + "    <dict>\n        <key>k</key>\n" + c.lines + "    </dict>\n</plist>\n")
+            << engine::kindName(c.value.kind());
+    }
+}
+
+class SavedDictionaries : public testing_support::BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        SaveLoadWrapper::resetForTesting();
+        engine::Files::shared().setWritableFolder(folder() + "/writable");
+        _listener = engine::Director::shared().eventDispatcher().onCustom("DICTIONARY_PRELOADED",
+                                                                          [this](engine::CustomEvent*) { ++events; });
+    }
+    void TearDown() override {
+        engine::Director::shared().eventDispatcher().remove(_listener);
+        BridgeTest::TearDown();
+    }
+
+    // Preloads and waits for its answer on the game thread.
+    void preload(const std::string& name) {
+        int before = events;
+        SaveLoadWrapper::preloadDictionary(name);
+        ASSERT_TRUE(Jvm::pumpUntil([&] { return events == before + 1; }));
+    }
+
+    ValueMap roundTrip(const ValueMap& map) {
+        SaveLoadWrapper::writeDictionary(map, "round", false);
+        preload("round");
+        return SaveLoadWrapper::loadDictionary("round");
+    }
+
+    bool fileExists(const std::string& name) {
+        return std::filesystem::exists(engine::Files::shared().writableFolder() + name);
+    }
+
+    int events = 0;
+
+private:
+    engine::CustomListener* _listener = nullptr;
+};
+
+TEST_F(SavedDictionaries, TheEdgeCasesReadBackAsDocumented) {
+    ValueMap written = {
+        {"blank", Value("   ")},        {"padded", Value("  a b  ")}, {"crlf", Value("a\r\nb\rc")},
+        {"escaped", Value("x&y<z>")},   {"float", Value(0.1f)},       {"double", Value(0.1)},
+        {"max", Value(2147483647)},     {"empty", Value("")},         {"none", Value()},
+        {"list", Value(ValueVector{})}, {"map", Value(ValueMap{})},
+    };
+    ValueMap read = roundTrip(written);
+    EXPECT_EQ(read.at("blank"), Value(""));
+    EXPECT_EQ(read.at("padded"), Value("  a b  "));
+    EXPECT_EQ(read.at("crlf"), Value("a\nb\nc"));
+    EXPECT_EQ(read.at("escaped"), Value("x&y<z>"));
+    EXPECT_EQ(read.at("float"), Value(0.1));
+    EXPECT_EQ(read.at("double"), Value(0.1));
+    EXPECT_EQ(read.at("max"), Value(2147483647));
+    EXPECT_EQ(read.at("empty"), Value(""));
+    EXPECT_EQ(read.count("none"), 0u);
+    EXPECT_EQ(read.at("list"), Value(ValueVector{}));
+    EXPECT_EQ(read.at("map"), Value(ValueMap{}));
+
+    EXPECT_TRUE(roundTrip({}).empty());
+
+    JNI::saveDictionary("raw", (head + "<dict><key>n</key><integer>12abc</integer>"
+                                       "<key>r</key><real>3.14159265358979</real></dict></plist>")
+                                   .c_str());
+    preload("raw");
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("raw").at("n"), Value(12));
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("raw").at("r"), Value(3.1415926));
+}
+
+// Random maps come back equal, but for the documented lossy points: reals come back as doubles of at most
+// 7 fraction digits, kinds without an element vanish, blank-only strings read empty.
+class RandomMaps {
+public:
+    explicit RandomMaps(unsigned seed) : _random(seed) {}
+
+    void make(int depth, ValueMap& written, ValueMap& expected) {
+        int n = pick(0, 5);
+        for (int i = 0; i < n; ++i) {
+            std::string key = "k" + std::to_string(pick(0, 999)) + "_" + std::to_string(i);
+            Value w, e;
+            if (value(depth, w, e)) expected[key] = e;
+            written[key] = w;
+        }
+    }
+
+private:
+    int pick(int a, int b) { return std::uniform_int_distribution<int>(a, b)(_random); }
+
+    static double throughText(const char* format, double v) {
+        char text[512];
+        std::snprintf(text, sizeof text, format, v);
+        std::string s = text;
+        size_t point = s.find('.');
+        if (point != std::string::npos && s.size() > point + 8) s.resize(point + 8);
+        return std::strtod(s.c_str(), nullptr);
+    }
+
+    std::string text() {
+        static const char alphabet[] = "ab z&<>\"'\n\t\xc3\xa9-09";
+        std::string s;
+        int n = pick(0, 8);
+        for (int i = 0; i < n; ++i) {
+            size_t at = static_cast<size_t>(pick(0, static_cast<int>(sizeof alphabet) - 2));
+            if (alphabet[at] == '\xc3') {
+                s += "\xc3\xa9";
+            } else if (alphabet[at] != '\xa9') {
+                s += alphabet[at];
+            }
+        }
+        return s;
+    }
+
+    // False when the written value has no element (the expected map then lacks the key).
+    bool value(int depth, Value& written, Value& expected) {
+        switch (pick(0, depth > 0 ? 8 : 6)) {
+        case 0: {
+            int v = pick(-2147483647 - 1, 2147483647);
+            written = expected = Value(v);
+            return true;
+        }
+        case 1: {
+            float f = static_cast<float>(pick(-100000, 100000)) / 64.0f;
+            written = Value(f);
+            expected = Value(throughText("%.7f", f));
+            return true;
+        }
+        case 2: {
+            double d = std::ldexp(static_cast<double>(pick(-(1 << 30), 1 << 30)), -pick(0, 40));
+            written = Value(d);
+            expected = Value(throughText("%.16f", d));
+            return true;
+        }
+        case 3:
+            written = expected = Value(pick(0, 1) == 1);
+            return true;
+        case 4: {
+            std::string s = text();
+            written = Value(s);
+            expected = Value(s.find_first_not_of(" \n\t") == std::string::npos ? std::string() : s);
+            return true;
+        }
+        case 5:
+            written = Value(static_cast<unsigned>(pick(0, 9)));
+            return false;
+        case 6:
+            written = Value();
+            return false;
+        case 7: {
+            ValueVector w, e;
+            int n = pick(0, 4);
+            for (int i = 0; i < n; ++i) {
+                Value wi, ei;
+                bool kept = value(depth - 1, wi, ei);
+                w.push_back(wi);
+                if (kept) e.push_back(ei);
+            }
+            written = Value(w);
+            expected = Value(e);
+            return true;
+        }
+        default: {
+            ValueMap w, e;
+            make(depth - 1, w, e);
+            written = Value(w);
+            expected = Value(e);
+            return true;
+        }
+        }
+    }
+
+    std::mt19937 _random;
+};
+
+TEST_F(SavedDictionaries, RandomMapsSurviveTheRoundTripButForTheDocumentedLosses) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        RandomMaps random(seed);
+        ValueMap written, expected;
+        random.make(3, written, expected);
+        ValueMap read = roundTrip(written);
+        EXPECT_EQ(Value(read), Value(expected)) << "seed " << seed << "\n" << gn::propertyListText(written);
+    }
+}
+
+TEST_F(SavedDictionaries, EveryTenthWriteOfANameAlsoWritesTheFile) {
+    auto mapNumber = [](int n) { return ValueMap{{"n", Value(n)}}; };
+    for (int write = 1; write <= 20; ++write) {
+        SaveLoadWrapper::writeDictionary(mapNumber(write), "counted", false);
+        if (write == 9) {
+            EXPECT_FALSE(fileExists("counted"));
+        }
+        if (write >= 10 && write < 20) {
+            EXPECT_EQ(SaveLoadWrapper::loadDictionary("counted"), mapNumber(10)) << write;
+        }
+    }
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("counted"), mapNumber(20));
+    std::string calls = Jvm::takeCalls();
+    int sent = 0;
+    for (size_t at = calls.find("saveDictionary(counted"); at != std::string::npos;
+         at = calls.find("saveDictionary(counted", at + 1))
+        ++sent;
+    EXPECT_EQ(sent, 20);
+
+    // File-only writes go to the file alone and neither count nor reset the counter.
+    for (int write = 1; write <= 9; ++write)
+        SaveLoadWrapper::writeDictionary(mapNumber(write), "mixed", false);
+    SaveLoadWrapper::writeDictionary(mapNumber(100), "mixed", true);
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("mixed"), mapNumber(100));
+    SaveLoadWrapper::writeDictionary(mapNumber(10), "mixed", false);
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("mixed"), mapNumber(10));
+    EXPECT_EQ(Jvm::takeCalls().find("saveDictionary(mixed, ") != std::string::npos, true);
+
+    // The file copy keeps every fraction digit of a double.
+    SaveLoadWrapper::writeDictionary({{"d", Value(0.123456789)}}, "exact", true);
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("exact").at("d"), Value(0.123456789));
+}
+
+TEST_F(SavedDictionaries, AFailedFileWriteIsLoggedAndTheOldCopyStays) {
+    const ValueMap old = {{"v", Value(1)}};
+    SaveLoadWrapper::writeDictionary(old, "kept", true);
+
+    // Files may not grow past 300 bytes for a moment: the next, longer copy cannot be written (the Java VM
+    // already ignores the signal that comes with it).
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 300;
+    setrlimit(RLIMIT_FSIZE, &small);
+    SaveLoadWrapper::writeDictionary({{"v", Value(std::string(1000, 'x'))}}, "kept", true);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_TRUE(log.contains("SaveLoadWrapper: could not write the file copy of kept; the previous copy stays"));
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("kept"), old);
+}
+
+TEST_F(SavedDictionaries, ClearDataForgetsTheNameEverywhere) {
+    for (int write = 1; write <= 10; ++write)
+        SaveLoadWrapper::writeDictionary({{"v", Value(write)}}, "gone", false);
+    preload("gone");
+    ASSERT_FALSE(SaveLoadWrapper::loadDictionary("gone").empty());
+    ASSERT_TRUE(fileExists("gone"));
+    Jvm::takeCalls();
+
+    SaveLoadWrapper::clearData("gone");
+    EXPECT_NE(Jvm::takeCalls().find("deleteDictionary(gone)"), std::string::npos);
+    EXPECT_TRUE(SaveLoadWrapper::loadDictionary("gone").empty());
+    EXPECT_FALSE(fileExists("gone"));
+    preload("gone");
+    EXPECT_TRUE(SaveLoadWrapper::loadDictionary("gone").empty());
+}
+
+TEST_F(SavedDictionaries, UnusableAnswersKeepNothingButStillSendTheEventOnce) {
+    // A file copy of the player's progress and an earlier preloaded map of another name.
+    SaveLoadWrapper::writeDictionary({{"coins", Value(500)}}, "progress", true);
+    SaveLoadWrapper::writeDictionary({{"v", Value(1)}}, "earlier", false);
+    preload("earlier");
+
+    preload("never_stored"); // the desktop answers failure
+    EXPECT_EQ(events, 2);
+    EXPECT_TRUE(SaveLoadWrapper::loadDictionary("never_stored").empty());
+
+    for (const char* text : {"", "<plist><dict><key>a</key>", "not xml at all <", "<plist version=\"1.0\"/>"}) {
+        JNI::saveDictionary("progress", text);
+        int before = events;
+        preload("progress");
+        EXPECT_EQ(events, before + 1) << text;
+        EXPECT_EQ(SaveLoadWrapper::loadDictionary("progress"), (ValueMap{{"coins", Value(500)}})) << text;
+    }
+
+    JNI::deleteDictionary("earlier");
+    preload("earlier"); // fails now: the earlier map stays
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("earlier"), (ValueMap{{"v", Value(1)}}));
+}
+
+TEST_F(SavedDictionaries, AdditionalPreloadsSendNoEventAndRankAfterPreloadedMaps) {
+    SaveLoadWrapper::writeDictionary({{"where", Value("file")}}, "geo", true);
+    JNI::saveDictionary("geo", gn::propertyListText({{"where", Value("java")}}).c_str());
+    SaveLoadWrapper::preloadAdditionalDictionary("geo");
+    Jvm::pump();
+    engine::GameThread::drain();
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("geo").at("where"), Value("java"));
+
+    JNI::saveDictionary("geo", gn::propertyListText({{"where", Value("preloaded")}}).c_str());
+    preload("geo");
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("geo").at("where"), Value("preloaded"));
+
+    // A write does not update what was preloaded.
+    SaveLoadWrapper::writeDictionary({{"where", Value("written")}}, "geo", false);
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("geo").at("where"), Value("preloaded"));
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tests/support/Jvm.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testing_support {
+
+// A test against the real bridge: the JVM runs, the bridge is initialised on this (the game) thread, the
+// activity keeps its dictionaries in a fresh data folder, and the VM's own warnings fail the test.
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A fresh folder of this test.
+    const std::string& folder() const { return _folder; }
+
+    LogCapture log;
+
+private:
+    std::string _folder;
+};
+
+} // namespace testing_support
