@@ -1,6 +1,6 @@
 // The hunt's contact dispatch against a listener that does nothing, on the same world of 300 bodies: ground,
 // 120 zombies falling in piles, 100 bouncing loose items, 40 bubbles, 30 harpoons fired into the piles and 9 armed
-// traps. Each run builds a fresh world, leaves its first step out and times the next 120 steps.
+// traps. Each run builds a fresh world, leaves its first step out and times the next 120 steps (thread CPU time).
 #include "actors/ActorBodyPart.h"
 #include "actors/Zombie.h"
 #include "app/Allocators.h"
@@ -19,7 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -131,16 +131,23 @@ private:
     }
 };
 
+// This thread's processor seconds: steadier than wall time on a shared machine.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // Seconds of kSteps steps of a fresh world, its first step left out.
 double timeSteps(b2ContactListener* listener) {
     HuntWorld hunt(listener);
     hunt.step();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (int i = 0; i < kSteps; ++i)
         hunt.step();
-    const auto end = std::chrono::steady_clock::now();
+    const double seconds = threadSeconds() - start;
     engine::AutoreleasePool::shared().drain();
-    return std::chrono::duration<double>(end - start).count();
+    return seconds;
 }
 
 template <typename Listener> void BM_StepHuntWorld(benchmark::State& state) {
