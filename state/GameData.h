@@ -125,6 +125,8 @@ public:
     void addEquipmentWithItemId(EquipmentIds id);
     // Empty when the list has no record of the item.
     std::shared_ptr<GameDataForEquipment> equipmentDataWithId(EquipmentIds id);
+    // One shot, bait or trap used: the count drops by one, never below 0.
+    void itemUsedWithEquipmentWithId(EquipmentIds id);
 
     // --- accessories ----------------------------------------------------------------------------------------------
     void loadAccessoryData();
