@@ -128,6 +128,16 @@ public:
     // One shot, bait or trap used: the count drops by one, never below 0.
     void itemUsedWithEquipmentWithId(EquipmentIds id);
 
+    // --- game services -----------------------------------------------------------------------------------------
+    // The player level at which leaderboards open.
+    int levelWhenLeaderboardsUnlocks() { return 6; }
+    // Recomputes achievement progress and reports it to the game services.
+    void updateAchievements();
+    // The leaderboard service's latest position and number of ranked players.
+    void updatePlayerGlobalRank(int rank, int total);
+    int globalRank() const { return _globalRank; }
+    int globalTotal() const { return _globalTotal; }
+
     // --- accessories ----------------------------------------------------------------------------------------------
     void loadAccessoryData();
     std::vector<std::shared_ptr<GameDataForAccessory>> getAccessoryData();
@@ -198,6 +208,8 @@ private:
     int _statIncreaseProductCount = 0;
     int _statIncreaseProductCountWorld[5] = {}; // swamp, beach, snow, city, lagoon
     float _statIncreaseZombieCount = 0;
+    int _globalRank = 0;
+    int _globalTotal = 0;
     bool _isInBackground = false;
     bool _storeEnabled = false;
     std::map<MachineIds, std::string> _machineIdStrings;
