@@ -133,6 +133,15 @@ public:
     void addEquipmentWithItemId(EquipmentIds id);
     // Empty when the list has no record of the item.
     std::shared_ptr<GameDataForEquipment> equipmentDataWithId(EquipmentIds id);
+    // One shot, bait or trap used: the count drops by one, never below 0.
+    void itemUsedWithEquipmentWithId(EquipmentIds id);
+
+    // --- game services -----------------------------------------------------------------------------------------
+    // The player level at which leaderboards open.
+    int levelWhenLeaderboardsUnlocks() { return 6; }
+    // Recomputes achievement progress and reports it to the game services.
+    void updateAchievements();
+    // The leaderboard position is kept by the competition group (below).
 
     // --- accessories ----------------------------------------------------------------------------------------------
     void loadAccessoryData();
@@ -280,10 +289,6 @@ public:
     engine::ValueVector createDroidDataArray();
     void updateDroidDataWithArray(const engine::ValueVector& droids);
     void saveDroidData();
-
-    // --- what the game services ask of the economy rules, until those land -------------------------------------------
-    int levelWhenLeaderboardsUnlocks() { return 6; }
-    void updateAchievements();
 
     // Tests: drops the instance (as a new process would start without one).
     static void resetSharedDataForTesting();

@@ -1,4 +1,4 @@
 #include "state/GameData.h"
 
-// The achievement rules fill this in.
+// Achievement progress is computed by the economy rules; until they report it, there is nothing to send.
 void GameData::updateAchievements() {}
