@@ -64,6 +64,9 @@ void CloudUtil::resetSharedUtilForTesting() {
 }
 
 CloudUtil::~CloudUtil() {
+    // The wrapper's callbacks reach this instance only.
+    gn::CloudWrapper::setStateChangeCallback({});
+    gn::CloudWrapper::setAlertViewCallback({});
     engine::Director::shared().scheduler().removeFrameUpdate(this);
     engine::Director::shared().scheduler().unscheduleAll(this);
 }
