@@ -1,4 +1,5 @@
 #include "content/GameplayDifficultyInfo.h"
+#include "content/ItemsInfo.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "content/ZombieInfoForProducts.h"
 #include "tests/state/ChallengeFixture.h"
@@ -225,6 +226,21 @@ TEST_F(RandomZombieSetsTest, CountsRangesAndCutSets) {
     EXPECT_EQ(data()->preferedZombieCountWithTheme(WorldThemeSwamp), std::make_pair(5, 9));
     EXPECT_EQ(data()->preferedZombieCountWithTheme(WorldThemeBeach), std::make_pair(5, 10));
     EXPECT_EQ(data()->preferedZombieCountWithTheme(WorldThemeLagoon), std::make_pair(6, 10));
+
+    // The accessories' zombie bonus widens the range, halves rounded up.
+    std::vector<std::shared_ptr<GameDataForAccessory>> bonusAccessories;
+    for (const auto& accessory : data()->getAccessoryData())
+        if (ItemsInfo::accessoryInfoWithId(AccessoryIds(accessory->accessoryId))->zombieCountBonus > 0)
+            bonusAccessories.push_back(accessory);
+    ASSERT_GE(bonusAccessories.size(), 2u);
+    bonusAccessories[0]->isOwned = true;
+    data()->updateStatIncreaseValues();
+    EXPECT_EQ(data()->preferedZombieCountWithTheme(WorldThemeSwamp), std::make_pair(5, 9)) << "5.25 and 9.45";
+    bonusAccessories[1]->isOwned = true;
+    data()->updateStatIncreaseValues();
+    EXPECT_EQ(data()->preferedZombieCountWithTheme(WorldThemeSwamp), std::make_pair(6, 10)) << "5.5 and 9.9";
+    bonusAccessories[0]->isOwned = bonusAccessories[1]->isOwned = false;
+    data()->updateStatIncreaseValues();
 
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(data()->arrayOfRandomZombiesWithZombieCount(3, WorldThemeSwamp).size(), 3u);
