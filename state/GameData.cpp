@@ -3,6 +3,7 @@
 #include "app/Allocators.h"
 #include "content/ItemsInfo.h"
 #include "content/MachineInfo.h"
+#include "engine/director/Application.h"
 
 #include <algorithm>
 
@@ -30,8 +31,56 @@ void GameData::setIsPaidUser(int flag) {
 }
 
 std::shared_ptr<GameDataForGeneralInfo> GameData::getGeneralInfo() {
-    if (!_generalInfo) _generalInfo = gn_managed_allocator<GameDataForGeneralInfo>::alloc();
+    if (!_generalInfo) {
+        _generalInfo = gn_managed_allocator<GameDataForGeneralInfo>::alloc();
+        _generalInfo->playerLevel = 1;
+    }
     return _generalInfo;
+}
+
+int GameData::currentCashAmount() {
+    return getGeneralInfo()->cashAmount;
+}
+
+int GameData::currentPremiumCurrencyAmount() {
+    return getGeneralInfo()->premiumCurrencyAmount;
+}
+
+int GameData::perfectHuntsTotal() {
+    int total = 0;
+    for (int count : getGeneralInfo()->perfectHunts)
+        total += count;
+    return total;
+}
+
+std::shared_ptr<GameDataForMiscData> GameData::getMiscData() {
+    if (!_miscData) _miscData = gn_managed_allocator<GameDataForMiscData>::alloc();
+    return _miscData;
+}
+
+void GameData::saveMiscData() {}
+
+std::shared_ptr<GameDataForCompetitionInfo> GameData::getCompetitionInfo() {
+    if (!_competitionInfo) _competitionInfo = gn_managed_allocator<GameDataForCompetitionInfo>::alloc();
+    return _competitionInfo;
+}
+
+int GameData::currentGameVersionInteger(std::string version) {
+    if (version.empty()) version = engine::Application::currentVersionName();
+    // Whole numbers only: a part with anything else, or fewer than two parts, gives 0.
+    int parts[3] = {};
+    int count = 0;
+    size_t start = 0;
+    while (count < 3) {
+        size_t dot = version.find('.', start);
+        std::string part = version.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty() || part.size() > 4 || part.find_first_not_of("0123456789") != std::string::npos) return 0;
+        parts[count++] = std::stoi(part);
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (count < 2) return 0;
+    return parts[0] * 10000 + parts[1] * 100 + parts[2];
 }
 
 void GameData::saveGeneralData() {}

@@ -5,12 +5,15 @@
 #include "content/EquipmentIds.h"
 #include "content/MachineIds.h"
 #include "state/GameDataForAccessory.h"
+#include "state/GameDataForCompetitionInfo.h"
 #include "state/GameDataForDroids.h"
 #include "state/GameDataForEquipment.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataForMachine.h"
+#include "state/GameDataForMiscData.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // The one game-state object (the part of it the content tables use; in memory only).
@@ -26,6 +29,18 @@ public:
 
     std::shared_ptr<GameDataForGeneralInfo> getGeneralInfo();
     void saveGeneralData();
+    int currentCashAmount();
+    int currentPremiumCurrencyAmount();
+    // Perfect hunts of all worlds together.
+    int perfectHuntsTotal();
+
+    std::shared_ptr<GameDataForMiscData> getMiscData();
+    void saveMiscData();
+    std::shared_ptr<GameDataForCompetitionInfo> getCompetitionInfo();
+
+    // a.b or a.b.c as a x 10000 + b x 100 + c; the empty text stands for the running version. A text without two
+    // whole-number parts reads as 0.
+    int currentGameVersionInteger(std::string version);
 
     // Accessory bonuses of the owned accessories, recomputed by updateStatIncreaseValues.
     void updateStatIncreaseValues();
@@ -55,6 +70,8 @@ private:
     void _loadAccessoryData();
 
     std::shared_ptr<GameDataForGeneralInfo> _generalInfo;
+    std::shared_ptr<GameDataForMiscData> _miscData;
+    std::shared_ptr<GameDataForCompetitionInfo> _competitionInfo;
     std::vector<std::shared_ptr<GameDataForMachine>> _machineData;
     std::vector<std::shared_ptr<GameDataForEquipment>> _equipmentData;
     std::vector<std::shared_ptr<GameDataForAccessory>> _accessoryData;
