@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DebugVariables.h"
+#include "app/HardwareDetection.h"
 #include "app/TimerController.h"
 #include "engine/director/Application.h"
 #include "engine/net/Http.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
