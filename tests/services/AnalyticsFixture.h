@@ -73,6 +73,10 @@ protected:
         http.setBaseAddress(AnalyticsTracker::kEventLogService, kEvents);
         http.setBaseAddress(AnalyticsTracker::kFileStoreService, kFiles);
         http.setBaseAddress(AnalyticsTracker::kGeolocationService, kGeo);
+        // Services that answer: the event log, a version file without versions and the default limits.
+        transport->respond(kEvents, engine::ScriptedTransport::Answer::ok("{}"));
+        transport->respond(kVersionUrl, engine::ScriptedTransport::Answer::ok("{}"));
+        transport->respond(kLimitsUrl, engine::ScriptedTransport::Answer::ok("{\"level\":\"high\"}"));
         gn::SaveLoadWrapper::resetForTesting();
         auto data = GameData::sharedData();
         *data->getGeneralInfo() = GameDataForGeneralInfo{};
