@@ -7,6 +7,7 @@
 #include "services/CurrencyPackInfo.h"
 #include "state/GameData.h"
 #include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForCompetitionInfo.h"
 
 #include <algorithm>
 

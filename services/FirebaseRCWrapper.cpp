@@ -1,8 +1,7 @@
 #include "services/FirebaseRCWrapper.h"
 
+#include "app/GNUtils.h"
 #include "engine/base/GameThread.h"
-#include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "platform/GNLOG.h"
 #include "platform/JNIDevice.h"
 #include "services/FirebaseAppHelper.h"
@@ -83,7 +82,7 @@ void readForParser(const char* key, void (*parser)(std::string)) {
 } // namespace
 
 void FirebaseRCWrapper::sendCustomEvent(const char* name) {
-    engine::Director::shared().eventDispatcher().dispatch(name, nullptr);
+    GNUtils::dispatchCustomEvent(name, nullptr);
 }
 
 const char* FirebaseRCWrapper::ValueSourceToString(rc::ValueSource source) {

@@ -14,6 +14,7 @@
 #include "services/GDPRHelper.h"
 #include "services/IAPInfo.h"
 #include "state/GameData.h"
+#include "state/GameDataForCompetitionInfo.h"
 #include "tests/support/BridgeTest.h"
 #include "tests/support/Jvm.h"
 
@@ -89,6 +90,7 @@ protected:
         engine::Application::setVersionName("1.12.3");
         engine::Application::setLanguageCode("de_DE");
         GDPRHelper::instance().resetForTesting();
+        transport->clearLog(); // the game state's own first requests
     }
 
     void TearDown() override {
