@@ -132,6 +132,18 @@ public:
     void addEquipmentWithItemId(EquipmentIds id);
     // Empty when the list has no record of the item.
     std::shared_ptr<GameDataForEquipment> equipmentDataWithId(EquipmentIds id);
+    // One shot, bait or trap used: the count drops by one, never below 0.
+    void itemUsedWithEquipmentWithId(EquipmentIds id);
+
+    // --- game services -----------------------------------------------------------------------------------------
+    // The player level at which leaderboards open.
+    int levelWhenLeaderboardsUnlocks() { return 6; }
+    // Recomputes achievement progress and reports it to the game services.
+    void updateAchievements();
+    // The leaderboard service's latest position and number of ranked players.
+    void updatePlayerGlobalRank(int rank, int total);
+    int globalRank() const { return _globalRank; }
+    int globalTotal() const { return _globalTotal; }
 
     // --- accessories ----------------------------------------------------------------------------------------------
     void loadAccessoryData();
@@ -204,6 +216,8 @@ private:
     int _statIncreaseProductCount = 0;
     int _statIncreaseProductCountWorld[5] = {}; // swamp, beach, snow, city, lagoon
     float _statIncreaseZombieCount = 0;
+    int _globalRank = 0;
+    int _globalTotal = 0;
     bool _isInBackground = false;
     bool _storeEnabled = false;
     std::map<MachineIds, std::string> _machineIdStrings;

@@ -1,0 +1,16 @@
+#include "state/CloudUtil.h"
+
+#include "app/Allocators.h"
+#include "platform/CloudWrapper.h"
+
+std::shared_ptr<CloudUtil>& CloudUtil::_sharedUtil = *new std::shared_ptr<CloudUtil>();
+
+std::shared_ptr<CloudUtil> CloudUtil::sharedUtil() {
+    if (!_sharedUtil) _sharedUtil = gn_managed_allocator<CloudUtil>::alloc();
+    return _sharedUtil;
+}
+
+void CloudUtil::preloadDataFromCloud() {
+    _cloudSaveFound = false;
+    gn::CloudWrapper::preloadDataFromCloud();
+}
