@@ -17,7 +17,8 @@ namespace {
 
 // A fresh tracker with the network down and `count` low-priority events held.
 void holdEvents(int count) {
-    engine::Http::shared().useScriptedTransport().respond("https://events.bench/", engine::ScriptedTransport::Answer::ok("{}"));
+    engine::Http::shared().useScriptedTransport().respond("https://events.bench/",
+                                                          engine::ScriptedTransport::Answer::ok("{}"));
     engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.bench/");
     engine::Http::shared().setBaseAddress(AnalyticsTracker::kGeolocationService, "https://geo.bench/");
     AnalyticsTracker::resetForTesting();
@@ -75,5 +76,13 @@ void BM_DrainWhenTheNetworkReturns(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_DrainWhenTheCountryArrives)->RangeMultiplier(4)->Range(625, 10000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrainWhenTheNetworkReturns)->RangeMultiplier(4)->Range(625, 10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrainWhenTheCountryArrives)
+    ->RangeMultiplier(4)
+    ->Range(625, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrainWhenTheNetworkReturns)
+    ->RangeMultiplier(4)
+    ->Range(625, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);

@@ -115,8 +115,8 @@ std::string AnalyticsHelper::themeNameWithTheme(WorldThemes theme) {
 }
 
 std::string AnalyticsHelper::tutorialStringWithTutorialId(TutorialIds id) {
-    static const char* const names[] = {"TutorialIntro",         "TutorialHarpoon",        "TutorialBaits",
-                                        "TutorialZombieUsage",   "TutorialEquipmentShop",  "TutorialWorldMap",
+    static const char* const names[] = {"TutorialIntro",          "TutorialHarpoon",       "TutorialBaits",
+                                        "TutorialZombieUsage",    "TutorialEquipmentShop", "TutorialWorldMap",
                                         "TutorialUpgradeMachine", "TutorialDroidTransfer"};
     return id >= 0 && id < 8 ? names[id] : "NotDefined";
 }

@@ -190,7 +190,8 @@ void AnalyticsHelper::trackNavigationToMainMenu(bool fromDriveThru) {
 
 void AnalyticsHelper::trackNavigationGameCenter(bool fromMainMenu) {
     if (off()) return;
-    design(GNUtils::sprintf("%s:GameCenterOpened:%s", "Navigation", fromMainMenu ? "FromMainMenu" : "FromEndingScreen"));
+    design(
+        GNUtils::sprintf("%s:GameCenterOpened:%s", "Navigation", fromMainMenu ? "FromMainMenu" : "FromEndingScreen"));
 }
 
 void AnalyticsHelper::trackNavigationGetMoreCoins(int amount) {
@@ -309,7 +310,8 @@ void AnalyticsHelper::trackBuyItemEventForEquipment(EquipmentIds item, bool with
 
 void AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1(EquipmentIds item, int upgradeLevel) {
     if (off()) return;
-    equipmentUpgrade(item, upgradeLevel, "Upgrade1", ItemsInfo::ammoUpgradeCurrencyTypeForItemId(item, upgradeLevel - 1),
+    equipmentUpgrade(item, upgradeLevel, "Upgrade1",
+                     ItemsInfo::ammoUpgradeCurrencyTypeForItemId(item, upgradeLevel - 1),
                      ItemsInfo::ammoUpgradePriceForItemId(item, upgradeLevel - 1));
 }
 
@@ -428,8 +430,7 @@ void AnalyticsHelper::trackEarnedPlutoniumFromPlutoniumZombie(int amount) {
 
 void AnalyticsHelper::trackEarnedPlutoniumFromIAP(std::shared_ptr<CurrencyPackInfo> pack) {
     if (!pack) return;
-    trackEarnedPlutonium(pack->rewardAmounts.empty() ? 0 : pack->rewardAmounts.front(), "IAP",
-                         pack->trackingProductId);
+    trackEarnedPlutonium(pack->rewardAmounts.empty() ? 0 : pack->rewardAmounts.front(), "IAP", pack->trackingProductId);
 }
 
 // --- played time ---------------------------------------------------------------------------------------------------

@@ -43,8 +43,7 @@ std::string country() {
 }
 
 // One body: {"key":"event","udid":...,"meta":{<members>}}.
-template <typename Members>
-std::string envelope(Members members) {
+template <typename Members> std::string envelope(Members members) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.StartObject();
@@ -105,8 +104,7 @@ engine::ValueMap membersOf(AnalyticsJSONBuilder& builder, const rapidjson::Value
     return map;
 }
 
-template <typename Members>
-std::string tagged(Members members) {
+template <typename Members> std::string tagged(Members members) {
     return envelope(members);
 }
 
@@ -324,7 +322,8 @@ std::string AnalyticsJSONBuilder::modifyCountryValueInJson(std::string json, con
         auto meta = document.FindMember("meta");
         if (meta != document.MemberEnd() && meta->value.IsObject()) {
             auto member = meta->value.FindMember("country");
-            if (member != meta->value.MemberEnd()) member->value.SetString(country ? country : "", document.GetAllocator());
+            if (member != meta->value.MemberEnd())
+                member->value.SetString(country ? country : "", document.GetAllocator());
         }
     }
     rapidjson::StringBuffer buffer;

@@ -34,9 +34,8 @@ public:
     // Tagged events: player and device facts and one word in "tags".
     std::string buildLoginEvent(int level, int perfectCatchCount, int goldBalance, int plutoniumBalance,
                                 int dronesUnlocked);
-    std::string buildIapPurchaseEvent(const std::string& bundleId, const std::string& currencyType,
-                                      int currencyBought, const std::string& transactionCurrency,
-                                      float transactionAmount, int level);
+    std::string buildIapPurchaseEvent(const std::string& bundleId, const std::string& currencyType, int currencyBought,
+                                      const std::string& transactionCurrency, float transactionAmount, int level);
     std::string buildAdImpressionEvent(int level, const std::string& adUnit);
     std::string buildAdRewardEvent(int level, const std::string& adUnit);
     std::string buildAdPromptEvent(int level, const std::string& adUnit);

@@ -121,7 +121,8 @@ engine::HttpCall* AnalyticsTracker::_makeRequest(engine::HttpMethod method, cons
     request->setUrl(url);
     request->setData(data);
     request->setTag(tag);
-    request->setHeaders({"Content-Type: application/json; charset=utf-8", "X-Client-Timestamp: " + std::to_string(now)});
+    request->setHeaders(
+        {"Content-Type: application/json; charset=utf-8", "X-Client-Timestamp: " + std::to_string(now)});
     request->setCallback(
         [this](engine::Http& client, const engine::HttpReply& response) { onHttpRequestCompleted(client, response); });
     request->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(priority)));
@@ -195,7 +196,8 @@ void AnalyticsTracker::_drain(RequestQueue& queue, bool fillCountry, bool networ
     const std::string country = fillCountry ? getResponseValue("country") : std::string();
     for (engine::HttpCall* request : held) {
         if (fillCountry)
-            request->setData(AnalyticsJSONBuilder::instance().modifyCountryValueInJson(request->data(), country.c_str()));
+            request->setData(
+                AnalyticsJSONBuilder::instance().modifyCountryValueInJson(request->data(), country.c_str()));
         if (networkReturned) _failures.erase(request);
         // Requests that used up their resends wait for the network to return; nothing is dropped here.
         bool keep = _exhausted(request) || (fillCountry && !(_networkAvailable && _countryKnown()));

@@ -16,12 +16,11 @@ protected:
     std::string device() {
         return "\"device_size\":\"" + HardwareDetection::deviceSize() + "\",\"device_model\":\"" +
                HardwareDetection::deviceModel() + "\",\"device_manufacturer\":\"" +
-               HardwareDetection::deviceManufacturer() + "\",\"os_version\":\"" + HardwareDetection::osVersion() +
-               "\"";
+               HardwareDetection::deviceManufacturer() + "\",\"os_version\":\"" + HardwareDetection::osVersion() + "\"";
     }
     const std::string head = "{\"key\":\"event\",\"udid\":\"device-1\",\"meta\":{";
-    const std::string tail =
-        "\"platform\":\"Android\",\"locale\":\"de\",\"country\":\"unknown\",\"client_timestamp\":1700000000,\"tags\":[]}}";
+    const std::string tail = "\"platform\":\"Android\",\"locale\":\"de\",\"country\":\"unknown\",\"client_timestamp\":"
+                             "1700000000,\"tags\":[]}}";
 };
 
 } // namespace
@@ -35,7 +34,8 @@ TEST_F(AnalyticsBodies, StandardEventsEndWithTheCommonTail) {
         {builder().buildDesignEventJSONWithEventId("StartGame"), "\"eventId\":\"StartGame\","},
         {builder().buildDesignEventJSONWithEventId("StartGame", 3), "\"StartGame\":\"3\","},
         {builder().buildResourceEventJSONWithFlowType(2, "Plutonium", -5, "Drone", "Drone3"),
-         "\"flowType\":\"2\",\"currency\":\"Plutonium\",\"amount\":\"-5\",\"itemType\":\"Drone\",\"itemId\":\"Drone3\","},
+         "\"flowType\":\"2\",\"currency\":\"Plutonium\",\"amount\":\"-5\",\"itemType\":\"Drone\",\"itemId\":"
+         "\"Drone3\","},
         {builder().buildBusinessEventJSONWithCurrency("USD", 99, "Coins", "coins.1", "FromWorldMap", false),
          "\"currency\":\"USD\",\"amount\":\"99\",\"itemType\":\"Coins\",\"itemId\":\"coins.1\","
          "\"cartType\":\"FromWorldMap\",\"autoFetchReceipt\":\"false\","},
@@ -65,8 +65,9 @@ TEST_F(AnalyticsBodies, TaggedEventsCarryPlayerAndDeviceFacts) {
     auto iap = parsed(builder().buildIapPurchaseEvent("p", "Coins", 1, "USD", 0.99f, 1));
     EXPECT_EQ(iap["meta"]["transaction_amount"].GetDouble(), static_cast<double>(0.99f));
     EXPECT_EQ(builder().buildAdRewardEvent(5, "Drone Timer"),
-              head + "\"ad_unit_id\":\"Drone Timer\",\"creation_date\":1700000000,\"level\":5,"
-                     "\"platform\":\"Android\",\"country\":\"unknown\",\"device_size\":\"" +
+              head +
+                  "\"ad_unit_id\":\"Drone Timer\",\"creation_date\":1700000000,\"level\":5,"
+                  "\"platform\":\"Android\",\"country\":\"unknown\",\"device_size\":\"" +
                   HardwareDetection::deviceSize() + "\",\"os_version\":\"" + HardwareDetection::osVersion() +
                   "\",\"tags\":[\"ad_reward\"]}}");
     EXPECT_EQ(builder().buildGdprPopupAcceptance(),

@@ -93,7 +93,10 @@ TEST_F(AnalyticsCatalogue, IdsAndValues) {
          {{"Tutorial:TutorialWorldMap:Task03"}}},
         {[] { AnalyticsHelper::trackTutorialEndEventWithTutorialId(TutorialIds(12)); }, {{"Tutorial:NotDefined:End"}}},
         {[] { AnalyticsHelper::trackGameplayTimePassedInHours(3); }, {{"GameplayTime:Hours3"}}},
-        {[] { AnalyticsHelper::trackChallengeStartedEventWithChallengeItem(std::make_shared<Challenge>("Headshots", true)); },
+        {[] {
+             AnalyticsHelper::trackChallengeStartedEventWithChallengeItem(
+                 std::make_shared<Challenge>("Headshots", true));
+         },
          {{"ChallengeStarted:Headshots:Hard"}, {"ChallengeStarted:AnyHard"}}},
         {[] {
              auto item = std::make_shared<Challenge>("Nets", false);

@@ -51,8 +51,9 @@ TEST_F(Geolocation, AStoredLocationIsUsedUntilItExpires) {
 }
 
 TEST_F(Geolocation, OnlyTheCountryAndTheExpiryOfAnAnswerAreStored) {
-    transport->respond(kGeo, Answer::ok("{\"country\":\"IT\",\"region\":\"x\",\"city\":\"Rome\",\"userIP\":\"10.0.0.1\","
-                                        "\"cityLatLong\":\"1,2\",\"time\":\"1\"}"));
+    transport->respond(kGeo,
+                       Answer::ok("{\"country\":\"IT\",\"region\":\"x\",\"city\":\"Rome\",\"userIP\":\"10.0.0.1\","
+                                  "\"cityLatLong\":\"1,2\",\"time\":\"1\"}"));
     start();
     tracker().notifyNetworkAvailability(true);
     settle();
