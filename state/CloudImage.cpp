@@ -216,8 +216,7 @@ std::string GameData::currentDeviceId() {
 
 int GameData::currentGameVersionInteger(const std::string& versionName) {
     std::string name = versionName;
-    if (name.empty())
-        name = engine::Application::shared() ? engine::Application::shared()->versionName() : JNI::getVersionName();
+    if (name.empty()) name = engine::Application::currentVersionName();
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {

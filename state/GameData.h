@@ -83,6 +83,10 @@ public:
     void setPlayerLevel(int level);
     bool isPaidUser();
     void setIsPaidUser(int value);
+    int currentCashAmount();
+    int currentPremiumCurrencyAmount();
+    // Perfect hunts of all worlds together.
+    int perfectHuntsTotal();
 
     // --- misc group -----------------------------------------------------------------------------------------------
     void loadMiscData();

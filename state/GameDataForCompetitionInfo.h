@@ -6,7 +6,8 @@
 #include <vector>
 
 // The competition group: the day's challenge, the history, the last day roll, totals and the leaderboard position.
-struct GameDataForCompetitionInfo {
+class GameDataForCompetitionInfo {
+public:
     int globalRank = 0;
     int globalTotal = 0;
     int shownGlobalRank = 0;

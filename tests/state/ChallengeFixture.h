@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/DebugVariables.h"
+#include "engine/net/Http.h"
+#include "services/AnalyticsHelper.h"
+#include "services/AnalyticsTracker.h"
 #include "tests/state/GameDataFixture.h"
 
 #include <cmath>
@@ -20,6 +23,11 @@ protected:
         setenv("TZ", "EST5", 1);
         tzset();
         GameDataTest::SetUp();
+        // Analytics events wait in the event log's queue: the network is down.
+        engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/");
+        AnalyticsTracker::resetForTesting();
+        AnalyticsTracker::instance().parseResponseOnAnalyticsLimitTag("{\"level\":\"low\",\"limits\":{\"low\":1000}}");
+        AnalyticsHelper::sessionStarted = true;
         std::srand(1);
         srandom(1);
     }
@@ -33,6 +41,17 @@ protected:
         else
             unsetenv("TZ");
         tzset();
+    }
+
+    // Analytics events of that id sent so far.
+    int events(const std::string& eventId) {
+        // A plain event names its id under "eventId"; a valued one is keyed by it.
+        const std::string needle = "\"" + eventId + "\"";
+        int n = 0;
+        for (int priority = 0; priority < 3; ++priority)
+            for (const auto& request : AnalyticsTracker::instance().heldRequests(priority).requests())
+                n += request->data().find(needle) != std::string::npos;
+        return n;
     }
 
     // Local midnight of the day of t, in trusted seconds.

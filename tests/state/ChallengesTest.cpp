@@ -77,11 +77,10 @@ TEST_F(ChallengeTest, AFailedChallengeRolledOverCountsOnceAndSendsOneFailure) {
     now += 3601;
     EXPECT_EQ(current->timeLeftForChallenge(), 0);
     EXPECT_EQ(current->state, ChallengeStateFailed);
-    log.clear();
     now = midnightOf(now) + 86400 * 3 + 5; // several days missed: one roll
     data()->timeLeftForCompetitionToday();
     EXPECT_EQ(group->challengesFailed, 1);
-    EXPECT_EQ(log.count("ChallengeFailed:Headshots:Normal value 0"), 1);
+    EXPECT_EQ(events("ChallengeFailed:Headshots:Normal"), 1);
     EXPECT_EQ(group->lastRollTime, midnightOf(now));
     data()->checkIfChallengesAreOver();
     EXPECT_EQ(group->challengesFailed, 1);
@@ -352,16 +351,17 @@ TEST_F(ChallengeTest, ScoringCompletesAtTheTargetAndNotBefore) {
     data()->increaseChallengeScoreBy(-3, ChallengeTypeHeadshots, ChallengeSubTypes(0));
     EXPECT_EQ(current->currentScore, 9);
 
-    log.clear();
+    EXPECT_EQ(events("ChallengeStarted:Headshots:Normal"), 1);
     data()->increaseChallengeScoreBy(1, ChallengeTypeHeadshots, ChallengeSubTypes(0));
     EXPECT_EQ(current->currentScore, 10);
     EXPECT_EQ(current->state, ChallengeStateSuccess);
     EXPECT_EQ(current->levelsPlayed, 1);
     EXPECT_EQ(group->winStreak, 1);
     EXPECT_EQ(group->challengesCompleted, 1);
-    EXPECT_EQ(log.count("ChallengeCompleted:Headshots:Normal value 1"), 1);
+    EXPECT_EQ(events("ChallengeCompleted:Headshots:Normal"), 1);
     data()->increaseChallengeScoreBy(1, ChallengeTypeHeadshots, ChallengeSubTypes(0));
     EXPECT_EQ(group->challengesCompleted, 1);
+    EXPECT_EQ(events("ChallengeCompleted:Headshots:Normal"), 1);
 
     // Claimed once.
     data()->challengeRewardClaimedWithData(current);
