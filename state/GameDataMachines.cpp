@@ -219,7 +219,3 @@ void GameData::updateMachineDataWithArray(const engine::ValueVector& machines) {
     updateTotalMachinePartsSpent();
     updateTotalMachinePartsPlayerCouldSpent();
 }
-
-// The machine-part rules fill these in; until then nothing is cached.
-void GameData::updateTotalMachinePartsSpent() {}
-void GameData::updateTotalMachinePartsPlayerCouldSpent() {}
