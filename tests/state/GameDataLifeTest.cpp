@@ -2,6 +2,7 @@
 #include "engine/director/Director.h"
 #include "engine/net/Http.h"
 #include "engine/net/ScriptedTransport.h"
+#include "platform/JNIDevice.h"
 #include "tests/state/GameDataFixture.h"
 #include "tests/support/Jvm.h"
 
@@ -227,6 +228,16 @@ TEST_F(GameDataTest, ConsentFlagIsSavedWithTheGeneralGroup) {
     data()->resetGDPRCacheing();
     restart();
     EXPECT_FALSE(data()->isGDPRCached());
+
+    // The cloud form carries the version name and the currencies, never the consent flag; the plain form neither.
+    ValueMap cloud = data()->createGeneralDataDictionary(true);
+    EXPECT_EQ(cloud.at("gndjeud28"), Value(JNI::getVersionName()));
+    EXPECT_EQ(cloud.at("jgeuufjbn1"), Value(50));
+    EXPECT_EQ(cloud.count("gdpropen"), 0u);
+    ValueMap plain = data()->createGeneralDataDictionary(false);
+    for (const char* key : {"gndjeud28", "gdpropen", "jgeuufjbn1", "jgeuufjbn7", "gndjeud5", "gndjeud511"})
+        EXPECT_EQ(plain.count(key), 0u) << key;
+    EXPECT_EQ(plain.count("gndjeud40"), 1u);
 
     // A stored general group without the flag leaves the flag as it is.
     data()->setGDPRCached();
