@@ -132,6 +132,12 @@ public:
     // Empty when the list has no record of the item.
     std::shared_ptr<GameDataForEquipment> equipmentDataWithId(EquipmentIds id);
 
+    // --- game services -----------------------------------------------------------------------------------------
+    // The leaderboard service's latest position and number of ranked players.
+    void updatePlayerGlobalRank(int rank, int total);
+    int globalRank() const { return _globalRank; }
+    int globalTotal() const { return _globalTotal; }
+
     // --- accessories ----------------------------------------------------------------------------------------------
     void loadAccessoryData();
     std::vector<std::shared_ptr<GameDataForAccessory>> getAccessoryData();
@@ -385,6 +391,8 @@ private:
     int _statIncreaseProductCount = 0;
     int _statIncreaseProductCountWorld[5] = {}; // swamp, beach, snow, city, lagoon
     float _statIncreaseZombieCount = 0;
+    int _globalRank = 0;
+    int _globalTotal = 0;
     bool _isInBackground = false;
     bool _storeEnabled = false;
     std::map<MachineIds, std::string> _machineIdStrings;

@@ -1,0 +1,6 @@
+#include "state/GameData.h"
+
+void GameData::updatePlayerGlobalRank(int rank, int total) {
+    _globalRank = rank;
+    _globalTotal = total;
+}
