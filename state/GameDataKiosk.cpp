@@ -225,8 +225,11 @@ void GameData::updateKioskSceneDataToCurrentTime() {
                 machine->productsMadeWhileAway += made;
                 addCashWithAmount(product ? product->value * made : 0, true);
             }
-            if (machine->productsMade >= batch) machineProductionFinished(machine);
-            saveMachineDataWithObject(machine);
+            if (machine->productsMade >= batch) {
+                machineProductionFinished(machine); // saves the record
+            } else {
+                saveMachineDataWithObject(machine);
+            }
         }
     }
     saveKioskData();
