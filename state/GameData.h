@@ -402,7 +402,7 @@ private:
     int _challengeEquipmentId = -2; // EquipmentIds; -2 none
     std::shared_ptr<MachinePartsInfo> _totalMachinePartsNeeded;
     std::shared_ptr<MachinePartsInfo> _totalMachinePartsSpent;
-    std::shared_ptr<MachinePartsInfo> _totalMachinePartsPlayerCouldSpent;
+    std::shared_ptr<MachinePartsInfo> _totalMachinePartsPlayerCouldSpend;
     int _machinePartDropCountdown = 0; // zombies of the current hunt before the part carrier
     int _challengeHistoryLimit = 0;
     std::shared_ptr<ConnectionResult> _serverSettingsRequest;

@@ -62,8 +62,8 @@ void GameData::updateDroidDataWithArray(const engine::ValueVector& droids) {
         float x = 0, y = 0;
         if (!readFloat(d, "gfjgnr7", x)) x = 0;
         if (!readFloat(d, "gfjgnr8", y)) y = 0;
-        droid->positionRatioX = std::clamp(x, 0.0f, 1.0f);
-        droid->positionRatioY = std::clamp(y, 0.0f, 1.0f);
+        droid->positionRatio.x = std::clamp(x, 0.0f, 1.0f);
+        droid->positionRatio.y = std::clamp(y, 0.0f, 1.0f);
         droid->droidId = int(i);
         _droidData.push_back(droid);
     }
@@ -80,8 +80,8 @@ engine::ValueVector GameData::createDroidDataArray() {
         d["gfjgnr2"] = droid->radarLevel;
         d["gfjgnr5"] = droid->hasFoundZombies;
         d["gfjgnr6"] = droid->carriedValue;
-        d["gfjgnr7"] = droid->positionRatioX;
-        d["gfjgnr8"] = droid->positionRatioY;
+        d["gfjgnr7"] = droid->positionRatio.x;
+        d["gfjgnr8"] = droid->positionRatio.y;
         droids.emplace_back(std::move(d));
     }
     return droids;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Types.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -18,8 +20,7 @@ public:
     float findInterval = 900; // seconds; not saved
     bool hasFoundZombies = false;
     int carriedValue = 0;
-    float positionRatioX = 0; // where it stands in its world's map area, 0 to 1
-    float positionRatioY = 0;
+    engine::Vec2 positionRatio; // where it stands in its world's map area, each coordinate 0 to 1
     // Kept for the map; a purchase and the tutorial reset copy A into B. Not saved.
     int64_t mapValueA = 0;
     int64_t mapValueB = 0;

@@ -138,8 +138,8 @@ std::shared_ptr<MachinePartsInfo> GameData::totalMachinePartsSpent() {
 }
 
 std::shared_ptr<MachinePartsInfo> GameData::totalMachinePartsPlayerCouldSpent() {
-    if (!_totalMachinePartsPlayerCouldSpent) updateTotalMachinePartsPlayerCouldSpent();
-    return _totalMachinePartsPlayerCouldSpent;
+    if (!_totalMachinePartsPlayerCouldSpend) updateTotalMachinePartsPlayerCouldSpent();
+    return _totalMachinePartsPlayerCouldSpend;
 }
 
 void GameData::updateTotalMachinePartsSpent() {
@@ -166,7 +166,7 @@ void GameData::updateTotalMachinePartsPlayerCouldSpent() {
     total->part1Count = std::max(total->part1Count - g->machinePart1Amount, 0);
     total->part2Count = std::max(total->part2Count - g->machinePart2Amount, 0);
     total->part3Count = std::max(total->part3Count - g->machinePart3Amount, 0);
-    _totalMachinePartsPlayerCouldSpent = total;
+    _totalMachinePartsPlayerCouldSpend = total;
 }
 
 // --- drops ----------------------------------------------------------------------------------------------------------

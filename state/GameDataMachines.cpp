@@ -215,7 +215,7 @@ void GameData::updateMachineDataWithArray(const engine::ValueVector& machines) {
         saveMachineDataWithObject(machine);
     }
     _totalMachinePartsSpent.reset();
-    _totalMachinePartsPlayerCouldSpent.reset();
+    _totalMachinePartsPlayerCouldSpend.reset();
     updateTotalMachinePartsSpent();
     updateTotalMachinePartsPlayerCouldSpent();
 }

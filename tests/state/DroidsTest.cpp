@@ -49,8 +49,8 @@ TEST_F(DroidsTest, StoredDroidsKeepOnlyWorldsThatExistAndAreOpen) {
     auto droids = data()->getDroidData();
     ASSERT_EQ(droids.size(), 4u);
     EXPECT_EQ(droids[0]->worldTheme, 2);
-    EXPECT_FLOAT_EQ(droids[0]->positionRatioX, 1);
-    EXPECT_FLOAT_EQ(droids[0]->positionRatioY, 0);
+    EXPECT_FLOAT_EQ(droids[0]->positionRatio.x, 1);
+    EXPECT_FLOAT_EQ(droids[0]->positionRatio.y, 0);
     EXPECT_EQ(droids[0]->radarLevel, 0);
     EXPECT_EQ(droids[1]->worldTheme, 0) << "the lagoon is still locked";
     EXPECT_EQ(droids[2]->worldTheme, 0) << "no such world";
