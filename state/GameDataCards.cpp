@@ -108,8 +108,8 @@ std::vector<std::shared_ptr<ZombieInfoForProducts>> GameData::arrayWithCurrently
     return arrayWithCurrentlyUnlockedZombiesWithTheme(theme, true);
 }
 
-std::vector<std::shared_ptr<ZombieInfoForProducts>> GameData::arrayWithCurrentlyUnlockedZombiesWithTheme(int theme,
-                                                                                                         bool withBoss) {
+std::vector<std::shared_ptr<ZombieInfoForProducts>>
+GameData::arrayWithCurrentlyUnlockedZombiesWithTheme(int theme, bool withBoss) {
     const int level = playerLevel();
     std::vector<std::shared_ptr<ZombieInfoForProducts>> list;
     for (int id : kindsOf(theme)) {

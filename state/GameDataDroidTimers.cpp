@@ -22,8 +22,8 @@ float intervalOf(int theme) {
 }
 
 struct WorldSearch {
-    int droids = 0;  // n(t)
-    int found = 0;   // f(t)
+    int droids = 0; // n(t)
+    int found = 0;  // f(t)
     double elapsed = 0;
     float interval = 0;
 };

@@ -12,8 +12,8 @@ struct GameDataForKiosk {
     std::vector<std::shared_ptr<StoredZombiesDataObject>> storedZombies;
     double lastSaveTime = 0; // trusted seconds
     bool firstBoostPending = false;
-    double firstBoostTime = 0; // trusted seconds
-    int kioskCounter = 0;      // 0 to 3
+    double firstBoostTime = 0;   // trusted seconds
+    int kioskCounter = 0;        // 0 to 3
     double boostCooldown = 3600; // seconds; not saved
     int bossZombieToShow = 0;    // ZombieIds (126 to 130) whose machine the kiosk shows first; not saved
 };

@@ -114,7 +114,7 @@ void GameData::saveKioskData() {
 }
 
 void GameData::sortStoredZombies() {
-    auto& stored = _kioskInfo->storedZombies;
+    auto& stored = getKioskInfo()->storedZombies;
     std::stable_sort(stored.begin(), stored.end(), StoredZombiesDataObject::sortZombiesByZombieIdWithComparison);
 }
 
@@ -220,7 +220,8 @@ void GameData::updateKioskSceneDataToCurrentTime() {
             }
             const int made = done - machine->productsMade;
             if (made >= 1) {
-                auto product = ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(id, machine->productLevel));
+                auto product =
+                    ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(id, machine->productLevel));
                 machine->productsMade += made;
                 machine->productsMadeWhileAway += made;
                 addCashWithAmount(product ? product->value * made : 0, true);

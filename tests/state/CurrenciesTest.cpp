@@ -110,8 +110,8 @@ TEST_F(CurrenciesTest, ZombiesNeededForTheNextPremiumReward) {
         int earned;
         bool next;
         int needed;
-    } cases[] = {{0, false, 3},  {3, false, 3},  {3, true, 4},  {6, false, 4},  {7, false, 5},
-                 {14, false, 6}, {18, true, 8},  {24, false, 8}, {30, false, 9}, {30, true, 10}, {200, false, 10}};
+    } cases[] = {{0, false, 3}, {3, false, 3},  {3, true, 4},   {6, false, 4},  {7, false, 5},   {14, false, 6},
+                 {18, true, 8}, {24, false, 8}, {30, false, 9}, {30, true, 10}, {200, false, 10}};
     for (const auto& c : cases) {
         game->getGeneralInfo()->premiumCurrencyFromZombies = c.earned;
         EXPECT_EQ(game->neededZombieCountForPremiumCurrency(c.next), c.needed) << c.earned << " " << c.next;

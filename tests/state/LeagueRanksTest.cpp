@@ -20,8 +20,8 @@ TEST_F(LeagueRanksTest, TheScoreGivesTheStanding) {
         bool onePointFromNext;
         bool topFull;
     } cases[] = {
-        {0, 0, 0, false, false},     {4, 0, 4, true, false},      {5, 1, 0, false, false},
-        {39, 2, 24, true, false},    {1759, 17, 199, true, false}, {1760, 18, 0, false, false},
+        {0, 0, 0, false, false},      {4, 0, 4, true, false},       {5, 1, 0, false, false},
+        {39, 2, 24, true, false},     {1759, 17, 199, true, false}, {1760, 18, 0, false, false},
         {1959, 18, 199, true, false}, {1960, 18, 200, false, true}, {5000, 18, 3240, false, true},
     };
     for (const auto& c : cases) {
