@@ -49,6 +49,15 @@ TEST_F(KioskStorageTest, StoredEntriesAreCleanedWhenRead) {
     EXPECT_EQ(data()->getKioskInfo()->kioskCounter, 0);
 }
 
+// The ids of a dictionary name the entries that dictionary's counts made, not those already stored.
+TEST_F(KioskStorageTest, ADictionaryReadOntoAFilledStorageKeepsItsPairs) {
+    auto game = data();
+    game->addZombieToStorageWithZombieInfo(zombie(101), 2);
+    game->updateKioskDataWithDictionary({{"gngjjgde2", Value(ValueVector{Value(104), Value(105)})},
+                                         {"gngjjgde3", Value(ValueVector{Value(7), Value(1)})}});
+    EXPECT_EQ(storage(), (std::vector<std::pair<int, int>>{{101, 2}, {104, 7}, {105, 1}}));
+}
+
 TEST_F(KioskStorageTest, ANewGameKioskIsSavedAtOnce) {
     auto kiosk = data()->getKioskInfo();
     EXPECT_TRUE(kiosk->storedZombies.empty());
