@@ -31,7 +31,7 @@ class GameDataForCompetitionInfo;
 class MachinePartsInfo;
 class DataNode;
 class DroidSearchInfo;
-struct GameDataForChallengeItem;
+class GameDataForChallengeItem;
 
 // The one game-state object: every byte of the player's progress is one of its groups, each saved as a
 // dictionary under a fixed key. A group loads on first use and is saved in full after every change. It also
@@ -81,6 +81,9 @@ public:
     void setPlayerLevel(int level);
     bool isPaidUser();
     void setIsPaidUser(int value);
+    // a.b or a.b.c as a x 10000 + b x 100 + c; the empty text stands for the running version. A text without two
+    // whole-number parts reads as 0.
+    int currentGameVersionInteger(std::string version);
 
     // --- misc group -----------------------------------------------------------------------------------------------
     void loadMiscData();
@@ -174,6 +177,7 @@ public:
 
     // --- daily challenges -----------------------------------------------------------------------------------------
     void loadCompetitionInfo();
+    std::shared_ptr<GameDataForCompetitionInfo> getCompetitionInfo();
     // The current challenge while it is being played; empty otherwise.
     std::shared_ptr<GameDataForChallengeItem> getCurrentChallengeDataInProgress();
 

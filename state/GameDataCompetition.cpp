@@ -1,8 +1,16 @@
 #include "state/GameData.h"
 #include "state/GameDataForChallengeItem.h"
 
+#include "app/Allocators.h"
+#include "state/GameDataForCompetitionInfo.h"
+
 // The daily-challenge group's own rules fill this in.
 void GameData::loadCompetitionInfo() {}
+
+std::shared_ptr<GameDataForCompetitionInfo> GameData::getCompetitionInfo() {
+    if (!_competitionInfo) _competitionInfo = gn_managed_allocator<GameDataForCompetitionInfo>::alloc();
+    return _competitionInfo;
+}
 
 // No challenge is drawn yet, so none is being played.
 std::shared_ptr<GameDataForChallengeItem> GameData::getCurrentChallengeDataInProgress() {

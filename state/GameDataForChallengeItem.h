@@ -1,7 +1,22 @@
 #pragma once
 
-// One daily challenge (least form: only the fields the machine-part drops read).
-struct GameDataForChallengeItem {
+#include <string>
+
+// One daily challenge (the part of it analytics and the machine-part drops read).
+class GameDataForChallengeItem {
+public:
+    virtual ~GameDataForChallengeItem() = default;
+
+    // Its name in analytics ids, such as "Headshots".
+    virtual std::string trackingNameString() { return _trackingName; }
+    // "Hard" or "Normal".
+    virtual std::string difficultyNameString() { return _hard ? "Hard" : "Normal"; }
+
+    int completionCount = 0;
     int type = 0;    // ChallengeTypes
     int subType = 0; // ChallengeSubTypes
+
+protected:
+    std::string _trackingName;
+    bool _hard = false;
 };
