@@ -97,6 +97,11 @@ TEST_F(CurrenciesTest, LevelUpsRaiseTheLevelAndClearTheSinceLevelUpCounters) {
     };
     game->playerLeveledUp();
     expectCleared(6, 1);
+    // The level-up's reward: the kiosk adds it and records where it came from.
+    game->addPremiumCurrencyWithAmount(5);
+    game->addEarnedPremiumCurrencyFromLevelups(5);
+    EXPECT_EQ(storedGeneral().at("gndjeud29"), engine::Value(5));
+    EXPECT_EQ(storedGeneral().at("jgeuufjbn2"), engine::Value(game->currentPremiumCurrencyAmount()));
 
     game->setPlayerLevel(82);
     game->raiseCaughtZombiesCount();
