@@ -118,13 +118,10 @@ GameData::randomChallengeWithOldChallenges(std::vector<std::shared_ptr<GameDataF
         case ChallengeTypeSqueezerParts: {
             auto general = getGeneralInfo();
             const int held = general->machinePart1Amount + general->machinePart2Amount + general->machinePart3Amount;
-            int needed = 0, spent = 0;
-            if (_totalMachinePartsNeeded)
-                needed = _totalMachinePartsNeeded->part1Count + _totalMachinePartsNeeded->part2Count +
-                         _totalMachinePartsNeeded->part3Count;
-            if (_totalMachinePartsSpent)
-                spent = _totalMachinePartsSpent->part1Count + _totalMachinePartsSpent->part2Count +
-                        _totalMachinePartsSpent->part3Count;
+            auto neededParts = totalMachinePartsNeeded();
+            auto spentParts = totalMachinePartsSpent();
+            const int needed = neededParts->part1Count + neededParts->part2Count + neededParts->part3Count;
+            const int spent = spentParts->part1Count + spentParts->part2Count + spentParts->part3Count;
             return (needed - spent) - held > 9;
         }
         case ChallengeTypeSmallZombies:

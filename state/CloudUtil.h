@@ -39,7 +39,10 @@ public:
 
     void tryToUpdateCurrentGameStateToCloud(bool force);
     void tryToUpdateCurrentGameStateToCloud() { tryToUpdateCurrentGameStateToCloud(false); }
-    void handleCloudUpdate() { tryToUpdateCurrentGameStateToCloud(false); }
+    void handleCloudUpdate() {
+        ++cloudUpdateRequestsForTesting;
+        tryToUpdateCurrentGameStateToCloud(false);
+    }
     void saveLocalDataToCloud(float dt);
     void updateCurrentStateFromCloud();
     void cloudStateChanged();
@@ -75,6 +78,9 @@ public:
     static void resetSharedUtilForTesting();
 
     ~CloudUtil() override;
+
+    // Tests: push requests made through handleCloudUpdate so far.
+    int cloudUpdateRequestsForTesting = 0;
 
 private:
     void _startSaveDelay();

@@ -7,6 +7,7 @@
 #include "content/DroidInfo.h"
 #include "content/EquipmentIds.h"
 #include "content/MachineIds.h"
+#include "content/ProductTypes.h"
 #include "content/ZombieIds.h"
 #include "engine/base/Value.h"
 #include "engine/nodes/Node.h"
@@ -18,6 +19,7 @@
 #include "state/GameDataForDroids.h"
 #include "state/GameDataForEquipment.h"
 #include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 #include "state/GameDataForMiscData.h"
 
@@ -29,10 +31,12 @@
 
 struct ConnectionResult;
 class ZombieInfoForGameplay;
-class GameDataForKiosk;
+class ZombieInfoForProducts;
 class GameDataForCompetitionInfo;
 class MachinePartsInfo;
-class ZombieInfoForProducts;
+class DataNode;
+class DroidSearchInfo;
+class GameDataForChallengeItem;
 struct StoredZombiesDataObject;
 
 // The one game-state object: every byte of the player's progress is one of its groups, each saved as a
@@ -83,10 +87,6 @@ public:
     void setPlayerLevel(int level);
     bool isPaidUser();
     void setIsPaidUser(int value);
-    int currentCashAmount();
-    int currentPremiumCurrencyAmount();
-    // Perfect hunts of all worlds together.
-    int perfectHuntsTotal();
 
     // --- misc group -----------------------------------------------------------------------------------------------
     void loadMiscData();
@@ -137,15 +137,6 @@ public:
     void addEquipmentWithItemId(EquipmentIds id);
     // Empty when the list has no record of the item.
     std::shared_ptr<GameDataForEquipment> equipmentDataWithId(EquipmentIds id);
-    // One shot, bait or trap used: the count drops by one, never below 0.
-    void itemUsedWithEquipmentWithId(EquipmentIds id);
-
-    // --- game services -----------------------------------------------------------------------------------------
-    // The player level at which leaderboards open.
-    int levelWhenLeaderboardsUnlocks() { return 6; }
-    // Recomputes achievement progress and reports it to the game services.
-    void updateAchievements();
-    // The leaderboard position is kept by the competition group (below).
 
     // --- accessories ----------------------------------------------------------------------------------------------
     void loadAccessoryData();
@@ -181,15 +172,8 @@ public:
     void giftAwardedForBundleWithAccessoryItem(AccessoryIds id);
     void giftAwardedWithAccessoryItem(AccessoryIds id);
 
-    // --- groups of the droid, kiosk and challenge rules -------------------------------------------------------------
-    void loadDroidData();
-    void droidBoughtWithType(DroidTypes type);
-    int currentDroidCountForDroidType(DroidTypes type, bool load);
-    void syncDroidsWithFirebase(float dt);
-    void loadKioskInfo();
-    void loadCompetitionInfo();
-
     // --- daily challenges: the competition group ------------------------------------------------------------------
+    void loadCompetitionInfo();
     std::shared_ptr<GameDataForCompetitionInfo> getCompetitionInfo();
     void updateCompetitionDataWithDictionary(const engine::ValueMap& dictionary);
     engine::ValueMap createCompetitionDataDictionary();
@@ -271,9 +255,6 @@ public:
     void printCurrentRandomZombieArrayWithTheme(WorldThemes theme);
     void printZombieArrayDescription(const std::vector<std::shared_ptr<ZombieInfoForGameplay>>& zombies);
     void printAllZombieCountVariations();
-    // The world's kinds whose unlock level the player has reached; the boss only once caught, when asked for.
-    std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemes theme,
-                                                                                                   bool withBoss);
 
     // --- the cloud progress image -----------------------------------------------------------------------------------
     engine::ValueMap getGameProgressDictionary();
@@ -286,13 +267,191 @@ public:
     // Empty when every entry of the image has the kind and range its reader accepts; otherwise what is wrong.
     static std::string problemInProgressImage(const engine::ValueMap& image);
 
-    // --- the kiosk and droid groups as the cloud image carries them, until their own rules land ---------------------
-    engine::ValueMap createKioskDataDictionary();
-    void updateKioskDataWithDictionary(const engine::ValueMap& dictionary);
-    void saveKioskData();
-    engine::ValueVector createDroidDataArray();
+    // --- droids ---------------------------------------------------------------------------------------------------
+    void loadDroidData();
     void updateDroidDataWithArray(const engine::ValueVector& droids);
+    engine::ValueVector createDroidDataArray();
     void saveDroidData();
+    // Adds one droid unless the remote cap is reached; the caller takes the payment first.
+    void droidBoughtWithType(DroidTypes type);
+    void syncDroidsWithFirebase(float dt);
+    std::vector<std::shared_ptr<GameDataForDroids>> getDroidData();
+    std::shared_ptr<GameDataForDroids> droidWithDroidId(int droidId);
+    int highestDroidId();
+    int currentDroidCount() const { return int(_droidData.size()); }
+    int currentDroidCountForDroidType(DroidTypes type, bool load);
+    int currentDroidCountWithWorldTheme(int theme);
+    DroidTypes droidTypeForWorldTheme(int theme);
+    int levelWhenThemeUnlocks(int theme);
+    void updateDroidDataOnLevelUpByTheme();
+
+    // --- droid search clocks: one per world, each search completing one more droid ---------------------------------
+    int currentSearchingDroidCountWithWorldTheme(int theme);
+    bool allDroidsFoundZombiesWithTheme(int theme);
+    int timeUntilAllDroidsFindZombiesWithTheme(int theme);
+    int timeUntilAllZombiesFound(bool addMargin);
+    std::shared_ptr<DroidSearchInfo> nextDroidToFindZombiesWithTheme(int theme);
+    std::shared_ptr<DroidSearchInfo> nextDroidToFindZombies();
+    bool allDroidsHaveFoundZombies();
+    bool droidsHaveFoundZombies();
+    // 6 when no world has a find waiting.
+    int latestWorldThemeWithDroidHaveFoundZombies();
+    double timeUntilDroidFindsZombiesWithDroidType(DroidTypes type);
+    // At a level-up: completes the searches of up to the remote number of worlds.
+    void makeDroidFindOneZombie();
+    void resetFirstDroidForWorldMapTutorial();
+    void resetDroidStateWithDroidId(int droidId);
+
+    // --- kiosk and stored zombies ---------------------------------------------------------------------------------
+    void loadKioskInfo();
+    std::shared_ptr<GameDataForKiosk> getKioskInfo();
+    void updateKioskDataWithDictionary(const engine::ValueMap& dictionary);
+    engine::ValueMap createKioskDataDictionary();
+    void saveKioskData();
+    void sortStoredZombies();
+    void addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info);
+    void addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, int amount);
+    void increaseZombieInStorage(ZombieIds id);
+    void replaceStoredZombieWithDataObject(const std::shared_ptr<StoredZombiesDataObject>& entry);
+    void replaceStoredZombiesWithArray(const std::vector<std::shared_ptr<StoredZombiesDataObject>>& entries);
+    void raiseCaughtZombiesCount();
+    void raiseLevelStartTimeCount();
+    int currentProductLevelWithProductType(ProductTypes type);
+    // Lets every running machine make, and sell, what it would have made since the last kiosk save.
+    void updateKioskSceneDataToCurrentTime();
+
+    // --- currencies, player level, achievements -------------------------------------------------------------------
+    int currentCashAmount();
+    void updateCurrentCashAmount(int value);
+    void addCashWithAmount(int amount, bool earned);
+    void cashBoughtWithAmount(int amount);
+    // Never below 0; `spent` counts the whole amount asked for.
+    void removeCashWithAmount(int amount, bool spent);
+    int currentPremiumCurrencyAmount();
+    // Every premium-currency change goes through here and asks for a cloud push.
+    void updateCurrentPremiumCurrencyAmount(int value);
+    void premiumCurrencyBoughtWithAmount(int amount);
+    void addPremiumCurrencyWithAmount(int amount);
+    void removePremiumCurrencyWithAmount(int amount, bool spent);
+    void addEarnedPremiumCurrencyFromRankUp(int amount);
+    void addEarnedPremiumCurrencyFromZombies(int amount);
+    void addEarnedPremiumCurrencyFromLevelups(int amount);
+    int currentZombieCountForPremiumCurrency();
+    void updateCurrentZombieCountForPremiumCurrency(int count);
+    int neededZombieCountForPremiumCurrency(bool next);
+    void playerLeveledUp();
+    int64_t earnedCashSinceLastLevelup();
+    float globalMoneyRatio() const { return 1.0f; }
+    int currentRankScore();
+    void addCurrentRankScore(int amount);
+    void updateRankScore(int value);
+    bool isMoreGameItemRewardedWithId(const std::string& itemId);
+    void updateMoreGameItemRecordWithId(const std::string& itemId);
+    void updateAchievements();
+
+    // --- unlock levels and world facts ----------------------------------------------------------------------------
+    int levelWhenBeachUnlocks() const { return 18; }
+    int levelWhenSnowUnlocks() const { return 32; }
+    int levelWhenCityUnlocks() const { return 46; }
+    int levelWhenLagoonUnlocks() const { return 68; }
+    int levelWhenPlutoniumZombiesUnlocks() const { return 16; }
+    int levelWhenHalloweenMasksAppear() const { return 5; }
+    int levelWhenLeaderboardsUnlocks() const { return 6; }
+    int levelWhenCanWatchVideos();
+    int levelWhenCanWatchVideosForBoost();
+    int levelWhenCanWatchVideosForFreeZombies();
+    int levelWhenBossLevelForThemeUnlocks(int theme);
+    std::string themeNameWithTheme(int theme);
+    int plutoniumPriceForBuyingPerfectHunts() const { return 10; }
+    int plutoniumPriceForBuyingBossRetry() const { return 10; }
+    int numberOfPlutoniumWithZombieId(ZombieIds) const { return 5; }
+    int scoreFromAllZombiesWithTheme(int theme) const { return theme == 0 ? 10 : 30; }
+    bool allowBonusMission() const { return false; }
+    bool givePlayerACatchingMission();
+    int perfectHuntsForTheme(int theme);
+    int perfectHuntsTotal();
+    void addPerfectHuntsForTheme(int theme, int count);
+    void bossCatched(int theme);
+    bool bossCatchedAtleastOnce(int theme);
+    bool playerHasBossZombie();
+
+    // --- machine purchase, upgrades and production (the caller takes the price first) -----------------------------
+    void buyMachine(const std::shared_ptr<GameDataForMachine>& machine);
+    void buyUpgradeForProduct(const std::shared_ptr<GameDataForMachine>& machine);
+    void buyUpgradeForCapacity(const std::shared_ptr<GameDataForMachine>& machine);
+    void buyUpgradeForSpeed(const std::shared_ptr<GameDataForMachine>& machine);
+    void buyUpgradeForProductionAmount(const std::shared_ptr<GameDataForMachine>& machine);
+    void startMachineProduction(const std::shared_ptr<GameDataForMachine>& machine);
+    void machineProductionFinished(const std::shared_ptr<GameDataForMachine>& machine);
+    void machineBoosted(const std::shared_ptr<GameDataForMachine>& machine);
+    // True when the video finished the batch.
+    bool updateMachineDataOnVideoWatched(const std::shared_ptr<GameDataForMachine>& machine, int secondsLeft);
+    std::vector<std::shared_ptr<DataNode>> unlockedProductTypes();
+
+    // --- machine parts --------------------------------------------------------------------------------------------
+    int currentMachinePart1Amount();
+    int currentMachinePart2Amount();
+    int currentMachinePart3Amount();
+    void updateCurrentMachinePart1Amount(int value);
+    void updateCurrentMachinePart2Amount(int value);
+    void updateCurrentMachinePart3Amount(int value);
+    void addMachinePart1Amount(int amount);
+    void addMachinePart2Amount(int amount);
+    void addMachinePart3Amount(int amount);
+    void addMachinePartWithId(MachinePartIds id, int amount);
+    void removeMachineParts(const std::shared_ptr<MachinePartsInfo>& parts);
+    int machinePart1Cost() const { return 10; }
+    int machinePart2Cost() const { return 20; }
+    int machinePart3Cost() const { return 30; }
+    std::shared_ptr<MachinePartsInfo> totalMachinePartsNeeded();
+    std::shared_ptr<MachinePartsInfo> totalMachinePartsSpent();
+    std::shared_ptr<MachinePartsInfo> totalMachinePartsPlayerCouldSpent();
+    void playerEnteredLevel(int zombieCount);
+    // The part the zombie now dropping its items carries, or 0.
+    int machinePartIdToDropFromZombie();
+    int numberOfLevelsBeforeMachinePartDrop();
+    void calculateNewMachinePartDropRate();
+    // The kind to drop, or 0 when every kind has all it needs.
+    int randomMachinePartId();
+
+    // --- equipment and ammunition (the caller takes the price first) ----------------------------------------------
+    void buyEquipmentWithId(EquipmentIds id);
+    void buyFullAmmoForEquipment(EquipmentIds id);
+    void buyOneAmmoForEquipment(EquipmentIds id);
+    void equipmentUpgradedGeneralLevel1(EquipmentIds id);
+    void equipmentUpgradedAmmoCount(EquipmentIds id);
+    void equipmentUpgradedGeneralLevel2(EquipmentIds id);
+    void equipmentUpgradedRefillRate(EquipmentIds id);
+    void itemUsedWithEquipmentWithId(EquipmentIds id);
+    void updateSelectedPrimaryWeaponWithId(EquipmentIds id);
+    void updateSelectedSecondaryWeaponWithId(EquipmentIds id);
+    void updateSelectedSpecialEquipmentWithId(EquipmentIds id);
+    void updateSelectedShipWithId(AccessoryIds id);
+    float currentHarpoonPowerUpgradeRatio();
+    float weaponDefaultAngleWithId(EquipmentIds id);
+
+    // --- league ranks ---------------------------------------------------------------------------------------------
+    // Gives the reward accessories of the ranks passed.
+    void checkLeagueRewards();
+
+    // --- zombie cards and zombie lists ----------------------------------------------------------------------------
+    bool isZombieCardOpenedWithZombieId(ZombieIds id);
+    bool isZombieCardIntroedWithZombieId(ZombieIds id);
+    bool isZombieCardSharedWithZombieId(ZombieIds id);
+    void zombieCardOpenedWithZombieId(ZombieIds id);
+    void zombieCardIntroedWithZombieId(ZombieIds id);
+    void zombieCardSharedWithZombieId(ZombieIds id);
+    void updateOpenedZombieCardAmount(int count);
+    std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithAllZombiesWithTheme(int theme);
+    std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithAllZombies();
+    std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithCurrentlyUnlockedZombies();
+    std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithCurrentlyUnlockedZombiesWithTheme(int theme);
+    std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithCurrentlyUnlockedZombiesWithTheme(int theme,
+                                                                                                   bool withBoss);
+    std::vector<std::shared_ptr<ZombieInfoForProducts>> arrayWithCurrentlyLockedZombies(int theme);
+    std::shared_ptr<ZombieInfoForProducts> nextUnlockedZombie(int theme);
+    bool isValidZombieId(int id) const { return id >= 101 && id <= 130; }
+    bool isValidProductId(int id) const { return id != 0; }
 
     // Tests: drops the instance (as a new process would start without one).
     static void resetSharedDataForTesting();
@@ -331,8 +490,8 @@ private:
     int _challengeEquipmentId = -2; // EquipmentIds; -2 none
     std::shared_ptr<MachinePartsInfo> _totalMachinePartsNeeded;
     std::shared_ptr<MachinePartsInfo> _totalMachinePartsSpent;
-    std::shared_ptr<MachinePartsInfo> _totalMachinePartsPlayerCouldSpent;
-    int _machinePartDropCountdown = 0;
+    std::shared_ptr<MachinePartsInfo> _totalMachinePartsPlayerCouldSpend;
+    int _machinePartDropCountdown = 0; // zombies of the current hunt before the part carrier
     int _challengeHistoryLimit = 0;
     // The running hunt has been counted for the challenge; cleared when the next hunt is set up.
     bool _challengeLevelCounted = false;

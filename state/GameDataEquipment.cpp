@@ -142,10 +142,3 @@ std::shared_ptr<GameDataForEquipment> GameData::equipmentDataWithId(EquipmentIds
         if (record->equipmentId == id) return record;
     return {};
 }
-
-void GameData::itemUsedWithEquipmentWithId(EquipmentIds id) {
-    auto record = equipmentDataWithId(id);
-    if (!record) return;
-    record->ammoCount = std::max(record->ammoCount - 1, 0);
-    saveEquipmentData();
-}

@@ -1,11 +1,237 @@
+#include "app/Allocators.h"
+#include "app/TimerController.h"
+#include "content/MachineInfo.h"
+#include "content/ProductsInfo.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "content/ZombieInfoForProducts.h"
+#include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/GameDataValues.h"
 
-// The kiosk group's own rules fill this in.
-void GameData::loadKioskInfo() {}
+#include <algorithm>
+#include <cmath>
 
-// Until then the cloud image carries an empty kiosk group.
-engine::ValueMap GameData::createKioskDataDictionary() {
-    return {};
+using namespace GameDataValues;
+
+namespace {
+
+const char* const kKioskKey = "ujfhvndjnjn";
+
+// Kinds the storage keeps: the worlds' zombies and the bosses.
+bool isStorableKind(int id) {
+    return id >= ZombieIdFirst && id <= ZombieIdLastBoss;
 }
-void GameData::updateKioskDataWithDictionary(const engine::ValueMap&) {}
-void GameData::saveKioskData() {}
+
+} // namespace
+
+void GameData::loadKioskInfo() {
+    if (_kioskInfo) return;
+    _kioskInfo = gn_managed_allocator<GameDataForKiosk>::alloc();
+    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kKioskKey);
+    if (!stored.empty()) {
+        updateKioskDataWithDictionary(stored);
+        return;
+    }
+    const double now = TimerController::currentTimeStamp();
+    GameDataForKiosk& k = *_kioskInfo;
+    k.lastProductId = 0;
+    k.storedZombies.clear();
+    k.lastSaveTime = now;
+    k.kioskCounter = 3;
+    k.firstBoostTime = now;
+    k.firstBoostPending = true;
+    sortStoredZombies();
+    saveKioskData();
+}
+
+std::shared_ptr<GameDataForKiosk> GameData::getKioskInfo() {
+    loadKioskInfo();
+    return _kioskInfo;
+}
+
+void GameData::updateKioskDataWithDictionary(const engine::ValueMap& d) {
+    if (!_kioskInfo) _kioskInfo = gn_managed_allocator<GameDataForKiosk>::alloc();
+    GameDataForKiosk& k = *_kioskInfo;
+    const double now = TimerController::currentTimeStamp();
+
+    if (!readInt(d, "gngjjgde1", k.lastProductId)) k.lastProductId = 0;
+
+    engine::ValueVector counts, ids;
+    const size_t first = k.storedZombies.size();
+    if (readList(d, "gngjjgde3", counts)) {
+        for (const engine::Value& c : counts) {
+            auto entry = gn_managed_allocator<StoredZombiesDataObject>::alloc();
+            entry->zombieCount = GNUtils::getIntFromValue(c);
+            k.storedZombies.push_back(entry);
+        }
+    }
+    if (readList(d, "gngjjgde2", ids)) {
+        for (size_t i = 0; i < ids.size() && first + i < k.storedZombies.size(); ++i)
+            k.storedZombies[first + i]->zombieId = GNUtils::getIntFromValue(ids[i]);
+    }
+    auto& stored = k.storedZombies;
+    stored.erase(std::remove_if(stored.begin(), stored.end(),
+                                [](const std::shared_ptr<StoredZombiesDataObject>& e) {
+                                    return e->zombieCount < 1 || !isStorableKind(e->zombieId);
+                                }),
+                 stored.end());
+    for (const auto& entry : stored)
+        if ((entry->zombieId == 126 || entry->zombieId == 127) && entry->zombieCount > 1) entry->zombieCount = 1;
+
+    if (!readDouble(d, "gngjjgde4", k.lastSaveTime) || k.lastSaveTime > now) k.lastSaveTime = now;
+    if (readInt(d, "gngjjgde5", k.kioskCounter)) {
+        if (k.kioskCounter >= 4) k.kioskCounter = 3;
+        if (k.kioskCounter < 0) k.kioskCounter = 0;
+    } else {
+        k.kioskCounter = 3;
+    }
+    if (!readDouble(d, "gngjjgde6", k.firstBoostTime)) k.firstBoostTime = 0;
+    if (k.firstBoostTime > now) k.firstBoostTime = now;
+    if (!readBool(d, "gngjjgde7", k.firstBoostPending)) k.firstBoostPending = true;
+}
+
+engine::ValueMap GameData::createKioskDataDictionary() {
+    const GameDataForKiosk& k = *getKioskInfo();
+    engine::ValueMap d;
+    d["gngjjgde1"] = k.lastProductId;
+    d["gngjjgde4"] = k.lastSaveTime;
+    engine::ValueVector ids, counts;
+    for (const auto& entry : k.storedZombies) {
+        ids.emplace_back(entry->zombieId);
+        counts.emplace_back(entry->zombieCount);
+    }
+    d["gngjjgde2"] = std::move(ids);
+    d["gngjjgde3"] = std::move(counts);
+    d["gngjjgde5"] = k.kioskCounter;
+    d["gngjjgde6"] = k.firstBoostTime;
+    d["gngjjgde7"] = k.firstBoostPending;
+    return d;
+}
+
+void GameData::saveKioskData() {
+    getKioskInfo()->lastSaveTime = TimerController::currentTimeStamp();
+    gn::SaveLoadWrapper::writeDictionary(createKioskDataDictionary(), kKioskKey, false);
+}
+
+void GameData::sortStoredZombies() {
+    auto& stored = getKioskInfo()->storedZombies;
+    std::stable_sort(stored.begin(), stored.end(), StoredZombiesDataObject::sortZombiesByZombieIdWithComparison);
+}
+
+// --- stored zombies -------------------------------------------------------------------------------------------------
+
+void GameData::addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info) {
+    addZombieToStorageWithZombieInfo(info, 1);
+}
+
+void GameData::addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, int amount) {
+    if (amount < 1 || !info) return;
+    loadKioskInfo();
+    raiseCaughtZombiesCount(); // once per catch, whatever the amount
+
+    const int id = int(info->zombieId);
+    auto product = ZombieInfoForProducts::infoWithZombieId(ZombieIds(id));
+    if (product && product->boss) bossCatched(product->world);
+
+    for (const auto& entry : _kioskInfo->storedZombies) {
+        if (entry->zombieId != id) continue;
+        entry->zombieCount += amount;
+        // Saved now: a catch must not wait for the kiosk to be left to reach storage.
+        saveKioskData();
+        return;
+    }
+    auto entry = gn_managed_allocator<StoredZombiesDataObject>::alloc();
+    entry->zombieId = id;
+    entry->zombieCount = amount;
+    _kioskInfo->storedZombies.push_back(entry);
+    saveKioskData();
+}
+
+void GameData::increaseZombieInStorage(ZombieIds id) {
+    loadKioskInfo();
+    auto entry = gn_managed_allocator<StoredZombiesDataObject>::alloc();
+    entry->zombieId = id;
+    entry->zombieCount = 1;
+    _kioskInfo->storedZombies.push_back(entry);
+    saveKioskData();
+}
+
+void GameData::replaceStoredZombieWithDataObject(const std::shared_ptr<StoredZombiesDataObject>& replacement) {
+    loadKioskInfo();
+    if (!replacement || !isStorableKind(replacement->zombieId)) return;
+    for (const auto& entry : _kioskInfo->storedZombies) {
+        if (entry->zombieId != replacement->zombieId) continue;
+        entry->zombieCount = replacement->zombieCount;
+        saveKioskData();
+        return;
+    }
+    _kioskInfo->storedZombies.push_back(replacement);
+    saveKioskData();
+}
+
+void GameData::replaceStoredZombiesWithArray(const std::vector<std::shared_ptr<StoredZombiesDataObject>>& entries) {
+    loadKioskInfo();
+    _kioskInfo->storedZombies = entries;
+    saveKioskData();
+}
+
+void GameData::raiseCaughtZombiesCount() {
+    auto g = getGeneralInfo();
+    g->zombiesCaughtSinceLevelup += 1;
+    g->zombiesCaughtTotal += 1;
+    saveGeneralData();
+}
+
+void GameData::raiseLevelStartTimeCount() {
+    auto g = getGeneralInfo();
+    g->levelStartsSinceLevelup += 1;
+    g->levelStartsTotal += 1;
+    saveGeneralData();
+}
+
+int GameData::currentProductLevelWithProductType(ProductTypes type) {
+    for (const auto& machine : machineDataArray())
+        if (machine->productType == int(type))
+            return int(ProductsInfo::productIdWithProductType(type, machine->productLevel));
+    return 500;
+}
+
+// --- catch-up -------------------------------------------------------------------------------------------------------
+
+void GameData::updateKioskSceneDataToCurrentTime() {
+    auto machines = machineDataArray();
+    loadKioskInfo();
+    const double now = TimerController::currentTimeStamp();
+    // Each machine's progress follows from its own start time: one step per machine, however long the absence.
+    if (now - _kioskInfo->lastSaveTime > 0) {
+        for (const auto& machine : machines) {
+            if (!machine->isRunning) continue;
+            const MachineIds id = MachineIds(machine->machineId);
+            auto info = MachineInfo::infoWithMachineId(id, machine->productLevel, machine->speedLevel);
+            const int batch = info->productsPerBatch;
+            const double seconds = info->productionSeconds;
+            const double elapsed = std::clamp(double(std::lround(now - machine->productionStartTime)), 0.0, seconds);
+            if (machine->productsMade > batch) machine->productsMade = batch;
+
+            int done = batch;
+            if (!machine->isBoosted) {
+                const float perProduct = float(seconds) / float(batch);
+                done = perProduct > 0 ? int(std::floor(float(elapsed) / perProduct)) : batch;
+            }
+            const int made = done - machine->productsMade;
+            if (made >= 1) {
+                auto product =
+                    ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(id, machine->productLevel));
+                machine->productsMade += made;
+                machine->productsMadeWhileAway += made;
+                addCashWithAmount(product ? product->value * made : 0, true);
+            }
+            if (machine->productsMade >= batch) {
+                machineProductionFinished(machine); // saves the record
+            } else {
+                saveMachineDataWithObject(machine);
+            }
+        }
+    }
+    saveKioskData();
+}

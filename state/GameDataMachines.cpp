@@ -215,11 +215,7 @@ void GameData::updateMachineDataWithArray(const engine::ValueVector& machines) {
         saveMachineDataWithObject(machine);
     }
     _totalMachinePartsSpent.reset();
-    _totalMachinePartsPlayerCouldSpent.reset();
+    _totalMachinePartsPlayerCouldSpend.reset();
     updateTotalMachinePartsSpent();
     updateTotalMachinePartsPlayerCouldSpent();
 }
-
-// The machine-part rules fill these in; until then nothing is cached.
-void GameData::updateTotalMachinePartsSpent() {}
-void GameData::updateTotalMachinePartsPlayerCouldSpent() {}

@@ -1,4 +1,5 @@
 #include "content/LevelProgressionInfo.h"
+#include "services/FirebaseRCHelper.h"
 #include "ContentFixture.h"
 #include "app/Allocators.h"
 
@@ -215,6 +216,7 @@ TEST_F(LevelProgressionInfoTest, PurchasesCompleteOwnershipMissions) {
     machine(3)->isBought = true;
     GameData::sharedData()->equipmentDataWithId(EquipmentIdHarpoon1)->generalLevel2 = 1;
     auto data = GameData::sharedData();
+    FirebaseRCHelper::sharedHelper()->setMaxDronePurchaseCount(6); // the built-in default
     while (data->currentDroidCountForDroidType(DroidTypeSwamp, false) < 2)
         data->droidBoughtWithType(DroidTypeSwamp);
     events.clear();

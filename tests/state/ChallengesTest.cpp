@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "content/MachineInfo.h"
 #include "content/ZombieInfoForProducts.h"
 #include "state/GameDataValues.h"
 #include "tests/state/ChallengeFixture.h"
@@ -181,9 +182,17 @@ TEST_F(ChallengeDrawTest, NoTypeOfTheHistoryIsDrawnAgain) {
 }
 
 TEST_F(ChallengeDrawTest, TheConditionsKeepTypesOut) {
-    // No machine parts are missing, and the small and big kinds are still locked.
+    // Nine parts still missing, and the small and big kinds still locked.
     data()->setPlayerLevel(1);
     ASSERT_GT(ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(ZombieIds(104)), 1);
+    auto needed = data()->totalMachinePartsNeeded();
+    auto spent = data()->totalMachinePartsSpent();
+    const int missing = needed->part1Count + needed->part2Count + needed->part3Count -
+                        (spent->part1Count + spent->part2Count + spent->part3Count);
+    ASSERT_GT(missing, 9);
+    auto general = data()->getGeneralInfo();
+    general->machinePart2Amount = general->machinePart3Amount = 0;
+    general->machinePart1Amount = missing - 9;
     std::vector<std::shared_ptr<GameDataForChallengeItem>> history{record(1, ChallengeStateSuccess, 1)};
     for (int i = 0; i < 300; ++i) {
         const int type = data()->randomChallengeWithOldChallenges(history)->type;
@@ -191,6 +200,12 @@ TEST_F(ChallengeDrawTest, TheConditionsKeepTypesOut) {
         EXPECT_NE(type, ChallengeTypeSmallZombies);
         EXPECT_NE(type, ChallengeTypeBigZombies);
     }
+    // Ten missing: squeezer parts can come.
+    general->machinePart1Amount = missing - 10;
+    bool parts = false;
+    for (int i = 0; i < 300 && !parts; ++i)
+        parts = data()->randomChallengeWithOldChallenges(history)->type == ChallengeTypeSqueezerParts;
+    EXPECT_TRUE(parts);
     // Every type excluded: headshots.
     for (int type = 1; type <= 14; ++type)
         history.push_back(record(type, ChallengeStateSuccess, 1));
@@ -274,6 +289,9 @@ TEST_F(ChallengeDrawTest, TargetsStayWithinTheirRanges) {
             break;
         case 11:
             least = 1500, most = 1800;
+            break;
+        case 12:
+            least = most = 2;
             break;
         case 13:
             least = 25, most = 30;

@@ -1,4 +1,0 @@
-#include "state/GameData.h"
-
-// Achievement progress is computed by the economy rules; until they report it, there is nothing to send.
-void GameData::updateAchievements() {}
