@@ -1,0 +1,36 @@
+#include "app/UnicodeMapping.h"
+
+#include "app/UnicodeCaseTable.h"
+
+#include <unordered_map>
+
+namespace {
+struct CaseTables {
+    std::unordered_map<wchar_t, wchar_t> upper, lower;
+};
+
+// Both tables are filled together on the first use of either function and kept for the process.
+const CaseTables& caseTables() {
+    static const CaseTables tables = [] {
+        CaseTables built;
+        for (const UnicodeCaseTriple& triple : kUnicodeCaseTable) {
+            if (triple.upper != 0) built.upper.emplace(triple.codePoint, triple.upper);
+            if (triple.lower != 0) built.lower.emplace(triple.codePoint, triple.lower);
+        }
+        return built;
+    }();
+    return tables;
+}
+
+wchar_t lookUp(const std::unordered_map<wchar_t, wchar_t>& table, wchar_t character) {
+    auto found = table.find(character);
+    return found != table.end() ? found->second : character;
+}
+} // namespace
+
+wchar_t unicodeMapping_toUpper(wchar_t character) {
+    return lookUp(caseTables().upper, character);
+}
+wchar_t unicodeMapping_toLower(wchar_t character) {
+    return lookUp(caseTables().lower, character);
+}
