@@ -1,5 +1,7 @@
 #include "state/GameData.h"
 
+#include "platform/GNLOG.h"
+
 #include "app/Allocators.h"
 #include "content/ItemsInfo.h"
 #include "content/MachineInfo.h"
@@ -127,4 +129,45 @@ void GameData::droidBoughtWithType(DroidTypes type) {
 
 int GameData::currentDroidCountForDroidType(DroidTypes, bool) {
     return int(_droidData.size());
+}
+
+const std::vector<std::string> GameData::_dataSaveKeys = {
+    "pL7S1wgahClxjqnieD", // trusted-time record
+    "kfkjbnn44gfkj",      // misc
+    "grgbdsserefs",       // equipment
+    "gdmmbdyrjfk",        // accessories
+    "dkkkvdnhgjtd",       // general
+    "ujfhvndjnjn",        // kiosk
+    "gjejncjfheh",        // droids
+    "gkdmmbb36ddk",       // completed tutorials
+    "jgikmacbgter",       // daily challenges
+    // machines 1 to 38
+    "j_letayqnutbb", "x_jmbuenmbjjv", "x_bndeyfujdks", "x_jfwuaakfmbu", "x_ikfmdyrhaqw", "x_vjfhrugkefidf",
+    "x_olkfukdjsyc", "x_tjdmcjsueks", "x_gksdvjrlfjs", "x_kfjjdiemcjs", "x_jfiekksjdye", "x_gjdngmdksie",
+    "x_fokfjsjhekd", "x_ikjfnwkdjjs", "x_jgkdmmsjdue", "x_kgmdjgurksj", "x_polksujfhss", "x_vdjgmdhsyed",
+    "x_juhsmgpslte", "x_ujmdjaaikde", "x_kkdjgitkdhs", "x_nchdnapldjr", "x_aujssogkrsu", "x_fmfkrusjdks",
+    "x_ihksdmbjdhg", "x_ldkfiirsjfk", "x_vlffjeubksd", "x_bndkirjskfv", "x_dkaoorubkds", "x_nvskkgssria",
+    "x_oeksjuuvdka", "x_lmanmdveiad", "x_ordkkqesdat", "x_mdkssjdertk", "x_llakdmreois", "x_paldmreejfk",
+    "x_zmrrogkyjsd", "x_kasdmmaserq",
+    "gjdjbdjjds", // ad service counters
+};
+
+bool GameData::isTutorialCompleted(const std::string& tutorialId) {
+    return _completedTutorials.count(tutorialId) > 0;
+}
+
+void GameData::updateTutorialAsCompleted(const std::string& tutorialId) {
+    _completedTutorials.insert(tutorialId);
+}
+
+void GameData::updateAchievements() {
+    GNLOG::LOG("GameData: updateAchievements");
+}
+
+void GameData::checkLeagueRewards() {
+    GNLOG::LOG("GameData: checkLeagueRewards");
+}
+
+void GameData::updateKioskSceneDataToCurrentTime() {
+    GNLOG::LOG("GameData: updateKioskSceneDataToCurrentTime");
 }

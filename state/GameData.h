@@ -11,6 +11,8 @@
 #include "state/GameDataForMachine.h"
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 // The one game-state object (the part of it the content tables use; in memory only).
@@ -45,7 +47,18 @@ public:
     // Droids owned, of every type.
     int currentDroidCountForDroidType(DroidTypes type, bool reload);
 
+    // The keys of the save groups, in order (48).
+    std::vector<std::string> getDataSaveKeys() const { return _dataSaveKeys; }
+    bool isTutorialCompleted(const std::string& tutorialId);
+    void updateTutorialAsCompleted(const std::string& tutorialId);
+    // Scene-change bookkeeping (these log only).
+    void updateAchievements();
+    void checkLeagueRewards();
+    void updateKioskSceneDataToCurrentTime();
+
 private:
+    static const std::vector<std::string> _dataSaveKeys;
+
     void _loadMachineData();
     void _loadEquipmentData();
     void _loadAccessoryData();
@@ -57,4 +70,5 @@ private:
     std::vector<std::shared_ptr<GameDataForDroids>> _droidData;
     float _statIncreaseZombieCount = 0.0f;
     int _statIncreaseProductCount[5] = {};
+    std::set<std::string> _completedTutorials;
 };
