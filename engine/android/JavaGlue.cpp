@@ -98,4 +98,9 @@ JNIEXPORT jstring JNICALL ENGINE_GLUE(nativeSceneDump)(JNIEnv* env, jclass) {
     return env->NewStringUTF(out.c_str());
 }
 
+JNIEXPORT jstring JNICALL ENGINE_GLUE(nativeRunningSceneName)(JNIEnv* env, jclass) {
+    const engine::Scene* scene = engine::Director::shared().runningScene();
+    return env->NewStringUTF(scene ? scene->typeName().c_str() : "");
+}
+
 } // extern "C"

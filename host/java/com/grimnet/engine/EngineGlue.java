@@ -25,4 +25,6 @@ public final class EngineGlue {
     public static native void nativeEnterForeground();
     /** The running scene as text. */
     public static native String nativeSceneDump();
+    /** The class name of the running scene, "" before the first. */
+    public static native String nativeRunningSceneName();
 }
