@@ -32,12 +32,14 @@ float AppDelegate::getScreenScaleFactor() {
     const engine::GlView* view = engine::Director::shared().glView();
     const float h = view ? static_cast<float>(static_cast<int>(view->frameSize().height)) : 0;
     if (h <= 0) return 1; // no screen yet: nothing to cache
-    const float d = engine::Device::dpi();
-    float s = std::sqrt((d / 326.0f) * (h / 768.0f));
+    _screenScaleFactor = screenScaleFactorFor(h, engine::Device::dpi());
+    return _screenScaleFactor;
+}
+
+float AppDelegate::screenScaleFactorFor(float h, float dpi) {
+    float s = std::sqrt((dpi / 326.0f) * (h / 768.0f));
     s = std::max(s, std::max(h / 768.0f, 1.0f));
-    s = std::min(s, h / 640.0f);
-    _screenScaleFactor = s;
-    return s;
+    return std::min(s, h / 640.0f);
 }
 
 engine::ContextAttributes AppDelegate::contextAttributes() {

@@ -11,6 +11,10 @@ public:
 
     // Computed from the GL view's height and the screen density on the first call, then kept.
     static float getScreenScaleFactor();
+    // s = sqrt((dpi / 326) x (h / 768)), at least max(h / 768, 1), at most h / 640.
+    static float screenScaleFactorFor(float heightPixels, float dpi);
+    // Tests: forgets the cached factor.
+    static void resetScreenScaleFactorForTesting() { _screenScaleFactor = 0; }
 
     engine::ContextAttributes contextAttributes() override;
     bool onLaunch() override;

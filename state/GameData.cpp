@@ -160,6 +160,10 @@ void GameData::updateTutorialAsCompleted(const std::string& tutorialId) {
     _completedTutorials.insert(tutorialId);
 }
 
+void GameData::removeCompletedTutorial(const std::string& tutorialId) {
+    _completedTutorials.erase(tutorialId);
+}
+
 void GameData::updateAchievements() {
     GNLOG::LOG("GameData: updateAchievements");
 }

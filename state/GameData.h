@@ -51,6 +51,7 @@ public:
     std::vector<std::string> getDataSaveKeys() const { return _dataSaveKeys; }
     bool isTutorialCompleted(const std::string& tutorialId);
     void updateTutorialAsCompleted(const std::string& tutorialId);
+    void removeCompletedTutorial(const std::string& tutorialId);
     // Scene-change bookkeeping (these log only).
     void updateAchievements();
     void checkLeagueRewards();
