@@ -1,8 +1,13 @@
 #include "content/MissionData.h"
 
 #include "app/Allocators.h"
+#include "app/GNUtils.h"
 #include "app/TextManager.h"
+#include "content/ItemsInfo.h"
 #include "content/MachineInfo.h"
+#include "content/ProductsInfo.h"
+#include "engine/nodes/Sprite.h"
+#include "state/GameData.h"
 
 MissionData::~MissionData() = default;
 
@@ -125,4 +130,66 @@ std::shared_ptr<MissionData> MissionData::missionDataForBuyingDroidWithCount(int
     auto mission = _create(MissionTypeBuyDroids, "TEXT_MISSIONS_TITLE_BUY_DRONE");
     if (mission) mission->_targetCount = count;
     return mission;
+}
+
+namespace {
+
+// Mission icon frame of the product a player's machine makes now; a machine without a record counts as level 0.
+std::string currentProductIconOfMachine(MachineIds id, ProductTypes type) {
+    int level = 0;
+    if (auto record = GameData::sharedData()->machineDataWithIdNumber(id)) {
+        type = ProductTypes(record->productType);
+        level = record->productLevel;
+    }
+    return ProductsInfo::infoWithProductId(ProductsInfo::productIdWithProductType(type, level))->missionIconSpriteName;
+}
+
+} // namespace
+
+std::shared_ptr<engine::Sprite> MissionData::iconForMissionData(std::shared_ptr<MissionData> mission) {
+    auto icon = GNUtils::createSprite("empty_kiosk.png");
+    if (!icon || !mission) return icon;
+    icon->setAnchorPoint(engine::Vec2(0, 0));
+    auto add = [&icon](const std::string& frame, float scale) {
+        if (auto picture = GNUtils::createSprite(frame)) {
+            picture->setScale(scale);
+            icon->addChild(picture.get());
+        }
+    };
+    switch (mission->_missionType) {
+    case MissionTypeSellProductType:
+        add(currentProductIconOfMachine(mission->_machineId, mission->_productType), 1.0f);
+        break;
+    case MissionTypeSellAnyProducts:
+        add("mission_icon_any_product.png", 1.0f);
+        break;
+    case MissionTypeCatchZombies:
+        add("zombies_found_icon.png", 0.5f);
+        break;
+    case MissionTypeBuyEquipment:
+    case MissionTypeUpgradeEquipment:
+        add(ItemsInfo::infoWithEquipmentId(mission->_equipmentId)->missionIconFrame, 1.0f);
+        break;
+    case MissionTypeUpgradeMachine:
+        add(currentProductIconOfMachine(mission->_machineId,
+                                        MachineInfo::infoWithMachineId(mission->_machineId, 0, 0, true)->productType),
+            1.0f);
+        add("mission_icon_upgrade_machine.png", 1.0f);
+        break;
+    case MissionTypeBuyMachine:
+        add(ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(mission->_machineId, 0))
+                ->missionIconSpriteName,
+            1.0f);
+        add("mission_icon_build_machine.png", 1.0f);
+        break;
+    case MissionTypeBuyAccessory:
+        add(ItemsInfo::accessoryInfoWithId(mission->_accessoryId)->missionIconFrame, 1.0f);
+        break;
+    case MissionTypeBuyDroids:
+        add("mission_icon_drone.png", 1.0f);
+        break;
+    case MissionTypeNoMission:
+        break;
+    }
+    return icon;
 }

@@ -6,6 +6,8 @@
 #include "content/ItemsInfo.h"
 #include "content/MachineInfo.h"
 
+#include <algorithm>
+
 std::shared_ptr<GameData> GameData::sharedData() {
     static std::shared_ptr<GameData> data = gn_managed_allocator<GameData>::alloc();
     return data;
@@ -13,6 +15,20 @@ std::shared_ptr<GameData> GameData::sharedData() {
 
 int GameData::playerLevel() {
     return getGeneralInfo()->playerLevel;
+}
+
+void GameData::setPlayerLevel(int level) {
+    getGeneralInfo()->playerLevel = std::clamp(level, 1, 82);
+    saveGeneralData();
+}
+
+bool GameData::isPaidUser() {
+    return _isPaidUser != 0;
+}
+
+void GameData::setIsPaidUser(int flag) {
+    _isPaidUser = flag;
+    saveGeneralData();
 }
 
 std::shared_ptr<GameDataForGeneralInfo> GameData::getGeneralInfo() {

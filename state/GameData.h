@@ -21,6 +21,11 @@ public:
     static std::shared_ptr<GameData> sharedData();
 
     int playerLevel();
+    // Clamped to 1..82.
+    void setPlayerLevel(int level);
+    // Whether the player has ever paid in the store.
+    bool isPaidUser();
+    void setIsPaidUser(int flag);
 
     std::shared_ptr<GameDataForGeneralInfo> getGeneralInfo();
     void saveGeneralData();
@@ -72,4 +77,5 @@ private:
     float _statIncreaseZombieCount = 0.0f;
     int _statIncreaseProductCount[5] = {};
     std::set<std::string> _completedTutorials;
+    int _isPaidUser = 0;
 };

@@ -1,6 +1,7 @@
 #include "content/MissionData.h"
 #include "ContentFixture.h"
 #include "app/Allocators.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 
@@ -98,6 +99,63 @@ TEST_F(MissionDataTest, BareMissionOfAKind) {
     EXPECT_EQ(mission->_targetCount, 4);
     EXPECT_EQ(mission->_displayState, 2);
     EXPECT_EQ(mission->_equipmentId, -2);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::pair<std::string, float>> pictures(const std::shared_ptr<engine::Sprite>& icon) {
+    std::vector<std::pair<std::string, float>> out;
+    for (engine::Node* child : icon->children()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        out.emplace_back(sprite ? sprite->frameName() : "?", child->scale());
+    }
+    return out;
+}
+
+TEST_F(MissionDataTest, IconsShowTheThingOfTheMission) {
+    using Pictures = std::vector<std::pair<std::string, float>>;
+    machine(2)->productLevel = 4;
+    machine(5)->productLevel = 2;
+    auto catching = gn_vantic_allocator<MissionData>::alloc();
+    ASSERT_TRUE(catching->init());
+    catching->initWithMissionType(MissionTypeCatchZombies, 3);
+    auto unknown = gn_vantic_allocator<MissionData>::alloc();
+    ASSERT_TRUE(unknown->init());
+    unknown->initWithMissionType(MissionType(99), 1);
+
+    const std::pair<std::shared_ptr<MissionData>, Pictures> cases[] = {
+        {MissionData::missionDataForNoMission(), {}},
+        {unknown, {}},
+        {MissionData::missionDataForSellCertainProductType(ProductTypes(130), 1),
+         {{"mission_icon_product_4_1.png", 1}}},
+        {MissionData::missionDataForSellCertainProductTypeWithRatio(ProductTypes(110), 2),
+         {{"mission_icon_product_2_3.png", 1}}},
+        {MissionData::missionDataForSellAnyProductsWithRatio(2), {{"mission_icon_any_product.png", 1}}},
+        {catching, {{"zombies_found_icon.png", 0.5f}}},
+        {MissionData::missionDataForBuyingItem(EquipmentIdNetGun), {{"mission_icon_netgun.png", 1}}},
+        {MissionData::missionDataForBuyingItemUpgrade(EquipmentIdJetpack, 2, MissionUpgradeTypeSecondLine),
+         {{"mission_icon_jetpack.png", 1}}},
+        {MissionData::missionDataForBuyingMachineUpgrade(MachineIds(5), 3),
+         {{"mission_icon_product_5_2.png", 1}, {"mission_icon_upgrade_machine.png", 1}}},
+        {MissionData::missionDataForBuyingMachineUpgrade(MachineIds(39), 1),
+         {{"mission_icon_product_1_1.png", 1}, {"mission_icon_upgrade_machine.png", 1}}},
+        {MissionData::missionDataForBuyingMachine(MachineIds(7)),
+         {{"mission_icon_product_7_1.png", 1}, {"mission_icon_build_machine.png", 1}}},
+        {MissionData::missionDataForBuyingAccessory(AccessoryIdWinterCap), {{"mission_icon_wintercap.png", 1}}},
+        {MissionData::missionDataForBuyingDroidWithCount(2), {{"mission_icon_drone.png", 1}}},
+    };
+    for (const auto& [mission, expected] : cases) {
+        auto icon = MissionData::iconForMissionData(mission);
+        ASSERT_TRUE(icon);
+        SCOPED_TRACE(mission->_missionType);
+        EXPECT_EQ(icon->frameName(), "empty_kiosk.png");
+        EXPECT_EQ(icon->anchorPoint(), engine::Vec2(0, 0));
+        EXPECT_EQ(pictures(icon), expected);
+        for (engine::Node* child : icon->children())
+            EXPECT_EQ(child->position(), engine::Vec2(0, 0));
+    }
 }
 
 } // namespace
