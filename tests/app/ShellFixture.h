@@ -43,6 +43,12 @@ inline void resetShellState() {
     engine::Audio::clearCalls();
 }
 
+// How often the audio engine got exactly this call (as a text line) since the last clear.
+inline int countAudioCalls(const std::string& line) {
+    std::vector<std::string> lines = engine::Audio::callLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override { resetShellState(); }
@@ -50,10 +56,7 @@ protected:
 
     // The audio engine's calls since the last clear, as text lines.
     static std::vector<std::string> audioCalls() { return engine::Audio::callLines(); }
-    static int countCalls(const std::string& line) {
-        std::vector<std::string> lines = audioCalls();
-        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-    }
+    static int countCalls(const std::string& line) { return countAudioCalls(line); }
 
     engine::Harness harness;
 };
