@@ -4,7 +4,7 @@
 #include "app/SoundPlayer.h"
 #include "engine/director/Director.h"
 
-std::shared_ptr<PauseManager> PauseManager::_sharedManager;
+std::shared_ptr<PauseManager>& PauseManager::_sharedManager = *new std::shared_ptr<PauseManager>();
 
 std::shared_ptr<PauseManager> PauseManager::sharedManager() {
     if (!_sharedManager) _sharedManager = gn_managed_allocator<PauseManager>::alloc();

@@ -34,5 +34,6 @@ public:
 private:
     void checkStatus();
 
-    static std::shared_ptr<PauseManager> _sharedManager;
+    // Never destroyed, so that nothing of it runs during exit.
+    static std::shared_ptr<PauseManager>& _sharedManager;
 };

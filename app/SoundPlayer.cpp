@@ -7,7 +7,8 @@
 #include "platform/SoundWrapper.h"
 
 std::shared_ptr<SoundPlayer> SoundPlayer::sharedPlayer() {
-    static std::shared_ptr<SoundPlayer> player;
+    // Never destroyed, so that nothing of it runs during exit.
+    static std::shared_ptr<SoundPlayer>& player = *new std::shared_ptr<SoundPlayer>();
     if (!player) {
         player = gn_managed_allocator<SoundPlayer>::alloc();
         gn::SoundWrapper::initWrapper();

@@ -5,15 +5,13 @@
 #include "platform/Env.h"
 #include "platform/GNLOG.h"
 #include "platform/JNI.h"
+#include "platform/NativeSupport.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#define GN_NATIVE(name) Java_com_grimnet_game_GNActivity_##name
-#define GN_NATIVE_NAME(name) "Java_com_grimnet_game_GNActivity_" #name
-
-namespace {
+namespace JNI {
 
 void checkNativeException(JNIEnv* env, const char* format, const char* entry) {
     if (!env->ExceptionCheck()) return;
@@ -24,8 +22,14 @@ void checkNativeException(JNIEnv* env, const char* format, const char* entry) {
     env->ExceptionClear();
 }
 
+} // namespace JNI
+
+namespace {
+
+using JNI::checkNativeException;
+
 const char* text(bool value) {
-    return value ? "true" : "false";
+    return JNI::boolText(value);
 }
 
 } // namespace
@@ -71,7 +75,8 @@ JNIEXPORT void JNICALL GN_NATIVE(loadSnapshotCallback)(JNIEnv* env, jobject, jbo
     if (callback != 0) {
         bool ok = success == JNI_TRUE;
         GNLOG::LOG("Enter %s (%s, %08llx)", entry, text(ok), static_cast<unsigned long long>(callback));
-        // A vector owns the copy; a null array posts no buffer and a count of 0.
+        // A vector owns the copy. A null (or unreadable) array is a failure with no buffer and a count of 0:
+        // "success" without bytes would let the cloud cache count an image that never came.
         auto bytes = std::make_shared<std::vector<unsigned char>>();
         bool hasBuffer = false;
         if (data) {
@@ -84,6 +89,7 @@ JNIEXPORT void JNICALL GN_NATIVE(loadSnapshotCallback)(JNIEnv* env, jobject, jbo
                 hasBuffer = true;
             }
         }
+        if (!hasBuffer) ok = false;
         engine::GameThread::post([callback, ok, bytes, hasBuffer] {
             using Answer = void(bool, unsigned char*, int);
             auto answer = JNI::CallbackRegistry::take<Answer>(callback, "loadSnapshotCallback");

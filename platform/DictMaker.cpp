@@ -16,13 +16,16 @@ void DictMaker::startElement(void*, const char* name, const char**) {
         if (_resultType == ResultKind::Dictionary && _rootDict.empty()) _curDict = &_rootDict;
         _state = State::Dict;
         if (!_stateStack.empty()) {
+            // A container with no place to go (a stray top-level list, say) is read and dropped.
             if (_stateStack.top() == State::Array) {
-                _curArray->push_back(Value(ValueMap()));
-                _curDict = &_curArray->back().map();
+                ValueVector* parent = _arrayStack.top();
+                _curDict = parent ? &parent->emplace_back(ValueMap()).map() : nullptr;
+            } else if (ValueMap* parent = _dictStack.top()) {
+                Value& slot = (*parent)[_curKey];
+                slot = Value(ValueMap());
+                _curDict = &slot.map();
             } else {
-                ValueMap& parent = *_dictStack.top();
-                parent[_curKey] = Value(ValueMap());
-                _curDict = &parent[_curKey].map();
+                _curDict = nullptr;
             }
         }
         _stateStack.push(State::Dict);
@@ -40,12 +43,16 @@ void DictMaker::startElement(void*, const char* name, const char**) {
         if (_resultType == ResultKind::List && _rootArray.empty()) _curArray = &_rootArray;
         if (!_stateStack.empty()) {
             if (_stateStack.top() == State::Dict) {
-                (*_curDict)[_curKey] = Value(ValueVector());
-                _curArray = &(*_curDict)[_curKey].list();
+                if (ValueMap* parent = _dictStack.top()) {
+                    Value& slot = (*parent)[_curKey];
+                    slot = Value(ValueVector());
+                    _curArray = &slot.list();
+                } else {
+                    _curArray = nullptr;
+                }
             } else {
-                ValueVector& parent = *_arrayStack.top();
-                parent.push_back(Value(ValueVector()));
-                _curArray = &parent.back().list();
+                ValueVector* parent = _arrayStack.top();
+                _curArray = parent ? &parent->emplace_back(ValueVector()).list() : nullptr;
             }
         }
         _stateStack.push(State::Array);
@@ -59,11 +66,17 @@ void DictMaker::endElement(void*, const char* name) {
     if (std::strcmp(name, "dict") == 0) {
         if (!_stateStack.empty()) _stateStack.pop();
         if (!_dictStack.empty()) _dictStack.pop();
-        if (!_dictStack.empty()) _curDict = _dictStack.top();
+        // Back at the top no open map remains: only the root may receive stray values, never a map that a later
+        // value could replace under us.
+        _curDict = !_dictStack.empty() ? _dictStack.top()
+                   : _resultType == ResultKind::Dictionary ? &_rootDict
+                                                            : nullptr;
     } else if (std::strcmp(name, "array") == 0) {
         if (!_stateStack.empty()) _stateStack.pop();
         if (!_arrayStack.empty()) _arrayStack.pop();
-        if (!_arrayStack.empty()) _curArray = _arrayStack.top();
+        _curArray = !_arrayStack.empty() ? _arrayStack.top()
+                    : _resultType == ResultKind::List ? &_rootArray
+                                                       : nullptr;
     } else if (std::strcmp(name, "true") == 0) {
         _make(Value(true));
     } else if (std::strcmp(name, "false") == 0) {

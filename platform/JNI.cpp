@@ -249,6 +249,21 @@ jstring newString(const std::string& text) {
     return Env::jni->NewStringUTF(text.c_str());
 }
 
+jobjectArray newStringArray(const std::vector<std::string>& texts) {
+    JNIEnv* env = Env::jni;
+    jclass stringClass = env->FindClass("java/lang/String");
+    if (!stringClass) return nullptr;
+    jobjectArray array = env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
+    env->DeleteLocalRef(stringClass);
+    if (!array) return nullptr;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        jstring element = newString(texts[i]);
+        env->SetObjectArrayElement(array, static_cast<jsize>(i), element);
+        env->DeleteLocalRef(element);
+    }
+    return array;
+}
+
 void resetForTesting() {
     Env::jni = nullptr;
     for (const MethodEntry& m : methods)

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 // The core of the Java bridge: method-id cache, string conversion and the checks every call shares.
 namespace JNI {
@@ -36,6 +37,8 @@ void initFirst();
 bool checkException(const char* format, const char* name);
 // A new Java string from modified UTF-8 text.
 jstring newString(const std::string& text);
+// A new String[] of the texts in order (null when the VM cannot make it). The caller deletes it.
+jobjectArray newStringArray(const std::vector<std::string>& texts);
 
 // Tests only: forgets the environment and the ids so that init runs again.
 void resetForTesting();

@@ -30,7 +30,8 @@ void setDefaultLocale(std::string languageCode) {
 
 std::string getSHA256(const std::string& text) {
     initFirst();
-    GNLOG::LOG("JNI::getSHA256(\"%s\")", text.c_str());
+    // The text may hold a shared secret: only its length goes to the log.
+    GNLOG::LOG("JNI::getSHA256(%zu chars)", text.size());
     if (!canCall("getSHA256", Env::mid_getSHA256)) return std::string();
     jstring jtext = newString(text);
     std::string digest = callString(Env::mid_getSHA256, "JNI Exception detected in %s", "getSHA256", jtext);

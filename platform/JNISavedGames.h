@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/JNIAnswers.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,7 +11,6 @@ namespace JNI {
 
 // (success, bytes, byte count); the bytes are valid only while the callback runs.
 using SnapshotAnswer = std::function<void(bool, unsigned char*, int)>;
-using SuccessAnswer = std::function<void(bool)>;
 
 void loadSnapshot(bool firstFlag, const std::string& name, bool secondFlag, const SnapshotAnswer& answer);
 void saveSnapshot(const std::string& name, const unsigned char* bytes, int byteCount, bool flag, int64_t progressValue,

@@ -1,11 +1,19 @@
 #include "state/CloudUtil.h"
 
 #include "app/Allocators.h"
+#include "platform/CloudWrapper.h"
 #include "platform/GNLOG.h"
 
+std::shared_ptr<CloudUtil>& CloudUtil::_sharedUtil = *new std::shared_ptr<CloudUtil>();
+
 std::shared_ptr<CloudUtil> CloudUtil::sharedUtil() {
-    static std::shared_ptr<CloudUtil> util = gn_managed_allocator<CloudUtil>::alloc();
-    return util;
+    if (!_sharedUtil) _sharedUtil = gn_managed_allocator<CloudUtil>::alloc();
+    return _sharedUtil;
+}
+
+void CloudUtil::preloadDataFromCloud() {
+    _cloudSaveFound = false;
+    gn::CloudWrapper::preloadDataFromCloud();
 }
 
 void CloudUtil::enteredBackground() {

@@ -2,10 +2,14 @@
 
 #include <memory>
 
-// Cloud save (least form: the calls log; no dialog is ever opened).
+// The cloud-save rules over gn::CloudWrapper (least form: the lifecycle and dialog calls log; no dialog opens).
 class CloudUtil {
 public:
     static std::shared_ptr<CloudUtil> sharedUtil();
+
+    // Forgets that a cloud save was found and asks the wrapper to refresh its cache.
+    void preloadDataFromCloud();
+    bool cloudSaveFound() const { return _cloudSaveFound; }
 
     void enteredBackground();
     void enteredForeground();
@@ -16,4 +20,10 @@ public:
 
     // Tests: whether openCloudPopupIfNeeded reports an open dialog.
     bool opensDialogForTesting = false;
+
+private:
+    bool _cloudSaveFound = false;
+
+    // Never destroyed, so that nothing of it runs during exit.
+    static std::shared_ptr<CloudUtil>& _sharedUtil;
 };

@@ -1,152 +1,32 @@
 #include "state/GameData.h"
 
-#include "platform/GNLOG.h"
-
 #include "app/Allocators.h"
-#include "content/ItemsInfo.h"
-#include "content/MachineInfo.h"
+#include "app/ConnectionHandler.h"
+#include "app/DebugVariables.h"
+#include "app/TimerController.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/net/Http.h"
+#include "engine/scheduler/Scheduler.h"
+#include "platform/GNLOG.h"
+#include "platform/SaveLoadWrapper.h"
+#include "services/AnalyticsHelper.h"
 
-#include <algorithm>
+#include <cmath>
 
-std::shared_ptr<GameData> GameData::sharedData() {
-    static std::shared_ptr<GameData> data = gn_managed_allocator<GameData>::alloc();
-    return data;
-}
+namespace {
 
-int GameData::playerLevel() {
-    return getGeneralInfo()->playerLevel;
-}
+// The HTTP service whose base address (from the settings) serves the game's static files.
+const char* const kFileStoreService = "fileStore";
+const char* const kServerSettingsPath = "settings/gn_info_android.txt";
+constexpr float kServerSettingsTimeout = 15; // seconds
 
-void GameData::setPlayerLevel(int level) {
-    getGeneralInfo()->playerLevel = std::clamp(level, 1, 82);
-    saveGeneralData();
-}
+} // namespace
 
-bool GameData::isPaidUser() {
-    return _isPaidUser != 0;
-}
+std::shared_ptr<GameData> GameData::_sharedData;
 
-void GameData::setIsPaidUser(int flag) {
-    _isPaidUser = flag;
-    saveGeneralData();
-}
-
-std::shared_ptr<GameDataForGeneralInfo> GameData::getGeneralInfo() {
-    if (!_generalInfo) _generalInfo = gn_managed_allocator<GameDataForGeneralInfo>::alloc();
-    return _generalInfo;
-}
-
-void GameData::saveGeneralData() {}
-
-void GameData::updateStatIncreaseValues() {
-    _loadAccessoryData();
-    _statIncreaseZombieCount = 0.0f;
-    for (int& bonus : _statIncreaseProductCount)
-        bonus = 0;
-    for (const auto& record : _accessoryData) {
-        if (!record->isOwned) continue;
-        auto info = ItemsInfo::accessoryInfoWithId(AccessoryIds(record->accessoryId));
-        const int bonuses[5] = {info->swampProductBonus, info->beachProductBonus, info->snowProductBonus,
-                                info->cityProductBonus, info->lagoonProductBonus};
-        for (int i = 0; i < 5; ++i) {
-            if (bonuses[i] > 0) _statIncreaseProductCount[i] += bonuses[i];
-        }
-        if (info->zombieCountBonus > 0.0f) _statIncreaseZombieCount += info->zombieCountBonus;
-    }
-}
-
-float GameData::statIncreaseZombieCount() {
-    return _statIncreaseZombieCount;
-}
-int GameData::statIncreaseProductCountSwamp() {
-    return _statIncreaseProductCount[0];
-}
-int GameData::statIncreaseProductCountBeach() {
-    return _statIncreaseProductCount[1];
-}
-int GameData::statIncreaseProductCountSnow() {
-    return _statIncreaseProductCount[2];
-}
-int GameData::statIncreaseProductCountCity() {
-    return _statIncreaseProductCount[3];
-}
-int GameData::statIncreaseProductCountLagoon() {
-    return _statIncreaseProductCount[4];
-}
-
-void GameData::_loadMachineData() {
-    if (!_machineData.empty()) return;
-    for (int id = MachineIdFirst; id <= MachineIdLast; ++id) {
-        auto record = gn_managed_allocator<GameDataForMachine>::alloc();
-        record->machineId = id;
-        record->productType = MachineInfo::infoWithMachineId(MachineIds(id), 0, 0, true)->productType;
-        _machineData.push_back(record);
-    }
-}
-
-std::vector<std::shared_ptr<GameDataForMachine>> GameData::machineDataArray() {
-    _loadMachineData();
-    return _machineData;
-}
-
-std::shared_ptr<GameDataForMachine> GameData::machineDataWithIdNumber(MachineIds id) {
-    _loadMachineData();
-    if (id < MachineIdFirst || id > MachineIdLast) return {};
-    return _machineData[id - MachineIdFirst];
-}
-
-void GameData::_loadEquipmentData() {
-    if (!_equipmentData.empty()) return;
-    const EquipmentIds ids[] = {
-        EquipmentIdHarpoon1,     EquipmentIdHarpoon2,   EquipmentIdHarpoon3,   EquipmentIdNetGun,
-        EquipmentIdTranquilizer, EquipmentIdTeslaGun,   EquipmentIdFreezerGun, EquipmentIdBossTranquilizer,
-        EquipmentIdBossHarpoon,  EquipmentIdBait,       EquipmentIdTrap,       EquipmentIdTeslaTrap,
-        EquipmentIdJetpack,      EquipmentIdCityJetpack};
-    for (EquipmentIds id : ids) {
-        auto info = ItemsInfo::infoWithEquipmentId(id);
-        auto record = gn_managed_allocator<GameDataForEquipment>::alloc();
-        record->equipmentId = id;
-        record->idString = info->saveId;
-        record->ammoCount = info->baseAmmo;
-        record->isOwned = id == EquipmentIdHarpoon1 || id == EquipmentIdBait;
-        _equipmentData.push_back(record);
-    }
-}
-
-std::shared_ptr<GameDataForEquipment> GameData::equipmentDataWithId(EquipmentIds id) {
-    _loadEquipmentData();
-    for (const auto& record : _equipmentData) {
-        if (record->equipmentId == id) return record;
-    }
-    return {};
-}
-
-void GameData::_loadAccessoryData() {
-    if (!_accessoryData.empty()) return;
-    for (int id = 1; id <= 29; ++id) {
-        auto record = gn_managed_allocator<GameDataForAccessory>::alloc();
-        record->accessoryId = id;
-        record->idString = ItemsInfo::accessoryInfoWithId(AccessoryIds(id))->saveId;
-        _accessoryData.push_back(record);
-    }
-}
-
-std::shared_ptr<GameDataForAccessory> GameData::accessoryDataWithId(AccessoryIds id) {
-    _loadAccessoryData();
-    if (id < 1 || id > 29) return {};
-    return _accessoryData[id - 1];
-}
-
-void GameData::droidBoughtWithType(DroidTypes type) {
-    auto record = gn_managed_allocator<GameDataForDroids>::alloc();
-    record->droidType = type;
-    _droidData.push_back(record);
-}
-
-int GameData::currentDroidCountForDroidType(DroidTypes, bool) {
-    return int(_droidData.size());
-}
-
+// Built at library load: the preloader asks for every one, a progress reset clears every one.
 const std::vector<std::string> GameData::_dataSaveKeys = {
     "pL7S1wgahClxjqnieD", // trusted-time record
     "kfkjbnn44gfkj",      // misc
@@ -168,26 +48,230 @@ const std::vector<std::string> GameData::_dataSaveKeys = {
     "gjdjbdjjds", // ad service counters
 };
 
-bool GameData::isTutorialCompleted(const std::string& tutorialId) {
-    return _completedTutorials.count(tutorialId) > 0;
+std::shared_ptr<GameData> GameData::sharedData() {
+    if (_sharedData) return _sharedData;
+    _sharedData = gn_vantic_allocator<GameData>::alloc();
+    if (_sharedData->init()) _sharedData->_init();
+    return _sharedData;
 }
 
-void GameData::updateTutorialAsCompleted(const std::string& tutorialId) {
-    _completedTutorials.insert(tutorialId);
+void GameData::resetSharedDataForTesting() {
+    _sharedData.reset();
 }
 
-void GameData::removeCompletedTutorial(const std::string& tutorialId) {
-    _completedTutorials.erase(tutorialId);
+GameData::~GameData() {
+    engine::Director::shared().scheduler().removeFrameUpdate(this);
+    engine::Director::shared().scheduler().unscheduleAll(this);
 }
 
-void GameData::updateAchievements() {
-    GNLOG::LOG("GameData: updateAchievements");
+void GameData::_init() {
+    _initMachineIds();
+    loadMiscData();
+
+    _listenerHandles.push_back(
+        GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [this] { enteredBackground(); }));
+    _listenerHandles.push_back(
+        GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_FOREGROUND", [this] { enteredForeground(); }));
+    // Lives as long as the process; it reaches whichever instance is current.
+    engine::Director::shared().eventDispatcher().onCustom(
+        "REMOTE_CONFIG_UPDATE_FROM_FIRE_BASE_KEY", [](engine::CustomEvent*) {
+            if (!_sharedData) return;
+            GameData* data = _sharedData.get();
+            engine::Director::shared().scheduler().schedule(data, "syncDroidsWithFirebase", 0, engine::kRepeatForever,
+                                                            0, [data](float dt) { data->syncDroidsWithFirebase(dt); });
+        });
+
+    _machineData.clear();
+    _challengeHistoryLimit = 5;
+    _storeEnabled = !DebugVariables::sharedVariables()->storeOff;
+
+    // Before the scenes' updates, after the frame-time filter (-10). Never on a scene, so scheduled directly.
+    engine::Director::shared().scheduler().addFrameUpdate(this, -1, [this](float dt) { update(dt); });
+    _lastTimeStamp = TimerController::currentTimeStamp();
+    loadServerSideSettings();
+
+    _listenerHandles.push_back(GNUtils::addCustomEventListenerCallWithEventCustom(
+        ConnectionHandler::kRequestFinishedEvent,
+        [this](engine::CustomEvent* event) { connectionFinished(static_cast<ConnectionResult*>(event->userData())); }));
 }
 
-void GameData::checkLeagueRewards() {
-    GNLOG::LOG("GameData: checkLeagueRewards");
+// --- played time --------------------------------------------------------------------------------------------------
+
+void GameData::update(float) {
+    const double now = TimerController::currentTimeStamp();
+    _minuteTimer = float(double(_minuteTimer) + (now - _lastTimeStamp));
+    _secondTimer = float(double(_secondTimer) + (now - _lastTimeStamp));
+    _lastTimeStamp = now;
+
+    // One unit of each per frame at most: a longer gap is worked off frame by frame.
+    if (_minuteTimer > 60) {
+        _minuteTimer -= 60;
+        minutePassed();
+    }
+    if (_secondTimer > 1) {
+        _secondTimer -= 1;
+        secondPassed();
+    }
 }
 
-void GameData::updateKioskSceneDataToCurrentTime() {
-    GNLOG::LOG("GameData: updateKioskSceneDataToCurrentTime");
+void GameData::minutePassed() {
+    if (_isInBackground) return;
+    auto misc = getMiscData();
+    const int minutes = ++misc->minutesPlayed;
+    if (minutes <= 5) {
+        AnalyticsHelper::trackGameplayTimePassedInMinutes(minutes);
+    } else if (minutes <= 30) {
+        if (minutes % 5 == 0) AnalyticsHelper::trackGameplayTimePassedInMinutes(minutes);
+    } else if (minutes <= 120) {
+        if (minutes % 15 == 0) AnalyticsHelper::trackGameplayTimePassedInMinutes(minutes);
+    } else if (minutes % 60 == 0) {
+        const int hours = int(std::lround(minutes / 60.0));
+        if (hours <= 100) AnalyticsHelper::trackGameplayTimePassedInHours(hours);
+    }
+    saveMiscData();
+}
+
+void GameData::secondPassed() {
+    if (_isInBackground) return;
+    // Reaches storage with the next misc save.
+    getMiscData()->secondsPlayed += 1;
+}
+
+void GameData::enteredBackground() {
+    _isInBackground = true;
+}
+
+void GameData::enteredForeground() {
+    _isInBackground = false;
+    // Time spent in the background is not played time.
+    _lastTimeStamp = TimerController::currentTimeStamp();
+}
+
+// --- server-side settings -----------------------------------------------------------------------------------------
+
+void GameData::loadServerSideSettings() {
+    if (_serverSettingsRequest) return;
+    const std::string base = engine::Http::shared().baseAddress(kFileStoreService);
+    if (base.empty()) {
+        GNLOG::LOG("GameData: no address is set for the static file store; server-side settings not loaded");
+        return;
+    }
+    _serverSettingsRequest = ConnectionHandler::sharedHandler()->sendRequestToAddress(base + kServerSettingsPath, false,
+                                                                                      "", kServerSettingsTimeout, true);
+}
+
+void GameData::connectionFinished(ConnectionResult* result) {
+    if (!result || !_serverSettingsRequest || result->requestId != _serverSettingsRequest->requestId) return;
+    if (!result->failed && !result->jsonData.empty()) handleSettingsWithDictionary(result->jsonData);
+    _serverSettingsRequest.reset();
+}
+
+void GameData::handleSettingsWithDictionary(const engine::ValueMap& settings) {
+    if (GNUtils::getValueFromDictionaryOrDefault<int>(settings, "StarterPack1", 0) == 1) _starterPackEnabled = true;
+}
+
+// --- consent ------------------------------------------------------------------------------------------------------
+
+void GameData::setGDPRCached() {
+    // Loaded first: a new game's defaults would clear the flag again.
+    loadGeneralInfo();
+    _gdprCached = 1;
+    saveGeneralData();
+}
+
+bool GameData::isGDPRCached() {
+    loadGeneralInfo();
+    return _gdprCached == 1;
+}
+
+void GameData::resetGDPRCacheing() {
+    loadGeneralInfo();
+    _gdprCached = 0;
+    saveGeneralData();
+}
+
+// --- empty and reset ----------------------------------------------------------------------------------------------
+
+void GameData::emptyCurrentGameProgress() {
+    for (const std::string& key : _dataSaveKeys)
+        gn::SaveLoadWrapper::clearData(key);
+    _equipmentData.clear();
+    _accessoryData.clear();
+    _droidData.clear();
+    _machineData.clear();
+    _completedTutorials.reset();
+    _generalInfo.reset();
+    _kioskInfo.reset();
+    _miscData.reset();
+    _competitionInfo.reset();
+}
+
+void GameData::resetCurrentGameProgressWithDefaultData() {
+    emptyCurrentGameProgress();
+    completedTutorials();
+    loadGeneralInfo();
+    loadEquipmentData();
+    loadAccessoryData();
+    loadDroidData();
+    loadMachineData();
+    loadKioskInfo();
+    loadMiscData();
+    loadCompetitionInfo();
+    _gdprCached = 1;
+    saveGeneralData();
+}
+
+// --- cash of a caught zombie --------------------------------------------------------------------------------------
+
+int GameData::cashAmountForZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& zombie) {
+    if (!zombie) return 10;
+    const int t = int(zombie->zombieTemplate);
+    switch (t) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 12:
+    case 15:
+        return 20;
+    case 8:
+        return 0;
+    case 18:
+        return 40;
+    case 20:
+        return 60;
+    case 21:
+        return 80;
+    case 22:
+    case 27:
+    case 32:
+    case 37:
+        return 40;
+    case 23:
+    case 28:
+    case 33:
+    case 38:
+        return 60;
+    case 24:
+    case 29:
+    case 34:
+    case 39:
+        return 80;
+    case 25:
+    case 30:
+    case 35:
+    case 40:
+        return 100;
+    case 26:
+    case 31:
+    case 36:
+    case 41:
+        return 120;
+    default:
+        break;
+    }
+    if (t >= 42 && t <= 51) return 0;
+    return 10; // 6, 9, 10, 11, 13, 14, 16, 17, 19 and anything outside 1..51
 }

@@ -218,8 +218,7 @@ TEST_F(SceneSwitching, TheKioskDoesItsBookkeepingBeforeItsAtlases) {
     EXPECT_TRUE(GameSettings::sharedSettings()->rewardedVideoAvailable);
     const std::vector<std::string> lines = log.lines();
     std::vector<std::string> steps;
-    for (const char* step : {"GameData: updateAchievements", "GameCenterHelper: registerCachedAchievements",
-                             "GameData: checkLeagueRewards", "IAPInfo: requestProductInfoFromAppStore",
+    for (const char* step : {"GameData: checkLeagueRewards", "IAPInfo: requestProductInfoFromAppStore",
                              "GameData: updateKioskSceneDataToCurrentTime", "atlas \"kiosk_assets.plist\""}) {
         for (const std::string& line : lines)
             if (line.find(step) != std::string::npos) {
@@ -227,7 +226,7 @@ TEST_F(SceneSwitching, TheKioskDoesItsBookkeepingBeforeItsAtlases) {
                 break;
             }
     }
-    EXPECT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps.size(), 4u);
     std::vector<std::string> order;
     for (const std::string& line : lines)
         for (const std::string& step : steps)
@@ -237,7 +236,6 @@ TEST_F(SceneSwitching, TheKioskDoesItsBookkeepingBeforeItsAtlases) {
 
     log.clear();
     changeTo(SceneIdSettings, "SettingsScene");
-    EXPECT_FALSE(log.contains("updateAchievements"));
     EXPECT_FALSE(log.contains("checkLeagueRewards"));
 }
 

@@ -66,4 +66,28 @@ TEST(DictMaker, KeysWithoutValuesVanishAndStrayValuesLandUnderThePreviousKey) {
     EXPECT_EQ(map.size(), 1u);
 }
 
+// Damaged saved text must read without a crash: containers outside any dictionary have nowhere to go.
+TEST(DictMaker, ContainersWithNoPlaceToGoAreDropped) {
+    const char* const cases[] = {
+        "<array><dict><key>a</key><integer>1</integer></dict></array>",
+        "<array><array><real>1.5</real></array><dict><key>b</key><array/></dict></array>",
+        "<array><true/></array><dict><key>kept</key><integer>3</integer></dict>",
+    };
+    for (const char* body : cases) {
+        ValueMap map = read(body);
+        EXPECT_EQ(map.count("a") + map.count("b"), 0u) << body;
+    }
+    EXPECT_EQ(read(cases[2]).at("kept"), Value(3));
+
+    // A stray value replacing the list that was just read, then a stray list: nothing may point at the old one.
+    ValueMap replaced = read("<dict><key>b</key><array><integer>1</integer></array></dict>"
+                             "<key>b</key><integer>5</integer><array><integer>6</integer></array>");
+    EXPECT_EQ(replaced.at("b"), Value(5));
+
+    DictMaker list(DictMaker::ResultKind::List, false);
+    std::string text = "<plist><dict><key>a</key><dict><key>b</key><array><integer>1</integer></array></dict></dict></plist>";
+    EXPECT_TRUE(engine::SaxParser::parse(text, list));
+    EXPECT_TRUE(list.rootList().empty());
+}
+
 } // namespace

@@ -132,10 +132,11 @@ TEST_F(JNIBridge, CallsCarryTheirArgumentsAndReturnTheActivitysAnswers) {
 
     std::string calls = Jvm::takeCalls();
     for (const char* expected :
-         {"getLocalizedString(ok)", "setDefaultLocale(de)", "getSHA256(abc)", "openUrl(https://example.org/a?b=c)",
+         {"getLocalizedString(ok)", "setDefaultLocale(de)", "getSHA256(3 chars)", "openUrl(https://example.org/a?b=c)",
           "discardSplashDialog(750)", "getDeviceName()", "isReachable()", "isAmazonBuild()"})
         EXPECT_NE(calls.find(expected), std::string::npos) << expected << " in\n" << calls;
-    EXPECT_TRUE(log.contains("JNI::getSHA256(\"abc\")"));
+    EXPECT_TRUE(log.contains("JNI::getSHA256(3 chars)"));
+    EXPECT_FALSE(log.contains("abc\""));
     EXPECT_TRUE(log.contains("JNI::openUrl(\"https://example.org/a?b=c\")"));
     EXPECT_TRUE(log.contains("JNI::isAmazonBuild() returned true"));
 }
@@ -282,13 +283,14 @@ TEST_F(JNIBridge, SnapshotAnswersCopyTheBytesForTheCall) {
         seen.push_back(
             {ok, buffer != nullptr, buffer ? std::string(reinterpret_cast<char*>(buffer), count) : "", count});
     };
+    Jvm::setSetting("signedIn", "true"); // a saved game never written opens empty
     JNI::loadSnapshot(false, "clouddata", false, record);
     ASSERT_TRUE(Jvm::pumpUntil([&] { return seen.size() == 1; }));
-    EXPECT_FALSE(seen[0].ok);
+    EXPECT_TRUE(seen[0].ok);
     EXPECT_TRUE(seen[0].hadBuffer);
     EXPECT_EQ(seen[0].count, 0);
     EXPECT_TRUE(log.contains("JNI::loadSnapshot(\"clouddata\")"));
-    EXPECT_TRUE(log.contains("JNI::LoadSnapshotCallback(status: false)"));
+    EXPECT_TRUE(log.contains("JNI::LoadSnapshotCallback(status: true)"));
 
     JNIEnv* env = Jvm::env();
     jlong withBytes = JNI::CallbackRegistry::add(JNI::SnapshotAnswer(record));
@@ -303,6 +305,8 @@ TEST_F(JNIBridge, SnapshotAnswersCopyTheBytesForTheCall) {
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[1].bytes, std::string("a\0b\xff", 4));
     EXPECT_EQ(seen[1].count, 4);
+    EXPECT_TRUE(seen[1].ok);
+    EXPECT_FALSE(seen[2].ok) << "a null array is a failure, whatever the flag said";
     EXPECT_FALSE(seen[2].hadBuffer);
     EXPECT_EQ(seen[2].count, 0);
 }

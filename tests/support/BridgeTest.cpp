@@ -16,6 +16,12 @@ void BridgeTest::SetUp() {
     Jvm::setSetting("dataDir", _folder + "/data");
     Jvm::setSetting("dialogAnswer", "0");
     Jvm::setSetting("locale", "en");
+    // The desktop game services start signed out, with nothing bought, unlocked or scored.
+    for (const char* name : {"signedIn", "autoLogin"})
+        Jvm::setSetting(name, "false");
+    Jvm::setSetting("signInSucceeds", "true");
+    Jvm::setSetting("storeAvailable", "true");
+    Jvm::resetGameServices();
     Jvm::pump();
     Jvm::takeCalls();
     Jvm::takeVmOutput();

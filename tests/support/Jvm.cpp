@@ -137,6 +137,20 @@ void Jvm::setSetting(const std::string& name, const std::string& value) {
     mainEnv->DeleteLocalRef(jvalue);
 }
 
+void Jvm::resetGameServices() {
+    start();
+    mainEnv->CallVoidMethod(activityRef, activityMethod("resetGameServices", "()V"));
+    checkJava("resetGameServices");
+}
+
+std::string Jvm::achievementState() {
+    start();
+    auto result = static_cast<jstring>(
+        mainEnv->CallObjectMethod(activityRef, activityMethod("achievementState", "()Ljava/lang/String;")));
+    checkJava("achievementState");
+    return JNI::jstringToString(mainEnv, result, true);
+}
+
 std::string Jvm::takeCalls() {
     start();
     auto result = static_cast<jstring>(

@@ -20,6 +20,10 @@ public:
 
     // Desktop controls of the activity.
     static void setSetting(const std::string& name, const std::string& value);
+    // Forgets the desktop store's purchases, the achievements and the leaderboard scores.
+    static void resetGameServices();
+    // The desktop achievements' steps, "id=steps" lines in id order (100 once unlocked).
+    static std::string achievementState();
     // The activity's calls since the last take, one "method(arguments)" line each.
     static std::string takeCalls();
     // Waits until the activity's answer thread has handed every queued answer to the library.

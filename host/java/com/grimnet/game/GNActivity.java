@@ -10,8 +10,11 @@ import java.nio.file.StandardCopyOption;
 import java.security.MessageDigest;
 import java.security.NoSuchAlgorithmException;
 import java.util.ArrayList;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 import java.util.Properties;
+import java.util.TreeMap;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.TimeUnit;
@@ -19,8 +22,9 @@ import java.util.concurrent.TimeUnit;
 /**
  * Desktop stand-in of the game's activity. It answers the library the way a desktop would: saved
  * dictionaries are files in a data folder, strings come from a text table, dialogs are answered by a
- * setting, and the services a desktop lacks (store, ads, sign-in, offerwall, social) are logged and
- * answered as on a device without them. Answers to requests come from a thread of its own, as on a phone.
+ * setting, the store, sign-in, achievements, leaderboards and saved games are local simulations driven by
+ * settings, and the services a desktop lacks (ads, offerwall, social) are logged and answered as on a device
+ * without them. Answers to requests come from a thread of its own, as on a phone.
  */
 public class GNActivity {
     private final Properties settings = new Properties();
@@ -106,7 +110,11 @@ public class GNActivity {
     }
 
     private Path dictionaryPath(String name) {
-        // Names come from the library: keep them to one plain file name inside the data folder.
+        return dataFolder().resolve("dictionaries").resolve(safeFileName(name));
+    }
+
+    // Names come from the library: keep them to one plain file name inside the data folder.
+    private static String safeFileName(String name) {
         StringBuilder safe = new StringBuilder();
         for (byte b : name.getBytes(StandardCharsets.UTF_8)) {
             char c = (char) (b & 0xff);
@@ -116,7 +124,7 @@ public class GNActivity {
                 safe.append(String.format("%%%02X", b & 0xff));
             }
         }
-        return dataFolder().resolve("dictionaries").resolve(safe.length() == 0 ? "%" : safe.toString());
+        return safe.length() == 0 ? "%" : safe.toString();
     }
 
     private void loadStrings() {
@@ -140,49 +148,244 @@ public class GNActivity {
     native void loadSnapshotCallback(boolean success, byte[] data, long callback);
     native void preloadDictionaryCallback(boolean success, String text, long callback);
     native void dialogResult(int value, long callback);
+    native void connectionResult(boolean success, String error, long callback);
+    native void queryResult(boolean success, Object[] products, String error, long callback);
+    native void purchaseResult(boolean success, boolean alreadyOwned, String message, String token, long callback);
+    native void signInResult(boolean success, String playerId, long callback);
+    native void unlockResult(boolean unlocked, long callback);
+    native void submitScoreResult(boolean success, long callback);
+    native void getPlayerScoreResult(long points, long callback);
 
     /** The byte-safe string conversion the library uses for names and saved texts. */
     public static String convertCStringToJniSafeString(byte[] bytes) {
         return new String(bytes, StandardCharsets.UTF_8);
     }
 
-    // ---- store, sign-in, achievements, leaderboards: no store or game service on a desktop ----
+    // ---- store: a local simulation that sells every product it is asked about ----
 
-    public void connectStore(long callback) { record("connectStore", callback); }
-    public void queryInventory(String[] ids, long callback) { record("queryInventory", ids, callback); }
-    public void purchase(String id, long callback) { record("purchase", id, callback); }
-    public void consume(String[] tokens) { record("consume", (Object) tokens); }
-    public void unlockAchievement(String id, long callback) { record("unlockAchievement", id, callback); }
+    /** One store product, with the fields the library reads. */
+    public static class Product {
+        public String productId;
+        public String title;
+        public String desc;
+        public String priceString;
+        public float price;
+        public String unit;
+        public boolean owned;
+        public String purchaseToken;
+        public String receiptData;
+    }
+
+    private final Map<String, String> purchases = new HashMap<>();
+    private int purchaseCount = 0;
+
+    public void connectStore(long callback) {
+        record("connectStore", callback);
+        boolean available = Boolean.parseBoolean(setting("storeAvailable", "true"));
+        if (callback != 0) answer(() -> connectionResult(available, available ? "" : "store unavailable", callback));
+    }
+
+    public void queryInventory(String[] ids, long callback) {
+        record("queryInventory", ids, callback);
+        boolean available = Boolean.parseBoolean(setting("storeAvailable", "true"));
+        List<Product> products = new ArrayList<>();
+        if (ids != null) {
+            for (String id : ids) {
+                Product p = new Product();
+                p.productId = id;
+                p.title = id;
+                p.desc = "";
+                p.price = Float.parseFloat(setting("price." + id, "0.99"));
+                p.unit = setting("currency", "USD");
+                p.priceString = String.format(java.util.Locale.ROOT, "%.2f %s", p.price, p.unit);
+                synchronized (purchases) {
+                    p.owned = purchases.containsKey(id);
+                    p.purchaseToken = purchases.getOrDefault(id, "");
+                }
+                p.receiptData = "";
+                products.add(p);
+            }
+        }
+        Object[] array = products.toArray();
+        if (callback != 0) {
+            answer(() -> queryResult(available, available ? array : null, available ? "" : "store unavailable", callback));
+        }
+    }
+
+    public void purchase(String id, long callback) {
+        record("purchase", id, callback);
+        boolean available = Boolean.parseBoolean(setting("storeAvailable", "true"));
+        String token;
+        boolean owned;
+        synchronized (purchases) {
+            owned = purchases.containsKey(id);
+            if (available && !owned) purchases.put(id, "desktop-purchase-token-" + (++purchaseCount) + "-" + id);
+            token = available ? purchases.get(id) : "";
+        }
+        boolean ok = available && !owned;
+        String message = available ? (owned ? "already owned" : "purchased") : "store unavailable";
+        if (callback != 0) answer(() -> purchaseResult(ok, owned, message, token, callback));
+    }
+
+    public void consume(String[] tokens) {
+        // Tokens are secrets of the buyer: only their number is recorded.
+        record("consume", tokens == null ? 0 : tokens.length);
+        if (tokens == null) return;
+        synchronized (purchases) {
+            for (String token : tokens) purchases.values().remove(token);
+        }
+    }
+
+    // ---- sign-in: a local player who signs in when asked, as the settings allow ----
+
+    private boolean signedIn() {
+        return Boolean.parseBoolean(setting("signedIn", "false"));
+    }
+
+    private long signInListener = 0;
+
+    public boolean isSignedIn() { record("isSignedIn"); return signedIn(); }
+    public String getPlayerId() { record("getPlayerId"); return signedIn() ? setting("playerId", "desktop-player") : ""; }
+    public boolean isAutoLoginEnabled() { record("isAutoLoginEnabled"); return Boolean.parseBoolean(setting("autoLogin", "false")); }
+
+    public void signIn(long callback) {
+        record("signIn", callback);
+        boolean ok = Boolean.parseBoolean(setting("signInSucceeds", "true"));
+        if (ok) setSetting("signedIn", "true");
+        String player = ok ? setting("playerId", "desktop-player") : "";
+        if (callback != 0) answer(() -> signInResult(ok, player, callback));
+        answerSignInListener(ok, player);
+    }
+
+    /** The callback set last hears the next change of the sign-in state, once. */
+    public void setSignInCallback(long callback) {
+        record("setSignInCallback", callback);
+        synchronized (settings) {
+            signInListener = callback;
+        }
+    }
+
+    public void resetSignInCallback() {
+        record("resetSignInCallback");
+        synchronized (settings) {
+            signInListener = 0;
+        }
+    }
+
+    public void signOut() {
+        record("signOut");
+        setSetting("signedIn", "false");
+        answerSignInListener(false, "");
+    }
+
+    private void answerSignInListener(boolean ok, String player) {
+        long listener;
+        synchronized (settings) {
+            listener = signInListener;
+            signInListener = 0;
+        }
+        if (listener != 0) answer(() -> signInResult(ok, player, listener));
+    }
+
+    // ---- achievements and leaderboards: kept in memory while signed in ----
+
+    private final Map<String, Integer> achievementSteps = new TreeMap<>();
+    private final Map<String, Long> leaderboardScores = new HashMap<>();
+
+    public void unlockAchievement(String id, long callback) {
+        record("unlockAchievement", id, callback);
+        boolean ok = signedIn();
+        if (ok) {
+            synchronized (achievementSteps) {
+                achievementSteps.put(id, 100);
+            }
+        }
+        if (callback != 0) answer(() -> unlockResult(ok, callback));
+    }
 
     public void incrementAchievement(String id, int steps, long callback) {
         record("incrementAchievement", id, steps, callback);
-        answerBool(false, callback);
+        boolean ok = signedIn();
+        if (ok) {
+            synchronized (achievementSteps) {
+                achievementSteps.merge(id, steps, (a, b) -> Math.min(100, a + b));
+            }
+        }
+        answerBool(ok, callback);
     }
 
     public void setAchievementSteps(String id, int steps, long callback) {
         record("setAchievementSteps", id, steps, callback);
-        answerBool(false, callback);
+        boolean ok = signedIn();
+        if (ok) {
+            synchronized (achievementSteps) {
+                achievementSteps.merge(id, Math.min(100, steps), Math::max); // steps never go back
+            }
+        }
+        answerBool(ok, callback);
     }
 
     public void showAchievements(long callback) {
         record("showAchievements", callback);
-        answerBool(false, callback);
+        answerBool(signedIn(), callback);
     }
 
     public void showLeaderboard(String id, long callback) {
         record("showLeaderboard", id, callback);
-        answerBool(false, callback);
+        answerBool(signedIn(), callback);
     }
 
-    public void getPlayerScoreOnLeaderboard(String id, long callback) { record("getPlayerScoreOnLeaderboard", id, callback); }
-    public void submitScore(String id, int score, long callback) { record("submitScore", id, score, callback); }
-    public boolean isSignedIn() { record("isSignedIn"); return false; }
-    public String getPlayerId() { record("getPlayerId"); return ""; }
-    public boolean isAutoLoginEnabled() { record("isAutoLoginEnabled"); return false; }
-    public void signIn(long callback) { record("signIn", callback); }
-    public void setSignInCallback(long callback) { record("setSignInCallback", callback); }
-    public void resetSignInCallback() { record("resetSignInCallback"); }
-    public void signOut() { record("signOut"); }
+    /** The player's score: the best submitted, else the setting "leaderboardScore.<id>" (0 when signed out). */
+    public void getPlayerScoreOnLeaderboard(String id, long callback) {
+        record("getPlayerScoreOnLeaderboard", id, callback);
+        long score = 0;
+        if (signedIn()) {
+            synchronized (leaderboardScores) {
+                score = leaderboardScores.getOrDefault(id, Long.parseLong(setting("leaderboardScore." + id, "0")));
+            }
+        }
+        long points = score;
+        if (callback != 0) answer(() -> getPlayerScoreResult(points, callback));
+    }
+
+    public void submitScore(String id, int score, long callback) {
+        record("submitScore", id, score, callback);
+        boolean ok = signedIn();
+        if (ok) {
+            synchronized (leaderboardScores) {
+                leaderboardScores.merge(id, (long) score, Math::max);
+            }
+        }
+        if (callback != 0) answer(() -> submitScoreResult(ok, callback));
+    }
+
+    /** Desktop control: the achievements' steps (100 once unlocked), "id=steps" lines in id order. */
+    public String achievementState() {
+        synchronized (achievementSteps) {
+            StringBuilder out = new StringBuilder();
+            for (Map.Entry<String, Integer> e : achievementSteps.entrySet()) {
+                if (out.length() > 0) out.append('\n');
+                out.append(e.getKey()).append('=').append(e.getValue());
+            }
+            return out.toString();
+        }
+    }
+
+    /** Desktop control: forgets purchases, achievements and scores. */
+    public void resetGameServices() {
+        synchronized (purchases) {
+            purchases.clear();
+        }
+        synchronized (achievementSteps) {
+            achievementSteps.clear();
+        }
+        synchronized (leaderboardScores) {
+            leaderboardScores.clear();
+        }
+        synchronized (settings) {
+            signInListener = 0;
+        }
+    }
 
     private void answerBool(boolean value, long callback) {
         if (callback != 0) answer(() -> nativeCallbackBool(value, callback));
@@ -206,7 +409,8 @@ public class GNActivity {
     }
 
     public String getSHA256(String text) {
-        record("getSHA256", text);
+        // The text may hold a shared secret: only its length is recorded.
+        record("getSHA256", text.length() + " chars");
         try {
             byte[] digest = MessageDigest.getInstance("SHA-256").digest(text.getBytes(StandardCharsets.UTF_8));
             StringBuilder hex = new StringBuilder();
@@ -297,21 +501,61 @@ public class GNActivity {
         return Boolean.parseBoolean(setting("wasBooted", "false"));
     }
 
-    // ---- saved games: no cloud on a desktop ----
+    // ---- saved games: one file per name in the data folder, reachable while signed in ----
+
+    private Path snapshotPath(String name) {
+        return dataFolder().resolve("snapshots").resolve(safeFileName(name));
+    }
 
     public void loadSnapshot(boolean first, String name, boolean second, long callback) {
         record("loadSnapshot", first, name, second, callback);
-        if (callback != 0) answer(() -> loadSnapshotCallback(false, new byte[0], callback));
+        boolean online = signedIn();
+        Path file = snapshotPath(name);
+        answer(() -> {
+            byte[] data = new byte[0];
+            boolean ok = online;
+            try {
+                if (ok && Files.isRegularFile(file)) data = Files.readAllBytes(file);
+            } catch (IOException e) {
+                System.err.println("W/GNActivity: cannot read " + file + ": " + e.getMessage());
+                ok = false;
+            }
+            // A saved game never written yet opens empty, as a new one does on a phone.
+            if (callback != 0) loadSnapshotCallback(ok, ok ? data : null, callback);
+        });
     }
 
     public void saveSnapshot(String name, String desc, long progress, long played, byte[] data, boolean flag, long callback) {
         record("saveSnapshot", name, desc, progress, played, data == null ? -1 : data.length, flag, callback);
-        answerBool(false, callback);
+        boolean ok = signedIn() && data != null && writeAtomically(snapshotPath(name), data);
+        answerBool(ok, callback);
     }
 
     public void deleteSnapshot(String name, boolean flag, long callback) {
         record("deleteSnapshot", name, flag, callback);
-        answerBool(false, callback);
+        boolean ok = signedIn();
+        if (ok) {
+            try {
+                Files.deleteIfExists(snapshotPath(name));
+            } catch (IOException e) {
+                System.err.println("W/GNActivity: cannot delete snapshot " + name + ": " + e.getMessage());
+                ok = false;
+            }
+        }
+        answerBool(ok, callback);
+    }
+
+    private boolean writeAtomically(Path file, byte[] data) {
+        try {
+            Files.createDirectories(file.getParent());
+            Path temporary = file.resolveSibling(file.getFileName() + ".tmp");
+            Files.write(temporary, data);
+            Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+            return true;
+        } catch (IOException e) {
+            System.err.println("W/GNActivity: cannot write " + file + ": " + e.getMessage());
+            return false;
+        }
     }
 
     // ---- saved dictionaries: one file per name in the data folder ----

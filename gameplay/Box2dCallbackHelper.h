@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+class Actor;
+
+// Questions that physics callbacks ask about actors.
+class Box2dCallbackHelper {
+public:
+    Box2dCallbackHelper() = delete;
+
+    // False when either is empty; otherwise whether both have the same type number (1 player, 2 zombie).
+    static bool actorsAreSameType(const std::shared_ptr<Actor>& a, const std::shared_ptr<Actor>& b);
+    // An empty actor counts as not dead.
+    static bool actorIsDead(const std::shared_ptr<Actor>& actor);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Types.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+
+// 32 pixels make one metre; no other scale is used in gameplay physics.
+constexpr float kPixelsPerMeter = 32.0f;
+constexpr float kMetersPerPixel = 0.03125f;
+// Box2D angles are counter-clockwise radians, engine rotations clockwise degrees.
+constexpr float kRadiansToEngineDegrees = -57.29578f;
+
+// Changes of fixture and body properties, unit conversion, and guarded forms of the Box2D calls that assert on
+// degenerate input (the library is built with assertions on). A missing body or fixture changes nothing.
+class Box2dHelper {
+public:
+    Box2dHelper() = delete;
+
+    static b2Vec2 toMeters(const engine::Vec2& pixels);
+    static engine::Vec2 toPixels(const b2Vec2& meters);
+
+    // Through the fixture's filter setter, so Box2D re-filters its contacts in the next step.
+    static void changeFixtureCategoryBits(b2Fixture* fixture, uint16_t categoryBits);
+    static void changeFixtureMaskBits(b2Fixture* fixture, uint16_t maskBits);
+    static void changeFixtureFilterBits(b2Fixture* fixture, uint16_t categoryBits, uint16_t maskBits);
+    // Every fixture of the body, in fixture-list order.
+    static void changeBodyCategoryBits(b2Body* body, uint16_t categoryBits);
+    static void changeBodyMaskBits(b2Body* body, uint16_t maskBits);
+    static void changeBodyFilterBits(b2Body* body, uint16_t categoryBits, uint16_t maskBits);
+    // Written directly: contacts keep their mixed values until they are made again.
+    static void changeBodyFriction(b2Body* body, float friction);
+    static void changeBodyRestitution(b2Body* body, float restitution);
+    // Scales every fixture's density so the body's mass becomes the target. A body without mass (static, or no
+    // density) only has its mass data recomputed.
+    static void changeBodyMass(b2Body* body, float targetMass);
+
+    // --- guarded Box2D calls ----------------------------------------------------------------------------------
+    // A ray Box2D accepts: finite ends that differ.
+    static bool isValidRay(const b2Vec2& from, const b2Vec2& to);
+    // b2World::RayCast, skipped (false) for a ray Box2D would assert on.
+    static bool rayCast(b2World* world, b2RayCastCallback* callback, const b2Vec2& from, const b2Vec2& to);
+    // b2World::QueryAABB, skipped (false) for a box with non-finite or swapped corners.
+    static bool queryAABB(b2World* world, b2QueryCallback* callback, const b2AABB& box);
+    // A convex polygon of 3 to 8 points with area, as b2PolygonShape::Set would take it; false (shape unchanged)
+    // for fewer points, too many, or points that weld into a line or a dot.
+    static bool setPolygon(b2PolygonShape& shape, const b2Vec2* points, int count);
+    // A box of half sizes above the linear slop; false (shape unchanged) for a zero-size or non-finite box.
+    static bool setAsBox(b2PolygonShape& shape, float halfWidth, float halfHeight);
+    static bool setAsBox(b2PolygonShape& shape, float halfWidth, float halfHeight, const b2Vec2& centre, float angle);
+};

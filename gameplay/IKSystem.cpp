@@ -1,0 +1,123 @@
+#include "gameplay/IKSystem.h"
+
+#include "app/Allocators.h"
+#include "engine/actions/Action.h"
+
+#include <cmath>
+
+namespace {
+constexpr float kDegrees = 57.29578f;
+const char* const kSmoothingKey = "smoothingRatio";
+} // namespace
+
+std::shared_ptr<IKSystem> IKSystem::create() {
+    auto system = gn_vantic_allocator<IKSystem>::alloc();
+    if (!system->init()) return {};
+    return system;
+}
+
+IKSystem::~IKSystem() {
+    releaseTween();
+}
+
+bool IKSystem::init() {
+    if (!GNBase<engine::Sprite>::init()) return false;
+    setFrame("empty.png");
+    setAnchorPoint(engine::Vec2(0, 0));
+    setVisible(false);
+    _smoothingRatio = 1;
+    return true;
+}
+
+void IKSystem::addJoint(const std::shared_ptr<engine::Sprite>& sprite, float length, bool inverted, float firstAngle,
+                        float secondAngle) {
+    if (!_firstJoint) {
+        _firstJoint = IKJoint::createWithSprite(sprite, length, inverted, firstAngle, secondAngle);
+    } else if (!_secondJoint) {
+        _secondJoint = IKJoint::createWithSprite(sprite, length, inverted, firstAngle, secondAngle);
+        if (!_secondJoint) return;
+        _totalLength = _firstJoint->length() + _secondJoint->length();
+        _calculating = true;
+        scheduleFrameUpdate(priority());
+    }
+}
+
+void IKSystem::releaseTween() {
+    if (_smoothingTween) _smoothingTween->release();
+    _smoothingTween = nullptr;
+}
+
+void IKSystem::tweenSmoothingRatio(float target, float duration) {
+    stopAllActions();
+    releaseTween();
+    _smoothingTween = run(engine::act::tween(duration, kSmoothingKey, _smoothingRatio, target));
+    if (_smoothingTween) _smoothingTween->retain();
+}
+
+void IKSystem::updateTweenAction(float value, const std::string& key) {
+    if (key == kSmoothingKey) _smoothingRatio = value;
+}
+
+void IKSystem::killSmoothingRatioTween() {
+    stopAllActions();
+    releaseTween();
+}
+
+void IKSystem::updateInvertedAngles(bool inverted) {
+    if (_firstJoint) _firstJoint->setInverted(inverted);
+    if (_secondJoint) _secondJoint->setInverted(inverted);
+}
+
+engine::Vec2 IKSystem::getCurrentPoint() const {
+    auto sprite = _secondJoint ? _secondJoint->getSprite() : nullptr;
+    if (!sprite) return engine::Vec2();
+    const float rho = sprite->rotation() / kDegrees;
+    return sprite->position() + engine::Vec2(std::cos(rho), -std::sin(rho)) * _secondJoint->length();
+}
+
+void IKSystem::update(float) {
+    if (_calculating) calculateJointRotations();
+}
+
+void IKSystem::calculateJointRotations() {
+    if (_offScreen || !_firstJoint || !_secondJoint) return;
+    auto first = _firstJoint->getSprite();
+    auto second = _secondJoint->getSprite();
+    if (!first || !second) return;
+
+    engine::Vec2 target = _target;
+    if (_smoothingRatio < 1) {
+        const engine::Vec2 current = getCurrentPoint();
+        target = current + (_target - current) * _smoothingRatio;
+    }
+    const float a = _firstJoint->length();
+    const float b = _secondJoint->length();
+    const engine::Vec2 root = first->position();
+    float g = target.distance(root);
+    if (g > a + b) {
+        const engine::Vec2 d = target - root;
+        target = root + d * ((a + b) / g);
+        g = a + b;
+    } else if (g < std::fabs(a - b)) {
+        g = std::fabs(a - b) + 1;
+    }
+    const float alpha = std::acos((a * a + g * g - b * b) / (2 * a * g));
+    const float beta = std::acos((a * a + b * b - g * g) / (2 * a * b));
+    if (std::isnan(alpha)) return;
+    const float phi = std::atan2(target.y - root.y, target.x - root.x);
+    const float betaDegrees = beta * kDegrees;
+
+    float firstRotation;
+    float secondRotation;
+    if (_firstJoint->isInverted()) {
+        firstRotation = -(alpha + phi) * kDegrees;
+        secondRotation = firstRotation - betaDegrees + 180;
+    } else {
+        firstRotation = (alpha - phi) * kDegrees;
+        secondRotation = firstRotation + betaDegrees + 180;
+    }
+    first->setRotation(firstRotation);
+    second->setRotation(secondRotation);
+    const float rho1 = firstRotation / kDegrees;
+    second->setPosition(root + engine::Vec2(std::cos(rho1), -std::sin(rho1)) * a);
+}

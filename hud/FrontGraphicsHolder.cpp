@@ -1,0 +1,22 @@
+#include "hud/FrontGraphicsHolder.h"
+
+#include "app/Allocators.h"
+
+std::shared_ptr<FrontGraphicsHolder> FrontGraphicsHolder::_sharedHolder;
+
+std::shared_ptr<FrontGraphicsHolder> FrontGraphicsHolder::createWithWorld(b2World* world) {
+    auto holder = gn_vantic_allocator<FrontGraphicsHolder>::alloc();
+    if (!holder->init()) return {};
+    holder->_world = world;
+    _sharedHolder = holder;
+    return holder;
+}
+
+void FrontGraphicsHolder::bulletHit(int, const std::shared_ptr<Bullet>&, const engine::Vec2&, float,
+                                    const std::shared_ptr<Actor>&) {}
+
+void FrontGraphicsHolder::addSparklesAtPosition(const engine::Vec2&, float) {}
+
+void FrontGraphicsHolder::addWoodSplintersAtPosition(const engine::Vec2&, float) {}
+
+void FrontGraphicsHolder::addSurfboardHitAnimationToPoint(const engine::Vec2&) {}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/GNBase.h"
+#include "engine/base/Types.h"
+#include "engine/nodes/Node.h"
+
+#include <box2d/box2d.h>
+
+#include <memory>
+
+class Actor;
+class Bullet;
+
+// The front effects layer of a hunt, one per hunt scene: hit effects, sparkles, splinters.
+class FrontGraphicsHolder : public GNBase<engine::Node> {
+public:
+    // Creates the layer bound to the world and makes it the shared one.
+    static std::shared_ptr<FrontGraphicsHolder> createWithWorld(b2World* world);
+    // The running hunt's layer; empty outside a hunt.
+    static std::shared_ptr<FrontGraphicsHolder> sharedHolder() { return _sharedHolder; }
+    static void gameSceneRemoved() { _sharedHolder.reset(); }
+
+    // The hit effect of a projectile, chosen by the surface; angles in degrees unless stated.
+    virtual void bulletHit(int surface, const std::shared_ptr<Bullet>& bullet, const engine::Vec2& position,
+                           float angle, const std::shared_ptr<Actor>& actor);
+    // Angle in radians.
+    virtual void addSparklesAtPosition(const engine::Vec2& position, float angle);
+    virtual void addWoodSplintersAtPosition(const engine::Vec2& position, float angle);
+    virtual void addSurfboardHitAnimationToPoint(const engine::Vec2& position);
+
+    b2World* world() const { return _world; }
+    std::string typeName() const override { return "FrontGraphicsHolder"; }
+
+protected:
+    b2World* _world = nullptr;
+    static std::shared_ptr<FrontGraphicsHolder> _sharedHolder;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+// Finds the nearest fixture along a particle's step whose body belongs to the level or a custom obstacle, or,
+// unless actors are ignored, to an actor's body part. Other fixtures are passed through.
+class RayCastCallbackForParticles : public b2RayCastCallback {
+public:
+    explicit RayCastCallbackForParticles(bool ignoreActors = true) : ignoreActors(ignoreActors) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
+
+    bool ignoreActors;
+    bool hit = false;
+    bool actorHit = false;
+    // Metres; the normal of the struck surface.
+    b2Vec2 point{0.0f, 0.0f};
+    b2Vec2 normal{0.0f, 0.0f};
+    float fraction = 1.0f;
+    b2Body* body = nullptr;
+};

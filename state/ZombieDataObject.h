@@ -1,0 +1,6 @@
+#pragma once
+
+// One zombie fed into a machine slot.
+struct ZombieDataObject {
+    int zombieId = 0; // ZombieIds
+};

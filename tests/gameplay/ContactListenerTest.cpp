@@ -1,0 +1,342 @@
+// Contact rules of traps, nets, thrown weapons, bubbles, balloons and loose items, in small real worlds.
+
+#include "PhysicsFixture.h"
+
+#include "levels/LevelHazard.h"
+#include "weapons/Bullet.h"
+#include "weapons/CapturingNet.h"
+#include "weapons/CapturingNetSensor.h"
+#include "weapons/GraphicItem.h"
+#include "weapons/Surfboard.h"
+#include "weapons/ThrownZombieWeapon.h"
+#include "weapons/TrapFlyingNormal.h"
+#include "weapons/TrapNormal.h"
+#include "weapons/TrapPart.h"
+#include "weapons/ZombieBalloon.h"
+#include "weapons/ZombieBubble.h"
+
+using namespace CollisionFilters;
+
+namespace {
+class Contacts : public PhysicsTest {
+protected:
+    // An armed, fully open trap whose trigger is a sensor of the armed filter, at a position in metres.
+    template <typename T> std::shared_ptr<T> trap(const b2Vec2& position, b2BodyType type = b2_dynamicBody) {
+        auto t = makeNode<T>();
+        b2Body* b = body(t.get(), position, type);
+        box(b, 0.5f, 0.1f, trapBase);
+        t->triggerFixture = box(b, 0.5f, 0.3f, trapTriggerArmed, true);
+        t->body = b;
+        t->armed = true;
+        t->openCounter = 7;
+        t->setPosition(Box2dHelper::toPixels(position));
+        return t;
+    }
+
+    std::shared_ptr<ZombieBubble> bubble(const b2Vec2& position) {
+        auto b = makeNode<ZombieBubble>();
+        b->body = body(b.get(), position);
+        b->body->SetGravityScale(0);
+        circle(b->body, 0.5f, zombieBubble);
+        b->setPosition(Box2dHelper::toPixels(position));
+        return b;
+    }
+};
+} // namespace
+
+TEST_F(Contacts, JawTrapTakesOneFreeZombie) {
+    auto t = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
+    auto first = humanoid<RecordingZombie>(b2Vec2(0.2f, 0.5f), false);
+    auto second = humanoid<RecordingZombie>(b2Vec2(-0.2f, 0.5f), false);
+    step();
+    const int caught = first->immobilised + second->immobilised;
+    EXPECT_EQ(caught, 1);
+    auto& taken = first->immobilised ? *first : *second;
+    EXPECT_EQ(taken.caughtByEquipment, 13);
+    EXPECT_TRUE(taken.linkedEquipment);
+    EXPECT_EQ(taken.linkedBody, t->body);
+    ASSERT_EQ(t->caughtActors.size(), 1u);
+    EXPECT_TRUE(t->holdingCatch);
+}
+
+TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
+    struct Case {
+        int openCounter;
+        bool armed;
+        bool harpooned;
+        bool immobilised;
+        bool dead;
+        bool caught;
+    };
+    const Case cases[] = {
+        {7, true, false, false, false, true},   {6, true, false, false, false, false},
+        {7, false, false, false, false, false}, {7, true, true, false, false, false},
+        {7, true, false, true, false, false},   {7, true, false, false, true, false},
+    };
+    float x = 0;
+    for (const auto& c : cases) {
+        auto t = trap<TrapNormal>(b2Vec2(x, 0), b2_staticBody);
+        t->openCounter = c.openCounter;
+        t->armed = c.armed;
+        auto z = humanoid<RecordingZombie>(b2Vec2(x, 0.5f), false);
+        z->harpooned = c.harpooned;
+        z->immobilised = c.immobilised;
+        z->dead = c.dead;
+        step();
+        EXPECT_EQ(t->holdingCatch, c.caught) << c.openCounter << c.armed << c.harpooned << c.immobilised << c.dead;
+        EXPECT_FALSE(t->triggeredRequest);
+        x += 10;
+        world.DestroyBody(t->body);
+        world.DestroyBody(z->mainBody());
+    }
+}
+
+TEST_F(Contacts, FlyingTrapTakesTheZombieWithoutMarkingIt) {
+    auto t = trap<TrapFlyingNormal>(b2Vec2(0, 0), b2_staticBody);
+    auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
+    step();
+    EXPECT_EQ(t->caughtActors.size(), 1u);
+    EXPECT_FALSE(z->immobilised);
+    EXPECT_FALSE(z->linkedEquipment);
+}
+
+TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
+    auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
+    auto player = humanoid<RecordingPlayer>(b2Vec2(0, 0.5f), true);
+    step();
+    EXPECT_TRUE(jaw->triggeredRequest);
+    EXPECT_TRUE(player->jumpPending);
+    EXPECT_FALSE(player->jumping);
+    EXPECT_EQ(player->jumpCounter, 10);
+    EXPECT_EQ(player->jumpAnimations, 1);
+
+    auto tesla = trap<TrapFlyingNormal>(b2Vec2(10, 0), b2_staticBody);
+    auto other = humanoid<RecordingPlayer>(b2Vec2(10, 0.5f), true);
+    step();
+    EXPECT_FALSE(tesla->triggeredRequest);
+    EXPECT_FALSE(other->jumpPending);
+    EXPECT_EQ(other->jumpAnimations, 0);
+}
+
+TEST_F(Contacts, JawTrapSpringsAndHopsOffTheGround) {
+    std::srand(7);
+    ground();
+    auto t = trap<TrapNormal>(b2Vec2(0, 0.25f));
+    step();
+    EXPECT_TRUE(t->triggeredRequest);
+    // 10 to 20 m/s up, less one frame of gravity and the contact.
+    EXPECT_GT(t->body->GetLinearVelocity().y, 8);
+}
+
+TEST_F(Contacts, TrapsAndHazards) {
+    auto hazard = makeNode<LevelHazard>();
+    b2Body* hb = body(hazard.get(), b2Vec2(0, 0.3f));
+    box(hb, 0.3f, 0.3f, levelHazard);
+    auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
+    step();
+    EXPECT_TRUE(hazard->killed);
+    EXPECT_TRUE(jaw->triggeredRequest);
+
+    auto bat = makeNode<LevelHazard>();
+    b2Body* bb = body(bat.get(), b2Vec2(10, 0.3f));
+    box(bb, 0.3f, 0.3f, levelHazard);
+    auto tesla = trap<TrapFlyingNormal>(b2Vec2(10, 0), b2_staticBody);
+    step();
+    EXPECT_TRUE(bat->killed);
+    EXPECT_FALSE(tesla->triggeredRequest);
+    EXPECT_EQ(soundsPlayed("wpn_tesla_shock_1.ogg"), 1);
+}
+
+TEST_F(Contacts, TrapPopsABubbleEvenWhenNotOpen) {
+    auto t = trap<TrapNormal>(b2Vec2(0, 0));
+    t->openCounter = 0;
+    b2Fixture* f = t->body->GetFixtureList();
+    for (; f; f = f->GetNext())
+        Box2dHelper::changeFixtureMaskBits(f, kArmedTrapMask);
+    auto b = bubble(b2Vec2(0, 0.6f));
+    step();
+    EXPECT_TRUE(b->popped);
+    EXPECT_FALSE(t->triggeredRequest);
+}
+
+TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
+    auto net = makeNode<CapturingNet>();
+    auto sensor = makeNode<CapturingNetSensor>();
+    sensor->net = net;
+    b2Body* sb = body(sensor.get(), b2Vec2(0, 0), b2_staticBody);
+    box(sb, 3, 0.5f, capturingNetCentre, true);
+    auto free1 = humanoid<RecordingZombie>(b2Vec2(-2, 0.5f), false);
+    auto harpooned = humanoid<RecordingZombie>(b2Vec2(-1, 0.5f), false);
+    harpooned->harpooned = true;
+    auto plutonium = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
+    plutonium->plutonium = true;
+    plutonium->instantlyCaught = true;
+    auto free2 = humanoid<RecordingZombie>(b2Vec2(1, 0.5f), false);
+    auto b = bubble(b2Vec2(2.5f, 0.8f));
+    step();
+    EXPECT_EQ(net->zombies.size(), 2u);
+    EXPECT_TRUE(net->holdsZombies);
+    EXPECT_TRUE(b->popped);
+
+    // A net body that is not a sensor takes nobody.
+    auto other = makeNode<CapturingNet>();
+    auto solidSensor = makeNode<CapturingNetSensor>();
+    solidSensor->net = other;
+    b2Body* ob = body(solidSensor.get(), b2Vec2(10, 0), b2_staticBody);
+    box(ob, 1, 0.5f, capturingNetCentre, false);
+    humanoid<RecordingZombie>(b2Vec2(10, 0.5f), false);
+    step();
+    EXPECT_TRUE(other->zombies.empty());
+}
+
+TEST_F(Contacts, ThrownWeaponsStunThePlayerAboveThreeMetresPerSecond) {
+    struct Case {
+        ThrownWeaponTypes type;
+        float speed;
+        bool stunned;
+        bool hit;
+    };
+    const Case cases[] = {
+        {ThrownWeaponTypeNone, 3.0f, false, true},
+        {ThrownWeaponTypeNone, 3.2f, true, true},
+        {ThrownWeaponTypeDynamite, 8.0f, false, false},
+    };
+    float x = 0;
+    for (const auto& c : cases) {
+        auto player = humanoid<RecordingPlayer>(b2Vec2(x, 0), true);
+        Box2dHelper::changeBodyFilterBits(player->mainBody(), playerUpperBody.categoryBits, playerUpperBody.maskBits);
+        auto weapon = makeNode<ThrownZombieWeapon>();
+        weapon->type = c.type;
+        weapon->body = body(weapon.get(), b2Vec2(x + 0.5f, 0));
+        weapon->body->SetGravityScale(0);
+        circle(weapon->body, 0.2f, thrownZombieWeapon);
+        weapon->body->SetLinearVelocity(b2Vec2(-c.speed, 0));
+        step();
+        EXPECT_EQ(player->stunned, c.stunned) << c.speed;
+        EXPECT_EQ(weapon->hasHit, c.hit) << c.speed;
+        x += 10;
+    }
+    // Only once per weapon, and never a stunned or held player.
+    auto player = humanoid<RecordingPlayer>(b2Vec2(40, 0), true);
+    player->immobilised = true;
+    auto weapon = makeNode<ThrownZombieWeapon>();
+    weapon->body = body(weapon.get(), b2Vec2(40.5f, 0));
+    circle(weapon->body, 0.2f, thrownZombieWeapon);
+    weapon->body->SetLinearVelocity(b2Vec2(-6, 0));
+    step();
+    EXPECT_FALSE(player->stunned);
+    EXPECT_TRUE(weapon->hasHit);
+}
+
+TEST_F(Contacts, BubbleBouncesThePlayerAwayAndPops) {
+    auto b = bubble(b2Vec2(0, 0));
+    auto player = humanoid<RecordingPlayer>(b2Vec2(0.8f, 0), true);
+    player->mainBody()->SetGravityScale(0);
+    step();
+    EXPECT_TRUE(b->popped);
+    EXPECT_FLOAT_EQ(player->movementDisabledFrames, 12);
+    EXPECT_GT(player->mainBody()->GetLinearVelocity().x, 6);
+
+    // Zombies do not touch bubbles; trap parts pop them.
+    auto z = humanoid<RecordingZombie>(b2Vec2(10.8f, 0), false);
+    auto other = bubble(b2Vec2(10, 0));
+    step();
+    EXPECT_FALSE(other->popped);
+    auto part = makeNode<TrapPart>();
+    b2Body* pb = body(part.get(), b2Vec2(10, 0.7f));
+    box(pb, 0.2f, 0.2f, trapTriggerArmed);
+    step();
+    EXPECT_TRUE(other->popped);
+}
+
+TEST_F(Contacts, ProjectilesPassBalloonsAndPopThem) {
+    auto balloon = makeNode<ZombieBalloon>();
+    b2Body* bb = body(balloon.get(), b2Vec2(0, 0), b2_staticBody);
+    circle(bb, 0.5f, zombieBalloon);
+    auto P = makeNode<Bullet>();
+    P->type = 0;
+    P->harpoon = true;
+    P->body = body(P.get(), b2Vec2(-0.5f, 0));
+    P->body->SetGravityScale(0);
+    P->body->SetBullet(true);
+    circle(P->body, 0.1f, bullet);
+    P->body->SetLinearVelocity(b2Vec2(25, 0));
+    step(3);
+    EXPECT_TRUE(balloon->popRequest);
+    EXPECT_NEAR(P->body->GetLinearVelocity().x, 25, 1e-3f);
+}
+
+TEST_F(Contacts, TeslaAndFreezerShotsPassSurfboardsOthersBounce) {
+    float y = 0;
+    for (int type : {7, 8, 0}) {
+        auto board = makeNode<Surfboard>();
+        b2Body* sb = body(board.get(), b2Vec2(0, y), b2_staticBody);
+        box(sb, 0.1f, 1, surfboardCarried);
+        auto P = makeNode<Bullet>();
+        P->type = type;
+        P->harpoon = type == 0;
+        P->body = body(P.get(), b2Vec2(-0.3f, y));
+        P->body->SetGravityScale(0);
+        circle(P->body, 0.1f, bullet);
+        P->body->SetLinearVelocity(b2Vec2(25, 0));
+        step(2);
+        if (type == 0) {
+            EXPECT_EQ(board->harpoonHits, 1);
+            EXPECT_LT(P->body->GetLinearVelocity().x, 0) << "a harpoon glances off";
+        } else {
+            EXPECT_NEAR(P->body->GetLinearVelocity().x, 25, 1e-3f) << type;
+            EXPECT_EQ(board->harpoonHits, 0);
+        }
+        y += 10;
+    }
+}
+
+TEST_F(Contacts, ActorsTouchingGroundResetTheirLiftoffTimer) {
+    ground();
+    auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.89f), false);
+    z->groundLiftoffTimer = 50;
+    z->groundContactDepth = 0;
+    step();
+    EXPECT_FLOAT_EQ(z->groundLiftoffTimer, 0);
+
+    // A ceiling touching the head is not ground.
+    auto ceiling = makeNode<Level>();
+    b2Body* cb = body(ceiling.get(), b2Vec2(30, 2.89f), b2_staticBody);
+    box(cb, 2, 2, levelGround);
+    auto under = humanoid<RecordingZombie>(b2Vec2(30, 0), false);
+    under->mainBody()->SetGravityScale(-1);
+    under->groundLiftoffTimer = 50;
+    step();
+    EXPECT_FLOAT_EQ(under->groundLiftoffTimer, 50);
+}
+
+TEST_F(Contacts, LooseItemsSettleBounceOrKeepRolling) {
+    ground();
+    auto resting = makeNode<GraphicItem>();
+    resting->innerSprite = gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::create());
+    resting->body = body(resting.get(), b2Vec2(0, 0.2f), b2_dynamicBody, 0.5f);
+    box(resting->body, 0.2f, 0.2f, graphicItem);
+    resting->body->SetTransform(b2Vec2(0, 0.2f), 0);
+    step(3);
+    EXPECT_TRUE(resting->onGround);
+    EXPECT_NEAR(resting->position().x, 0, 0.5f);
+    EXPECT_NEAR(resting->position().y, 0.2f * 32, 1);
+    EXPECT_EQ(resting->lastBounceSide, 0);
+
+    auto rolling = makeNode<GraphicItem>();
+    rolling->body = body(rolling.get(), b2Vec2(5, 0.2f));
+    circle(rolling->body, 0.2f, graphicItem);
+    rolling->body->SetAngularVelocity(-3);
+    step(2);
+    EXPECT_FALSE(rolling->onGround);
+
+    auto bouncing = makeNode<GraphicItem>();
+    bouncing->bounceFlag = true;
+    bouncing->body = body(bouncing.get(), b2Vec2(-5, 0.2f));
+    box(bouncing->body, 0.2f, 0.2f, graphicItem);
+    bouncing->body->GetFixtureList()->SetRestitution(0.9f);
+    bouncing->body->SetLinearVelocity(b2Vec2(0, -8));
+    step();
+    EXPECT_EQ(bouncing->lastBounceSide, 1);
+    EXPECT_FALSE(bouncing->onGround);
+}

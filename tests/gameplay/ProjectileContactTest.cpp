@@ -1,0 +1,377 @@
+// What projectiles do on ground, wood, rock, actors, armour, hazards, breakable objects and bubbles, at the
+// thresholds that decide it.
+
+#include "PhysicsFixture.h"
+
+#include "levels/BreakableSpawnObject.h"
+#include "levels/CustomObstacle.h"
+#include "levels/LevelHazard.h"
+#include "state/GameData.h"
+#include "weapons/Bullet.h"
+#include "weapons/BulletHitData.h"
+#include "weapons/ZombieBubble.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace CollisionFilters;
+
+namespace {
+constexpr float kDegree = 3.14159265f / 180;
+
+class Projectiles : public PhysicsTest {
+protected:
+    // A projectile of the gun at a position (metres) flying at an angle (degrees) with a speed (m/s), nose along
+    // its flight unless told otherwise. No gravity, so the step shows what the contact left.
+    std::shared_ptr<Bullet> shoot(int type, const b2Vec2& position, float degrees, float speed, float nose = 1000) {
+        auto P = makeNode<Bullet>();
+        P->type = type;
+        P->harpoon = type == 0 || type == 1 || type == 2 || type == 10;
+        P->net = type == 4;
+        P->netCatchesLeft = P->net ? 3 : 0;
+        P->flightFrames = 30;
+        const float angle = (nose == 1000 ? degrees : nose) * kDegree;
+        P->body = body(P.get(), position, b2_dynamicBody, angle);
+        P->body->SetGravityScale(0);
+        P->body->SetBullet(true);
+        circle(P->body, 0.1f, type == 6 ? bombShell : bullet);
+        P->body->SetLinearVelocity(speed * b2Vec2(std::cos(degrees * kDegree), std::sin(degrees * kDegree)));
+        return P;
+    }
+
+    // A projectile touching the ground's top at x.
+    std::shared_ptr<Bullet> intoGround(int type, float x, float degrees, float speed, float nose = 1000) {
+        return shoot(type, b2Vec2(x, 0.05f), degrees, speed, nose);
+    }
+
+    std::shared_ptr<RecordingZombie> zombieAt(const b2Vec2& position) {
+        auto z = humanoid<RecordingZombie>(position, false);
+        z->mainBody()->SetGravityScale(0);
+        return z;
+    }
+
+    // A projectile touching the zombie's left side, flying right.
+    std::shared_ptr<Bullet> intoZombie(int type, const RecordingZombie& z, float speed, float degrees = 0,
+                                       float nose = 1000) {
+        const b2Vec2 at = z.mainBody()->GetPosition() + b2Vec2(-0.45f, 0);
+        return shoot(type, at, degrees, speed, nose);
+    }
+
+    b2Vec2 velocity(const Bullet& P) const { return P.body->GetLinearVelocity(); }
+};
+} // namespace
+
+TEST_F(Projectiles, HarpoonSticksInGroundWhenFastFrontalAlignedAndSteep) {
+    ground(LevelMaterialGround);
+    struct Case {
+        float degrees;
+        float speed;
+        bool stuck;
+    };
+    // Steep from 118 degrees between normal and flight; fast from 500 px/s.
+    const Case cases[] = {{-90, 30, true}, {-152.5f, 30, true}, {-90, 15.625f, true}, {-90, 15.5f, false}};
+    float x = -8;
+    for (const auto& c : cases) {
+        auto P = intoGround(0, x, c.degrees, c.speed);
+        step();
+        EXPECT_EQ(P->stuck, c.stuck) << c.degrees << " " << c.speed;
+        EXPECT_EQ(P->lastSurfaceMaterial, LevelMaterialGround);
+        x += 4;
+    }
+    ASSERT_EQ(front->hitPositions.size(), 4u);
+    // A stuck harpoon shows its hit 10 px further along its nose.
+    EXPECT_NEAR(front->hitPositions[0].y, Box2dHelper::toPixels(b2Vec2(0, -0.025f)).y - 10, 1.5f);
+}
+
+TEST_F(Projectiles, HarpoonGlancesOffGroundAtAShallowApproach) {
+    ground(LevelMaterialGround);
+    auto fast = intoGround(0, -5, -153.5f, 30);
+    auto slow = intoGround(0, 5, -153.5f, 20);
+    step();
+    EXPECT_FALSE(fast->stuck);
+    EXPECT_TRUE(fast->hitFirstObject);
+    EXPECT_NEAR(velocity(*fast).Length(), 0.5f, 0.02f);
+    EXPECT_LT(velocity(*fast).x, 0);
+    EXPECT_GT(velocity(*fast).y, 0) << "mirrored off the ground";
+    EXPECT_FLOAT_EQ(fast->body->GetFixtureList()->GetFriction(), 0.98f);
+    // At 20 m/s it is only slowed.
+    EXPECT_FALSE(slow->hitFirstObject);
+    EXPECT_FALSE(slow->stuck);
+    EXPECT_LE(velocity(*slow).Length(), 10.01f) << "halved, then the ground's friction";
+    EXPECT_FLOAT_EQ(slow->body->GetFixtureList()->GetFriction(), 0.98f);
+}
+
+TEST_F(Projectiles, GunShotsOnGroundMissOrEnd) {
+    ground(LevelMaterialGround);
+    auto freezer = intoGround(8, -6, -90, 20);
+    auto dart = intoGround(5, -2, -90, 20, -80);
+    auto tesla = intoGround(7, 2, -90, 20);
+    step();
+    EXPECT_TRUE(freezer->missed);
+    EXPECT_TRUE(freezer->hitDone);
+    EXPECT_EQ(soundsPlayed("freezer_gun_miss.aifc"), 1);
+    EXPECT_TRUE(dart->missed && dart->stuck && dart->hitDone);
+    EXPECT_NEAR(dart->stuckAngle, -80 * kDegree, 1e-4f);
+    EXPECT_TRUE(tesla->hitDone);
+    EXPECT_FALSE(tesla->missed);
+    // A spent projectile keeps only the ground and scenery.
+    EXPECT_EQ(tesla->body->GetFixtureList()->GetFilterData().maskBits, kSpentBulletMask);
+}
+
+TEST_F(Projectiles, RockAndMetalDeflect) {
+    ground(LevelMaterialRock);
+    auto fast = intoGround(1, -6, -90, 30);
+    auto slow = intoGround(1, -2, -90, 20);
+    auto dart = intoGround(5, 2, -90, 20);
+    step();
+    EXPECT_TRUE(fast->hitFirstObject);
+    EXPECT_NEAR(velocity(*fast).y, 21, 0.05f);
+    EXPECT_FALSE(fast->stuck);
+    EXPECT_FALSE(slow->hitFirstObject);
+    EXPECT_EQ(soundsPlayed("wpn_harpoon_hit_rock_01.aifc"), 2);
+    EXPECT_NEAR(velocity(*dart).y, 10, 0.05f) << "at least 10 m/s back";
+    EXPECT_TRUE(dart->missed && dart->hitDone);
+    std::sort(front->effects.begin(), front->effects.end());
+    EXPECT_EQ(front->effects, (std::vector<std::string>{"hit", "sparkles"}));
+}
+
+TEST_F(Projectiles, WoodTakesAlignedHarpoonsAndSplintersOthers) {
+    ground(LevelMaterialWood);
+    auto straight = intoGround(0, -6, -90, 30);
+    auto crooked = intoGround(0, 2, -90, 30, 180);
+    step();
+    EXPECT_TRUE(straight->stuck);
+    EXPECT_EQ(soundsPlayed("wpn_harpoon_hit_tree_01.aifc"), 1);
+    EXPECT_FALSE(crooked->stuck);
+    std::sort(front->effects.begin(), front->effects.end());
+    EXPECT_EQ(front->effects, (std::vector<std::string>{"hit", "splinters"}));
+}
+
+TEST_F(Projectiles, ObstaclesCountOnlyWithAMaterial) {
+    auto data = LevelFixtureData::createWithMaterial(LevelMaterialMetal);
+    auto obstacle = makeNode<CustomObstacle>();
+    b2Body* ob = body(obstacle.get(), b2Vec2(0, -1), b2_staticBody);
+    box(ob, 2, 1, customObstacle, false, data.get());
+    auto bare = makeNode<CustomObstacle>();
+    b2Body* bb = body(bare.get(), b2Vec2(10, -1), b2_staticBody);
+    box(bb, 2, 1, customObstacle);
+    auto onMetal = intoGround(5, 0, -90, 20);
+    auto onBare = intoGround(5, 10, -90, 20);
+    step();
+    EXPECT_EQ(onMetal->lastSurfaceMaterial, LevelMaterialMetal);
+    EXPECT_TRUE(onMetal->missed);
+    EXPECT_FALSE(onBare->hitDone);
+    EXPECT_FALSE(onBare->missed);
+}
+
+TEST_F(Projectiles, HarpoonHitsOnZombiesGoDeepShallowOrGraze) {
+    struct Case {
+        float speed;
+        float nose;
+        int ropePieces;
+        float flight;
+        int mode;
+    };
+    const Case cases[] = {
+        {16, 0, 0, 30, 0},   // 512 px/s, aligned: deep
+        {15, 0, 0, 30, 1},   // 480 px/s: shallow
+        {16, 0, 4, 30, 1},   // the rope is nearly out: shallow
+        {15, 85, 0, 30, 2},  // flying 85 degrees off its nose: graze
+        {15, 85, 0, 5, 1},   // just fired: counts as aligned
+        {15, 180, 0, 30, 2}, // tail first after 10 frames: not frontal
+    };
+    float y = 0;
+    for (const auto& c : cases) {
+        auto z = zombieAt(b2Vec2(0, y));
+        auto P = intoZombie(0, *z, c.speed, 0, c.nose);
+        P->ropePiecesInUse = c.ropePieces;
+        P->flightFrames = c.flight;
+        step();
+        ASSERT_EQ(z->weaponHits.size(), 1u) << c.speed << " " << c.nose;
+        EXPECT_EQ(z->weaponHits[0], c.mode) << c.speed << " " << c.nose << " " << c.ropePieces;
+        EXPECT_TRUE(P->hitFirstObject);
+        if (c.mode == 0) {
+            EXPECT_NEAR(velocity(*P).x, c.speed, 1e-3f) << "a deep hit passes on";
+        }
+        y += 5;
+    }
+}
+
+TEST_F(Projectiles, BossHarpoonFromBehindEndsAtOnce) {
+    auto z = zombieAt(b2Vec2(0, 0));
+    auto P = intoZombie(10, *z, 15, 0, 180);
+    step();
+    EXPECT_TRUE(P->hitDone);
+    EXPECT_TRUE(z->weaponHits.empty());
+}
+
+TEST_F(Projectiles, HeldZombiesLetEveryProjectilePass) {
+    auto z = zombieAt(b2Vec2(0, 0));
+    z->harpooned = true;
+    auto P = intoZombie(0, *z, 20);
+    auto net = zombieAt(b2Vec2(0, 5));
+    net->immobilised = true;
+    auto N = intoZombie(5, *net, 20);
+    step();
+    EXPECT_TRUE(z->weaponHits.empty());
+    EXPECT_FALSE(P->hitDone || P->hitFirstObject);
+    EXPECT_NEAR(velocity(*P).x, 20, 1e-3f);
+    EXPECT_EQ(net->bulletHits, 0);
+    EXPECT_NEAR(velocity(*N).x, 20, 1e-3f);
+}
+
+TEST_F(Projectiles, PlutoniumZombiesAreCaughtInstantly) {
+    auto z = zombieAt(b2Vec2(0, 0));
+    z->plutonium = true;
+    auto P = intoZombie(1, *z, 20);
+    P->remainingPower = 2;
+    step();
+    EXPECT_TRUE(z->instantlyCaught);
+    EXPECT_TRUE(z->toBeRemoved);
+    EXPECT_EQ(z->caughtByEquipment, 1);
+    EXPECT_FLOAT_EQ(P->remainingPower, 1);
+    EXPECT_TRUE(z->weaponHits.empty());
+    // The harpoon flies on at the share of its power left.
+    EXPECT_NEAR(velocity(*P).x, 20, 1e-3f);
+}
+
+TEST_F(Projectiles, PermanentArmourAlwaysBounces) {
+    auto weak = zombieAt(b2Vec2(0, 0));
+    weak->lowerPermanentArmor = true;
+    auto slow = intoZombie(0, *weak, 12);
+    auto strong = zombieAt(b2Vec2(0, 5));
+    strong->lowerPermanentArmor = true;
+    auto fast = intoZombie(0, *strong, 20);
+    step();
+    EXPECT_TRUE(slow->hitDone) << "8.4 m/s back is below 10";
+    EXPECT_FALSE(fast->hitDone);
+    EXPECT_TRUE(fast->hitFirstObject);
+    EXPECT_LT(velocity(*fast).x, -10);
+    EXPECT_TRUE(weak->weaponHits.empty() && strong->weaponHits.empty());
+    EXPECT_EQ(soundsPlayed("wpn_harpoon_hit_rock_01.aifc"), 2);
+}
+
+TEST_F(Projectiles, BreakableArmourTakesTheHitWhilePowerLasts) {
+    auto z = zombieAt(b2Vec2(0, 0));
+    z->breakableArmor = true;
+    z->armorType = 3;
+    z->armorHitPoints = 2;
+    auto P = intoZombie(0, *z, 20);
+    step();
+    EXPECT_EQ(z->armourHits, 1);
+    EXPECT_TRUE(z->weaponHits.empty());
+    EXPECT_EQ(soundsPlayed("wpn_harpoon_hit_armor_wood.aifc"), 1);
+    EXPECT_LT(velocity(*P).x, 0) << "armour left: the harpoon rebounds";
+
+    auto spent = zombieAt(b2Vec2(0, 5));
+    spent->breakableArmor = true;
+    auto Q = intoZombie(0, *spent, 20);
+    Q->remainingPower = 0;
+    step();
+    EXPECT_EQ(spent->armourHits, 0);
+    ASSERT_EQ(spent->weaponHits.size(), 1u);
+    EXPECT_EQ(spent->weaponHits[0], 2);
+}
+
+TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
+    std::vector<std::shared_ptr<RecordingZombie>> zombies;
+    for (int i = 0; i < 4; ++i)
+        zombies.push_back(zombieAt(b2Vec2(static_cast<float>(i), 0)));
+    auto player = humanoid<RecordingPlayer>(b2Vec2(1.5f, 2), true);
+    auto P = intoZombie(4, *zombies[0], 20);
+    step();
+    int netted = 0;
+    for (const auto& z : zombies)
+        netted += z->immobilised;
+    EXPECT_EQ(netted, 3);
+    EXPECT_FALSE(player->immobilised);
+    EXPECT_TRUE(P->hitDone);
+    EXPECT_TRUE(P->netDelivered);
+    EXPECT_EQ(P->netCatchesLeft, -1);
+    int led = 0;
+    for (const auto& z : zombies) {
+        if (!z->linkedEquipment) continue;
+        ++led;
+        ASSERT_TRUE(z->netSprite);
+        EXPECT_EQ(z->netSprite->frameName(), "net_frame_1.png");
+        EXPECT_EQ(z->companions.size(), 4u);
+    }
+    EXPECT_EQ(led, 1);
+    for (const auto& z : zombies) {
+        if (z->immobilised) {
+            ASSERT_EQ(z->recentBulletHits.size(), 1u);
+            EXPECT_FLOAT_EQ(z->recentBulletHits[0]->strength, 3);
+        }
+    }
+}
+
+TEST_F(Projectiles, TeslaShotsCountAsGunUseUnlessFromATrap) {
+    GameData::sharedData()->equipmentDataWithId(EquipmentIdTeslaGun)->ammoCount = 5;
+    auto z = zombieAt(b2Vec2(0, 0));
+    intoZombie(7, *z, 20);
+    auto other = zombieAt(b2Vec2(0, 5));
+    auto fromTrap = intoZombie(7, *other, 20);
+    fromTrap->fromTeslaTrap = true;
+    step();
+    EXPECT_EQ(z->bulletHits, 1);
+    EXPECT_EQ(other->bulletHits, 1);
+    EXPECT_EQ(GameData::sharedData()->equipmentDataWithId(EquipmentIdTeslaGun)->ammoCount, 4);
+}
+
+TEST_F(Projectiles, HazardRules) {
+    auto hazardAt = [&](int kind, const b2Vec2& at) {
+        auto h = makeNode<LevelHazard>();
+        h->kind = kind;
+        h->body = body(h.get(), at);
+        h->body->SetGravityScale(0);
+        box(h->body, 0.4f, 0.4f, levelHazard);
+        h->setPosition(Box2dHelper::toPixels(at));
+        level->hazards.push_back(h);
+        return h;
+    };
+    auto bat = hazardAt(LevelHazard::Bat, b2Vec2(0, 0));
+    auto harpoon = shoot(0, b2Vec2(-0.45f, 0), 0, 20);
+    auto snake = hazardAt(LevelHazard::Snake, b2Vec2(0, 5));
+    auto tesla = shoot(7, b2Vec2(-0.45f, 5), 0, 20);
+    auto pig = hazardAt(LevelHazard::PigBoss, b2Vec2(0, 10));
+    auto boss = shoot(10, b2Vec2(-0.45f, 10), 0, 30);
+    auto unhurt = hazardAt(LevelHazard::PigBoss, b2Vec2(0, 15));
+    auto weak = shoot(10, b2Vec2(-0.45f, 15), 0, 30);
+    weak->damage = 0;
+    step();
+
+    EXPECT_TRUE(bat->killed);
+    EXPECT_NEAR(velocity(*harpoon).x, 20, 1e-3f) << "harpoons pass through small animals";
+    EXPECT_TRUE(snake->killed && snake->electrocuted);
+    ASSERT_EQ(tesla->electrocuteTargets.size(), 1u);
+    EXPECT_EQ(tesla->electrocuteTargets[0].get(), snake.get());
+    EXPECT_TRUE(tesla->hitDone);
+    EXPECT_TRUE(pig->scared);
+    EXPECT_FALSE(pig->killed);
+    EXPECT_TRUE(boss->missed);
+    EXPECT_FALSE(boss->hitDone) << "15 m/s back";
+    EXPECT_LT(velocity(*boss).x, -10);
+    EXPECT_FALSE(unhurt->scared);
+    EXPECT_FALSE(weak->missed);
+}
+
+TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
+    auto crate = makeNode<BreakableSpawnObject>();
+    b2Body* cb = body(crate.get(), b2Vec2(0, 0), b2_staticBody);
+    box(cb, 0.4f, 0.4f, breakableSpawnObject);
+    auto P = shoot(0, b2Vec2(-0.45f, 0), 0, 20);
+    auto bubble = makeNode<ZombieBubble>();
+    bubble->body = body(bubble.get(), b2Vec2(0, 5));
+    bubble->body->SetGravityScale(0);
+    circle(bubble->body, 0.4f, zombieBubble);
+    bubble->setPosition(Box2dHelper::toPixels(b2Vec2(0, 5)));
+    auto Q = shoot(0, b2Vec2(-0.45f, 5), 0, 20);
+    Q->setPosition(Box2dHelper::toPixels(b2Vec2(-0.45f, 5)));
+    step();
+    EXPECT_TRUE(P->hitDone);
+    EXPECT_EQ(crate->hit, 1);
+    EXPECT_EQ(crate->state, 3);
+    EXPECT_TRUE(bubble->popped);
+    EXPECT_FALSE(Q->hitDone);
+    EXPECT_FALSE(Q->lifeTimeScaling) << "bounced";
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/DebugVariables.h"
+#include "app/GNUtils.h"
+#include "app/PauseManager.h"
+#include "engine/io/Files.h"
+#include "engine/net/Http.h"
+#include "platform/CloudWrapper.h"
+#include "platform/SaveLoadWrapper.h"
+#include "services/GameCenterHelper.h"
+#include "services/GameServicesSettings.h"
+#include "state/GameData.h"
+#include "tests/support/BridgeTest.h"
+
+#include <string>
+
+namespace testing_support {
+
+// The game services against the desktop activity: a fresh helper, fresh saved dictionaries and cloud wrapper, the
+// shipped tuning switches (restored afterwards) and a player at the given level.
+class GameServicesTest : public BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        gn::SaveLoadWrapper::resetForTesting();
+        gn::CloudWrapper::resetForTesting();
+        engine::Files::shared().setWritableFolder(folder() + "/writable");
+        GameServicesSettings::shared().reset();
+        GameCenterHelper::resetForTesting();
+        _switches = *DebugVariables::sharedVariables();
+        setPlayerLevel(1);
+        _statusListener = GNUtils::addCustomEventListenerCallWithVoid(GameCenterHelper::kStatusChangedEvent,
+                                                                      [this] { ++statusChanges; });
+    }
+    void TearDown() override {
+        _statusListener.reset();
+        GameCenterHelper::resetForTesting();
+        static_cast<DebugVariablesValues&>(*DebugVariables::sharedVariables()) = _switches;
+        GameServicesSettings::shared().reset();
+        engine::Http::shared().reset();
+        gn::CloudWrapper::resetForTesting();
+        BridgeTest::TearDown();
+    }
+
+    static void setPlayerLevel(int level) { GameData::sharedData()->getGeneralInfo()->playerLevel = level; }
+    static DebugVariables& switches() { return *DebugVariables::sharedVariables(); }
+    static GameCenterHelper& helper() { return *GameCenterHelper::sharedHelper(); }
+
+    // How often a text occurs in another.
+    static int occurrences(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+
+    int statusChanges = 0;
+
+private:
+    DebugVariablesValues _switches;
+    EventListenerHandle _statusListener;
+};
+
+} // namespace testing_support

@@ -1,0 +1,92 @@
+#include "tests/state/GameDataFixture.h"
+
+#include "app/TimerController.h"
+#include "engine/io/Files.h"
+#include "platform/JNISavedDictionaries.h"
+#include "platform/PropertyListText.h"
+#include "platform/SaveLoadWrapper.h"
+#include "tests/support/Jvm.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using testing_support::Jvm;
+
+void GameDataTest::SetUp() {
+    BridgeTest::SetUp();
+    GameData::resetSharedDataForTesting();
+    harness = std::make_unique<engine::Harness>();
+    gn::SaveLoadWrapper::resetForTesting();
+    TimerController::setClockForTesting([this] { return now; });
+}
+
+void GameDataTest::TearDown() {
+    GameData::resetSharedDataForTesting();
+    harness.reset();
+    TimerController::setClockForTesting({});
+    gn::SaveLoadWrapper::resetForTesting();
+    BridgeTest::TearDown();
+}
+
+void GameDataTest::restart() {
+    std::vector<std::string> keys = GameData::sharedData()->getDataSaveKeys();
+    GameData::resetSharedDataForTesting();
+    harness->stepFrames(1);
+    gn::SaveLoadWrapper::resetForTesting();
+    int answers = 0;
+    auto listener = GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [&] { ++answers; });
+    for (const std::string& key : keys)
+        gn::SaveLoadWrapper::preloadDictionary(key);
+    ASSERT_TRUE(Jvm::pumpUntil([&] { return answers == int(keys.size()); }));
+    Jvm::takeCalls();
+}
+
+bool GameDataTest::javaStored(const std::string& name, engine::ValueMap& out) {
+    bool answered = false, found = false;
+    std::string text;
+    JNI::preloadDictionary(name, [&](bool success, std::string answer) {
+        answered = true;
+        found = success;
+        text = std::move(answer);
+    });
+    EXPECT_TRUE(Jvm::pumpUntil([&] { return answered; }));
+    Jvm::takeCalls();
+    out.clear();
+    return found && gn::readPreloadedText(text, out);
+}
+
+bool GameDataTest::isJavaStored(const std::string& name) {
+    engine::ValueMap ignored;
+    return javaStored(name, ignored);
+}
+
+bool GameDataTest::fileStored(const std::string& name, engine::ValueMap& out) {
+    out.clear();
+    const std::string path = engine::Files::shared().writableFolder() + name;
+    if (!std::filesystem::exists(path)) return false;
+    return gn::readPropertyListFile(engine::Files::shared().readText(path), out);
+}
+
+void GameDataTest::storeOnJavaSide(const std::string& name, const engine::ValueMap& map) {
+    storeTextOnJavaSide(name, gn::propertyListText(map));
+}
+
+void GameDataTest::storeTextOnJavaSide(const std::string& name, const std::string& text) {
+    JNI::saveDictionary(name, text.c_str());
+    Jvm::pump();
+    Jvm::takeCalls();
+}
+
+void GameDataTest::storeFile(const std::string& name, const engine::ValueMap& map) {
+    engine::Files::shared().writeText(engine::Files::shared().writableFolder() + name, gn::propertyListText(map));
+}
+
+int GameDataTest::javaSaves(const std::string& name) {
+    std::string calls = Jvm::takeCalls();
+    int count = 0;
+    const std::string needle = "saveDictionary(" + name + ", ";
+    for (size_t at = calls.find(needle); at != std::string::npos; at = calls.find(needle, at + 1))
+        ++count;
+    return count;
+}
