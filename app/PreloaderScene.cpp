@@ -35,7 +35,8 @@ bool PreloaderScene::init() {
     _listeners.push_back(
         GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [this] { dictionaryLoaded(); }));
     gn::SaveLoadWrapper::preloadAdditionalDictionary(kAdditionalDictionary);
-    const std::vector<std::string> keys = GameData::sharedData()->getDataSaveKeys();
+    // The list only: creating the game state now would load its groups before their dictionaries arrived.
+    const std::vector<std::string>& keys = GameData::dataSaveKeys();
     _expectedAnswerCount = static_cast<int>(keys.size());
     for (const std::string& key : keys)
         gn::SaveLoadWrapper::preloadDictionary(key);

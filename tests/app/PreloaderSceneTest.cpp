@@ -56,7 +56,7 @@ TEST_F(Preloader, AsksForTheAdditionalDictionaryThenEverySaveGroupInOrder) {
     for (std::string line; std::getline(calls, line);)
         if (line.rfind("preloadDictionary(", 0) == 0) names.push_back(line.substr(18, line.find(',') - 18));
     std::vector<std::string> expected = {"apsjpadu0989"};
-    for (const std::string& key : GameData::sharedData()->getDataSaveKeys())
+    for (const std::string& key : GameData::dataSaveKeys())
         expected.push_back(key);
     EXPECT_EQ(expected.size(), 49u);
     EXPECT_EQ(names, expected);
