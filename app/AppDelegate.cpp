@@ -71,23 +71,10 @@ bool AppDelegate::onLaunch() {
     }
     director.setContentScaleFactor(contentScale);
 
-    engine::Files::shared().setSearchPaths({folder,
-                                            folder + "/batchnodes",
-                                            folder + "/titlescreen",
-                                            folder + "/worldmap",
-                                            "shaders",
-                                            "sounds",
-                                            "sounds/ambient",
-                                            "sounds/city",
-                                            "sounds/gameplay",
-                                            "sounds/kiosk",
-                                            "sounds/map",
-                                            "sounds/ui",
-                                            "sounds/zombie vo",
-                                            "sounds/music",
-                                            "sounds/challenges",
-                                            "sounds/lagoon",
-                                            "sounds/boss"});
+    engine::Files::shared().setSearchPaths(
+        {folder, folder + "/batchnodes", folder + "/titlescreen", folder + "/worldmap", "shaders", "sounds",
+         "sounds/ambient", "sounds/city", "sounds/gameplay", "sounds/kiosk", "sounds/map", "sounds/ui",
+         "sounds/zombie vo", "sounds/music", "sounds/challenges", "sounds/lagoon", "sounds/boss"});
 
     if (!director.glView()) director.setGlView(engine::GlView::create(kGlViewName, engine::Size(1280, 720)));
     director.glView()->setClearColour(engine::Color4F(0, 0, 0, 1));

@@ -83,8 +83,8 @@ bool LoaderScene::init() {
 
     const engine::Size window = HardwareDetection::realWinSize();
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width, window.height));
-    _badge = GNUtils::createSprite("empty_general_hud.png",
-                                   engine::Vec2(window.width / 2, window.height / 2 + 40), 1, engine::Vec2(0, 0));
+    _badge = GNUtils::createSprite("empty_general_hud.png", engine::Vec2(window.width / 2, window.height / 2 + 40), 1,
+                                   engine::Vec2(0, 0));
     if (_badge) addChild(_badge.get());
     return true;
 }
@@ -101,15 +101,15 @@ void LoaderScene::onEnterTransitionDidFinish() {
         _loaderIcon->setScale(0.8f);
         _loaderIcon->setOpacity(0);
         _badge->addChild(_loaderIcon.get());
-        _loaderIcon->run(engine::act::sequence({engine::act::sineInOut(engine::act::fadeTo(0.15f, 255)),
-                                                engine::act::call([this] { startLoading(); })}));
+        _loaderIcon->run(engine::act::sequence(
+            {engine::act::sineInOut(engine::act::fadeTo(0.15f, 255)), engine::act::call([this] { startLoading(); })}));
     } else {
         startLoading();
     }
 
-    _loadingText = TextContainer::create(TextManager::sharedManager()->localizedStringForKey("TEXT_LOADING_SCREEN_TEXT"),
-                                         TextStyleGrey, 0.5f, false, 420, engine::TextHAlign::Center,
-                                         engine::TextVAlign::Top);
+    _loadingText =
+        TextContainer::create(TextManager::sharedManager()->localizedStringForKey("TEXT_LOADING_SCREEN_TEXT"),
+                              TextStyleGrey, 0.5f, false, 420, engine::TextHAlign::Center, engine::TextVAlign::Top);
     if (_loadingText && _badge) {
         _loadingText->setPosition(engine::Vec2(0, -80));
         _badge->addChild(_loadingText.get());
@@ -173,8 +173,8 @@ void LoaderScene::prepareAndProceedToNextScene() {
     case SceneIdGame: {
         std::shared_ptr<LevelInfo> level = currentLevel();
         GameState::sharedState()->currentWorldTheme = level->theme;
-        std::vector<std::string> atlases = {"popup_assets",       "popup_assets_2", "popup_assets_3",
-                                            "general_hud_assets", "bait_smell_assets", "game_assets",
+        std::vector<std::string> atlases = {"popup_assets",       "popup_assets_2",       "popup_assets_3",
+                                            "general_hud_assets", "bait_smell_assets",    "game_assets",
                                             "hud_assets",         "general_hud_assets_2", "competition_assets"};
         if (!level->backgroundAssets.empty()) atlases.push_back(level->backgroundAssets);
         atlases.push_back(level->levelAssets);

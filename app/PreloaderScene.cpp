@@ -29,7 +29,8 @@ PreloaderScene* PreloaderScene::createScene() {
 bool PreloaderScene::init() {
     if (!Scene::init()) return false;
     setClearsBackground(false);
-    every(kLeaveSceneKey, kPollInterval, [this](float) { tryLeavingScene(); }, engine::kRepeatForever, kPollInterval);
+    every(
+        kLeaveSceneKey, kPollInterval, [this](float) { tryLeavingScene(); }, engine::kRepeatForever, kPollInterval);
 
     _answerCount = 0;
     _listeners.push_back(

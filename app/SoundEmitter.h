@@ -19,8 +19,7 @@ public:
                                                                  float fadeWidth, bool followsPlayer);
 
     bool init() override;
-    bool initWithSoundFileName(const std::string& file, float gain, float radius, float fadeWidth,
-                               bool followsPlayer);
+    bool initWithSoundFileName(const std::string& file, float gain, float radius, float fadeWidth, bool followsPlayer);
 
     void updatePlayerPosition(engine::Vec2 listener);
     void removeEmitter();

@@ -19,27 +19,46 @@ void appendNumbered(Names& list, const char* prefix, int last) {
 }
 
 const Names kMenuSounds = {
-    "menu_popup_open-1.aifc", "menu_popup_close-1.aifc",      "menu_select.aifc",
-    "menu_upgrade-1.aifc",    "menu_purchase.aifc",           "menu_purchase_nocredit.aifc",
-    "menu_upgrade-turbo.aifc", "plutonium_purchase.aifc",     "tutorial_bubble_show_02.aifc",
+    "menu_popup_open-1.aifc",  "menu_popup_close-1.aifc", "menu_select.aifc",
+    "menu_upgrade-1.aifc",     "menu_purchase.aifc",      "menu_purchase_nocredit.aifc",
+    "menu_upgrade-turbo.aifc", "plutonium_purchase.aifc", "tutorial_bubble_show_02.aifc",
 };
 
 const Names kKioskSounds = {
-    "cashreg_counter_roll.aifc",     "cashreg_counter_roll_end.aifc", "item_arrive_01.aifc",
-    "kiosk_customer_move_01.aifc",   "kiosk_customer_leave_01.aifc",  "vehicle_honk_01.aifc",
-    "vehicle_honk_02.aifc",          "vehicle_honk_03.aifc",          "cashreg_counter_lever.aifc",
-    "cashreg_counter_bell.aifc",     "item_ready_01.aifc",            "item_ready_02.aifc",
-    "item_ready_03.aifc",            "juice_squeezer_build.aifc",     "juice_squeeze_01-1.aifc",
-    "juice_squeeze_01-2.aifc",       "juice_squeeze_02-1.aifc",       "juice_squeeze_02-2.aifc",
-    "juice_squeeze_03-1.aifc",       "juice_squeeze_03-2.aifc",       "juice_squeeze_04-1.aifc",
-    "juice_squeeze_04-2.aifc",       "level_up_main.aifc",            "level_up_items.aifc",
-    "results_zombie_counter_01.aifc", "no_zombies_for_machine_02.aifc", "results_zombie_counter_02.aifc",
-    "results_zombie_counter_03.aifc", "amb_juice_lab.ogg",
+    "cashreg_counter_roll.aifc",
+    "cashreg_counter_roll_end.aifc",
+    "item_arrive_01.aifc",
+    "kiosk_customer_move_01.aifc",
+    "kiosk_customer_leave_01.aifc",
+    "vehicle_honk_01.aifc",
+    "vehicle_honk_02.aifc",
+    "vehicle_honk_03.aifc",
+    "cashreg_counter_lever.aifc",
+    "cashreg_counter_bell.aifc",
+    "item_ready_01.aifc",
+    "item_ready_02.aifc",
+    "item_ready_03.aifc",
+    "juice_squeezer_build.aifc",
+    "juice_squeeze_01-1.aifc",
+    "juice_squeeze_01-2.aifc",
+    "juice_squeeze_02-1.aifc",
+    "juice_squeeze_02-2.aifc",
+    "juice_squeeze_03-1.aifc",
+    "juice_squeeze_03-2.aifc",
+    "juice_squeeze_04-1.aifc",
+    "juice_squeeze_04-2.aifc",
+    "level_up_main.aifc",
+    "level_up_items.aifc",
+    "results_zombie_counter_01.aifc",
+    "no_zombies_for_machine_02.aifc",
+    "results_zombie_counter_02.aifc",
+    "results_zombie_counter_03.aifc",
+    "amb_juice_lab.ogg",
 };
 
 const Names kMapSounds = {
-    "zombies_found_01.aifc",  "droid_scanner_01.aifc",  "droid_chatter_01.aifc",
-    "droid_chatter_02.aifc",  "droid_chatter_03.aifc",  "droid_chatter_04.aifc",
+    "zombies_found_01.aifc", "droid_scanner_01.aifc", "droid_chatter_01.aifc",
+    "droid_chatter_02.aifc", "droid_chatter_03.aifc", "droid_chatter_04.aifc",
 };
 
 Names huntSounds() {
@@ -120,18 +139,18 @@ Names worldExtras(int theme) {
                 "wolf_growl_001.aifc",      "wolf_growl_002.aifc",   "wolf_hurt_002.aifc",
                 "env_snow_wind_1.aifc",     "env_snow_wind_2.aifc",  "env_snow_wind_3.ogg"};
     case WorldThemeCity:
-        return {"neon_rattle_1.aifc",       "neon_rattle_2.aifc",       "zombie_jetpack_start.ogg",
-                "zombie_jetpack_loop.ogg",  "zombie_jetpack_stop.ogg",  "propel_hat_01.aifc",
-                "wing_flap_03.aifc",        "wing_flap_04.aifc",        "umbrella_open_01.aifc",
-                "balloon_pop.aifc",         "tesla_mine_bleep_01.aifc", "tesla_mine_bleep_03.aifc",
-                "amb_cooking.ogg",          "amb_houseparty-1.ogg",     "amb_houseparty-2.ogg",
-                "amb_tv_western.ogg",       "amb_dog_bark_02.aifc",     "amb_dog_bark_03.aifc",
-                "police_siren_1.ogg",       "police_siren_2.ogg",       "amb_car_alarm.ogg",
-                "amb_crash_meow.ogg"};
+        return {
+            "neon_rattle_1.aifc",      "neon_rattle_2.aifc",   "zombie_jetpack_start.ogg", "zombie_jetpack_loop.ogg",
+            "zombie_jetpack_stop.ogg", "propel_hat_01.aifc",   "wing_flap_03.aifc",        "wing_flap_04.aifc",
+            "umbrella_open_01.aifc",   "balloon_pop.aifc",     "tesla_mine_bleep_01.aifc", "tesla_mine_bleep_03.aifc",
+            "amb_cooking.ogg",         "amb_houseparty-1.ogg", "amb_houseparty-2.ogg",     "amb_tv_western.ogg",
+            "amb_dog_bark_02.aifc",    "amb_dog_bark_03.aifc", "police_siren_1.ogg",       "police_siren_2.ogg",
+            "amb_car_alarm.ogg",       "amb_crash_meow.ogg"};
     case WorldThemeLagoon: {
-        Names list = {"amb_lagoon_surface.aifc", "amb_lagoon_underwater.aifc", "big_bubble_appear_1.aifc",
-                      "big_bubble_pop.aifc",     "jelly_fish_throw.aifc",      "monster_attack.aifc",
-                      "monster_burp.aifc",       "shark_bite.aifc",            "shark_frenzy.aifc"};
+        Names list = {
+            "amb_lagoon_surface.aifc", "amb_lagoon_underwater.aifc", "big_bubble_appear_1.aifc", "big_bubble_pop.aifc",
+            "jelly_fish_throw.aifc",   "monster_attack.aifc",        "monster_burp.aifc",        "shark_bite.aifc",
+            "shark_frenzy.aifc"};
         appendNumbered(list, "water_bubbleburst_", 6);
         appendNumbered(list, "water_splash_", 4);
         append(list, {"zombie_torpedo_loop.aifc", "zombie_torpedo_stop.aifc"});

@@ -77,8 +77,8 @@ std::shared_ptr<TextContainer> TextContainer::create(const std::string& text, Te
 
 std::shared_ptr<TextContainer> TextContainer::create(const std::string& text, TextStyles style, float sizeScale,
                                                      bool upperCase, float maxWidth) {
-    return create(true, text, style, sizeScale, upperCase, maxWidth, 0, TextHAlignment::Center,
-                  TextVAlignment::Center, "");
+    return create(true, text, style, sizeScale, upperCase, maxWidth, 0, TextHAlignment::Center, TextVAlignment::Center,
+                  "");
 }
 
 std::shared_ptr<TextContainer> TextContainer::create(const std::string& text, TextStyles style, float sizeScale,
@@ -263,11 +263,11 @@ void TextContainer::_createLabels() {
     const float x = anchorX(_horizontalAlignment);
     if (_useTTF) {
         const engine::Size dimensions = _singleLine ? engine::Size() : engine::Size(_dimensionWidth, 0);
-        engine::Label* label =
-            _systemFont ? engine::Label::createWithSystemFont(_text, _ttfFontName, _fontSize, dimensions,
-                                                              _horizontalAlignment, _verticalAlignment)
-                        : engine::Label::createWithTTF(_text, _ttfFontName, _fontSize, dimensions,
-                                                       _horizontalAlignment, _verticalAlignment);
+        engine::Label* label = _systemFont
+                                   ? engine::Label::createWithSystemFont(_text, _ttfFontName, _fontSize, dimensions,
+                                                                         _horizontalAlignment, _verticalAlignment)
+                                   : engine::Label::createWithTTF(_text, _ttfFontName, _fontSize, dimensions,
+                                                                  _horizontalAlignment, _verticalAlignment);
         _ttfLabel = gn_vantic_allocator<engine::Label>::wrap(label);
         if (!_ttfLabel) return;
         _ttfLabel->setHorizontalAlignment(_horizontalAlignment);

@@ -36,12 +36,11 @@ public:
                                                  TextVAlignment vertical, const std::string& language);
     // Multi-line (the height is not used).
     static std::shared_ptr<TextContainer> create(const std::string& text, TextStyles style, float sizeScale,
-                                                 bool upperCase, float width, float height,
-                                                 TextHAlignment horizontal, TextVAlignment vertical);
+                                                 bool upperCase, float width, float height, TextHAlignment horizontal,
+                                                 TextVAlignment vertical);
     static std::shared_ptr<TextContainer> create(const std::string& text, TextStyles style, float sizeScale,
-                                                 bool upperCase, float width, float height,
-                                                 TextHAlignment horizontal, TextVAlignment vertical,
-                                                 const std::string& language);
+                                                 bool upperCase, float width, float height, TextHAlignment horizontal,
+                                                 TextVAlignment vertical, const std::string& language);
 
     // Korean and Japanese show long texts on one line.
     static bool useOneLinerTextForLongText();

@@ -23,10 +23,10 @@ TEST(ScreenScale, FollowsDensityAndHeightWithinItsBounds) {
         float dpi;
         float scale;
     } cases[] = {
-        {768, 326, 1.0f},     // the reference screen
-        {1536, 264, 2.0f},    // sqrt(1.62) = 1.27 is below h / 768
-        {720, 500, 1.125f},   // never above h / 640
-        {720, 100, 1.0f},     // never below 1
+        {768, 326, 1.0f},      // the reference screen
+        {1536, 264, 2.0f},     // sqrt(1.62) = 1.27 is below h / 768
+        {720, 500, 1.125f},    // never above h / 640
+        {720, 100, 1.0f},      // never below 1
         {1080, 480, 1.43894f}, // sqrt((480 / 326) x (1080 / 768))
         {2560, 640, 3.33333f}, // sqrt(6.54) = 2.56 is below h / 768
     };
@@ -71,13 +71,23 @@ TEST_F(Launch, ALargeTabletTakesTheDoubleResourcesAndEverySearchPathInOrder) {
     EXPECT_FLOAT_EQ(engine::Director::shared().contentScaleFactor(), 2);
     EXPECT_EQ(designSize(), engine::Size(1024, 768));
     EXPECT_EQ(engine::Director::shared().glView()->policy(), engine::ResolutionPolicy::FixedHeight);
-    const std::vector<std::string> expected = {
-        "resources-ipadhd",  "resources-ipadhd/batchnodes", "resources-ipadhd/titlescreen",
-        "resources-ipadhd/worldmap", "shaders",             "sounds",
-        "sounds/ambient",    "sounds/city",                 "sounds/gameplay",
-        "sounds/kiosk",      "sounds/map",                  "sounds/ui",
-        "sounds/zombie vo",  "sounds/music",                "sounds/challenges",
-        "sounds/lagoon",     "sounds/boss"};
+    const std::vector<std::string> expected = {"resources-ipadhd",
+                                               "resources-ipadhd/batchnodes",
+                                               "resources-ipadhd/titlescreen",
+                                               "resources-ipadhd/worldmap",
+                                               "shaders",
+                                               "sounds",
+                                               "sounds/ambient",
+                                               "sounds/city",
+                                               "sounds/gameplay",
+                                               "sounds/kiosk",
+                                               "sounds/map",
+                                               "sounds/ui",
+                                               "sounds/zombie vo",
+                                               "sounds/music",
+                                               "sounds/challenges",
+                                               "sounds/lagoon",
+                                               "sounds/boss"};
     EXPECT_EQ(engine::Files::shared().searchPaths(), expected);
     EXPECT_DOUBLE_EQ(engine::Director::shared().frameInterval(), 1.0 / 60);
     EXPECT_FALSE(engine::Director::shared().statsDisplay());
@@ -183,9 +193,9 @@ TEST_F(Lifecycle, ForegroundReadsTheTimeResumesAndChecksTheVersion) {
     EXPECT_EQ(countAudioCalls("resumeAll"), 1);
     EXPECT_NE(testing_support::Jvm::takeCalls().find("checkSetWasBooted()"), std::string::npos);
     expectInOrder({"JNI:saveDictionary - pL7S1wgahClxjqnieD", "CloudUtil: enteredForeground",
-                   "LocalNotificationWrapper::cancelAllNotifications()",
-                   "event DID_ENTER_FOREGROUND, director running", "AnalyticsTracker: sendLoginEvent",
-                   "Version check from applicationWillEnterForeground", "AnalyticsTracker: versionCheck"});
+                   "LocalNotificationWrapper::cancelAllNotifications()", "event DID_ENTER_FOREGROUND, director running",
+                   "AnalyticsTracker: sendLoginEvent", "Version check from applicationWillEnterForeground",
+                   "AnalyticsTracker: versionCheck"});
 }
 
 TEST_F(Lifecycle, AnotherReasonKeepsTheEffectsPausedWhileTheDirectorRuns) {

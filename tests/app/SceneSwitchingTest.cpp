@@ -128,11 +128,12 @@ TEST_F(SceneSwitching, MusicOfEveryScene) {
         int scene;
         int level;
         MusicIds music;
-    } cases[] = {{1, 0, MusicIdMap},      {3, 0, MusicIdDrivethru}, {4, 0, MusicIdMap},  {5, 0, MusicIdNone},
-                 {9, 0, MusicIdNone},     {2, 5, MusicIdGameplay},  {2, 40, MusicIdBeach}, {2, 100, MusicIdSnow},
-                 {2, 130, MusicIdCity},   {2, 70, MusicIdLagoon},   {2, 209, MusicIdBoss}, {2, 213, MusicIdBoss}};
+    } cases[] = {{1, 0, MusicIdMap},    {3, 0, MusicIdDrivethru}, {4, 0, MusicIdMap},    {5, 0, MusicIdNone},
+                 {9, 0, MusicIdNone},   {2, 5, MusicIdGameplay},  {2, 40, MusicIdBeach}, {2, 100, MusicIdSnow},
+                 {2, 130, MusicIdCity}, {2, 70, MusicIdLagoon},   {2, 209, MusicIdBoss}, {2, 213, MusicIdBoss}};
     for (const auto& c : cases) {
-        std::shared_ptr<LevelInfo> level = c.level ? LevelInfo::levelInfoForLevelNumber(LevelNumbers(c.level)) : nullptr;
+        std::shared_ptr<LevelInfo> level =
+            c.level ? LevelInfo::levelInfoForLevelNumber(LevelNumbers(c.level)) : nullptr;
         EXPECT_EQ(SceneChanger::musicIdForScene(SceneIds(c.scene), level), c.music) << c.scene << " " << c.level;
     }
 }
@@ -189,23 +190,20 @@ TEST_F(SceneSwitching, SpriteFramesSurviveOnlyBetweenMenuMapAndKiosk) {
 
 TEST_F(SceneSwitching, EachTargetLoadsItsAtlasesInOrder) {
     changeTo(SceneIdKiosk, "KioskScene");
-    EXPECT_TRUE(containsRun(atlasRequests(),
-                            {"popup_assets", "popup_assets_2", "popup_assets_3", "kiosk_assets", "kiosk_assets_2",
-                             "general_hud_assets", "general_hud_assets_2", "competition_assets", "tapjoy_offerwall",
-                             "inAppGradient"}));
+    EXPECT_TRUE(containsRun(atlasRequests(), {"popup_assets", "popup_assets_2", "popup_assets_3", "kiosk_assets",
+                                              "kiosk_assets_2", "general_hud_assets", "general_hud_assets_2",
+                                              "competition_assets", "tapjoy_offerwall", "inAppGradient"}));
     log.clear();
     changeTo(SceneIdWorldMap, "WorldMap");
-    EXPECT_TRUE(containsRun(atlasRequests(),
-                            {"popup_assets", "popup_assets_2", "popup_assets_3", "world_map_assets",
-                             "world_map_mist_assets", "general_hud_assets", "general_hud_assets_2",
-                             "competition_assets", "tapjoy_offerwall", "inAppGradient"}));
+    EXPECT_TRUE(containsRun(atlasRequests(), {"popup_assets", "popup_assets_2", "popup_assets_3", "world_map_assets",
+                                              "world_map_mist_assets", "general_hud_assets", "general_hud_assets_2",
+                                              "competition_assets", "tapjoy_offerwall", "inAppGradient"}));
     log.clear();
     GameState::sharedState()->currentLevelNumber = 130; // city: both atlases of the level
     changeTo(SceneIdGame, "GameScene");
-    EXPECT_TRUE(containsRun(atlasRequests(),
-                            {"popup_assets", "popup_assets_2", "popup_assets_3", "general_hud_assets",
-                             "bait_smell_assets", "game_assets", "hud_assets", "general_hud_assets_2",
-                             "competition_assets", "bg_assets_city", "level_assets_city"}));
+    EXPECT_TRUE(containsRun(atlasRequests(), {"popup_assets", "popup_assets_2", "popup_assets_3", "general_hud_assets",
+                                              "bait_smell_assets", "game_assets", "hud_assets", "general_hud_assets_2",
+                                              "competition_assets", "bg_assets_city", "level_assets_city"}));
     log.clear();
     changeTo(SceneIdSettings, "SettingsScene");
     EXPECT_TRUE(containsRun(atlasRequests(), {"general_hud_assets", "general_hud_assets_2", "mainmenu_assets"}));
@@ -255,8 +253,10 @@ TEST_F(SceneSwitching, TheCloudDialogIsOfferedExceptForTheMenuAndSettings) {
 
     // Loading from the cloud leads to the settings instead, with the music stopped.
     SceneChanger::sharedChanger()->changeScene(SceneIdKiosk);
-    ASSERT_TRUE(harness.runUntil([] { return engine::Director::shared().runningScene()->typeName() == "LoaderScene" &&
-                                             !engine::Director::shared().isTransitioning(); }));
+    ASSERT_TRUE(harness.runUntil([] {
+        return engine::Director::shared().runningScene()->typeName() == "LoaderScene" &&
+               !engine::Director::shared().isTransitioning();
+    }));
     harness.stepSeconds(0.5f);
     GNUtils::dispatchCustomEvent("kCloudUserWantsToLoadFromCloud");
     EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, SceneIdSettings);

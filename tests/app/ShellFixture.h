@@ -20,8 +20,7 @@
 // Puts the shell's singletons back to a fresh start around each test, over a fresh engine.
 inline void resetShellState() {
     std::shared_ptr<PauseManager> pause = PauseManager::sharedManager();
-    pause->device = pause->popup = pause->cloudDialog = pause->videoAd = pause->offerwall = pause->videoOpening =
-        false;
+    pause->device = pause->popup = pause->cloudDialog = pause->videoAd = pause->offerwall = pause->videoOpening = false;
     pause->paused = false;
     SoundPlayer::sharedPlayer()->stopAllSounds();
     SoundPlayer::sharedPlayer()->updateCameraPosition({}, 0);

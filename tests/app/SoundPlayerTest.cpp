@@ -1,5 +1,5 @@
-#include "app/HardwareDetection.h"
 #include "app/SoundPlayer.h"
+#include "app/HardwareDetection.h"
 #include "tests/app/ShellFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "app/GameSettings.h"
 #include "app/TextContainer.h"
+#include "app/GameSettings.h"
 #include "app/TextManager.h"
 #include "engine/testkit/Harness.h"
 
@@ -63,9 +63,8 @@ TEST_F(TextNodes, ALanguageOverrideChoosesTheFontKind) {
     EXPECT_FLOAT_EQ(forced->ttfLabel()->anchorPoint().x, 1);
     EXPECT_FLOAT_EQ(forced->ttfLabel()->anchorPoint().y, 0.15f);
     // The overloads with a trailing language pass no override on.
-    std::shared_ptr<TextContainer> twin = TextContainer::create("abc", TextStyleDefault, 1, false, 0,
-                                                                engine::TextHAlign::Center,
-                                                                engine::TextVAlign::Center, "ru");
+    std::shared_ptr<TextContainer> twin = TextContainer::create(
+        "abc", TextStyleDefault, 1, false, 0, engine::TextHAlign::Center, engine::TextVAlign::Center, "ru");
     EXPECT_FALSE(twin->usesTTF());
 }
 

@@ -1,5 +1,5 @@
-#include "app/GameSettings.h"
 #include "app/TextManager.h"
+#include "app/GameSettings.h"
 #include "app/TimerController.h"
 #include "engine/labels/Label.h"
 #include "engine/testkit/Harness.h"
