@@ -99,6 +99,13 @@ TEST_F(SceneSwitching, ANewMusicStopsAtTheChangeAndStartsWithTheTarget) {
     EXPECT_FALSE(player->musicSound());
 }
 
+TEST_F(SceneSwitching, WithMusicSwitchedOffAChangeStartsNone) {
+    GameSettings::sharedSettings()->musicEnabled = false;
+    changeTo(SceneIdKiosk, "KioskScene");
+    EXPECT_EQ(SoundPlayer::sharedPlayer()->currentMusicId(), MusicIdNone);
+    EXPECT_EQ(countCalls("play _music_drivethru.ogg loop=1 volume=1.00"), 0);
+}
+
 TEST_F(SceneSwitching, ABossHuntPlaysBossMusicAndLogsItsWorld) {
     sdk::analytics::testing::reset();
     gn::FirebaseAppHelper::sharedHelper()->initializeFireBaseApp();
