@@ -1,6 +1,6 @@
 #pragma once
 
-// The five worlds.
+// The five worlds, in map order.
 enum WorldThemes : int {
     WorldThemeSwamp = 0,
     WorldThemeBeach = 1,

@@ -1,11 +1,18 @@
 #include "services/IAPInfo.h"
 
-#include "app/Allocators.h"
 #include "platform/GNLOG.h"
 
+std::shared_ptr<IAPInfo> IAPInfo::_sharedInfo;
+
 std::shared_ptr<IAPInfo> IAPInfo::sharedInfo() {
-    static std::shared_ptr<IAPInfo> info = gn_managed_allocator<IAPInfo>::alloc();
-    return info;
+    if (!_sharedInfo) _sharedInfo = std::make_shared<IAPInfo>();
+    return _sharedInfo;
+}
+
+std::shared_ptr<CurrencyPackInfo> IAPInfo::updatedCurrencyPackInfoWithProductId(const std::string& productId) {
+    for (const auto& pack : packs)
+        if (pack && pack->productId == productId) return pack;
+    return {};
 }
 
 void IAPInfo::requestProductInfoFromAppStore() {

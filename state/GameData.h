@@ -77,6 +77,13 @@ public:
     void setPlayerLevel(int level);
     bool isPaidUser();
     void setIsPaidUser(int value);
+    int currentCashAmount();
+    int currentPremiumCurrencyAmount();
+    // Perfect hunts of all worlds together.
+    int perfectHuntsTotal();
+    // a.b or a.b.c as a x 10000 + b x 100 + c; the empty text stands for the running version. A text without two
+    // whole-number parts reads as 0.
+    int currentGameVersionInteger(std::string version);
 
     // --- misc group -----------------------------------------------------------------------------------------------
     void loadMiscData();
@@ -183,6 +190,7 @@ public:
     // Kiosk machines and customers advanced to the current trusted time (production while away).
     void updateKioskSceneDataToCurrentTime();
     void loadCompetitionInfo();
+    std::shared_ptr<GameDataForCompetitionInfo> getCompetitionInfo();
     // Grants the league rewards that are due.
     void checkLeagueRewards();
 

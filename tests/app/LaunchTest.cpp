@@ -10,6 +10,7 @@
 #include "engine/testkit/Harness.h"
 #include "platform/GNLOG.h"
 #include "platform/SaveLoadWrapper.h"
+#include "services/AnalyticsTracker.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/BridgeTest.h"
 
@@ -184,6 +185,7 @@ TEST_F(Lifecycle, BackgroundMarksThePlayPausesAndTellsTheGame) {
 
 TEST_F(Lifecycle, ForegroundReadsTheTimeResumesAndChecksTheVersion) {
     harness->enterBackground();
+    AnalyticsTracker::resetForTesting(); // a first version check of this process: it logs
     testing_support::Jvm::takeCalls();
     log.clear();
     harness->enterForeground();
@@ -194,8 +196,8 @@ TEST_F(Lifecycle, ForegroundReadsTheTimeResumesAndChecksTheVersion) {
     EXPECT_NE(testing_support::Jvm::takeCalls().find("checkSetWasBooted()"), std::string::npos);
     expectInOrder({"JNI:saveDictionary - pL7S1wgahClxjqnieD", "CloudUtil: enteredForeground",
                    "LocalNotificationWrapper::cancelAllNotifications()", "event DID_ENTER_FOREGROUND, director running",
-                   "AnalyticsTracker: sendLoginEvent", "Version check from applicationWillEnterForeground",
-                   "AnalyticsTracker: versionCheck"});
+                   "AnalyticsTracker: no address is set for the loginTag request", // the login event
+                   "Version check from applicationWillEnterForeground", "Version check from AnalyticsTracker"});
 }
 
 TEST_F(Lifecycle, AnotherReasonKeepsTheEffectsPausedWhileTheDirectorRuns) {

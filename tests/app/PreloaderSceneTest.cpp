@@ -70,9 +70,9 @@ TEST_F(Preloader, LeavesForTheMainMenuAtTheFirstTickOnceEverythingAnswered) {
     testing_support::Jvm::flushAnswers();
     testing_support::Jvm::pump();
     EXPECT_EQ(preloader->answerCount(), 48);
-    EXPECT_EQ(log.count("NetworkListener: run"), 1);
-    EXPECT_EQ(log.count("AnalyticsTracker: getCountrySet"), 1);
-    testing_support::Jvm::takeCalls();
+    // The network listener asks for the reachability when it starts (then once a second, in frames).
+    EXPECT_GE(countLines(testing_support::Jvm::takeCalls(), "isReachable()"), 1);
+    EXPECT_TRUE(log.contains("no address is set for the locationTag request")); // the country lookup
 
     harness->stepFrames(29);
     EXPECT_EQ(running(), "PreloaderScene");
