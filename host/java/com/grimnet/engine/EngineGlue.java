@@ -16,6 +16,8 @@ public final class EngineGlue {
 
     /** Runs the game's start hook once. */
     public static native void nativeStart();
+    /** Where the packaged assets lie and where the game may write its files. */
+    public static native void nativeSetFolders(String assets, String writable);
     /** Creates the view of the given frame size and runs the application's launch. */
     public static native boolean nativeLaunch(int width, int height, float dpi);
     /** Runs one frame of dt seconds. */

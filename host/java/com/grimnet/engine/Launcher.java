@@ -32,6 +32,7 @@ public final class Launcher {
         int width = 1280;
         int height = 720;
         float dpi = 320;
+        String assets = "assets";
         for (int i = 0; i < args.length; i++) {
             switch (args[i]) {
                 case "--lib": lib = args[++i]; break;
@@ -45,6 +46,7 @@ public final class Launcher {
                     break;
                 }
                 case "--dpi": dpi = Float.parseFloat(args[++i]); break;
+                case "--assets": assets = args[++i]; break;
                 default:
                     System.err.println("unknown option " + args[i]);
                     System.exit(2);
@@ -58,6 +60,8 @@ public final class Launcher {
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");
         activity.onCreate();
+        String files = Paths.get(System.getProperty("game.dataDir", "data"), "files").toAbsolutePath().toString();
+        EngineGlue.nativeSetFolders(Paths.get(assets).toAbsolutePath().toString(), files);
         if (!EngineGlue.nativeLaunch(width, height, dpi)) {
             System.err.println("launch failed");
             System.exit(1);
