@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "frontend/SettingsScene.h"
+#include "platform/GNLOG.h"
 #include "platform/JNIDevice.h"
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
@@ -100,6 +101,7 @@ void CloudUtil::start() {
 }
 
 void CloudUtil::enteredForeground() {
+    GNLOG::LOG("CloudUtil: enteredForeground");
     if (cloudSwitchedOff() || !isCloudAvailable() || !cloudSaveEnabled()) return;
     if (!JNI::isAmazonBuild()) {
         _cloudStateReceived = false;
@@ -109,6 +111,7 @@ void CloudUtil::enteredForeground() {
 }
 
 void CloudUtil::enteredBackground() {
+    GNLOG::LOG("CloudUtil: enteredBackground");
     tryToUpdateCurrentGameStateToCloud(false);
 }
 
@@ -167,6 +170,8 @@ bool CloudUtil::shouldDisplayNoticeIcon() {
 }
 
 bool CloudUtil::openCloudPopupIfNeeded() {
+    GNLOG::LOG("CloudUtil: openCloudPopupIfNeeded");
+    if (opensDialogForTesting) return true;
     switch (currentCloudStatus()) {
     case 1:
         openLoadFromCloudDialog();
