@@ -27,6 +27,7 @@ protected:
         engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/");
         AnalyticsTracker::resetForTesting();
         AnalyticsTracker::instance().parseResponseOnAnalyticsLimitTag("{\"level\":\"low\",\"limits\":{\"low\":1000}}");
+        _sessionWasStarted = AnalyticsHelper::sessionStarted;
         AnalyticsHelper::sessionStarted = true;
         std::srand(1);
         srandom(1);
@@ -35,6 +36,7 @@ protected:
     void TearDown() override {
         DebugVariables::sharedVariables()->randomChallengeOption = true;
         DebugVariables::sharedVariables()->levelHazardsPresent = false;
+        AnalyticsHelper::sessionStarted = _sessionWasStarted;
         GameDataTest::TearDown();
         if (_hadZone)
             setenv("TZ", _savedZone.c_str(), 1);
@@ -71,5 +73,6 @@ protected:
 
 private:
     std::string _savedZone;
+    bool _sessionWasStarted = false;
     bool _hadZone = false;
 };
