@@ -75,6 +75,13 @@ public:
     void setPlayerLevel(int level);
     bool isPaidUser();
     void setIsPaidUser(int value);
+    int currentCashAmount();
+    int currentPremiumCurrencyAmount();
+    // Perfect hunts of all worlds together.
+    int perfectHuntsTotal();
+    // a.b or a.b.c as a x 10000 + b x 100 + c; the empty text stands for the running version. A text without two
+    // whole-number parts reads as 0.
+    int currentGameVersionInteger(std::string version);
 
     // --- misc group -----------------------------------------------------------------------------------------------
     void loadMiscData();
@@ -179,6 +186,7 @@ public:
     void syncDroidsWithFirebase(float dt);
     void loadKioskInfo();
     void loadCompetitionInfo();
+    std::shared_ptr<GameDataForCompetitionInfo> getCompetitionInfo();
 
     // Tests: drops the instance (as a new process would start without one).
     static void resetSharedDataForTesting();

@@ -8,6 +8,10 @@ std::string& versionNameStorage() {
     static std::string name = "1.0.0";
     return name;
 }
+std::string& languageCodeStorage() {
+    static std::string code = "en";
+    return code;
+}
 float g_dpi = 320;
 int g_maxTextureSize = 4096;
 
@@ -31,6 +35,22 @@ std::string Application::versionName() const {
 
 void Application::setVersionName(const std::string& name) {
     versionNameStorage() = name;
+}
+
+std::string Application::currentVersionName() {
+    return g_application ? g_application->versionName() : versionNameStorage();
+}
+
+std::string Application::currentLanguageCode() const {
+    return languageCodeStorage();
+}
+
+void Application::setLanguageCode(const std::string& code) {
+    languageCodeStorage() = code;
+}
+
+std::string Application::deviceLanguageCode() {
+    return g_application ? g_application->currentLanguageCode() : languageCodeStorage();
 }
 
 float Device::dpi() {

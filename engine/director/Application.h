@@ -24,6 +24,12 @@ public:
     // The app's version name ("1.0.0" unless the platform sets one).
     virtual std::string versionName() const;
     static void setVersionName(const std::string& name);
+    // The version name of the running application object, or the platform's when there is none.
+    static std::string currentVersionName();
+    // The device's language code as the platform reports it ("en" unless it sets one).
+    virtual std::string currentLanguageCode() const;
+    static void setLanguageCode(const std::string& code);
+    static std::string deviceLanguageCode();
 };
 
 // Device facts the platform reports; inputs of the harness.

@@ -3,6 +3,8 @@
 #include "engine/net/Http.h"
 #include "engine/net/ScriptedTransport.h"
 #include "platform/JNIDevice.h"
+#include "services/AnalyticsHelper.h"
+#include "services/AnalyticsTracker.h"
 #include "tests/state/GameDataFixture.h"
 #include "tests/support/Jvm.h"
 
@@ -33,16 +35,23 @@ TEST_F(GameDataTest, PlayedMinutesReportOnTheirSchedule) {
         {6060, nullptr},
         {181, nullptr},
     };
+    // Events of every priority wait in the event log's queue while the network is down.
+    engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/");
+    AnalyticsTracker::resetForTesting();
+    AnalyticsTracker& tracker = AnalyticsTracker::instance();
+    tracker.parseResponseOnAnalyticsLimitTag("{\"level\":\"low\",\"limits\":{\"low\":1000}}");
+    AnalyticsHelper::sessionStarted = true;
     auto game = data();
     for (const Case& c : cases) {
         game->getMiscData()->minutesPlayed = c.minute - 1;
         testing_support::Jvm::takeCalls();
-        log.clear();
+        std::size_t held = tracker.heldRequests(0).size();
         game->minutePassed();
         EXPECT_EQ(game->getMiscData()->minutesPlayed, c.minute);
-        EXPECT_EQ(log.count("Analytics design event GameplayTime:"), c.event ? 1 : 0) << c.minute;
-        if (c.event) {
-            EXPECT_TRUE(log.contains(std::string("Analytics design event ") + c.event)) << c.minute;
+        EXPECT_EQ(tracker.heldRequests(0).size(), held + (c.event ? 1 : 0)) << c.minute;
+        if (c.event && tracker.heldRequests(0).size() > held) {
+            const std::string& body = tracker.heldRequests(0).requests().back()->data();
+            EXPECT_NE(body.find(std::string("\"eventId\":\"") + c.event + "\""), std::string::npos) << c.minute;
         }
         EXPECT_EQ(javaSaves("kfkjbnn44gfkj"), 1) << c.minute;
     }

@@ -1,0 +1,14 @@
+#include "services/IAPInfo.h"
+
+std::shared_ptr<IAPInfo> IAPInfo::_sharedInfo;
+
+std::shared_ptr<IAPInfo> IAPInfo::sharedInfo() {
+    if (!_sharedInfo) _sharedInfo = std::make_shared<IAPInfo>();
+    return _sharedInfo;
+}
+
+std::shared_ptr<CurrencyPackInfo> IAPInfo::updatedCurrencyPackInfoWithProductId(const std::string& productId) {
+    for (const auto& pack : packs)
+        if (pack && pack->productId == productId) return pack;
+    return {};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "services/CurrencyPackInfo.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The currency packs the shop sells (the lookup the purchase analytics uses).
+class IAPInfo {
+public:
+    static std::shared_ptr<IAPInfo> sharedInfo();
+
+    // The first pack whose product id equals the id; empty when none does.
+    std::shared_ptr<CurrencyPackInfo> updatedCurrencyPackInfoWithProductId(const std::string& productId);
+
+    std::vector<std::shared_ptr<CurrencyPackInfo>> packs;
+
+private:
+    static std::shared_ptr<IAPInfo> _sharedInfo;
+};
