@@ -1,6 +1,8 @@
 #include "app/PauseManager.h"
 
 #include "app/Allocators.h"
+#include "app/SoundPlayer.h"
+#include "engine/director/Director.h"
 
 std::shared_ptr<PauseManager>& PauseManager::_sharedManager = *new std::shared_ptr<PauseManager>();
 
@@ -9,16 +11,74 @@ std::shared_ptr<PauseManager> PauseManager::sharedManager() {
     return _sharedManager;
 }
 
+void PauseManager::devicePaused() {
+    device = true;
+    checkStatus();
+}
+
+void PauseManager::deviceResumed() {
+    device = false;
+    checkStatus();
+}
+
 void PauseManager::popupPaused() {
-    _popup = true;
+    popup = true;
     checkStatus();
 }
 
 void PauseManager::popupResumed() {
-    _popup = false;
+    popup = false;
+    checkStatus();
+}
+
+void PauseManager::cloudPopupPaused() {
+    cloudDialog = true;
+    checkStatus();
+}
+
+void PauseManager::cloudPopupResumed() {
+    cloudDialog = false;
+    checkStatus();
+}
+
+void PauseManager::ironSourcePaused() {
+    videoAd = true;
+    videoOpening = false;
+    checkStatus();
+}
+
+void PauseManager::ironSourceResumed() {
+    videoAd = false;
+    videoOpening = false;
+    checkStatus();
+}
+
+void PauseManager::tapJoyPaused() {
+    offerwall = true;
+    videoOpening = false;
+    checkStatus();
+}
+
+void PauseManager::tapJoyResumed() {
+    offerwall = false;
+    videoOpening = false;
+    checkStatus();
+}
+
+void PauseManager::pauseForVideoOpening() {
+    videoOpening = true;
     checkStatus();
 }
 
 void PauseManager::checkStatus() {
-    _paused = _popup;
+    const bool anyReason = device || popup || cloudDialog || videoAd || offerwall || videoOpening;
+    if (anyReason && !paused) {
+        paused = true;
+        engine::Director::shared().pause();
+        SoundPlayer::sharedPlayer()->setAllEffectsPaused(true);
+    } else if (!anyReason && paused) {
+        paused = false;
+        engine::Director::shared().resume();
+        SoundPlayer::sharedPlayer()->setAllEffectsPaused(false);
+    }
 }

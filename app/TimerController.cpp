@@ -1,19 +1,127 @@
 #include "app/TimerController.h"
 
+#include "app/GNUtils.h"
+#include "app/TextManager.h"
+#include "platform/JNIDevice.h"
+#include "platform/SaveLoadWrapper.h"
+#include "platform/TimeWrapper.h"
+
 #include <sys/time.h>
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+const char* const kTimeRecordName = "pL7S1wgahClxjqnieD";
+const char* const kElapsedKey = "U0UqfmRUhNOlLTX2MY";
+const char* const kWallKey = "3EGjLl4RKYJWsRHzeX";
+} // namespace
 
 double TimerController::_timeOffset = 0;
 std::function<double()> TimerController::_clock;
+std::string TimerController::_secondsLetter = "s";
+std::string TimerController::_minutesLetter = "m";
+std::string TimerController::_hoursLetter = "h";
+std::string TimerController::_daysLetter = "d";
+
+std::string TimerController::formatTime(int seconds) {
+    return formatTime(seconds, TimeFormatSpaced);
+}
+
+std::string TimerController::formatTime(int seconds, TimeFormatTypes type) {
+    const int h = static_cast<int>(std::floor(static_cast<float>(seconds) / 3600.0f));
+    const int m = static_cast<int>(std::floor(static_cast<float>(seconds % 3600) / 60.0f));
+    const int s = seconds % 60;
+    const char* H = _hoursLetter.c_str();
+    const char* M = _minutesLetter.c_str();
+    const char* S = _secondsLetter.c_str();
+
+    switch (type) {
+    case TimeFormatCompact:
+    case TimeFormatTwoParts: {
+        const char* twoParts = type == TimeFormatCompact ? "%d%s%02d%s" : "%d%s %02d%s";
+        if (h >= 1) return GNUtils::sprintf(twoParts, h, H, m, M);
+        if (m >= 1) return GNUtils::sprintf(twoParts, m, M, s, S);
+        if (s >= 1) return GNUtils::sprintf("%d%s", s, S);
+        return "00:00:00";
+    }
+    case TimeFormatClock:
+        if (h >= 1) return GNUtils::sprintf("%d:%02d", h, m);
+        if (m >= 1) return GNUtils::sprintf("%d:%02d", m, s);
+        if (s >= 1) return GNUtils::sprintf("%d", s);
+        return "00:00:00";
+    case TimeFormatFullClock:
+        if (h >= 1) return GNUtils::sprintf("%02d:%02d:%02d", h, m, s);
+        if (m >= 1) return GNUtils::sprintf("00:%02d:%02d", m, s);
+        if (s >= 1) return GNUtils::sprintf("00:00:%02d", s);
+        return "00:00:00";
+    case TimeFormatParts: {
+        std::string text;
+        if (h != 0) text += GNUtils::sprintf("%d%s", h, H);
+        if (m != 0) text += GNUtils::sprintf("%d%s", m, M);
+        if (s != 0 && h == 0) text += GNUtils::sprintf("%d%s", s, S);
+        return text;
+    }
+    default: {
+        // 0, 4, 5 and above 7: spaced parts; 5 and above also show the seconds beside hours.
+        const bool secondsWithHours = type == TimeFormatAllParts || type > TimeFormatFullClock;
+        std::string text;
+        if (h != 0) text += GNUtils::sprintf(m >= 1 || s >= 1 ? "%d%s " : "%d%s", h, H);
+        if (m != 0) text += GNUtils::sprintf(s >= 1 ? "%d%s " : "%d%s", m, M);
+        if (s != 0 && (h == 0 || secondsWithHours)) text += GNUtils::sprintf("%d%s", s, S);
+        return text;
+    }
+    }
+}
+
+void TimerController::languageUpdated() {
+    std::shared_ptr<TextManager> texts = TextManager::sharedManager();
+    _secondsLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_SECONDS");
+    _minutesLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_MINUTES");
+    _hoursLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_HOURS");
+    _daysLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_DAYS");
+}
+
+std::string TimerController::formatDate(double time) {
+    const time_t seconds = static_cast<time_t>(time);
+    tm local{};
+    localtime_r(&seconds, &local);
+    char text[80];
+    const size_t length = strftime(text, sizeof text, "%Y.%m.%d %X", &local);
+    return std::string(text, length);
+}
 
 double TimerController::currentTimeStampInternal() {
     if (_clock) return _clock();
     timeval now{};
     gettimeofday(&now, nullptr);
-    return double(now.tv_sec) + double(now.tv_usec) / 1e6;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_usec) / 1e6;
 }
 
 double TimerController::currentTimeStamp() {
     return currentTimeStampInternal() + _timeOffset;
+}
+
+void TimerController::updateTimeOffset() {
+    engine::ValueMap record = gn::SaveLoadWrapper::loadDictionary(kTimeRecordName);
+    const double storedElapsed = GNUtils::getValueFromDictionaryOrDefault<double>(record, kElapsedKey, -1.0);
+    const double wallNow = currentTimeStampInternal();
+    const double elapsedNow = static_cast<double>(gn::TimeWrapper::getElapsedRealTime()) / 1000.0;
+    const bool rebooted = JNI::checkSetWasBooted();
+
+    // A record missing either key is treated as none: a missing wall time would otherwise read as 1970.
+    const bool complete = record.count(kElapsedKey) > 0 && record.count(kWallKey) > 0;
+    if (!rebooted && complete && storedElapsed < elapsedNow) {
+        const double storedWall = GNUtils::getValueFromDictionaryOrDefault<double>(record, kWallKey, -1.0);
+        _timeOffset = (elapsedNow - storedElapsed) - (wallNow - storedWall);
+        return;
+    }
+
+    _timeOffset = 0;
+    record[kElapsedKey] = engine::Value(elapsedNow);
+    record[kWallKey] = engine::Value(wallNow);
+    gn::SaveLoadWrapper::writeDictionary(record, kTimeRecordName, false);
+    gn::SaveLoadWrapper::preloadDictionary(kTimeRecordName);
 }
 
 void TimerController::setClockForTesting(std::function<double()> clock) {

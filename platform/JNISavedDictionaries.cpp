@@ -1,5 +1,6 @@
 #include "platform/JNISavedDictionaries.h"
 
+#include "engine/base/GameThread.h"
 #include "platform/CallbackRegistry.h"
 #include "platform/Env.h"
 #include "platform/GNLOG.h"
@@ -9,12 +10,22 @@ namespace JNI {
 
 void preloadDictionary(const std::string& name, const DictionaryAnswer& answer) {
     initFirst();
-    if (!canCall("preloadDictionary", Env::mid_preloadDictionary)) return;
+    // A request Java never got still answers (as a failure, on the game thread), so nobody waits for it forever.
+    const auto answerFailure = [answer] {
+        if (answer) engine::GameThread::post([answer] { answer(false, std::string()); });
+    };
+    if (!canCall("preloadDictionary", Env::mid_preloadDictionary)) {
+        answerFailure();
+        return;
+    }
     jlong callback = CallbackRegistry::add(answer);
     JString jname(name);
     Env::jni->CallVoidMethod(Env::activity, Env::mid_preloadDictionary, jname.str, callback);
     Env::jni->DeleteLocalRef(jname.str);
-    checkException("JNI Exception detected in %s", "preloadDictionary");
+    if (checkException("JNI Exception detected in %s", "preloadDictionary")) {
+        CallbackRegistry::remove(callback);
+        answerFailure();
+    }
 }
 
 void saveDictionary(const std::string& name, const char* text) {

@@ -1,5 +1,7 @@
 #include "services/IAPInfo.h"
 
+#include "platform/GNLOG.h"
+
 std::shared_ptr<IAPInfo> IAPInfo::_sharedInfo;
 
 std::shared_ptr<IAPInfo> IAPInfo::sharedInfo() {
@@ -11,4 +13,8 @@ std::shared_ptr<CurrencyPackInfo> IAPInfo::updatedCurrencyPackInfoWithProductId(
     for (const auto& pack : packs)
         if (pack && pack->productId == productId) return pack;
     return {};
+}
+
+void IAPInfo::requestProductInfoFromAppStore() {
+    GNLOG::LOG("IAPInfo: requestProductInfoFromAppStore");
 }

@@ -20,3 +20,20 @@ void CloudUtil::handleCloudUpdate() {
     ++cloudUpdateRequestsForTesting;
     GNLOG::LOG("CloudUtil: cloud push requested");
 }
+
+void CloudUtil::enteredBackground() {
+    GNLOG::LOG("CloudUtil: enteredBackground");
+}
+
+void CloudUtil::enteredForeground() {
+    GNLOG::LOG("CloudUtil: enteredForeground");
+}
+
+bool CloudUtil::openCloudPopupIfNeeded() {
+    GNLOG::LOG("CloudUtil: openCloudPopupIfNeeded");
+    return opensDialogForTesting;
+}
+
+void CloudUtil::updateAlertViews() {
+    GNLOG::LOG("CloudUtil: updateAlertViews");
+}

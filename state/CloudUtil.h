@@ -2,7 +2,7 @@
 
 #include <memory>
 
-// The cloud-save rules over gn::CloudWrapper.
+// The cloud-save rules over gn::CloudWrapper (least form: the lifecycle and dialog calls log; no dialog opens).
 class CloudUtil {
 public:
     static std::shared_ptr<CloudUtil> sharedUtil();
@@ -13,6 +13,15 @@ public:
 
     // Asks for a push of the progress image, when cloud save allows it (for now only counted and logged).
     void handleCloudUpdate();
+    void enteredBackground();
+    void enteredForeground();
+    // True when a dialog opened; its answer comes as "kCloudUserWantsToLoadFromCloud" or
+    // "kCloudUserCanceledCloudDialog".
+    bool openCloudPopupIfNeeded();
+    void updateAlertViews();
+
+    // Tests: whether openCloudPopupIfNeeded reports an open dialog.
+    bool opensDialogForTesting = false;
     // Tests: push requests so far.
     int cloudUpdateRequestsForTesting = 0;
 

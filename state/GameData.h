@@ -56,6 +56,8 @@ public:
     bool isStoreEnabled() const { return _storeEnabled; }
 
     std::vector<std::string> getDataSaveKeys() const { return _dataSaveKeys; }
+    // The same list without creating the object (which loads groups): the preloader asks for them first.
+    static const std::vector<std::string>& dataSaveKeys() { return _dataSaveKeys; }
 
     void setGDPRCached();
     bool isGDPRCached();

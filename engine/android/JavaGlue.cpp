@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/io/Files.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 
@@ -40,6 +41,19 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 
 JNIEXPORT void JNICALL ENGINE_GLUE(nativeStart)(JNIEnv* env, jclass) {
     engine::android::appInit(env);
+}
+
+// The platform's folders: the packaged assets and the app's own files.
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeSetFolders)(JNIEnv* env, jclass, jstring assets, jstring writable) {
+    auto text = [env](jstring s) {
+        if (!s) return std::string();
+        const char* chars = env->GetStringUTFChars(s, nullptr);
+        std::string result = chars ? chars : "";
+        if (chars) env->ReleaseStringUTFChars(s, chars);
+        return result;
+    };
+    engine::Files::shared().setAssetRoot(text(assets));
+    engine::Files::shared().setWritableFolder(text(writable));
 }
 
 JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv*, jclass, jint width, jint height, jfloat dpi) {
@@ -96,6 +110,11 @@ JNIEXPORT jstring JNICALL ENGINE_GLUE(nativeSceneDump)(JNIEnv* env, jclass) {
     else
         out = "(no running scene)\n";
     return env->NewStringUTF(out.c_str());
+}
+
+JNIEXPORT jstring JNICALL ENGINE_GLUE(nativeRunningSceneName)(JNIEnv* env, jclass) {
+    const engine::Scene* scene = engine::Director::shared().runningScene();
+    return env->NewStringUTF(scene ? scene->typeName().c_str() : "");
 }
 
 } // extern "C"

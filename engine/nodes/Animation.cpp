@@ -83,11 +83,13 @@ void Animate::update(float t) {
     auto* sprite = dynamic_cast<Sprite*>(_target);
     if (!sprite) return;
     const auto& frames = _animation->frames();
-    int count = int(frames.size());
-    int total = count * int(_animation->loops());
+    // 64 bits: any unsigned loop count times the frames fits.
+    const long long count = static_cast<long long>(frames.size());
+    const long long total = count * static_cast<long long>(_animation->loops());
     // Frame k shows from k / total of the way; the end shows the last frame.
-    int step = std::min(total - 1, int(std::floor(std::clamp(t, 0.f, 1.f) * float(total) + 1e-4f)));
-    int index = step % count;
+    const long long step =
+        std::min(total - 1, static_cast<long long>(std::floor(std::clamp(t, 0.f, 1.f) * float(total) + 1e-4f)));
+    const int index = static_cast<int>(step % count);
     if (index == _shown && step != 0) return;
     _shown = index;
     sprite->setFrame(frames[std::size_t(index)]);

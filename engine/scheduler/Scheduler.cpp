@@ -24,6 +24,7 @@ struct FrameUpdate {
     Scheduler::Callback fn;
     TargetState* state;
     uint64_t addedInStep;
+    uint64_t ranInStep = 0; // an entry inserted before this one during the step moves it to the next index
     bool removed = false;
 };
 
@@ -229,7 +230,9 @@ void Scheduler::update(float dt) {
     // Indexes, not iterators: callbacks may add entries (they wait for the next step) or remove them (skipped).
     for (std::size_t i = 0; i < d.updates.size(); ++i) {
         FrameUpdate* entry = d.updates[i].get();
-        if (entry->removed || entry->addedInStep == d.stepId || entry->state->paused) continue;
+        if (entry->removed || entry->addedInStep == d.stepId || entry->ranInStep == d.stepId || entry->state->paused)
+            continue;
+        entry->ranInStep = d.stepId;
         entry->fn(dt);
     }
     for (std::size_t i = 0; i < d.timers.size(); ++i) {

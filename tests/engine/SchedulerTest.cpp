@@ -201,9 +201,11 @@ TEST_F(SchedulerTest, EntriesAddedDuringAStepStartNextStep) {
         }
     });
     harness.step();
+    EXPECT_EQ(first, 1) << "an entry placed before the running one must not run it again";
     EXPECT_EQ(second, 0);
     EXPECT_EQ(timer, 0);
     harness.step();
+    EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(timer, 1);
     scheduler().unscheduleAll(&target);

@@ -288,6 +288,24 @@ TEST_F(SpriteTest, FrameAnimationsStepThroughTheirFramesAndKeepTheLast) {
     EXPECT_EQ(sprite->frameName(), "stand.png");
 }
 
+TEST_F(SpriteTest, AnimationsWithVeryManyLoopsStepThroughTheirFrames) {
+    for (const char* name : {"walk_0.png", "walk_1.png", "walk_2.png", "stand.png"})
+        FrameCache::shared().registerFrame(name, Size(10, 10));
+    for (unsigned loops : {1u << 30, kRepeatForever}) {
+        Sprite* sprite = Sprite::createWithFrameName("stand.png");
+        show(sprite);
+        Animation* walk = Animation::createWithFrameNames({"walk_0.png", "walk_1.png", "walk_2.png"}, 0.05f, loops);
+        sprite->run(act::animate(walk));
+        std::vector<std::string> seen;
+        for (int i = 0; i < 8; ++i) {
+            harness->step(1.0f / 60);
+            if (seen.empty() || seen.back() != sprite->frameName()) seen.push_back(sprite->frameName());
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"walk_0.png", "walk_1.png", "walk_2.png"})) << loops;
+        sprite->stopAllActions();
+    }
+}
+
 TEST_F(SpriteTest, LookAndDrawingStateAreRecorded) {
     FrameCache::shared().registerFrame("sky.png", Size(100, 50));
     Sprite* sky = Sprite::createWithFrameName("sky.png");

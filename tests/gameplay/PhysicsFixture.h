@@ -155,10 +155,14 @@ protected:
             world.Step(1.0f / 60, 12, 6);
     }
 
+    // Effects named ".aifc" play as the ".ogg" file of that name.
     int soundsPlayed(const std::string& file) const {
+        std::string played = file;
+        const size_t at = played.find(".aifc");
+        if (at != std::string::npos) played.replace(at, 5, ".ogg");
         int count = 0;
         for (const auto& call : engine::Audio::calls()) {
-            if (call.call == engine::Audio::Call::Play && call.file == file) ++count;
+            if (call.call == engine::Audio::Call::Play && call.file == played) ++count;
         }
         return count;
     }

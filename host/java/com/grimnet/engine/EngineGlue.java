@@ -16,6 +16,8 @@ public final class EngineGlue {
 
     /** Runs the game's start hook once. */
     public static native void nativeStart();
+    /** Where the packaged assets lie and where the game may write its files. */
+    public static native void nativeSetFolders(String assets, String writable);
     /** Creates the view of the given frame size and runs the application's launch. */
     public static native boolean nativeLaunch(int width, int height, float dpi);
     /** Runs one frame of dt seconds. */
@@ -25,4 +27,6 @@ public final class EngineGlue {
     public static native void nativeEnterForeground();
     /** The running scene as text. */
     public static native String nativeSceneDump();
+    /** The class name of the running scene, "" before the first. */
+    public static native String nativeRunningSceneName();
 }

@@ -11,7 +11,8 @@ import java.util.List;
 
 /**
  * Loads the game library, starts it with a desktop activity and plays a script of frames headless:
- * touches, background and foreground at given frames, then prints the scene.
+ * touches, background and foreground at given frames, printing each change of the running scene, then prints
+ * the scene.
  *
  * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D]
  * Script lines: "FRAME down|move|up ID X Y", "FRAME tap X Y", "FRAME background", "FRAME foreground",
@@ -31,6 +32,7 @@ public final class Launcher {
         int width = 1280;
         int height = 720;
         float dpi = 320;
+        String assets = "assets";
         for (int i = 0; i < args.length; i++) {
             switch (args[i]) {
                 case "--lib": lib = args[++i]; break;
@@ -44,6 +46,7 @@ public final class Launcher {
                     break;
                 }
                 case "--dpi": dpi = Float.parseFloat(args[++i]); break;
+                case "--assets": assets = args[++i]; break;
                 default:
                     System.err.println("unknown option " + args[i]);
                     System.exit(2);
@@ -57,6 +60,8 @@ public final class Launcher {
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");
         activity.onCreate();
+        String files = Paths.get(System.getProperty("game.dataDir", "data"), "files").toAbsolutePath().toString();
+        EngineGlue.nativeSetFolders(Paths.get(assets).toAbsolutePath().toString(), files);
         if (!EngineGlue.nativeLaunch(width, height, dpi)) {
             System.err.println("launch failed");
             System.exit(1);
@@ -66,11 +71,17 @@ public final class Launcher {
         long next = System.nanoTime();
         int index = 0;
         boolean quit = false;
+        String scene = "";
         for (int frame = 1; frame <= frames && !quit; frame++) {
             while (index < steps.size() && steps.get(index).frame <= frame) {
                 quit |= apply(steps.get(index++), activity);
             }
             EngineGlue.nativeFrame(dt);
+            String running = EngineGlue.nativeRunningSceneName();
+            if (!running.equals(scene)) {
+                System.out.println("I/Launcher: frame " + frame + ": scene " + running);
+                scene = running;
+            }
             if (realtime) {
                 next += 16_666_667L;
                 long wait = next - System.nanoTime();

@@ -485,13 +485,21 @@ public class GNActivity {
     public String getDeviceOsVersionName() { record("getDeviceOsVersionName"); return setting("osVersion", System.getProperty("os.version", "")); }
     public String getDeviceId() { record("getDeviceId"); return setting("deviceId", ""); }
     public boolean isReachable() { record("isReachable"); return Boolean.parseBoolean(setting("reachable", "false")); }
-    public boolean hasWritePermission() { record("hasWritePermission"); return true; }
+    public boolean hasWritePermission() {
+        record("hasWritePermission");
+        return Boolean.parseBoolean(setting("writePermission", "true"));
+    }
     public void ShowRateDialogIfMeetsConditions() { record("ShowRateDialogIfMeetsConditions"); }
     public long getElapsedRealTime() {
         if (setting("fail", "").equals("getElapsedRealTime")) record("getElapsedRealTime");
+        String fixed = setting("elapsedRealTime", "");
+        if (!fixed.isEmpty()) return Long.parseLong(fixed);
         return (System.nanoTime() - startNanos) / 1_000_000L;
     }
-    public boolean checkSetWasBooted() { record("checkSetWasBooted"); return false; }
+    public boolean checkSetWasBooted() {
+        record("checkSetWasBooted");
+        return Boolean.parseBoolean(setting("wasBooted", "false"));
+    }
 
     // ---- saved games: one file per name in the data folder, reachable while signed in ----
 

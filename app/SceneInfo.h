@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+// Which scene comes next, which one is on screen, and where the main menu's play button leads.
+class SceneInfo {
+public:
+    static std::shared_ptr<SceneInfo> sharedInfo();
+
+    // `SceneIds` values; 0 until the first change.
+    int32_t targetScene = 0;
+    int32_t shownScene = 0;
+    int32_t playTarget = 4;
+};

@@ -1,0 +1,5 @@
+#include "frontend/SettingsScene.h"
+
+bool SettingsScene::init() {
+    return Scene::init();
+}

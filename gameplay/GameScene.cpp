@@ -1,0 +1,5 @@
+#include "gameplay/GameScene.h"
+
+bool GameScene::init() {
+    return Scene::init();
+}

@@ -1,0 +1,5 @@
+#include "kiosk/KioskScene.h"
+
+bool KioskScene::init() {
+    return Scene::init();
+}

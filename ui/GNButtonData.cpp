@@ -1,0 +1,3 @@
+#include "ui/GNButtonData.h"
+
+bool GNButtonData::_isAnyButtonAlreadyPressed = false;

@@ -1,0 +1,5 @@
+#include "worldmap/WorldMap.h"
+
+bool WorldMap::init() {
+    return Scene::init();
+}
