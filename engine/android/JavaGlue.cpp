@@ -7,6 +7,7 @@
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/Files.h"
+#include "engine/net/Http.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 
@@ -54,6 +55,15 @@ JNIEXPORT void JNICALL ENGINE_GLUE(nativeSetFolders)(JNIEnv* env, jclass, jstrin
     };
     engine::Files::shared().setAssetRoot(text(assets));
     engine::Files::shared().setWritableFolder(text(writable));
+}
+
+// The base addresses of the HTTP services, from a property list of service name -> address.
+JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLoadServices)(JNIEnv* env, jclass, jstring file) {
+    if (!file) return JNI_FALSE;
+    const char* chars = env->GetStringUTFChars(file, nullptr);
+    std::string path = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(file, chars);
+    return engine::Http::shared().loadBaseAddressesFromFile(path) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv*, jclass, jint width, jint height, jfloat dpi) {

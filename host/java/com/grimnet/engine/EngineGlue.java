@@ -18,6 +18,8 @@ public final class EngineGlue {
     public static native void nativeStart();
     /** Where the packaged assets lie and where the game may write its files. */
     public static native void nativeSetFolders(String assets, String writable);
+    /** Reads the HTTP services' base addresses from a property list (service name to address). */
+    public static native boolean nativeLoadServices(String file);
     /** Creates the view of the given frame size and runs the application's launch. */
     public static native boolean nativeLaunch(int width, int height, float dpi);
     /** Runs one frame of dt seconds. */

@@ -33,6 +33,7 @@ public final class Launcher {
         int height = 720;
         float dpi = 320;
         String assets = "assets";
+        String services = null;
         for (int i = 0; i < args.length; i++) {
             switch (args[i]) {
                 case "--lib": lib = args[++i]; break;
@@ -47,6 +48,7 @@ public final class Launcher {
                 }
                 case "--dpi": dpi = Float.parseFloat(args[++i]); break;
                 case "--assets": assets = args[++i]; break;
+                case "--services": services = args[++i]; break;
                 default:
                     System.err.println("unknown option " + args[i]);
                     System.exit(2);
@@ -62,6 +64,9 @@ public final class Launcher {
         activity.onCreate();
         String files = Paths.get(System.getProperty("game.dataDir", "data"), "files").toAbsolutePath().toString();
         EngineGlue.nativeSetFolders(Paths.get(assets).toAbsolutePath().toString(), files);
+        if (services != null && !EngineGlue.nativeLoadServices(Paths.get(services).toAbsolutePath().toString())) {
+            System.err.println("services file unusable: " + services);
+        }
         if (!EngineGlue.nativeLaunch(width, height, dpi)) {
             System.err.println("launch failed");
             System.exit(1);
