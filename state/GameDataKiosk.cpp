@@ -4,7 +4,6 @@
 #include "content/ProductsInfo.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "content/ZombieInfoForProducts.h"
-#include "platform/GNLOG.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
 #include "state/GameDataValues.h"
@@ -200,7 +199,6 @@ int GameData::currentProductLevelWithProductType(ProductTypes type) {
 // --- catch-up -------------------------------------------------------------------------------------------------------
 
 void GameData::updateKioskSceneDataToCurrentTime() {
-    GNLOG::LOG("GameData: updateKioskSceneDataToCurrentTime");
     auto machines = machineDataArray();
     loadKioskInfo();
     const double now = TimerController::currentTimeStamp();

@@ -1,7 +1,6 @@
 #include "app/Allocators.h"
 #include "app/TextManager.h"
 #include "content/ItemsInfo.h"
-#include "platform/GNLOG.h"
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
 #include "state/GameDataForRankInfo.h"
@@ -146,7 +145,6 @@ int GameDataForRankInfo::calculateTotalRankScore() {
 }
 
 void GameData::checkLeagueRewards() {
-    GNLOG::LOG("GameData: checkLeagueRewards");
     auto standing = GameDataForRankInfo::createWithStatus(false);
     const int last = standing->isTopRankFull ? standing->rankId : standing->rankId - 1;
     for (int r = 0; r <= last; ++r) {

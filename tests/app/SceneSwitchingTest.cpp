@@ -9,6 +9,7 @@
 #include "sdk/firebase/Analytics.h"
 #include "services/FirebaseAnalyticsHelper.h"
 #include "services/FirebaseAppHelper.h"
+#include "state/GameData.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/LogCapture.h"
 #include "worldmap/WorldMap.h"
@@ -217,14 +218,20 @@ TEST_F(SceneSwitching, EachTargetLoadsItsAtlasesInOrder) {
 }
 
 TEST_F(SceneSwitching, TheKioskDoesItsBookkeepingBeforeItsAtlases) {
+    // Rank 4: the league reward of rank 3 (accessory 18) is due, and giving it saves the accessories.
+    auto game = GameData::sharedData();
+    game->updateRankScore(70);
+    log.clear();
     GNButtonData::setIsAnyButtonAlreadyPressed(true);
     changeTo(SceneIdKiosk, "KioskScene");
     EXPECT_FALSE(GNButtonData::isAnyButtonAlreadyPressed());
     EXPECT_TRUE(GameSettings::sharedSettings()->rewardedVideoAvailable);
+    EXPECT_TRUE(game->accessoryDataWithId(AccessoryIds(18))->isOwned);
     const std::vector<std::string> lines = log.lines();
     std::vector<std::string> steps;
-    for (const char* step : {"GameData: checkLeagueRewards", "IAPInfo: requestProductInfoFromAppStore",
-                             "GameData: updateKioskSceneDataToCurrentTime", "atlas \"kiosk_assets.plist\""}) {
+    // The league rewards save the accessories; the catch-up ends with the kiosk group's save.
+    for (const char* step : {"saveDictionary - gdmmbdyrjfk", "IAPInfo: requestProductInfoFromAppStore",
+                             "saveDictionary - ujfhvndjnjn", "atlas \"kiosk_assets.plist\""}) {
         for (const std::string& line : lines)
             if (line.find(step) != std::string::npos) {
                 steps.push_back(step);
@@ -239,9 +246,10 @@ TEST_F(SceneSwitching, TheKioskDoesItsBookkeepingBeforeItsAtlases) {
                 order.push_back(step);
     EXPECT_EQ(order, steps);
 
-    log.clear();
+    // Rank 6 would give accessory 19, but the settings scene checks no rewards.
+    game->updateRankScore(160);
     changeTo(SceneIdSettings, "SettingsScene");
-    EXPECT_FALSE(log.contains("checkLeagueRewards"));
+    EXPECT_FALSE(game->accessoryDataWithId(AccessoryIds(19))->isOwned);
 }
 
 TEST_F(SceneSwitching, TheCloudDialogIsOfferedExceptForTheMenuAndSettings) {
