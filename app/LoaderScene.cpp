@@ -20,6 +20,7 @@
 #include "kiosk/KioskScene.h"
 #include "levels/LevelInfo.h"
 #include "platform/GNLOG.h"
+#include "services/AnalyticsHelper.h"
 #include "services/FirebaseAnalyticsHelper.h"
 #include "services/GameCenterHelper.h"
 #include "services/IAPInfo.h"
@@ -45,21 +46,6 @@ template <typename T> T* createWithInit() {
 
 bool isKeptScene(int id) {
     return id == SceneIdMainMenu || id == SceneIdKiosk || id == SceneIdWorldMap;
-}
-
-const char* worldName(int theme) {
-    switch (theme) {
-    case WorldThemeBeach:
-        return "Beach";
-    case WorldThemeSnow:
-        return "Snow";
-    case WorldThemeCity:
-        return "City";
-    case WorldThemeLagoon:
-        return "Lagoon";
-    default:
-        return "Swamp";
-    }
 }
 
 std::shared_ptr<LevelInfo> currentLevel() {
@@ -237,7 +223,7 @@ void LoaderScene::transitionWithScene(engine::Scene* scene) {
     if (target == SceneIdGame) {
         level = currentLevel();
         FirebaseAnalyticsHelper::sharedHelper()->logEvent(FirebaseAnalyticsHelper::huntStartedLogEventName,
-                                                          worldName(level->theme));
+                                                          AnalyticsHelper::themeNameWithTheme(level->theme));
     }
     const MusicIds music = SceneChanger::musicIdForScene(static_cast<SceneIds>(target), level);
     std::shared_ptr<SoundPlayer> player = SoundPlayer::sharedPlayer();
