@@ -46,6 +46,16 @@ bool isBossLevel() {
     return GameState::sharedState()->isBossLevel;
 }
 
+// A score that arrives after the time limit fails the challenge instead.
+bool failIfTimedOut(GameDataForChallengeItem& challenge) {
+    const double at = now();
+    if (double(challenge.timeLimit) > std::ceil(at - challenge.startTime)) return false;
+    challenge.state = ChallengeStateFailed;
+    challenge.failTime = at;
+    challenge.timedOut = true;
+    return true;
+}
+
 } // namespace
 
 // --- lifecycle ---------------------------------------------------------------------------------------------------
@@ -162,13 +172,7 @@ bool GameData::matchesCurrentChallengeType(ChallengeTypes type, ChallengeSubType
 void GameData::increaseChallengeScoreBy(int points, ChallengeTypes type, ChallengeSubTypes subType) {
     if (!matchesCurrentChallengeType(type, subType)) return;
     auto current = getCurrentChallengeData();
-    const double at = now();
-    if (double(current->timeLimit) <= std::ceil(at - current->startTime)) {
-        current->state = ChallengeStateFailed;
-        current->failTime = at;
-        current->timedOut = true;
-        return;
-    }
+    if (failIfTimedOut(*current)) return;
     if (points < 0) {
         saveCompetitionData();
         return;
@@ -191,13 +195,7 @@ void GameData::increaseChallengeScoreBy(int points, ChallengeTypes type, Challen
 void GameData::updateChallengeScoreTo(int score, ChallengeTypes type, ChallengeSubTypes subType) {
     if (!matchesCurrentChallengeType(type, subType)) return;
     auto current = getCurrentChallengeData();
-    const double at = now();
-    if (double(current->timeLimit) <= std::ceil(at - current->startTime)) {
-        current->state = ChallengeStateFailed;
-        current->failTime = at;
-        current->timedOut = true;
-        return;
-    }
+    if (failIfTimedOut(*current)) return;
     if (score >= 0) {
         current->currentScore = std::min(score, current->targetAmount);
         if (score >= current->targetAmount) {
