@@ -1,4 +1,5 @@
 #include "state/GameData.h"
+#include "state/MachineSaveKeys.h"
 
 #include "app/Allocators.h"
 #include "app/ConnectionHandler.h"
@@ -26,27 +27,29 @@ constexpr float kServerSettingsTimeout = 15; // seconds
 
 std::shared_ptr<GameData> GameData::_sharedData;
 
+namespace {
+
+std::vector<std::string> allSaveKeys() {
+    std::vector<std::string> keys = {
+        "pL7S1wgahClxjqnieD", // trusted-time record
+        "kfkjbnn44gfkj",      // misc
+        "grgbdsserefs",       // equipment
+        "gdmmbdyrjfk",        // accessories
+        "dkkkvdnhgjtd",       // general
+        "ujfhvndjnjn",        // kiosk
+        "gjejncjfheh",        // droids
+        "gkdmmbb36ddk",       // completed tutorials
+        "jgikmacbgter",       // daily challenges
+    };
+    keys.insert(keys.end(), std::begin(kMachineSaveKeys), std::end(kMachineSaveKeys)); // machines 1 to 38
+    keys.push_back("gjdjbdjjds");                                                      // ad service counters
+    return keys;
+}
+
+} // namespace
+
 // Built at library load: the preloader asks for every one, a progress reset clears every one.
-const std::vector<std::string> GameData::_dataSaveKeys = {
-    "pL7S1wgahClxjqnieD", // trusted-time record
-    "kfkjbnn44gfkj",      // misc
-    "grgbdsserefs",       // equipment
-    "gdmmbdyrjfk",        // accessories
-    "dkkkvdnhgjtd",       // general
-    "ujfhvndjnjn",        // kiosk
-    "gjejncjfheh",        // droids
-    "gkdmmbb36ddk",       // completed tutorials
-    "jgikmacbgter",       // daily challenges
-    // machines 1 to 38
-    "j_letayqnutbb", "x_jmbuenmbjjv", "x_bndeyfujdks", "x_jfwuaakfmbu", "x_ikfmdyrhaqw", "x_vjfhrugkefidf",
-    "x_olkfukdjsyc", "x_tjdmcjsueks", "x_gksdvjrlfjs", "x_kfjjdiemcjs", "x_jfiekksjdye", "x_gjdngmdksie",
-    "x_fokfjsjhekd", "x_ikjfnwkdjjs", "x_jgkdmmsjdue", "x_kgmdjgurksj", "x_polksujfhss", "x_vdjgmdhsyed",
-    "x_juhsmgpslte", "x_ujmdjaaikde", "x_kkdjgitkdhs", "x_nchdnapldjr", "x_aujssogkrsu", "x_fmfkrusjdks",
-    "x_ihksdmbjdhg", "x_ldkfiirsjfk", "x_vlffjeubksd", "x_bndkirjskfv", "x_dkaoorubkds", "x_nvskkgssria",
-    "x_oeksjuuvdka", "x_lmanmdveiad", "x_ordkkqesdat", "x_mdkssjdertk", "x_llakdmreois", "x_paldmreejfk",
-    "x_zmrrogkyjsd", "x_kasdmmaserq",
-    "gjdjbdjjds", // ad service counters
-};
+const std::vector<std::string> GameData::_dataSaveKeys = allSaveKeys();
 
 std::shared_ptr<GameData> GameData::sharedData() {
     if (_sharedData) return _sharedData;
