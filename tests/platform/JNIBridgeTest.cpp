@@ -21,20 +21,6 @@ namespace {
 
 class JNIBridge : public testing_support::BridgeTest {
 protected:
-    // Calls one of the activity's natives as the Java side would, from this thread.
-    void callNative(const char* name, const char* signature, ...) {
-        JNIEnv* env = Jvm::env();
-        jclass cls = env->GetObjectClass(Jvm::activity());
-        jmethodID id = env->GetMethodID(cls, name, signature);
-        env->DeleteLocalRef(cls);
-        ASSERT_NE(id, nullptr) << name;
-        va_list args;
-        va_start(args, signature);
-        env->CallVoidMethodV(Jvm::activity(), id, args);
-        va_end(args);
-        ASSERT_FALSE(env->ExceptionCheck());
-    }
-
     // Re-runs init against another activity object; restores the desktop activity afterwards.
     void initAgainst(jobject activity) {
         JNI::resetForTesting();

@@ -15,20 +15,6 @@ namespace {
 
 class StoreAndGameServices : public testing_support::BridgeTest {
 protected:
-    // Calls one of the activity's natives as the Java side would, from this thread.
-    void callNative(const char* name, const char* signature, ...) {
-        JNIEnv* env = Jvm::env();
-        jclass cls = env->GetObjectClass(Jvm::activity());
-        jmethodID id = env->GetMethodID(cls, name, signature);
-        env->DeleteLocalRef(cls);
-        ASSERT_NE(id, nullptr) << name;
-        va_list args;
-        va_start(args, signature);
-        env->CallVoidMethodV(Jvm::activity(), id, args);
-        va_end(args);
-        ASSERT_FALSE(env->ExceptionCheck());
-    }
-
     // A product object of the desktop activity's class, or null.
     jobject product(const char* id, float price) {
         JNIEnv* env = Jvm::env();

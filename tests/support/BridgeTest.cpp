@@ -3,6 +3,7 @@
 #include "engine/base/GameThread.h"
 #include "platform/JNI.h"
 
+#include <cstdarg>
 #include <cstdlib>
 #include <filesystem>
 
@@ -37,6 +38,19 @@ void BridgeTest::TearDown() {
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }
+}
+
+void BridgeTest::callNative(const char* name, const char* signature, ...) {
+    JNIEnv* env = Jvm::env();
+    jclass cls = env->GetObjectClass(Jvm::activity());
+    jmethodID id = env->GetMethodID(cls, name, signature);
+    env->DeleteLocalRef(cls);
+    ASSERT_NE(id, nullptr) << name;
+    va_list args;
+    va_start(args, signature);
+    env->CallVoidMethodV(Jvm::activity(), id, args);
+    va_end(args);
+    ASSERT_FALSE(env->ExceptionCheck());
 }
 
 } // namespace testing_support

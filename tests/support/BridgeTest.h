@@ -17,6 +17,8 @@ protected:
     void TearDown() override;
     // A fresh folder of this test.
     const std::string& folder() const { return _folder; }
+    // Calls one of the activity's natives as the Java side would, from this thread.
+    void callNative(const char* name, const char* signature, ...);
 
     LogCapture log;
 
