@@ -1,6 +1,7 @@
 #include "hud/FrontGraphicsHolder.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 
 std::shared_ptr<FrontGraphicsHolder> FrontGraphicsHolder::_sharedHolder;
 
@@ -9,6 +10,7 @@ std::shared_ptr<FrontGraphicsHolder> FrontGraphicsHolder::createWithWorld(b2Worl
     if (!holder->init()) return {};
     holder->_world = world;
     _sharedHolder = holder;
+    ResetRegistry::addHolder("FrontGraphicsHolder", _sharedHolder);
     return holder;
 }
 
