@@ -3,8 +3,7 @@
 #include "app/Allocators.h"
 #include "content/ZombieInfoForGameplay.h"
 
-std::shared_ptr<ZombieHead> ZombieHead::createWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info,
-                                                             bool) {
+std::shared_ptr<ZombieHead> ZombieHead::createWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, bool) {
     if (!info) return {};
     auto head = gn_vantic_allocator<ZombieHead>::alloc();
     if (!head->initWithFrameName("empty.png")) return {};

@@ -38,9 +38,8 @@ constexpr int kSpawnPointZ = 6;
 
 } // namespace
 
-std::shared_ptr<Level> Level::createWithWorld(b2World* world,
-                                              const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics,
-                                              BodyTable* bodies) {
+std::shared_ptr<Level>
+Level::createWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics, BodyTable* bodies) {
     auto level = gn_vantic_allocator<Level>::alloc();
     if (!level->initWithWorld(world, middleGraphics, bodies)) return {};
     return level;
@@ -159,8 +158,8 @@ void Level::_addBorderEdge(const b2Vec2& from, const b2Vec2& to) {
 }
 
 b2Fixture* Level::createGroundShapeWithVerts(b2Vec2* vertices, int count, LevelMaterialTypes material) {
-    return createGroundShapeWithVerts(vertices, count, material, engine::Vec2(0, 0), engine::Vec2(0, 0), false,
-                                      false, 0);
+    return createGroundShapeWithVerts(vertices, count, material, engine::Vec2(0, 0), engine::Vec2(0, 0), false, false,
+                                      0);
 }
 
 b2Fixture* Level::createGroundShapeWithVerts(b2Vec2* vertices, int count, LevelMaterialTypes material,
@@ -282,9 +281,9 @@ Level::addEnemyGroundSpawnPointAtPosition(const engine::Vec2& position, bool ena
     return point;
 }
 
-std::shared_ptr<SoundEmitter> Level::createSoundEmitterToPosition(const engine::Vec2& position,
-                                                                  const std::string& file, float gain, float radius,
-                                                                  float fadeWidth, bool flag) {
+std::shared_ptr<SoundEmitter> Level::createSoundEmitterToPosition(const engine::Vec2& position, const std::string& file,
+                                                                  float gain, float radius, float fadeWidth,
+                                                                  bool flag) {
     auto emitter = SoundEmitter::createWithSoundFileName(file, gain, radius, fadeWidth, flag);
     if (!emitter) return {};
     emitter->setPosition(position);

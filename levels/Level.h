@@ -46,9 +46,8 @@ public:
     };
 
     // The level registers its ground body in the hunt's body table.
-    static std::shared_ptr<Level> createWithWorld(b2World* world,
-                                                  const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics,
-                                                  BodyTable* bodies);
+    static std::shared_ptr<Level>
+    createWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics, BodyTable* bodies);
 
     bool init() override;
     void update(float dt) override;
@@ -57,15 +56,13 @@ public:
     // Stores the world and the holder; the ground is built by `configureLevelWithWorld`.
     virtual bool initWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics,
                                BodyTable* bodies);
-    virtual void makeWaterSplashToPosition(WaterSplashTypes type, const engine::Vec2& position,
-                                           const b2Vec2& velocity, bool flag);
-    virtual void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area,
-                                     const std::shared_ptr<Actor>& actor);
+    virtual void makeWaterSplashToPosition(WaterSplashTypes type, const engine::Vec2& position, const b2Vec2& velocity,
+                                           bool flag);
+    virtual void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor);
     virtual void customActionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area,
                                           const std::shared_ptr<Actor>& actor);
     virtual void actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor);
-    virtual void actionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area,
-                                    const std::shared_ptr<Actor>& actor);
+    virtual void actionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor);
     virtual void createWorld() {}
     virtual void spawnInititalEnemies() {}
     virtual void tutorialCharacterHidden() {}
@@ -108,10 +105,9 @@ public:
     void updateCameraPositionY(float cameraY, float cameraScale);
     // An actor that came out of a spawn point is drawn inside that point's container.
     void addActorToMaskedContainer(const std::shared_ptr<Actor>& actor);
-    std::shared_ptr<SpawnPoint> addEnemyGroundSpawnPointAtPosition(const engine::Vec2& position, bool enabled,
-                                                                   bool flag,
-                                                                   const std::shared_ptr<MaskedActorContainer>& container,
-                                                                   GroundSpawnTypes type);
+    std::shared_ptr<SpawnPoint>
+    addEnemyGroundSpawnPointAtPosition(const engine::Vec2& position, bool enabled, bool flag,
+                                       const std::shared_ptr<MaskedActorContainer>& container, GroundSpawnTypes type);
     std::shared_ptr<SoundEmitter> createSoundEmitterToPosition(const engine::Vec2& position, const std::string& file,
                                                                float gain, float radius, float fadeWidth, bool flag);
     // Plays one animal sound of the world and arms the next.

@@ -131,23 +131,36 @@ void LevelInfo::_applyThemeRule() {
 
 float LevelInfo::groundBlockHeightForTheme(WorldThemes theme) {
     switch (theme) {
-    case WorldThemeSwamp: return 125;
+    case WorldThemeSwamp:
+        return 125;
     case WorldThemeBeach:
     case WorldThemeSnow:
-    case WorldThemeLagoon: return 100;
-    case WorldThemeCity: return 80;
-    default: return 0;
+    case WorldThemeLagoon:
+        return 100;
+    case WorldThemeCity:
+        return 80;
+    default:
+        return 0;
     }
 }
 
 int LevelInfo::levelNumberForZombieCount(int count, WorldThemes theme) {
     int first = 2, last = 24;
     switch (theme) {
-    case WorldThemeBeach: first = 34, last = 63; break;
-    case WorldThemeSnow: first = 93, last = 117; break;
-    case WorldThemeCity: first = 120, last = 144; break;
-    case WorldThemeLagoon: first = 66, last = 90; break;
-    default: break;
+    case WorldThemeBeach:
+        first = 34, last = 63;
+        break;
+    case WorldThemeSnow:
+        first = 93, last = 117;
+        break;
+    case WorldThemeCity:
+        first = 120, last = 144;
+        break;
+    case WorldThemeLagoon:
+        first = 66, last = 90;
+        break;
+    default:
+        break;
     }
     std::vector<std::shared_ptr<LevelInfo>> fitting;
     for (int number = first; number <= last; ++number) {

@@ -18,14 +18,14 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr float kHalfPi = static_cast<float>(kPi / 2);
 constexpr float kDegreesPerRadian = 57.29578f;
 // Close to rest with little motion the item snaps to rest and the motor rests.
-constexpr float kRestAngleTolerance = 0.05f;    // radians
-constexpr float kRestSpinTolerance = 0.2f;      // rad/s
-constexpr float kMotorMemory = 0.8f;            // share of the last motor speed kept
-constexpr float kMotorGain = 10;                // rad/s per radian from rest
-constexpr float kMotorSpeedLimit = 25;          // rad/s at spring strength 1
+constexpr float kRestAngleTolerance = 0.05f; // radians
+constexpr float kRestSpinTolerance = 0.2f;   // rad/s
+constexpr float kMotorMemory = 0.8f;         // share of the last motor speed kept
+constexpr float kMotorGain = 10;             // rad/s per radian from rest
+constexpr float kMotorSpeedLimit = 25;       // rad/s at spring strength 1
 constexpr float kMaxMotorTorque = 90;
-constexpr float kTwigSwingDegrees = 15;         // per frame
-constexpr float kTwigCooldown = 30;             // frame-time units
+constexpr float kTwigSwingDegrees = 15; // per frame
+constexpr float kTwigCooldown = 30;     // frame-time units
 constexpr float kTwigVolume = 0.4f;
 
 enum class Slot { Branch, Second, Back };
@@ -48,7 +48,7 @@ struct ScenerySpec {
     // Rest angle: base + spread x (2r - 1), r drawn for the item when the spread is not 0 (radians).
     float restBase;
     float restSpread;
-    float length;  // pixels
+    float length; // pixels
     float density;
     bool rotatesPictures;
     float springStrength;
@@ -61,6 +61,7 @@ const engine::Color3B kLagoonTint(205, 220, 255);
 constexpr uint8_t kShadowOpacity = 119;
 
 // Children in the order listed; anchors are the nearest floats of the given fractions.
+// clang-format off
 const ScenerySpec kScenery[] = {
     {2, "swamp_game_empty.png",
      {{Slot::Back, "swamp_game_ground_branch_1_shadow.png", {0.5f, 0.5f}, {0, 0}, 0, kShadowOpacity},
@@ -109,6 +110,7 @@ const ScenerySpec kScenery[] = {
       {Slot::Branch, "lagoon_decoration_branch_1.png", {0.5f, 19.0f / 68}, {0, 0}, 90, 255, kLagoonTint}},
      2, kHalfPi, 0.15f, 40, 0.2f, false, 0.5f, true, -1},
 };
+// clang-format on
 
 const ScenerySpec* specOfId(int id) {
     for (const ScenerySpec& spec : kScenery)
@@ -148,9 +150,15 @@ std::shared_ptr<SceneryItem> SceneryItem::createSceneryItemToWorld(b2World* worl
         sprite->setRotation(picture.rotation);
         item->addChild(sprite);
         switch (picture.slot) {
-        case Slot::Branch: item->_branchSprite = sprite; break;
-        case Slot::Second: item->_secondSprite = sprite; break;
-        case Slot::Back: item->_backSprite = sprite; break;
+        case Slot::Branch:
+            item->_branchSprite = sprite;
+            break;
+        case Slot::Second:
+            item->_secondSprite = sprite;
+            break;
+        case Slot::Back:
+            item->_backSprite = sprite;
+            break;
         }
     }
     item->_rotatesPictures = spec->rotatesPictures;
@@ -239,8 +247,8 @@ void SceneryItem::update(float) {
         const float now = shownRotation();
         if (_twigSoundCooldown <= 0 && std::fabs(_lastRotation - now) > kTwigSwingDegrees) {
             _twigSoundCooldown = kTwigCooldown;
-            if (!_silent) SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("environment_twig.aifc", kTwigVolume,
-                                                                               position());
+            if (!_silent)
+                SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("environment_twig.aifc", kTwigVolume, position());
         }
         if (_twigSoundCooldown > 0) _twigSoundCooldown -= FPSManager::sharedManager()->FPSRatio();
     } else {

@@ -20,7 +20,6 @@ const engine::Color3B kSwampAreaColour(150, 90, 170);
 const engine::Color3B kOtherAreaColour(190, 130, 200);
 const engine::Color3B kUnderwaterTint(205, 220, 255);
 
-
 bool inSwamp() {
     return GameState::sharedState()->currentWorldTheme == WorldThemeSwamp;
 }
@@ -104,8 +103,8 @@ bool SpawnPoint::_buildPictures() {
     _indicatorHolder->setAnchorPoint(engine::Vec2(0, 0));
     if (front) front->addFrontUIItem(_indicatorHolder);
     _indicatorHolder->setPosition(_position.x, _position.y - 60);
-    _indicatorHolder->run(forever(sequence({sineInOut(rotateTo(0.4f, -5)), delay(0.1f),
-                                            sineInOut(rotateTo(0.4f, 5)), delay(0.1f)})));
+    _indicatorHolder->run(
+        forever(sequence({sineInOut(rotateTo(0.4f, -5)), delay(0.1f), sineInOut(rotateTo(0.4f, 5)), delay(0.1f)})));
 
     _indicatorHolder->addChild(_zombieIcon.get());
     _zombieIcon->setScale(0);
@@ -113,8 +112,8 @@ bool SpawnPoint::_buildPictures() {
 
     const float sx = _areaIndicator->scaleX(), sy = _areaIndicator->scaleY();
     _runTagged(_areaIndicator.get(),
-              forever(sequence({sineInOut(scaleTo(0.5f, 1.2f * sx, 1.2f * sy)), sineInOut(scaleTo(0.5f, sx, sy))})),
-              kBaitTag);
+               forever(sequence({sineInOut(scaleTo(0.5f, 1.2f * sx, 1.2f * sy)), sineInOut(scaleTo(0.5f, sx, sy))})),
+               kBaitTag);
 
     _noticeHolder->setAnchorPoint(engine::Vec2(0, 0));
     GNUtils::setCascadeOpacityEnabledForAllChildren(_noticeHolder, true);
@@ -242,7 +241,7 @@ void SpawnPoint::showBaitCheckMarkIcon() {
     using namespace engine::act;
     _runTagged(_baitIndicator.get(), sequence({easedScale(0.1f, 1), delay(0.05f), scaleTo(0.1f, 0)}), kBaitTag);
     _runTagged(_baitCheckMark.get(), sequence({backOut(scaleTo(0.1f, 1)), delay(0.05f), easedScale(0.1f, 0)}),
-              kBaitTag);
+               kBaitTag);
 }
 
 void SpawnPoint::resetPeakVariables() {

@@ -45,8 +45,8 @@ const char* const kMudSounds[] = {"mud_gulb_01.aifc", "mud_gulb_02.aifc", "mud_g
 const float kMudThresholds[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
 
 // The first entry whose threshold the draw is below; the last entry when none.
-template <std::size_t N> const char* chooseByThreshold(const char* const (&names)[N + 1], const float (&limits)[N],
-                                                       float draw) {
+template <std::size_t N>
+const char* chooseByThreshold(const char* const (&names)[N + 1], const float (&limits)[N], float draw) {
     for (std::size_t i = 0; i < N; ++i)
         if (draw < limits[i]) return names[i];
     return names[N];
@@ -154,9 +154,9 @@ void SpawnPoint::_headDecision(bool baitKnown, bool baitToTheRight, bool alarmed
     }
     if (!_isPeeking) return;
     const float playerX = _playerPosition.x;
-    const bool seesPlayer = _isPlayerVisible && (std::fabs(playerX - _position.x) < kSeenAnyWayDistance ||
-                                                 (playerX < _position.x && !_isFacingRight) ||
-                                                 (playerX > _position.x && _isFacingRight));
+    const bool seesPlayer =
+        _isPlayerVisible && (std::fabs(playerX - _position.x) < kSeenAnyWayDistance ||
+                             (playerX < _position.x && !_isFacingRight) || (playerX > _position.x && _isFacingRight));
     if (!seesPlayer && baitKnown) {
         // Looks around quickly for the bait.
         if (_lookTimer > 40) _lookTimer = 20 + std::trunc(20 * _random());

@@ -24,11 +24,17 @@ bool SpawnPositionInfo::initWithPosition(const engine::Vec2& position, SpawnPosi
 
 int SpawnPositionInfo::defaultCapacityWithType(SpawnPositionTypes type) {
     switch (type) {
-    case SpawnPositionHoleOne: return 1;
-    case SpawnPositionHoleTwo: return 2;
-    case SpawnPositionHoleThree: return 3;
-    case SpawnPositionHoleFour: return 4;
-    case SpawnPositionHoleHatch: return 3;
-    default: return -1;
+    case SpawnPositionHoleOne:
+        return 1;
+    case SpawnPositionHoleTwo:
+        return 2;
+    case SpawnPositionHoleThree:
+        return 3;
+    case SpawnPositionHoleFour:
+        return 4;
+    case SpawnPositionHoleHatch:
+        return 3;
+    default:
+        return -1;
     }
 }

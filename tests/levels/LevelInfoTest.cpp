@@ -1,10 +1,10 @@
 // The level record: the defaults every row starts from, the closing rules and the lookups.
 
+#include "levels/LevelInfo.h"
 #include "app/DebugVariables.h"
 #include "app/HardwareDetection.h"
-#include "engine/testkit/Harness.h"
 #include "content/ZombieInfoForGameplay.h"
-#include "levels/LevelInfo.h"
+#include "engine/testkit/Harness.h"
 #include "levels/SpawnPositionInfo.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,8 @@ TEST_F(LevelRecord, NumbersWithoutARowGetTheDefaultRowWithTheirOwnNumber) {
         EXPECT_FLOAT_EQ(info->leftBorder, -2000);
         EXPECT_FLOAT_EQ(info->rightBorder, 2000);
         EXPECT_FLOAT_EQ(info->topBorder, 600);
-        EXPECT_FLOAT_EQ(info->bottomBorder, HardwareDetection::platformType() == HardwareDetection::kPhone ? -280 : -300);
+        EXPECT_FLOAT_EQ(info->bottomBorder,
+                        HardwareDetection::platformType() == HardwareDetection::kPhone ? -280 : -300);
         EXPECT_FLOAT_EQ(info->shipBaseHeight, 420);
         EXPECT_FLOAT_EQ(info->shipHeight, 420);
         EXPECT_TRUE(info->grantsStartItem);
@@ -63,11 +64,29 @@ TEST_F(LevelRecord, EachWorldHasItsAtlasesColourBlockHeightAndHeights) {
         {10, WorldThemeSwamp, 0, "bg_assets_swamp", "", "level_assets_swamp", {75, 108, 125}, 125, 600, 420, 0},
         {40, WorldThemeBeach, 0, "bg_assets_beach", "", "level_assets_beach", {219, 210, 131}, 100, 600, 420, 0},
         {100, WorldThemeSnow, 0, "bg_assets_snow", "", "level_assets_snow", {75, 108, 125}, 100, 600, 420, 0},
-        {130, WorldThemeCity, 0, "bg_assets_city", "bg_assets_city_2", "level_assets_city", {100, 75, 125}, 80, 940,
-         420, 0},
+        {130,
+         WorldThemeCity,
+         0,
+         "bg_assets_city",
+         "bg_assets_city_2",
+         "level_assets_city",
+         {100, 75, 125},
+         80,
+         940,
+         420,
+         0},
         {70, WorldThemeLagoon, 0, "bg_assets_lagoon", "", "level_assets_lagoon", {60, 90, 140}, 100, 1140, 950, 560},
-        {212, WorldThemeCity, 1, "bg_assets_city", "bg_assets_city_2", "level_assets_city", {100, 75, 125}, 80, 940,
-         420, 0},
+        {212,
+         WorldThemeCity,
+         1,
+         "bg_assets_city",
+         "bg_assets_city_2",
+         "level_assets_city",
+         {100, 75, 125},
+         80,
+         940,
+         420,
+         0},
         {213, WorldThemeLagoon, 1, "bg_assets_lagoon", "", "level_assets_lagoon", {60, 90, 140}, 100, 1140, 950, 560},
     };
     for (const Case& c : cases) {
@@ -129,8 +148,8 @@ TEST_F(LevelRecord, ZombieRangesComeFromTheHolesCapacitiesInSinglePrecision) {
     for (const Case& c : cases) {
         auto info = LevelInfo::create();
         for (int capacity : c.capacities)
-            info->spawnPositions.push_back(hole(capacity, capacity < 0 ? SpawnPositionBreakableByWorld
-                                                                       : SpawnPositionHoleFour));
+            info->spawnPositions.push_back(
+                hole(capacity, capacity < 0 ? SpawnPositionBreakableByWorld : SpawnPositionHoleFour));
         info->minZombies = c.min;
         info->maxZombies = c.max;
         info->extraMaxZombies = c.extra;
@@ -178,10 +197,9 @@ TEST_F(LevelRecord, ARowWithTenHazardsRaisesTheHazardsSwitch) {
 
 TEST_F(LevelRecord, HoleCapacitiesDefaultByType) {
     const std::pair<SpawnPositionTypes, int> cases[] = {
-        {SpawnPositionHoleOne, 1},          {SpawnPositionHoleTwo, 2},
-        {SpawnPositionHoleThree, 3},        {SpawnPositionHoleFour, 4},
-        {SpawnPositionHoleHatch, 3},        {SpawnPositionBreakableByWorld, -1},
-        {SpawnPositionFirstBreakable, -1},  {SpawnPositionTypes(5710), -1},
+        {SpawnPositionHoleOne, 1},         {SpawnPositionHoleTwo, 2},      {SpawnPositionHoleThree, 3},
+        {SpawnPositionHoleFour, 4},        {SpawnPositionHoleHatch, 3},    {SpawnPositionBreakableByWorld, -1},
+        {SpawnPositionFirstBreakable, -1}, {SpawnPositionTypes(5710), -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hole(-1, c.first)->_capacity, c.second) << c.first;
