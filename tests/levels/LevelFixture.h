@@ -8,6 +8,8 @@
 #include "app/Allocators.h"
 #include "app/GameState.h"
 #include "engine/audio/Audio.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
@@ -37,6 +39,12 @@ protected:
         GameState::sharedState()->currentWorldTheme = WorldThemeSwamp;
         front = FrontGraphicsHolder::createWithWorld(&world);
         middle = MiddleGraphicsHolder::create();
+        // A running scene, so that updates, timers and actions run as frames pass.
+        scene = engine::Scene::create();
+        engine::Director::shared().start(scene);
+        scene->addChild(middle.get());
+        scene->addChild(front.get());
+        harness.step();
     }
     void TearDown() override {
         // The hunt's order: the bodies' owners go with the world, then the level.
@@ -56,6 +64,7 @@ protected:
         level->_leftBottomBorder = leftBottom;
         level->_rightTopBorder = rightTop;
         level->configureLevelWithWorld(&world, middle);
+        scene->addChild(level.get());
     }
 
     // An actor with one dynamic box body at a point in pixels, moving at vx m/s.
@@ -98,4 +107,5 @@ protected:
     std::shared_ptr<FrontGraphicsHolder> front;
     std::shared_ptr<MiddleGraphicsHolder> middle;
     std::shared_ptr<Level> level;
+    engine::Scene* scene = nullptr;
 };

@@ -83,8 +83,8 @@ TEST_F(LevelGround, PolygonsAreMirroredTurnedClockwiseThenMovedInTheCallersArray
     };
     for (const Case& c : cases) {
         b2Vec2 vertices[] = {c.vertex, {5, 5}, {5, 6}};
-        ASSERT_TRUE(level->createGroundShapeWithVerts(vertices, 3, LevelMaterialGround, c.position, c.offset,
-                                                      c.mirror, false, c.angle));
+        ASSERT_TRUE(level->createGroundShapeWithVerts(vertices, 3, LevelMaterialGround, c.position, c.offset, c.mirror,
+                                                      false, c.angle));
         EXPECT_NEAR(vertices[0].x, c.expected.x, 1e-5f) << c.angle;
         EXPECT_NEAR(vertices[0].y, c.expected.y, 1e-5f) << c.angle;
     }
@@ -97,7 +97,8 @@ TEST_F(LevelGround, PolygonsAreMirroredTurnedClockwiseThenMovedInTheCallersArray
 
 TEST_F(LevelGround, EachPolygonCarriesItsMaterialAndTheGroundsFriction) {
     buildLevel();
-    for (LevelMaterialTypes material : {LevelMaterialGround, LevelMaterialWood, LevelMaterialRock, LevelMaterialMetal}) {
+    for (LevelMaterialTypes material :
+         {LevelMaterialGround, LevelMaterialWood, LevelMaterialRock, LevelMaterialMetal}) {
         b2Vec2 vertices[] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
         b2Fixture* fixture = level->createGroundShapeWithVerts(vertices, 4, material);
         ASSERT_TRUE(fixture);

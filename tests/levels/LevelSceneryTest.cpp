@@ -67,7 +67,8 @@ TEST_F(Scenery, ABushNeedsAFrontPicture) {
 
 TEST_F(Scenery, AnItemHangsOnAMotorisedJointToTheGround) {
     buildLevel();
-    auto item = SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(320, 64), 5, 11);
+    auto item =
+        SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(320, 64), 5, 11);
     ASSERT_TRUE(item);
     b2Body* body = item->_body;
     ASSERT_TRUE(body && item->_joint);
@@ -96,7 +97,8 @@ TEST_F(Scenery, MirroringTurnsTheRestAngleAndTheLagoonBranchKeepsItsOffset) {
     auto mirrored =
         SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(0, 0), 4, 0, true);
     EXPECT_FLOAT_EQ(mirrored->_restAngle, static_cast<float>(3.14159265358979 - (kHalfPi + 0.3f)));
-    auto lagoon = SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(0, 0), 14, 40);
+    auto lagoon =
+        SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(0, 0), 14, 40);
     const float a = lagoon->_restAngle;
     EXPECT_NEAR(lagoon->position().x, 5 * std::cos(a), 1e-4f);
     EXPECT_NEAR(lagoon->position().y, 5 * std::sin(a), 1e-4f);
@@ -145,7 +147,8 @@ TEST_F(Scenery, APushedItemSpringsBackAndSnapsToRest) {
 TEST_F(Scenery, AQuickSwingSnapsATwigOnceInItsCooldown) {
     buildLevel();
     world.SetGravity(b2Vec2(0, 0));
-    auto item = SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(640, 360), 6, 0);
+    auto item =
+        SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(640, 360), 6, 0);
     auto lagoon =
         SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(640, 360), 15, 0);
     item->update(1.0f / 60);
