@@ -5,24 +5,31 @@ import com.grimnet.game.GNActivity;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.regex.Pattern;
 
 /**
  * Loads the game library, starts it with a desktop activity and plays a script of frames headless:
  * touches, background and foreground at given frames, printing each change of the running scene, then prints
- * the scene.
+ * the scene and leaves a picture of it.
  *
- * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D]
+ * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--pictures DIR]
  * Script lines: "FRAME down|move|up ID X Y", "FRAME tap X Y", "FRAME background", "FRAME foreground",
- * "FRAME quit"; '#' starts a comment. The script's last frame (or --frames) ends the run.
+ * "FRAME scene ID" (the game's scene ID, through its loader), "FRAME picture NAME" (DIR/NAME.png once that
+ * frame is drawn), "FRAME quit"; '#' starts a comment. The script's last frame (or --frames) ends the run, with a
+ * last picture, DIR/end.png. DIR defaults to DATADIR/pictures.
  */
 public final class Launcher {
     private static final class Step {
         int frame;
         String[] words;
     }
+
+    // A picture name stays a plain file name in the pictures folder.
+    private static final Pattern PICTURE_NAME = Pattern.compile("[A-Za-z0-9_-]+");
 
     public static void main(String[] args) throws Exception {
         String lib = "build/libgame.so";
@@ -34,6 +41,8 @@ public final class Launcher {
         float dpi = 320;
         String assets = "assets";
         String services = null;
+        String dataDir = System.getProperty("game.dataDir", "data");
+        Path pictures = Paths.get(dataDir, "pictures");
         for (int i = 0; i < args.length; i++) {
             switch (args[i]) {
                 case "--lib": lib = args[++i]; break;
@@ -49,6 +58,7 @@ public final class Launcher {
                 case "--dpi": dpi = Float.parseFloat(args[++i]); break;
                 case "--assets": assets = args[++i]; break;
                 case "--services": services = args[++i]; break;
+                case "--pictures": pictures = Paths.get(args[++i]); break;
                 default:
                     System.err.println("unknown option " + args[i]);
                     System.exit(2);
@@ -62,7 +72,7 @@ public final class Launcher {
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");
         activity.onCreate();
-        String files = Paths.get(System.getProperty("game.dataDir", "data"), "files").toAbsolutePath().toString();
+        String files = Paths.get(dataDir, "files").toAbsolutePath().toString();
         EngineGlue.nativeSetFolders(Paths.get(assets).toAbsolutePath().toString(), files);
         if (services != null && !EngineGlue.nativeLoadServices(Paths.get(services).toAbsolutePath().toString())) {
             System.err.println("services file unusable: " + services);
@@ -77,9 +87,10 @@ public final class Launcher {
         int index = 0;
         boolean quit = false;
         String scene = "";
+        List<String> pictureNames = new ArrayList<>();
         for (int frame = 1; frame <= frames && !quit; frame++) {
             while (index < steps.size() && steps.get(index).frame <= frame) {
-                quit |= apply(steps.get(index++), activity);
+                quit |= apply(steps.get(index++), activity, pictureNames);
             }
             EngineGlue.nativeFrame(dt);
             String running = EngineGlue.nativeRunningSceneName();
@@ -87,6 +98,8 @@ public final class Launcher {
                 System.out.println("I/Launcher: frame " + frame + ": scene " + running);
                 scene = running;
             }
+            for (String name : pictureNames) writePicture(pictures, name);
+            pictureNames.clear();
             if (realtime) {
                 next += 16_666_667L;
                 long wait = next - System.nanoTime();
@@ -97,6 +110,7 @@ public final class Launcher {
         EngineGlue.nativeFrame(dt);
         System.out.println("---- scene ----");
         System.out.println(EngineGlue.nativeSceneDump());
+        writePicture(pictures, "end");
         System.out.flush();
         System.exit(0);
     }
@@ -116,7 +130,7 @@ public final class Launcher {
         return steps;
     }
 
-    private static boolean apply(Step step, GNActivity activity) {
+    private static boolean apply(Step step, GNActivity activity, List<String> pictureNames) {
         String[] w = step.words;
         System.out.println("I/Launcher: frame " + step.frame + ": " + String.join(" ", w).substring(w[0].length()).trim());
         switch (w[1]) {
@@ -133,10 +147,35 @@ public final class Launcher {
             case "background": EngineGlue.nativeEnterBackground(); break;
             case "foreground": EngineGlue.nativeEnterForeground(); break;
             case "set": activity.setSetting(w[2], w[3]); break;
+            case "scene": EngineGlue.nativeChangeScene(Integer.parseInt(w[2])); break;
+            case "picture": {
+                String name = w.length > 2 ? w[2] : "frame-" + step.frame;
+                if (PICTURE_NAME.matcher(name).matches()) {
+                    pictureNames.add(name);
+                } else {
+                    System.err.println("W/Launcher: picture name " + name + " refused: letters, digits, '_' and '-' only");
+                }
+                break;
+            }
             case "quit": return true;
             default: System.err.println("W/Launcher: unknown script command " + w[1]);
         }
         return false;
+    }
+
+    private static void writePicture(Path folder, String name) {
+        Path path = folder.resolve(name + ".png").toAbsolutePath();
+        try {
+            Files.createDirectories(folder);
+        } catch (IOException e) {
+            System.err.println("W/Launcher: cannot make the pictures folder " + folder + ": " + e.getMessage());
+            return;
+        }
+        if (EngineGlue.nativeWritePicture(path.toString())) {
+            System.out.println("I/Launcher: picture " + path);
+        } else {
+            System.err.println("W/Launcher: no picture written to " + path);
+        }
     }
 
     private static void touch(int phase, String[] w) {
