@@ -124,38 +124,31 @@ public final class Script {
     }
 
     private static int frame(String word) throws UsageError {
-        try {
-            int frame = Integer.parseInt(word);
-            if (frame >= 1) return frame;
-        } catch (NumberFormatException e) {
-            // reported below
-        }
-        throw new UsageError("a line starts with its frame, a whole number from 1");
+        return wholeNumber(word, 1, Integer.MAX_VALUE, "a line starts with its frame, a whole number from 1");
     }
 
     private static int scene(String word) throws UsageError {
+        return wholeNumber(word, FIRST_SCENE, LAST_SCENE,
+                "the scene is a whole number from " + FIRST_SCENE + " to " + LAST_SCENE);
+    }
+
+    private static int touchId(String word) throws UsageError {
+        return wholeNumber(word, 0, Integer.MAX_VALUE, "the touch ID is a whole number from 0");
+    }
+
+    private static int wholeNumber(String word, int min, int max, String problem) throws UsageError {
         try {
-            int id = Integer.parseInt(word);
-            if (id >= FIRST_SCENE && id <= LAST_SCENE) return id;
+            int n = Integer.parseInt(word);
+            if (n >= min && n <= max) return n;
         } catch (NumberFormatException e) {
             // reported below
         }
-        throw new UsageError("the scene is a whole number from " + FIRST_SCENE + " to " + LAST_SCENE);
+        throw new UsageError(problem);
     }
 
     private static String pictureName(String word) throws UsageError {
         if (PICTURE_NAME.matcher(word).matches()) return word;
         throw new UsageError("a picture's name has letters, digits, '_' and '-' only");
-    }
-
-    private static int touchId(String word) throws UsageError {
-        try {
-            int id = Integer.parseInt(word);
-            if (id >= 0) return id;
-        } catch (NumberFormatException e) {
-            // reported below
-        }
-        throw new UsageError("the touch ID is a whole number from 0");
     }
 
     // Frame pixels, y down.
