@@ -81,19 +81,19 @@ void ContactListener::trapContact(engine::Node* trapNode, b2Fixture* trapFixture
         if (dynamic_cast<Player*>(humanoid.get())) {
             if (trap->equipmentId == EquipmentIdTeslaTrap) return;
             trap->trapTriggered();
-            humanoid->jumpPending = true;
+            humanoid->_jumpPending = true;
             humanoid->jumping = false;
             humanoid->showJumpingAnimation();
             humanoid->jumpCounter = 10;
             return;
         }
-        if (humanoid->harpooned || humanoid->immobilised || humanoid->dead || humanoid->outOfPlay) return;
+        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead || humanoid->outOfPlay) return;
         if (trap->holdingCatch) return;
         if (dynamic_cast<TrapNormal*>(trap.get())) {
-            humanoid->immobilised = true;
+            humanoid->_isImmobilized = true;
             humanoid->caughtByEquipment = trap->equipmentId;
             humanoid->linkedEquipment = true;
-            humanoid->linkedBody = trapBody;
+            humanoid->_catchingBody = trapBody;
             trap->catchZombiesToTrap({humanoid});
         } else if (dynamic_cast<TrapFlyingNormal*>(trap.get())) {
             trap->catchZombiesToTrap({humanoid});
@@ -121,7 +121,7 @@ void ContactListener::netSensorContact(engine::Node* sensorNode, b2Fixture* sens
     auto net = static_cast<CapturingNetSensor*>(sensorNode)->net.lock();
     if (!net) return;
     if (auto humanoid = humanoidOf(other)) {
-        if (humanoid->harpooned || humanoid->immobilised || humanoid->dead) return;
+        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead) return;
         if (humanoid->plutonium && humanoid->instantlyCaught) return;
         net->zombieCaught(humanoid);
     } else if (auto bubble = hold<ZombieBubble>(other)) {
@@ -134,7 +134,7 @@ void ContactListener::thrownWeaponContact(engine::Node* weaponNode, b2Fixture* w
     auto* part = dynamic_cast<ActorBodyPart*>(other);
     if (!part) return;
     auto actor = part->getOwner();
-    if (!actor || actor->typeNumber != 1) return;
+    if (!actor || actor->_team != 1) return;
     auto weapon = hold<ThrownZombieWeapon>(weaponNode);
     if (weapon->hasHit || weapon->type == ThrownWeaponTypeDynamite) return;
     b2Body* body = weapon->body ? weapon->body : weaponFixture->GetBody();
@@ -145,7 +145,7 @@ void ContactListener::thrownWeaponContact(engine::Node* weaponNode, b2Fixture* w
 void ContactListener::bubbleContact(engine::Node* bubbleNode, engine::Node* other) {
     auto bubble = hold<ZombieBubble>(bubbleNode);
     if (auto humanoid = humanoidOf(other)) {
-        if (humanoid->typeNumber != 1 || bubble->popped) return;
+        if (humanoid->_team != 1 || bubble->popped) return;
         const engine::Vec2 d = humanoid->position() - bubble->position();
         const float theta = std::atan2(d.y, d.x);
         humanoid->setSpeed(kBubbleBounceSpeed * b2Vec2(std::cos(theta), std::sin(theta)));
@@ -199,7 +199,7 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
         b2WorldManifold world;
         contact->GetWorldManifold(&world);
         const int count = contact->GetManifold()->pointCount;
-        b2Body* upper = humanoid->upperBody ? humanoid->upperBody : humanoidFixture->GetBody();
+        b2Body* upper = humanoid->_torsoBody ? humanoid->_torsoBody : humanoidFixture->GetBody();
         const float depth = humanoid->groundContactDepth * kMetersPerPixel;
         for (int i = 0; i < count; ++i) {
             if (world.points[i].y - upper->GetPosition().y < depth) {

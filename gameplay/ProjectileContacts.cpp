@@ -136,7 +136,7 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
     }
 
     // Projectiles pass through actors already held.
-    if (H && (H->harpooned || H->immobilised)) {
+    if (H && (H->_isHarpooned || H->_isImmobilized)) {
         contact->SetEnabled(false);
         return;
     }
@@ -280,10 +280,10 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
             const float strength = std::min(std::max(g.speed, 1.3f), 3.0f);
             for (const auto& part : query.bodyParts) {
                 auto A = part->getOwner();
-                if (!A || A->immobilised || A->dead || A->harpooned || dynamic_cast<Player*>(A.get())) continue;
+                if (!A || A->_isImmobilized || A->_isDead || A->_isHarpooned || dynamic_cast<Player*>(A.get())) continue;
                 caught.push_back(A);
                 if (P.netCatchesLeft > 0) {
-                    A->immobilised = true;
+                    A->_isImmobilized = true;
                     A->caughtByEquipment = P.type;
                     A->recentBulletHits.push_back(BulletHitData::createWithPosition(
                         offset, engine::Vec2(std::cos(rotation), std::sin(rotation)), strength, nowMilliseconds()));
@@ -341,7 +341,7 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
                 const bool wood = H->armorType == 1 || H->armorType == 3 || H->armorType == 5 || H->armorType == 7 ||
                                   H->armorType == 9;
                 play(permanent ? kRockSound : (wood ? kWoodArmorSound : kMetalArmorSound), 1.0f, P.position());
-                if (H->armorHitPoints > 0 || permanent || P.remainingPower <= 0) {
+                if (H->_armorHitPoints > 0 || permanent || P.remainingPower <= 0) {
                     if (permanent) {
                         if (bounceOffBoss(0.7f) < 10.0f) P.bulletHit();
                     } else {
@@ -387,7 +387,7 @@ void ContactListener::projectileContact(b2Contact* contact, const std::shared_pt
             }
         } else if (P.type == EquipmentIdTeslaGun) {
             contact->SetEnabled(false);
-            if (!H->immobilised && !H->harpooned) H->bulletHitAtPosition(offset, bullet);
+            if (!H->_isImmobilized && !H->_isHarpooned) H->bulletHitAtPosition(offset, bullet);
             if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
         } else {
             H->bulletHitAtPosition(offset, bullet);

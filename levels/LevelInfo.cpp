@@ -27,5 +27,9 @@ std::shared_ptr<LevelInfo> LevelInfo::levelInfoForLevelNumber(LevelNumbers level
     info->backgroundAssets = "bg_assets_" + world;
     info->levelAssets = "level_assets_" + world;
     if (info->theme == WorldThemeCity) info->secondBackgroundAssets = "bg_assets_city_2";
+    if (info->theme == WorldThemeLagoon) {
+        info->waterLevel = 560;
+        info->hasWater = true;
+    }
     return info;
 }

@@ -16,6 +16,9 @@ public:
     int32_t levelNumber = 0;
     WorldThemes theme = WorldThemeSwamp;
     int32_t bossLevel = 0;
+    // The y of the water surface (px) and whether the level has water there.
+    float waterLevel = 0;
+    bool hasWater = false;
     std::string backgroundAssets;
     std::string secondBackgroundAssets;
     std::string levelAssets;
