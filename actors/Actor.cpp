@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "engine/nodes/FrameCache.h"
 #include "engine/nodes/ShaderState.h"
+#include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 #include "levels/LevelInfo.h"
@@ -54,11 +55,6 @@ bool isStatic(const b2Body* body) {
 void setBodyVelocity(b2Body* body, const b2Vec2& velocity) {
     body->SetLinearVelocity(velocity);
     if (velocity.x != 0 || velocity.y != 0) body->SetAwake(true);
-}
-
-// The node behind a body's user data as T, else null.
-template <typename T> T* userNodeOf(b2Body* body) {
-    return dynamic_cast<T*>(reinterpret_cast<engine::Node*>(body->GetUserData().pointer));
 }
 
 void giveShaderToSprites(engine::Node* node, engine::ShaderState* state) {
@@ -416,23 +412,23 @@ std::shared_ptr<Actor> Actor::getNearestEnemyActor() const {
 }
 
 int Actor::obstacleTypeFromFixture(b2Fixture* fixture) const {
-    if (auto* object = userNodeOf<LevelObject>(fixture->GetBody())) {
+    if (auto* object = BodyTable::findThroughWorld<LevelObject>(fixture->GetBody())) {
         if (object->_objectKind == 6) return 0;
         return object->_breakable ? 3 : 4;
     }
-    if (auto* part = userNodeOf<ActorBodyPart>(fixture->GetBody())) {
+    if (auto* part = BodyTable::findThroughWorld<ActorBodyPart>(fixture->GetBody())) {
         auto owner = part->getOwner();
         if (owner && owner.get() != this && !owner->_isDead && !owner->_isFrozen && owner->_team != _team) return 1;
         return 0;
     }
     const uint16_t category = fixture->GetFilterData().categoryBits;
     if (category & kCollisionBit11) return 0;
-    if (category & bits(CollisionCategories::bait) || fixture->GetBody()->GetUserData().pointer == 0) return 0;
+    if (category & bits(CollisionCategories::bait) || !BodyHandle::of(fixture->GetBody())) return 0;
     return 4;
 }
 
 std::shared_ptr<Actor> Actor::actorFromFixture(b2Fixture* fixture) {
-    auto* part = fixture ? userNodeOf<ActorBodyPart>(fixture->GetBody()) : nullptr;
+    auto* part = fixture ? BodyTable::findThroughWorld<ActorBodyPart>(fixture->GetBody()) : nullptr;
     return part ? part->getOwner() : nullptr;
 }
 

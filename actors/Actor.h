@@ -21,6 +21,7 @@ class ShaderState;
 }
 class ActorBodyPart;
 class Bullet;
+class Humanoid;
 class BulletHitData;
 class CapturingNet;
 class ChallengeIndicator;
@@ -194,6 +195,9 @@ public:
     void updateTweenAction(float, const std::string&) override {}
     virtual void wasHitToHead() {}
     virtual std::shared_ptr<ChallengeIndicator> giveChallengeIndicator() { return {}; }
+
+    // The actor as a humanoid (player and zombies), else null: contact dispatch asks without a run-time cast.
+    virtual Humanoid* asHumanoid() { return nullptr; }
 
     std::string typeName() const override { return "Actor"; }
 

@@ -4,6 +4,7 @@
 #include "actors/Actor.h"
 
 #include "app/FPSManager.h"
+#include "gameplay/BodyTable.h"
 #include "gameplay/RopeDrawData.h"
 #include "gameplay/RopePiece.h"
 #include "weapons/Bullet.h"
@@ -25,8 +26,7 @@ void shorten(b2DistanceJoint* joint) {
 }
 
 void releaseRopeBody(b2Body* body) {
-    auto* data = dynamic_cast<RopeDrawData*>(reinterpret_cast<engine::Node*>(body->GetUserData().pointer));
-    if (data) --data->jointCount;
+    if (auto* data = BodyTable::findThroughWorld<RopeDrawData>(body)) --data->jointCount;
 }
 } // namespace
 

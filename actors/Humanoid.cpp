@@ -4,9 +4,11 @@
 #include "actors/HumanoidTemplates.h"
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
+#include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 #include "levels/LevelHazard.h"
+#include "platform/GNLOG.h"
 #include "state/GameData.h"
 #include "weapons/Bullet.h"
 
@@ -68,6 +70,16 @@ void normaliseMass(b2Body* body) {
     if (mass <= 0) return;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(f->GetDensity() / mass);
     body->ResetMassData();
+}
+
+// Makes the part its body's user data through the world's table; a world without one keeps no user data.
+void registerBodyPartIn(b2World* world, b2Body* body, const std::shared_ptr<ActorBodyPart>& part) {
+    BodyTable* table = BodyTable::ofWorld(world);
+    if (!table) {
+        GNLOG::LOG("Humanoid: the world has no body table; the body part is not its body's user data");
+        return;
+    }
+    body->GetUserData().pointer = table->add(part).bits();
 }
 
 b2Body* makeBody(b2World* world, const b2Vec2& position) {
@@ -271,8 +283,7 @@ Humanoid::setupRootActorBodyPartWithOwner(const std::shared_ptr<Actor>& owner, b
     if (!body) return {};
     auto part = ActorBodyPart::createActorBodyPartRootWithOwner(owner, body, container);
     if (!part) return {};
-    body->GetUserData().pointer = reinterpret_cast<uintptr_t>(static_cast<engine::Node*>(part.get()));
-    _bodyParts.push_back(part);
+    registerBodyPart(body, part);
     return part;
 }
 
@@ -282,9 +293,13 @@ Humanoid::setupChildActorBodyPartWithOwner(const std::shared_ptr<Actor>& owner, 
     if (!body) return {};
     auto part = ActorBodyPart::createActorBodyPartChildWithOwner(owner, body, rootBody, container, kind);
     if (!part) return {};
-    body->GetUserData().pointer = reinterpret_cast<uintptr_t>(static_cast<engine::Node*>(part.get()));
-    _bodyParts.push_back(part);
+    registerBodyPart(body, part);
     return part;
+}
+
+void Humanoid::registerBodyPart(b2Body* body, const std::shared_ptr<ActorBodyPart>& part) {
+    registerBodyPartIn(_world ? _world : body->GetWorld(), body, part);
+    _bodyParts.push_back(part);
 }
 
 void Humanoid::wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>&) {

@@ -62,6 +62,8 @@ public:
     void wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet) override;
     virtual void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>&) {}
 
+    Humanoid* asHumanoid() override { return this; }
+
     std::string typeName() const override { return "Humanoid"; }
 
     // --- body ---------------------------------------------------------------------------------------------------
@@ -112,6 +114,8 @@ public:
     bool shieldUp = false;
 
 private:
+    void registerBodyPart(b2Body* body, const std::shared_ptr<ActorBodyPart>& part);
+
     // The ratio `updateBodyHeight` last applied.
     float _previousHeightRatio = 1.0f;
 };

@@ -1,6 +1,7 @@
 #include "weapons/GraphicItem.h"
 
 #include "app/Allocators.h"
+#include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 
@@ -32,6 +33,7 @@ std::shared_ptr<GraphicItem> GraphicItem::createWithWorld(b2World* world, const 
     def.angle = rotation / kRadiansToEngineDegrees;
     def.linearVelocity = linearVelocity;
     def.angularVelocity = angularVelocity;
+    if (BodyTable* table = BodyTable::ofWorld(world)) def.userData.pointer = table->add(item).bits();
     item->body = world->CreateBody(&def);
 
     const engine::Size size = sprite->contentSize();

@@ -242,9 +242,9 @@ TEST_F(ActorCore, ObstacleTypesOfFixtures) {
     auto breakable = gn_vantic_allocator<LevelObject>::alloc();
     breakable->_breakable = true;
 
-    auto bodyWith = [&](engine::Node* node, uint16_t category) {
+    auto bodyWith = [&](BodyHandle handle, uint16_t category) {
         b2BodyDef def;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(node);
+        def.userData.pointer = handle.bits();
         b2Body* body = world.CreateBody(&def);
         b2CircleShape circle;
         circle.m_radius = 0.5f;
@@ -263,13 +263,13 @@ TEST_F(ActorCore, ObstacleTypesOfFixtures) {
         {"own body", shooter->_torsoBody->GetFixtureList(), 0},
         {"same team", friendActor->_body->GetFixtureList(), 0},
         {"frozen enemy", frozen->_body->GetFixtureList(), 0},
-        {"level object", bodyWith(prop.get(), 0x0200), 4},
-        {"passable level object", bodyWith(passable.get(), 0x0200), 0},
-        {"breakable level object", bodyWith(breakable.get(), 0x0200), 3},
-        {"ground", bodyWith(level.get(), 0x0200), 4},
-        {"bit 11", bodyWith(nullptr, 0x0800), 0},
-        {"bait", bodyWith(level.get(), 0x4000), 0},
-        {"no user data", bodyWith(nullptr, 0x0200), 0},
+        {"level object", bodyWith(bodies.add(prop), 0x0200), 4},
+        {"passable level object", bodyWith(bodies.add(passable), 0x0200), 0},
+        {"breakable level object", bodyWith(bodies.add(breakable), 0x0200), 3},
+        {"ground", bodyWith(bodies.add(level), 0x0200), 4},
+        {"bit 11", bodyWith(BodyHandle(), 0x0800), 0},
+        {"bait", bodyWith(bodies.add(level), 0x4000), 0},
+        {"no user data", bodyWith(BodyHandle(), 0x0200), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(shooter->obstacleTypeFromFixture(c.fixture), c.type) << c.what;
     EXPECT_EQ(Actor::actorFromFixture(enemy->_torsoBody->GetFixtureList()), enemy);

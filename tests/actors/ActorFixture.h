@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
+#include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 #include "hud/FrontGraphicsHolder.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         engine::Audio::reset();
         std::srand(3);
+        BodyTable::attachToWorld(&world, &bodies);
         savedLevel = GameState::sharedState()->currentLevelNumber;
         GameState::sharedState()->currentLevelNumber = kDryLevel;
         engine::Scene* scene = engine::Scene::create();
@@ -45,6 +47,7 @@ protected:
     }
     void TearDown() override {
         FrontGraphicsHolder::gameSceneRemoved();
+        BodyTable::attachToWorld(&world, nullptr);
         GameState::sharedState()->currentLevelNumber = savedLevel;
     }
 
@@ -53,7 +56,7 @@ protected:
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = b2Vec2(0, top - 1);
-        def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<engine::Node*>(level.get()));
+        def.userData.pointer = bodies.add(level).bits();
         b2Body* body = world.CreateBody(&def);
         b2PolygonShape box;
         Box2dHelper::setAsBox(box, 20, 1);
@@ -102,6 +105,8 @@ protected:
     }
 
     engine::Harness harness;
+    // The world's owner keeps the table of what its bodies belong to.
+    BodyTable bodies;
     b2World world{b2Vec2(0, -25)};
     engine::Node* layer = nullptr;
     std::shared_ptr<Level> level = gn_vantic_allocator<Level>::alloc();

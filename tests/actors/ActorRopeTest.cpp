@@ -27,7 +27,7 @@ protected:
         draws.push_back(data);
         b2BodyDef def;
         def.position = at;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<engine::Node*>(data.get()));
+        def.userData.pointer = bodies.add(data).bits();
         return world.CreateBody(&def);
     }
 
