@@ -25,6 +25,7 @@ class Humanoid;
 class BulletHitData;
 class CapturingNet;
 class ChallengeIndicator;
+class LevelActionArea;
 class RopePiece;
 class SpawnPoint;
 
@@ -244,6 +245,7 @@ public:
     float _waterSpeedBonus = 1.0f;
     // Slowed by hits, 1 again when caught.
     float _speedMultiplier = 1.0f;
+    // Further factor of the limit; a bush slows the actor to 0.7.
     float _speedFactor = 1.0f;
     float _rotationOffset = 0; // degrees
     float _centerGravityRotation = 0; // radians
@@ -325,6 +327,21 @@ public:
     float spriteOffsetYFromJumpingAndLanding = 0;
     float spriteOffsetYFromRunning = 0;
     float spriteOffsetYFromBodyHeight = 0;
+
+    // The level's action areas found in this physics step and in the previous one; the level rolls them each step.
+    std::vector<std::shared_ptr<LevelActionArea>> _currentAreas;
+    std::vector<std::shared_ptr<LevelActionArea>> _previousAreas;
+    bool _isInBush = false;
+    bool _isAtCliff = false;
+    bool _cliffFacesRight = false;
+    bool _isOnLandingArea = false;
+    bool _isInJumpArea = false;
+    bool _jumpAreaFacesRight = false;
+    // Where a jump from the roof area starts (level pixels); its x is the roof edge.
+    engine::Vec2 _jumpPoint;
+    float _roofEdgeX = 0;
+    // The actor may use the roof areas kept for long jumps.
+    bool _canMakeLongJumps = false;
 
     // Contact dispatch's flags (kept as they are until their own classes take them over).
     bool outOfPlay = false; // also exempts from a trap's catch

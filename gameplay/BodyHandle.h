@@ -14,6 +14,7 @@ enum class BodyKind : uint8_t {
     CustomObstacle,
     BreakableSpawnObject,
     LevelHazard,
+    SceneryItem,
     LevelObject,
     DetailObject,
     // gameplay/

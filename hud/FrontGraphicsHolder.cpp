@@ -30,3 +30,9 @@ std::shared_ptr<Bullet> FrontGraphicsHolder::shootBulletType(int, const engine::
 void FrontGraphicsHolder::addGraphicItem(const std::shared_ptr<GraphicItem>& item) {
     if (item) addChild(item);
 }
+
+void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& item) {
+    addChild(item);
+}
+
+void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2&, int) {}

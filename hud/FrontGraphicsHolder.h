@@ -32,6 +32,10 @@ public:
     virtual std::shared_ptr<Bullet> shootBulletType(int type, const engine::Vec2& position, float angle, int team);
     // Takes over a loose item and draws it.
     virtual void addGraphicItem(const std::shared_ptr<GraphicItem>& item);
+    // Pictures above the actors that follow level points (spawn-point indicators and notice marks).
+    virtual void addFrontUIItem(const std::shared_ptr<engine::Node>& item);
+    // Kind 1 or 2: the small splash of a spawn hole that bubbles.
+    virtual void addZombieSpawnAreaSplashToPoint(const engine::Vec2& position, int kind);
 
     b2World* world() const { return _world; }
     std::string typeName() const override { return "FrontGraphicsHolder"; }
