@@ -11,6 +11,7 @@
 #include <vector>
 
 class BulletHitData;
+class Humanoid;
 
 // Why an actor is stunned.
 enum StunReasons : int {
@@ -68,6 +69,9 @@ public:
     virtual void wasHitToHead() {}
     // Out of play at once: schedules and actions stop, the actor is marked to be removed.
     virtual void removeActorInstantly();
+
+    // The actor as a humanoid (player and zombies), else null: contact dispatch asks without a run-time cast.
+    virtual Humanoid* asHumanoid() { return nullptr; }
 
     std::string typeName() const override { return "Actor"; }
 };

@@ -37,5 +37,7 @@ public:
     virtual void wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet);
     virtual void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>& bullet);
 
+    Humanoid* asHumanoid() override { return this; }
+
     std::string typeName() const override { return "Humanoid"; }
 };

@@ -36,6 +36,7 @@ void dumpNode(const engine::Node* node, int depth, std::string& out) {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    engine::Log::writeWholeLines();
     engine::JniHelper::setJavaVM(vm);
     return JNI_VERSION_1_6;
 }

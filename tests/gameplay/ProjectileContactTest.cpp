@@ -31,7 +31,7 @@ protected:
         P->netCatchesLeft = P->net ? 3 : 0;
         P->flightFrames = 30;
         const float angle = (nose == 1000 ? degrees : nose) * kDegree;
-        P->body = body(P.get(), position, b2_dynamicBody, angle);
+        P->body = body(P, position, b2_dynamicBody, angle);
         P->body->SetGravityScale(0);
         P->body->SetBullet(true);
         circle(P->body, 0.1f, type == 6 ? bombShell : bullet);
@@ -150,10 +150,10 @@ TEST_F(Projectiles, WoodTakesAlignedHarpoonsAndSplintersOthers) {
 TEST_F(Projectiles, ObstaclesCountOnlyWithAMaterial) {
     auto data = LevelFixtureData::createWithMaterial(LevelMaterialMetal);
     auto obstacle = makeNode<CustomObstacle>();
-    b2Body* ob = body(obstacle.get(), b2Vec2(0, -1), b2_staticBody);
+    b2Body* ob = body(obstacle, b2Vec2(0, -1), b2_staticBody);
     box(ob, 2, 1, customObstacle, false, data.get());
     auto bare = makeNode<CustomObstacle>();
-    b2Body* bb = body(bare.get(), b2Vec2(10, -1), b2_staticBody);
+    b2Body* bb = body(bare, b2Vec2(10, -1), b2_staticBody);
     box(bb, 2, 1, customObstacle);
     auto onMetal = intoGround(5, 0, -90, 20);
     auto onBare = intoGround(5, 10, -90, 20);
@@ -278,6 +278,8 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
     for (int i = 0; i < 4; ++i)
         zombies.push_back(zombieAt(b2Vec2(static_cast<float>(i), 0)));
     auto player = humanoid<RecordingPlayer>(b2Vec2(1.5f, 2), true);
+    for (int i = 0; i < 30; ++i)
+        harness.step();
     auto P = intoZombie(4, *zombies[0], 20);
     step();
     int netted = 0;
@@ -301,6 +303,7 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
         if (z->immobilised) {
             ASSERT_EQ(z->recentBulletHits.size(), 1u);
             EXPECT_FLOAT_EQ(z->recentBulletHits[0]->strength, 3);
+            EXPECT_EQ(z->recentBulletHits[0]->time, 500) << "milliseconds of frame time";
         }
     }
 }
@@ -322,7 +325,7 @@ TEST_F(Projectiles, HazardRules) {
     auto hazardAt = [&](int kind, const b2Vec2& at) {
         auto h = makeNode<LevelHazard>();
         h->kind = kind;
-        h->body = body(h.get(), at);
+        h->body = body(h, at);
         h->body->SetGravityScale(0);
         box(h->body, 0.4f, 0.4f, levelHazard);
         h->setPosition(Box2dHelper::toPixels(at));
@@ -357,11 +360,11 @@ TEST_F(Projectiles, HazardRules) {
 
 TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
     auto crate = makeNode<BreakableSpawnObject>();
-    b2Body* cb = body(crate.get(), b2Vec2(0, 0), b2_staticBody);
+    b2Body* cb = body(crate, b2Vec2(0, 0), b2_staticBody);
     box(cb, 0.4f, 0.4f, breakableSpawnObject);
     auto P = shoot(0, b2Vec2(-0.45f, 0), 0, 20);
     auto bubble = makeNode<ZombieBubble>();
-    bubble->body = body(bubble.get(), b2Vec2(0, 5));
+    bubble->body = body(bubble, b2Vec2(0, 5));
     bubble->body->SetGravityScale(0);
     circle(bubble->body, 0.4f, zombieBubble);
     bubble->setPosition(Box2dHelper::toPixels(b2Vec2(0, 5)));
