@@ -1,19 +1,6 @@
-#include "platform/JNI.h"
-#include "tests/support/Jvm.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/TextsFromTheActivity.h"
 
 namespace {
-
-// The faces look their texts up through the bridge: the desktop activity answers them.
-class TextsFromTheActivity : public ::testing::Environment {
-public:
-    void SetUp() override {
-        testing_support::Jvm::start();
-        JNI::init();
-    }
-};
-
-const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new TextsFromTheActivity);
-
+const ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new testing_support::TextsFromTheActivity);
 } // namespace
