@@ -1,3 +1,4 @@
+#include "engine/debugdraw/PngFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Jvm.h"
 
@@ -235,6 +236,7 @@ TEST_F(LaunchOptions, RefusesEachBadOptionNamingIt) {
         {{"--script", "/nonexistent/session.txt"}, "--script /nonexistent/session.txt: no such file"},
         {{"--script", kAssets}, "--script " + kAssets + ": no such file"},
         {{"--services", "/nonexistent/services.plist"}, "--services /nonexistent/services.plist: no such file"},
+        {{"--pictures", kLibrary}, "--pictures " + kLibrary + ": not a folder"},
         {{"--fast"}, "unknown option --fast"},
         {{"640x480"}, "unknown option 640x480"},
     };
@@ -283,6 +285,13 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 background now", "background takes no arguments"},
         {"10 quit 1", "quit takes no arguments"},
         {"10 jump", "unknown command jump"},
+        {"10 scene 0", "the scene is a whole number from 1 to 5"},
+        {"10 scene 6", "the scene is a whole number from 1 to 5"},
+        {"10 scene menu", "the scene is a whole number from 1 to 5"},
+        {"10 scene", "scene takes SCENE"},
+        {"10 picture", "picture takes PICTURE"},
+        {"10 picture ../../etc/x", "a picture's name has letters, digits, '_' and '-' only"},
+        {"10 picture a.png", "a picture's name has letters, digits, '_' and '-' only"},
         {"10", "a command must follow the frame"},
         {"0 tap 1 2", "a line starts with its frame, a whole number from 1"},
         {"tap 1 2", "a line starts with its frame, a whole number from 1"},
@@ -395,6 +404,45 @@ TEST(Launcher, SessionLinesStayWholeAndInOrder) {
     ASSERT_LT(parts, tap) << "printed late: held in a buffer";
     EXPECT_EQ(all[parts + 1], "0");
     EXPECT_EQ(all[parts + 2], "0");
+}
+
+// The default session leaves its pictures; the loader's shows the badge, the icon and the loading text where the
+// loader puts them: at 1280 x 720 and 320 dpi one design point is one frame pixel, the badge's lower-left corner
+// sits at (w / 2, h / 2 + 40), the icon is centred on that corner, the text 80 points below it.
+TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string pictures = folder.path() + "/pictures";
+    ChildProcess child;
+    std::vector<std::string> argv = launcherCommand(folder);
+    for (const std::string& arg : {std::string("--lib"), kLibrary, std::string("--assets"), kAssets,
+                                   std::string("--pictures"), pictures, std::string("--script"),
+                                   std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"})
+        argv.push_back(arg);
+    ASSERT_TRUE(child.run(argv));
+    ASSERT_EQ(child.status, 0) << child.err;
+    for (const char* name : {"preloader", "menu", "loader", "end"}) {
+        const std::string path = pictures + "/" + name + ".png";
+        EXPECT_NE(child.out.find("I/Launcher: picture " + path + "\n"), std::string::npos) << name;
+        engine::Image image;
+        ASSERT_TRUE(engine::readPng(path, image)) << name;
+        EXPECT_EQ(image.width(), 1280);
+        EXPECT_EQ(image.height(), 720);
+    }
+    engine::Image loader;
+    ASSERT_TRUE(engine::readPng(pictures + "/loader.png", loader));
+    auto missingRed = [](const engine::Rgb& c) { return c.r > 200 && c.g < 80 && c.b < 80; };
+    EXPECT_TRUE(missingRed(loader.pixel(640 + 32, 400 + 32))) << "the badge's cross (a 64-point placeholder)";
+    EXPECT_TRUE(missingRed(loader.pixel(640, 400))) << "the icon's cross";
+    int text = 0;
+    for (int y = 300; y < 330; ++y) {
+        for (int x = 590; x < 690; ++x) {
+            engine::Rgb c = loader.pixel(x, y);
+            if (c != engine::Rgb{} && c.r == c.g && c.g == c.b) ++text;
+        }
+    }
+    EXPECT_GT(text, 50) << "grey text below the badge";
+    EXPECT_EQ(loader.pixel(100, 100), engine::Rgb{});
 }
 
 } // namespace

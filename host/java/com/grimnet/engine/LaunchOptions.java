@@ -7,7 +7,8 @@ import java.nio.file.Paths;
 
 /**
  * The launcher's options, checked before anything starts:
- * --lib PATH, --script FILE, --frames N, --realtime, --size WxH, --dpi D, --assets DIR, --services FILE.
+ * --lib PATH, --script FILE, --frames N, --realtime, --size WxH, --dpi D, --assets DIR, --services FILE,
+ * --pictures DIR.
  */
 public final class LaunchOptions {
     // Frame sides in pixels: the largest phone and tablet panels stay well inside this.
@@ -26,6 +27,8 @@ public final class LaunchOptions {
     public float dpi = 320;
     public Path assets = Paths.get("assets");
     public Path services = null;
+    /** Where pictures go (made when the first is written); null: DATADIR/pictures. */
+    public Path pictures = null;
 
     private LaunchOptions() {}
 
@@ -39,7 +42,7 @@ public final class LaunchOptions {
             }
             if (!option.equals("--lib") && !option.equals("--script") && !option.equals("--frames")
                     && !option.equals("--size") && !option.equals("--dpi") && !option.equals("--assets")
-                    && !option.equals("--services")) {
+                    && !option.equals("--services") && !option.equals("--pictures")) {
                 throw new UsageError("unknown option " + option);
             }
             if (i + 1 >= args.length) throw new UsageError(option + " needs a value");
@@ -49,6 +52,12 @@ public final class LaunchOptions {
                 case "--lib": o.lib = file(named, value); break;
                 case "--script": o.script = file(named, value); break;
                 case "--services": o.services = file(named, value); break;
+                case "--pictures": {
+                    o.pictures = path(named, value);
+                    if (Files.exists(o.pictures) && !Files.isDirectory(o.pictures))
+                        throw new UsageError(named + "not a folder");
+                    break;
+                }
                 case "--assets": {
                     o.assets = path(named, value);
                     if (!Files.isDirectory(o.assets)) throw new UsageError(named + "no such folder");

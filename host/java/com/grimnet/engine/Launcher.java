@@ -6,8 +6,11 @@ import com.grimnet.game.GNActivity;
 import java.io.BufferedOutputStream;
 import java.io.FileDescriptor;
 import java.io.FileOutputStream;
+import java.io.IOException;
 import java.io.PrintStream;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
@@ -15,10 +18,11 @@ import java.util.List;
 /**
  * Loads the game library, starts it with a desktop activity and plays a script of frames headless:
  * touches, background and foreground at given frames, printing each change of the running scene, then prints
- * the scene.
+ * the scene and leaves a picture of it (PICTURES/end.png; "FRAME picture NAME" leaves PICTURES/NAME.png once that
+ * frame is drawn).
  *
  * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--assets DIR]
- * [--services FILE]. Script lines: see Script. The script's last frame (or --frames) ends the run. A bad option,
+ * [--services FILE] [--pictures DIR]. Script lines: see Script. The script's last frame (or --frames) ends the run. A bad option,
  * setting or script line ends the launcher before anything starts, with one line naming it and status 2.
  */
 public final class Launcher {
@@ -49,7 +53,9 @@ public final class Launcher {
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");
         activity.onCreate();
-        String files = Paths.get(System.getProperty("game.dataDir", "data"), "files").toAbsolutePath().toString();
+        String dataDir = System.getProperty("game.dataDir", "data");
+        Path pictures = options.pictures != null ? options.pictures : Paths.get(dataDir, "pictures");
+        String files = Paths.get(dataDir, "files").toAbsolutePath().toString();
         EngineGlue.nativeSetFolders(options.assets.toAbsolutePath().toString(), files);
         if (!EngineGlue.nativeLaunch(options.width, options.height, options.dpi)) {
             System.err.println("launch failed");
@@ -61,9 +67,10 @@ public final class Launcher {
         int index = 0;
         boolean quit = false;
         String scene = "";
+        List<String> pictureNames = new ArrayList<>();
         for (int frame = 1; frame <= frames && !quit; frame++) {
             while (index < steps.size() && steps.get(index).frame <= frame) {
-                quit |= apply(steps.get(index++), activity);
+                quit |= apply(steps.get(index++), activity, pictureNames);
             }
             EngineGlue.nativeFrame(dt);
             String running = EngineGlue.nativeRunningSceneName();
@@ -71,6 +78,8 @@ public final class Launcher {
                 System.out.println("I/Launcher: frame " + frame + ": scene " + running);
                 scene = running;
             }
+            for (String name : pictureNames) writePicture(pictures, name);
+            pictureNames.clear();
             if (options.realtime) {
                 next += 16_666_667L;
                 long wait = next - System.nanoTime();
@@ -81,6 +90,7 @@ public final class Launcher {
         EngineGlue.nativeFrame(dt);
         System.out.println("---- scene ----");
         System.out.println(EngineGlue.nativeSceneDump());
+        writePicture(pictures, "end");
         System.out.flush();
         System.exit(0);
     }
@@ -112,7 +122,7 @@ public final class Launcher {
                 StandardCharsets.UTF_8);
     }
 
-    private static boolean apply(Script.Step step, GNActivity activity) {
+    private static boolean apply(Script.Step step, GNActivity activity, List<String> pictureNames) {
         System.out.println("I/Launcher: frame " + step.frame + ": " + step.text);
         switch (step.command) {
             case DOWN: EngineGlue.nativeTouch(EngineGlue.TOUCH_DOWN, step.id, step.x, step.y); break;
@@ -125,8 +135,25 @@ public final class Launcher {
             case BACKGROUND: EngineGlue.nativeEnterBackground(); break;
             case FOREGROUND: EngineGlue.nativeEnterForeground(); break;
             case SET: activity.setSetting(step.name, step.value); break;
+            case SCENE: EngineGlue.nativeChangeScene(step.scene); break;
+            case PICTURE: pictureNames.add(step.name); break;
             case QUIT: return true;
         }
         return false;
+    }
+
+    private static void writePicture(Path folder, String name) {
+        Path path = folder.resolve(name + ".png").toAbsolutePath();
+        try {
+            Files.createDirectories(folder);
+        } catch (IOException e) {
+            System.err.println("W/Launcher: cannot make the pictures folder " + folder + ": " + e.getMessage());
+            return;
+        }
+        if (EngineGlue.nativeWritePicture(path.toString())) {
+            System.out.println("I/Launcher: picture " + path);
+        } else {
+            System.err.println("W/Launcher: no picture written to " + path);
+        }
     }
 }

@@ -8,6 +8,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.regex.Pattern;
 
 /**
  * A session script: one step a line, "FRAME COMMAND ARGUMENTS", '#' starting a comment. Every line is checked
@@ -23,6 +24,8 @@ public final class Script {
         BACKGROUND("background", ""),
         FOREGROUND("foreground", ""),
         SET("set", "NAME VALUE"),
+        SCENE("scene", "SCENE"),
+        PICTURE("picture", "PICTURE"),
         QUIT("quit", "");
 
         final String word;
@@ -54,9 +57,18 @@ public final class Script {
         public int id;
         public float x;
         public float y;
+        /** set: the setting; picture: the picture's name. */
         public String name;
         public String value;
+        /** scene: the game's scene id. */
+        public int scene;
     }
+
+    // The game's scene ids a script may ask for: main menu 1 to settings 5.
+    static final int FIRST_SCENE = 1;
+    static final int LAST_SCENE = 5;
+    // A picture name stays a plain file name in the pictures folder.
+    private static final Pattern PICTURE_NAME = Pattern.compile("[A-Za-z0-9_-]+");
 
     private Script() {}
 
@@ -98,6 +110,8 @@ public final class Script {
                 case "Y": step.y = coordinate("Y", word); break;
                 case "NAME": step.name = word; break;
                 case "VALUE": step.value = word; break;
+                case "SCENE": step.scene = scene(word); break;
+                case "PICTURE": step.name = pictureName(word); break;
                 default: break;
             }
         }
@@ -110,23 +124,31 @@ public final class Script {
     }
 
     private static int frame(String word) throws UsageError {
-        try {
-            int frame = Integer.parseInt(word);
-            if (frame >= 1) return frame;
-        } catch (NumberFormatException e) {
-            // reported below
-        }
-        throw new UsageError("a line starts with its frame, a whole number from 1");
+        return wholeNumber(word, 1, Integer.MAX_VALUE, "a line starts with its frame, a whole number from 1");
+    }
+
+    private static int scene(String word) throws UsageError {
+        return wholeNumber(word, FIRST_SCENE, LAST_SCENE,
+                "the scene is a whole number from " + FIRST_SCENE + " to " + LAST_SCENE);
     }
 
     private static int touchId(String word) throws UsageError {
+        return wholeNumber(word, 0, Integer.MAX_VALUE, "the touch ID is a whole number from 0");
+    }
+
+    private static int wholeNumber(String word, int min, int max, String problem) throws UsageError {
         try {
-            int id = Integer.parseInt(word);
-            if (id >= 0) return id;
+            int n = Integer.parseInt(word);
+            if (n >= min && n <= max) return n;
         } catch (NumberFormatException e) {
             // reported below
         }
-        throw new UsageError("the touch ID is a whole number from 0");
+        throw new UsageError(problem);
+    }
+
+    private static String pictureName(String word) throws UsageError {
+        if (PICTURE_NAME.matcher(word).matches()) return word;
+        throw new UsageError("a picture's name has letters, digits, '_' and '-' only");
     }
 
     // Frame pixels, y down.
