@@ -17,11 +17,7 @@ constexpr float kOriginX = 640, kOriginY = 200;
 
 // Something is drawn within a few pixels of the world point (pixels).
 bool lit(const engine::Image& image, float x, float y) {
-    const int cx = static_cast<int>(kOriginX + x), cy = static_cast<int>(kOriginY + y);
-    for (int py = cy - 3; py <= cy + 3; ++py)
-        for (int px = cx - 3; px <= cx + 3; ++px)
-            if (image.pixel(px, py) != engine::Rgb{}) return true;
-    return false;
+    return litNear(image, static_cast<int>(kOriginX + x), static_cast<int>(kOriginY + y));
 }
 
 class ActorPicture : public ActorTest {};

@@ -21,11 +21,7 @@ constexpr float kOriginX = 640, kOriginY = 300;
 
 // Something is drawn within a few pixels of the level point.
 bool lit(const engine::Image& image, float levelX, float levelY) {
-    const int cx = static_cast<int>(kOriginX + levelX), cy = static_cast<int>(kOriginY + levelY);
-    for (int y = cy - 3; y <= cy + 3; ++y)
-        for (int x = cx - 3; x <= cx + 3; ++x)
-            if (image.pixel(x, y) != engine::Rgb{}) return true;
-    return false;
+    return litNear(image, static_cast<int>(kOriginX + levelX), static_cast<int>(kOriginY + levelY));
 }
 
 } // namespace
