@@ -1,6 +1,6 @@
 #include "content/ItemsInfo.h"
 
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using AccessoryInfoTest = TablesTest;
+using AccessoryInfoTest = testing_support::TextsFromTheActivity;
 
 TEST_F(AccessoryInfoTest, RowsBuildKeysFramesAndBonuses) {
     auto chef = ItemsInfo::accessoryInfoWithId(AccessoryIdChefHat);

@@ -3,14 +3,14 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "state/GameData.h"
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 // A new game's player records, and the mission events recorded in order.
-class ContentFixture : public TablesTest {
+class ContentFixture : public testing_support::TextsFromTheActivity {
 protected:
     static void setLevel(int level) { GameData::sharedData()->getGeneralInfo()->playerLevel = level; }
     static std::shared_ptr<GameDataForMachine> machine(int id) {

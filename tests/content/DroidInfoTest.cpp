@@ -2,15 +2,15 @@
 #include "content/GameplayDifficultyInfo.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameData.h"
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using GameplayDifficultyInfoTest = TablesTest;
+using GameplayDifficultyInfoTest = testing_support::TextsFromTheActivity;
 
-class DroidInfoTest : public TablesTest {
+class DroidInfoTest : public testing_support::TextsFromTheActivity {
 protected:
     static void setJson(void (FirebaseRCHelper::*setter)(rapidjson::Document&), const char* json) {
         rapidjson::Document document;

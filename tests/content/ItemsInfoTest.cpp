@@ -1,13 +1,13 @@
 #include "content/ItemsInfo.h"
 #include "app/DebugVariables.h"
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Restores the switch that picks refill rules, whatever a test did to it.
-using ItemsInfoTest = TablesTest;
+using ItemsInfoTest = testing_support::TextsFromTheActivity;
 
 TEST_F(ItemsInfoTest, RowsByIdWithTheirTextsAndNumbers) {
     struct Case {

@@ -1,12 +1,12 @@
 #include "content/LevelProgressionData.h"
 
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using LevelProgressionDataTest = TablesTest;
+using LevelProgressionDataTest = testing_support::TextsFromTheActivity;
 
 std::vector<int> codes(const std::shared_ptr<LevelProgressionData>& data) {
     return DataNode::nsIntegerArrayFromDataNodeArray(data->_itemIds);

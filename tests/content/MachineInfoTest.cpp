@@ -1,12 +1,12 @@
 #include "content/MachineInfo.h"
 #include "state/GameData.h"
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class MachineInfoTest : public TablesTest {
+class MachineInfoTest : public testing_support::TextsFromTheActivity {
 protected:
     static void own(AccessoryIds id) {
         GameData::sharedData()->accessoryDataWithId(id)->isOwned = true;

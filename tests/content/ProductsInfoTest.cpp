@@ -1,12 +1,12 @@
 #include "content/ProductsInfo.h"
 
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ProductsInfoTest = TablesTest;
+using ProductsInfoTest = testing_support::TextsFromTheActivity;
 
 TEST_F(ProductsInfoTest, RowsAndFallback) {
     struct Case {

@@ -1,6 +1,6 @@
 #include "content/ZombieInfoForGameplay.h"
 #include "state/GameData.h"
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ int drawFrom(int low, int high, int value) {
     return int(std::floor((high - low + 0.99999) * ratio(value)) + low);
 }
 
-class ZombieInfoForGameplayTest : public TablesTest {
+class ZombieInfoForGameplayTest : public testing_support::TextsFromTheActivity {
 protected:
     // Three accessories with 0.05 each lift the bonus above 0.1.
     static void setZombieBonus(bool on) {

@@ -1,13 +1,13 @@
 #include "content/ZombieInfoForProducts.h"
 #include "content/ZombieInfoForCards.h"
-#include "tests/content/TablesFixture.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ZombieInfoForProductsTest = TablesTest;
-using ZombieInfoForCardsTest = TablesTest;
+using ZombieInfoForProductsTest = testing_support::TextsFromTheActivity;
+using ZombieInfoForCardsTest = testing_support::TextsFromTheActivity;
 
 TEST_F(ZombieInfoForProductsTest, RowsBossesAndFallback) {
     struct Case {

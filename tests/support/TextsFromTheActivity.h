@@ -4,12 +4,16 @@
 #include "tests/support/FreshTest.h"
 #include "tests/support/Jvm.h"
 
+namespace testing_support {
+
 // A fresh start whose texts come from the desktop activity, which answers a key it has no text for with the key
-// itself.
-class TablesTest : public testing_support::FreshTest {
+// itself: the base of fixtures whose code looks texts up.
+class TextsFromTheActivity : public FreshTest {
 protected:
-    TablesTest() {
-        testing_support::Jvm::start();
+    TextsFromTheActivity() {
+        Jvm::start();
         JNI::init();
     }
 };
+
+} // namespace testing_support
