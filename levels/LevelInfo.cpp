@@ -145,9 +145,9 @@ float LevelInfo::groundBlockHeightForTheme(WorldThemes theme) {
 }
 
 int LevelInfo::levelNumberForZombieCount(int count, WorldThemes theme) {
-    const int first = firstDroidLevelNumberForTheme(theme), last = lastDroidLevelNumberForTheme(theme);
+    const DroidLevelRange range = droidLevelRangeForTheme(theme);
     std::vector<std::shared_ptr<LevelInfo>> fitting;
-    for (int number = first; number <= last; ++number) {
+    for (int number = range.first; number <= range.last; ++number) {
         auto info = levelInfoForLevelNumber(static_cast<LevelNumbers>(number));
         if (info->minZombies <= count && count <= info->maxZombies) fitting.push_back(info);
     }

@@ -39,33 +39,23 @@ constexpr LevelNumbers bossLevelNumberForTheme(WorldThemes theme) {
     return LevelNumbers(LevelNumberFirstBoss + theme);
 }
 
-// The droid-hunt range of a world; any other theme value gets the swamp's.
-constexpr LevelNumbers firstDroidLevelNumberForTheme(WorldThemes theme) {
-    switch (theme) {
-    case WorldThemeBeach:
-        return LevelNumberBeachFirst;
-    case WorldThemeSnow:
-        return LevelNumberSnowFirst;
-    case WorldThemeCity:
-        return LevelNumberCityFirst;
-    case WorldThemeLagoon:
-        return LevelNumberLagoonFirst;
-    default:
-        return LevelNumberSwampFirst;
-    }
-}
+// The droid-hunt levels of a world, both ends included.
+struct DroidLevelRange {
+    LevelNumbers first, last;
+};
 
-constexpr LevelNumbers lastDroidLevelNumberForTheme(WorldThemes theme) {
+// Any theme value outside the worlds gets the swamp's range.
+constexpr DroidLevelRange droidLevelRangeForTheme(WorldThemes theme) {
     switch (theme) {
     case WorldThemeBeach:
-        return LevelNumberBeachLast;
+        return {LevelNumberBeachFirst, LevelNumberBeachLast};
     case WorldThemeSnow:
-        return LevelNumberSnowLast;
+        return {LevelNumberSnowFirst, LevelNumberSnowLast};
     case WorldThemeCity:
-        return LevelNumberCityLast;
+        return {LevelNumberCityFirst, LevelNumberCityLast};
     case WorldThemeLagoon:
-        return LevelNumberLagoonLast;
+        return {LevelNumberLagoonFirst, LevelNumberLagoonLast};
     default:
-        return LevelNumberSwampLast;
+        return {LevelNumberSwampFirst, LevelNumberSwampLast};
     }
 }

@@ -82,8 +82,8 @@ TEST_F(LevelRows, EveryHuntSizeFindsALevelOfItsWorld) {
 
 TEST_F(LevelRows, DroidHuntsAreOrdinaryLevelsOfTheirWorldWithRoomForTheirLargestHunt) {
     for (WorldThemes world : kWorlds) {
-        for (int number = firstDroidLevelNumberForTheme(world); number <= lastDroidLevelNumberForTheme(world);
-             ++number) {
+        const DroidLevelRange range = droidLevelRangeForTheme(world);
+        for (int number = range.first; number <= range.last; ++number) {
             auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(number));
             EXPECT_EQ(info->theme, world) << number;
             EXPECT_EQ(info->levelKind, LevelKindNormal) << number;
