@@ -57,6 +57,13 @@ void setBodyVelocity(b2Body* body, const b2Vec2& velocity) {
     if (velocity.x != 0 || velocity.y != 0) body->SetAwake(true);
 }
 
+// The node and its whole subtree cascade colour. Walks in place (the tree does not change meanwhile): the water
+// tint runs it every frame.
+void cascadeColour(engine::Node* node) {
+    node->setColourCascades(true);
+    for (engine::Node* child : node->children()) cascadeColour(child);
+}
+
 void giveShaderToSprites(engine::Node* node, engine::ShaderState* state) {
     for (engine::Node* child : node->children()) {
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprite->setShaderState(state);
@@ -388,7 +395,7 @@ void Actor::setFreezeShaderForChildren(engine::Node* node) {
 }
 
 void Actor::tintToColor(const engine::Color3B& colour) {
-    GNUtils::setCascadeColorEnabledForAllChildren(this, true);
+    cascadeColour(this);
     run(engine::act::tintTo(0.1f, colour));
 }
 
@@ -397,7 +404,7 @@ void Actor::tintInstantlyToColor(const engine::Color3B& colour) {
 }
 
 void Actor::setColourWithCascade(const engine::Color3B& colour) {
-    GNUtils::setCascadeColorEnabledForAllChildren(this, true);
+    cascadeColour(this);
     setColour(colour);
 }
 
