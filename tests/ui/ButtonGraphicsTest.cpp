@@ -118,6 +118,7 @@ TEST_F(ButtonGraphicsTest, SampleRowsCarryTheirIconsTextsAndLayerOrder) {
         {5, "empty_general_hud.png", {0, 12}, 1, "zombie_list_close_button.png", false, 255, "", {0, -44}, 0},
         {13, "", {}, 1, "", false, 0, "COMPETITION", {}, 0},
         {24, "", {}, 1, "", false, 0, "BUY\nOR WAIT", {}, 0},
+        {32, "button_icon_info.png", {0, -1}, 1, "", false, 0, nullptr, {}, 0},
         {41,
          "premium_amount_icon_currency.png",
          {27, -48},
@@ -259,6 +260,7 @@ TEST_F(ButtonGraphicsTest, DisabledAndEnabledLooksSwapIconsColoursAndOpacities) 
     EXPECT_EQ(face->shine()->piece(4)->opacity(), 63);
     EXPECT_EQ(textOpacity(*face->text()), 255);
 
+    EXPECT_FLOAT_EQ(build(32)->roundBackground()->scale(), 0.75f);
     auto round = build(147); // circular, 0.8, (127, 69, 76)
     EXPECT_EQ(round->roundBackground()->opacity(), 204);
     round->showDisabledState();

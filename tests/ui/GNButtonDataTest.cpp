@@ -41,6 +41,7 @@ TEST_F(GNButtonDataTest, APressShrinksTheVisualAndAReleaseInsideClicksOnceWithTh
     engine::Button* widget = button.data->getUiButtonObject();
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->parent(), button.container.get());
+    EXPECT_EQ(widget->z(), 10);
     EXPECT_EQ(widget->contentSize(), engine::Size(100, 100));
     EXPECT_EQ(widget->position(), engine::Vec2(0, 0));
     EXPECT_FALSE(widget->swallows());
