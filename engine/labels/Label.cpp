@@ -191,11 +191,7 @@ void Label::disableEffects() {
 }
 
 void Label::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
-    RenderCommand command;
-    command.kind = RenderCommand::Kind::Quad;
-    command.node = this;
-    command.transform = transform;
-    renderer.addCommand(std::move(command));
+    renderer.addQuad(this, transform);
 }
 
 } // namespace engine

@@ -42,12 +42,7 @@ void ShapeNode::drawDot(const Vec2& centre, float radius, const Color4F& colour)
 
 void ShapeNode::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (_primitives.empty()) return;
-    RenderCommand command;
-    command.kind = RenderCommand::Kind::Quad;
-    command.node = this;
-    command.transform = transform;
-    command.blend = _blend;
-    renderer.addCommand(std::move(command));
+    renderer.addQuad(this, transform, _blend);
 }
 
 } // namespace engine
