@@ -2,6 +2,18 @@
 
 #include "weapons/BulletHitData.h"
 
+namespace {
+void setPausedWithDescendants(engine::Node* node, bool paused) {
+    if (paused) {
+        node->pause();
+    } else {
+        node->resume();
+    }
+    for (engine::Node* child : node->children())
+        setPausedWithDescendants(child, paused);
+}
+} // namespace
+
 void Actor::stunActor(StunReasons reason) {
     if (harpooned || outOfPlay || immobilised || dead || stunned) return;
     stunned = true;
@@ -21,4 +33,12 @@ void Actor::removeActorInstantly() {
     stopFrameUpdate();
     cancelAllTimers();
     toBeRemoved = true;
+}
+
+void Actor::gamePaused() {
+    setPausedWithDescendants(this, true);
+}
+
+void Actor::gameResumed() {
+    setPausedWithDescendants(this, false);
 }

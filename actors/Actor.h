@@ -2,6 +2,7 @@
 
 #include "app/GNBase.h"
 #include "content/EquipmentIds.h"
+#include "engine/base/Types.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
 
@@ -12,6 +13,8 @@
 
 class BulletHitData;
 class Humanoid;
+class LevelActionArea;
+class SpawnPoint;
 
 // Why an actor is stunned.
 enum StunReasons : int {
@@ -57,7 +60,33 @@ public:
     std::vector<std::weak_ptr<Actor>> companions;
     std::vector<std::shared_ptr<BulletHitData>> recentBulletHits;
 
+    // --- the level's action areas ---------------------------------------------------------------------------
+    // Areas found in this physics step and in the previous one; the level rolls them each step.
+    std::vector<std::shared_ptr<LevelActionArea>> _currentAreas;
+    std::vector<std::shared_ptr<LevelActionArea>> _previousAreas;
+    // Further factor of the speed limit; a bush slows the actor to 0.7.
+    float _speedFactor = 1.0f;
+    bool _isInBush = false;
+    bool _isAtCliff = false;
+    bool _cliffFacesRight = false;
+    bool _isOnLandingArea = false;
+    bool _isInJumpArea = false;
+    bool _jumpAreaFacesRight = false;
+    // Where a jump from the roof area starts (level pixels); its x is the roof edge.
+    engine::Vec2 _jumpPoint;
+    float _roofEdgeX = 0;
+    // The actor may use the roof areas kept for long jumps.
+    bool _canMakeLongJumps = false;
+    // The spawn point the actor rises from or hides into.
+    std::shared_ptr<SpawnPoint> _spawnPoint;
+
     b2Body* mainBody() const { return bodies.empty() ? nullptr : bodies.front(); }
+
+    // The actor entered a level escape area; a zombie leaves the level.
+    virtual void touchedEscapeArea() {}
+    // The actor and all its descendants stop or go on with their updates, timers and actions.
+    virtual void gamePaused();
+    virtual void gameResumed();
 
     // Unless harpooned, out of play, immobilised, dead or already stunned.
     virtual void stunActor(StunReasons reason);

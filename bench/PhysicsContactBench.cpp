@@ -38,8 +38,8 @@ public:
             world.SetContactListener(&empty);
         }
         level = make<Level>();
-        auto material = LevelFixtureData::createWithMaterial(LevelMaterialGround);
-        level->fixtureData.push_back(material);
+        auto material = LevelFixtureData::createWithMaterialType(LevelMaterialGround);
+        level->addChild(material);
         b2Body* ground = body(level, b2Vec2(0, -1), b2_staticBody);
         box(ground, 60, 1, CollisionFilters::levelGround, material.get());
 

@@ -14,6 +14,7 @@ enum class BodyKind : uint8_t {
     CustomObstacle,
     BreakableSpawnObject,
     LevelHazard,
+    SceneryItem,
     // actors/
     ActorBodyPart,
     // weapons/

@@ -515,7 +515,7 @@ void hitHazard(const Shot& s, LevelHazard& hazard, const Level* level) {
         hazard.electrocuted = true;
         hazard.electrocutedMark = true;
         if (level) {
-            for (const auto& listed : level->hazards) {
+            for (const auto& listed : level->_hazards) {
                 if (listed.get() == &hazard) {
                     P.addElectrocuteTarget(listed);
                     break;
@@ -611,14 +611,14 @@ void ContactListener::projectileContact(b2Contact* contact, const Side& bulletSi
     int material = LevelMaterialNone;
     std::shared_ptr<Humanoid> H;
     if (kind == BodyKind::Level) {
-        if (const LevelFixtureData* data = fixtureData(other.fixture)) material = data->material;
+        if (const LevelFixtureData* data = fixtureData(other.fixture)) material = data->_materialType;
     } else if (kind == BodyKind::ActorBodyPart) {
         H = humanoidOf(_bodies, other.handle);
     } else if (kind == BodyKind::CustomObstacle) {
         const LevelFixtureData* data = fixtureData(other.fixture);
         // Only an obstacle's material fixtures count.
         if (!data) return;
-        material = data->material;
+        material = data->_materialType;
     }
 
     // Projectiles pass through actors already held.

@@ -20,3 +20,9 @@ void FrontGraphicsHolder::addSparklesAtPosition(const engine::Vec2&, float) {}
 void FrontGraphicsHolder::addWoodSplintersAtPosition(const engine::Vec2&, float) {}
 
 void FrontGraphicsHolder::addSurfboardHitAnimationToPoint(const engine::Vec2&) {}
+
+void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& item) {
+    addChild(item);
+}
+
+void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2&, int) {}

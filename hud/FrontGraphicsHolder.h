@@ -27,6 +27,10 @@ public:
     virtual void addSparklesAtPosition(const engine::Vec2& position, float angle);
     virtual void addWoodSplintersAtPosition(const engine::Vec2& position, float angle);
     virtual void addSurfboardHitAnimationToPoint(const engine::Vec2& position);
+    // Pictures above the actors that follow level points (spawn-point indicators and notice marks).
+    virtual void addFrontUIItem(const std::shared_ptr<engine::Node>& item);
+    // Kind 1 or 2: the small splash of a spawn hole that bubbles.
+    virtual void addZombieSpawnAreaSplashToPoint(const engine::Vec2& position, int kind);
 
     b2World* world() const { return _world; }
     std::string typeName() const override { return "FrontGraphicsHolder"; }

@@ -191,7 +191,7 @@ void Label::disableEffects() {
 }
 
 void Label::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
-    renderer.addQuad(this, transform);
+    renderer.addQuad(this, RenderCommand::Look::Label, transform);
 }
 
 } // namespace engine

@@ -45,7 +45,7 @@ bool LayerColor::initWithColour(const Color4B& colour, float width, float height
 }
 
 void LayerColor::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
-    renderer.addQuad(this, transform);
+    renderer.addQuad(this, RenderCommand::Look::Colour, transform);
 }
 
 BatchNode* BatchNode::create() {

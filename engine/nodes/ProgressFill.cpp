@@ -53,7 +53,7 @@ Rect ProgressFill::barRect() const {
 
 void ProgressFill::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!_sprite || _percentage <= 0) return;
-    renderer.addQuad(this, transform, _sprite->blend());
+    renderer.addQuad(this, RenderCommand::Look::Progress, transform, _sprite->blend());
 }
 
 } // namespace engine

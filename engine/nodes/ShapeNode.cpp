@@ -42,7 +42,7 @@ void ShapeNode::drawDot(const Vec2& centre, float radius, const Color4F& colour)
 
 void ShapeNode::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (_primitives.empty()) return;
-    renderer.addQuad(this, transform, _blend);
+    renderer.addQuad(this, RenderCommand::Look::Shape, transform, _blend);
 }
 
 } // namespace engine

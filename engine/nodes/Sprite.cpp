@@ -137,7 +137,7 @@ void Sprite::setShaderState(ShaderState* state) {
 void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     // An empty sprite draws nothing.
     if (!_frame && !_texture) return;
-    renderer.addQuad(this, transform, _blend);
+    renderer.addQuad(this, RenderCommand::Look::Sprite, transform, _blend);
 }
 
 } // namespace engine

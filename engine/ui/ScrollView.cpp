@@ -94,7 +94,7 @@ void ScrollView::clampInner() {
 
 void ScrollView::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!_hasBackground) return;
-    renderer.addQuad(this, transform);
+    renderer.addQuad(this, RenderCommand::Look::Background, transform);
 }
 
 void ScrollView::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t flags) {

@@ -133,8 +133,8 @@ protected:
 
     // Static ground of the material whose top is at y = 0 m, 20 m wide.
     b2Body* ground(LevelMaterialTypes material = LevelMaterialGround, float top = 0) {
-        auto data = LevelFixtureData::createWithMaterial(material);
-        level->fixtureData.push_back(data);
+        auto data = LevelFixtureData::createWithMaterialType(material);
+        level->addChild(data);
         b2Body* g = body(level, b2Vec2(0, top - 1), b2_staticBody);
         box(g, 10, 1, CollisionFilters::levelGround, false, data.get());
         return g;

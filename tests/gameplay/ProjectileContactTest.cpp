@@ -148,7 +148,7 @@ TEST_F(Projectiles, WoodTakesAlignedHarpoonsAndSplintersOthers) {
 }
 
 TEST_F(Projectiles, ObstaclesCountOnlyWithAMaterial) {
-    auto data = LevelFixtureData::createWithMaterial(LevelMaterialMetal);
+    auto data = LevelFixtureData::createWithMaterialType(LevelMaterialMetal);
     auto obstacle = makeNode<CustomObstacle>();
     b2Body* ob = body(obstacle, b2Vec2(0, -1), b2_staticBody);
     box(ob, 2, 1, customObstacle, false, data.get());
@@ -329,7 +329,7 @@ TEST_F(Projectiles, HazardRules) {
         h->body->SetGravityScale(0);
         box(h->body, 0.4f, 0.4f, levelHazard);
         h->setPosition(Box2dHelper::toPixels(at));
-        level->hazards.push_back(h);
+        level->_hazards.push_back(h);
         return h;
     };
     auto bat = hazardAt(LevelHazard::Bat, b2Vec2(0, 0));
