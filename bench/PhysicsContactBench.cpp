@@ -46,11 +46,14 @@ public:
         for (int i = 0; i < 120; ++i) {
             auto zombie = make<Zombie>();
             auto part = make<ActorBodyPart>();
-            part->owner = zombie;
+            part->_owner = zombie;
             b2Body* b = body(part, b2Vec2(-50.0f + static_cast<float>(i % 20) * 5, 1.0f + (i / 20) * 2.2f));
             box(b, 0.4f, 0.9f, CollisionFilters::zombieLegs);
-            zombie->bodies.push_back(b);
-            zombie->upperBody = b;
+            part->_partBody = b;
+            zombie->_bodyParts.push_back(part);
+            zombie->_body = b;
+            zombie->_torsoBody = b;
+            zombie->_team = 2;
             zombies.push_back(zombie);
             nodes.push_back(part);
         }

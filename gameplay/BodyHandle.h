@@ -15,6 +15,10 @@ enum class BodyKind : uint8_t {
     BreakableSpawnObject,
     LevelHazard,
     SceneryItem,
+    LevelObject,
+    DetailObject,
+    // gameplay/
+    RopeDrawData,
     // actors/
     ActorBodyPart,
     // weapons/

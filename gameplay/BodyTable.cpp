@@ -5,6 +5,38 @@
 
 #include <box2d/box2d.h>
 
+#include <utility>
+#include <vector>
+
+namespace {
+// One hunt runs at a time; a test may hold a few worlds.
+std::vector<std::pair<const b2World*, BodyTable*>>& worldTables() {
+    static std::vector<std::pair<const b2World*, BodyTable*>> tables;
+    return tables;
+}
+} // namespace
+
+void BodyTable::attachToWorld(const b2World* world, BodyTable* table) {
+    auto& tables = worldTables();
+    for (auto it = tables.begin(); it != tables.end(); ++it) {
+        if (it->first != world) continue;
+        if (table) {
+            it->second = table;
+        } else {
+            tables.erase(it);
+        }
+        return;
+    }
+    if (world && table) tables.emplace_back(world, table);
+}
+
+BodyTable* BodyTable::ofWorld(const b2World* world) {
+    for (const auto& entry : worldTables()) {
+        if (entry.first == world) return entry.second;
+    }
+    return nullptr;
+}
+
 BodyHandle BodyHandle::fromBits(uintptr_t bits) {
     BodyHandle handle;
     const auto kind = static_cast<uint8_t>(bits & ((1u << kKindBits) - 1));

@@ -3,6 +3,8 @@
 #include "gameplay/BodyHandle.h"
 #include "gameplay/BodyKinds.h"
 
+#include <box2d/b2_body.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -52,6 +54,17 @@ public:
 
     // Live entries.
     std::size_t size() const { return _live; }
+
+    // The table of a world's bodies, for code that reaches bodies through their world (actors, their ray casts
+    // and queries). The world's owner attaches its table while the world lives; null detaches.
+    static void attachToWorld(const b2World* world, BodyTable* table);
+    // Null for a world without a table.
+    static BodyTable* ofWorld(const b2World* world);
+    // A body's own kind of object through its world's table, else null.
+    template <typename T> static T* findThroughWorld(b2Body* body) {
+        const BodyTable* table = body ? ofWorld(body->GetWorld()) : nullptr;
+        return table ? table->find<T>(BodyHandle::of(body)) : nullptr;
+    }
 
 private:
     struct Entry {

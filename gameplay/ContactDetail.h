@@ -13,8 +13,8 @@
 
 namespace contact_detail {
 
-// `Actor::typeNumber` of the player.
-constexpr int kPlayerTypeNumber = 1;
+// `Actor::_team` of the player.
+constexpr int kPlayerTeam = 1;
 
 inline bool isTrap(BodyKind kind) {
     return BodyKindOf<Trap>::matches(kind);

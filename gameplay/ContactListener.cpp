@@ -107,22 +107,22 @@ void ContactListener::trapContact(const Side& trapSide, const Side& other) {
     case BodyKind::ActorBodyPart: {
         auto humanoid = humanoidOf(_bodies, other.handle);
         if (!humanoid) return;
-        if (humanoid->typeNumber == kPlayerTypeNumber) {
+        if (humanoid->_team == kPlayerTeam) {
             if (trap.equipmentId == EquipmentIdTeslaTrap) return;
             trap.trapTriggered();
-            humanoid->jumpPending = true;
+            humanoid->_jumpPending = true;
             humanoid->jumping = false;
             humanoid->showJumpingAnimation();
             humanoid->jumpCounter = kPlayerLaunchFrames;
             return;
         }
-        if (humanoid->harpooned || humanoid->immobilised || humanoid->dead || humanoid->outOfPlay) return;
+        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead || humanoid->outOfPlay) return;
         if (trap.holdingCatch) return;
         if (trapSide.handle.kind == BodyKind::TrapNormal) {
-            humanoid->immobilised = true;
+            humanoid->_isImmobilized = true;
             humanoid->caughtByEquipment = trap.equipmentId;
             humanoid->linkedEquipment = true;
-            humanoid->linkedBody = trapBody;
+            humanoid->_catchingBody = trapBody;
             trap.catchZombiesToTrap({humanoid});
         } else if (trapSide.handle.kind == BodyKind::TrapFlyingNormal) {
             trap.catchZombiesToTrap({humanoid});
@@ -163,7 +163,7 @@ void ContactListener::netSensorContact(const Side& sensor, const Side& other) {
     auto net = _bodies.find<CapturingNetSensor>(sensor.handle)->net.lock();
     if (!net) return;
     if (auto humanoid = humanoidOf(_bodies, other.handle)) {
-        if (humanoid->harpooned || humanoid->immobilised || humanoid->dead) return;
+        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead) return;
         if (humanoid->plutonium && humanoid->instantlyCaught) return;
         net->zombieCaught(humanoid);
     } else if (ZombieBubble* bubble = _bodies.find<ZombieBubble>(other.handle)) {
@@ -176,7 +176,7 @@ void ContactListener::thrownWeaponContact(const Side& weaponSide, const Side& ot
     ActorBodyPart* part = _bodies.find<ActorBodyPart>(other.handle);
     if (!part) return;
     auto actor = part->getOwner();
-    if (!actor || actor->typeNumber != kPlayerTypeNumber) return;
+    if (!actor || actor->_team != kPlayerTeam) return;
     ThrownZombieWeapon& weapon = *_bodies.find<ThrownZombieWeapon>(weaponSide.handle);
     if (weapon.hasHit || weapon.type == ThrownWeaponTypeDynamite) return;
     b2Body* body = weapon.body ? weapon.body : weaponSide.fixture->GetBody();
@@ -187,7 +187,7 @@ void ContactListener::thrownWeaponContact(const Side& weaponSide, const Side& ot
 void ContactListener::bubbleContact(const Side& bubbleSide, const Side& other) {
     ZombieBubble& bubble = *_bodies.find<ZombieBubble>(bubbleSide.handle);
     if (auto humanoid = humanoidOf(_bodies, other.handle)) {
-        if (humanoid->typeNumber != kPlayerTypeNumber || bubble.popped) return;
+        if (humanoid->_team != kPlayerTeam || bubble.popped) return;
         const engine::Vec2 d = humanoid->position() - bubble.position();
         const float theta = std::atan2(d.y, d.x);
         humanoid->setSpeed(kBubbleBounceSpeed * b2Vec2(std::cos(theta), std::sin(theta)));
@@ -235,7 +235,7 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
         b2WorldManifold world;
         contact->GetWorldManifold(&world);
         const int count = contact->GetManifold()->pointCount;
-        b2Body* upper = humanoid->upperBody ? humanoid->upperBody : mine->fixture->GetBody();
+        b2Body* upper = humanoid->_torsoBody ? humanoid->_torsoBody : mine->fixture->GetBody();
         const float depth = humanoid->groundContactDepth * kMetersPerPixel;
         for (int i = 0; i < count; ++i) {
             if (world.points[i].y - upper->GetPosition().y < depth) {

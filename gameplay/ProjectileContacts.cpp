@@ -344,10 +344,10 @@ void netActors(const Shot& s, const BodyTable& bodies, const engine::Vec2& offse
     const float strength = std::min(std::max(s.speed, kNetStrengthMin), kNetStrengthMax);
     for (const auto& part : query.bodyParts) {
         auto A = part->getOwner();
-        if (!A || A->immobilised || A->dead || A->harpooned || A->typeNumber == kPlayerTypeNumber) continue;
+        if (!A || A->_isImmobilized || A->_isDead || A->_isHarpooned || A->_team == kPlayerTeam) continue;
         caught.push_back(A);
         if (P.netCatchesLeft > 0) {
-            A->immobilised = true;
+            A->_isImmobilized = true;
             A->caughtByEquipment = P.type;
             A->recentBulletHits.push_back(BulletHitData::createWithPosition(
                 offset, engine::Vec2(std::cos(rotation), std::sin(rotation)), strength, frameMilliseconds()));
@@ -387,7 +387,7 @@ void harpoonOnArmour(const Shot& s, Humanoid& H, bool permanent) {
     const int armour = H.armorType;
     const bool wood = armour == 1 || armour == 3 || armour == 5 || armour == 7 || armour == 9;
     play(permanent ? kRockSound : (wood ? kWoodArmorSound : kMetalArmorSound), 1.0f, P.position());
-    if (H.armorHitPoints <= 0 && !permanent && P.remainingPower > 0) return;
+    if (H._armorHitPoints <= 0 && !permanent && P.remainingPower > 0) return;
     const float rebound = kReboundFactor * s.speed;
     if (!permanent) {
         s.velocity(rebound * s.mirrored);
@@ -468,7 +468,7 @@ void hitActor(const Shot& s, const BodyTable& bodies, Humanoid& H) {
         harpoonOnActor(s, H, offset);
     } else if (P.type == EquipmentIdTeslaGun) {
         s.contact->SetEnabled(false);
-        if (!H.immobilised && !H.harpooned) H.bulletHitAtPosition(offset, s.shared());
+        if (!H._isImmobilized && !H._isHarpooned) H.bulletHitAtPosition(offset, s.shared());
         if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
     } else {
         H.bulletHitAtPosition(offset, s.shared());
@@ -622,7 +622,7 @@ void ContactListener::projectileContact(b2Contact* contact, const Side& bulletSi
     }
 
     // Projectiles pass through actors already held.
-    if (H && (H->harpooned || H->immobilised)) {
+    if (H && (H->_isHarpooned || H->_isImmobilized)) {
         contact->SetEnabled(false);
         return;
     }

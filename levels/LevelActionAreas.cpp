@@ -81,7 +81,7 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         if (ActionAreaBush* bush = area->asBush()) {
             actor->_isInBush = true;
             actor->_speedFactor = kBushSpeedFactor;
-            const b2Body* body = actor->mainBody();
+            const b2Body* body = actor->_body;
             const float vx = body ? body->GetLinearVelocity().x : 0;
             const float r = DravikMathUtil::randomFloatFrom(0, 1);
             const int theme = _levelInfo ? _levelInfo->theme : WorldThemeSwamp;

@@ -49,12 +49,12 @@ TEST_F(Contacts, JawTrapTakesOneFreeZombie) {
     auto first = humanoid<RecordingZombie>(b2Vec2(0.2f, 0.5f), false);
     auto second = humanoid<RecordingZombie>(b2Vec2(-0.2f, 0.5f), false);
     step();
-    const int caught = first->immobilised + second->immobilised;
+    const int caught = first->_isImmobilized + second->_isImmobilized;
     EXPECT_EQ(caught, 1);
-    auto& taken = first->immobilised ? *first : *second;
+    auto& taken = first->_isImmobilized ? *first : *second;
     EXPECT_EQ(taken.caughtByEquipment, 13);
     EXPECT_TRUE(taken.linkedEquipment);
-    EXPECT_EQ(taken.linkedBody, t->body);
+    EXPECT_EQ(taken._catchingBody, t->body);
     ASSERT_EQ(t->caughtActors.size(), 1u);
     EXPECT_TRUE(t->holdingCatch);
 }
@@ -79,15 +79,15 @@ TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
         t->openCounter = c.openCounter;
         t->armed = c.armed;
         auto z = humanoid<RecordingZombie>(b2Vec2(x, 0.5f), false);
-        z->harpooned = c.harpooned;
-        z->immobilised = c.immobilised;
-        z->dead = c.dead;
+        z->_isHarpooned = c.harpooned;
+        z->_isImmobilized = c.immobilised;
+        z->_isDead = c.dead;
         step();
         EXPECT_EQ(t->holdingCatch, c.caught) << c.openCounter << c.armed << c.harpooned << c.immobilised << c.dead;
         EXPECT_FALSE(t->triggeredRequest);
         x += 10;
         world.DestroyBody(t->body);
-        world.DestroyBody(z->mainBody());
+        world.DestroyBody(z->_body);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(Contacts, FlyingTrapTakesTheZombieWithoutMarkingIt) {
     auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
     step();
     EXPECT_EQ(t->caughtActors.size(), 1u);
-    EXPECT_FALSE(z->immobilised);
+    EXPECT_FALSE(z->_isImmobilized);
     EXPECT_FALSE(z->linkedEquipment);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto player = humanoid<RecordingPlayer>(b2Vec2(0, 0.5f), true);
     step();
     EXPECT_TRUE(jaw->triggeredRequest);
-    EXPECT_TRUE(player->jumpPending);
+    EXPECT_TRUE(player->_jumpPending);
     EXPECT_FALSE(player->jumping);
     EXPECT_EQ(player->jumpCounter, 10);
     EXPECT_EQ(player->jumpAnimations, 1);
@@ -114,7 +114,7 @@ TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto other = humanoid<RecordingPlayer>(b2Vec2(10, 0.5f), true);
     step();
     EXPECT_FALSE(tesla->triggeredRequest);
-    EXPECT_FALSE(other->jumpPending);
+    EXPECT_FALSE(other->_jumpPending);
     EXPECT_EQ(other->jumpAnimations, 0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
     box(sb, 3, 0.5f, capturingNetCentre, true);
     auto free1 = humanoid<RecordingZombie>(b2Vec2(-2, 0.5f), false);
     auto harpooned = humanoid<RecordingZombie>(b2Vec2(-1, 0.5f), false);
-    harpooned->harpooned = true;
+    harpooned->_isHarpooned = true;
     auto plutonium = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
     plutonium->plutonium = true;
     plutonium->instantlyCaught = true;
@@ -204,7 +204,7 @@ TEST_F(Contacts, ThrownWeaponsStunThePlayerAboveThreeMetresPerSecond) {
     float x = 0;
     for (const auto& c : cases) {
         auto player = humanoid<RecordingPlayer>(b2Vec2(x, 0), true);
-        Box2dHelper::changeBodyFilterBits(player->mainBody(), playerUpperBody.categoryBits, playerUpperBody.maskBits);
+        Box2dHelper::changeBodyFilterBits(player->_body, playerUpperBody.categoryBits, playerUpperBody.maskBits);
         auto weapon = makeNode<ThrownZombieWeapon>();
         weapon->type = c.type;
         weapon->body = body(weapon, b2Vec2(x + 0.5f, 0));
@@ -212,30 +212,30 @@ TEST_F(Contacts, ThrownWeaponsStunThePlayerAboveThreeMetresPerSecond) {
         circle(weapon->body, 0.2f, thrownZombieWeapon);
         weapon->body->SetLinearVelocity(b2Vec2(-c.speed, 0));
         step();
-        EXPECT_EQ(player->stunned, c.stunned) << c.speed;
+        EXPECT_EQ(player->_isStunned, c.stunned) << c.speed;
         EXPECT_EQ(weapon->hasHit, c.hit) << c.speed;
         x += 10;
     }
     // Only once per weapon, and never a stunned or held player.
     auto player = humanoid<RecordingPlayer>(b2Vec2(40, 0), true);
-    player->immobilised = true;
+    player->_isFrozen = true;
     auto weapon = makeNode<ThrownZombieWeapon>();
     weapon->body = body(weapon, b2Vec2(40.5f, 0));
     circle(weapon->body, 0.2f, thrownZombieWeapon);
     weapon->body->SetLinearVelocity(b2Vec2(-6, 0));
     step();
-    EXPECT_FALSE(player->stunned);
+    EXPECT_FALSE(player->_isStunned);
     EXPECT_TRUE(weapon->hasHit);
 }
 
 TEST_F(Contacts, BubbleBouncesThePlayerAwayAndPops) {
     auto b = bubble(b2Vec2(0, 0));
     auto player = humanoid<RecordingPlayer>(b2Vec2(0.8f, 0), true);
-    player->mainBody()->SetGravityScale(0);
+    player->_body->SetGravityScale(0);
     step();
     EXPECT_TRUE(b->popped);
-    EXPECT_FLOAT_EQ(player->movementDisabledFrames, 12);
-    EXPECT_GT(player->mainBody()->GetLinearVelocity().x, 6);
+    EXPECT_FLOAT_EQ(player->_movingDisabledFrames, 12);
+    EXPECT_GT(player->_body->GetLinearVelocity().x, 6);
 
     // Zombies do not touch bubbles; trap parts pop them.
     auto z = humanoid<RecordingZombie>(b2Vec2(10.8f, 0), false);
@@ -294,20 +294,21 @@ TEST_F(Contacts, TeslaAndFreezerShotsPassSurfboardsOthersBounce) {
 TEST_F(Contacts, ActorsTouchingGroundResetTheirLiftoffTimer) {
     ground();
     auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.89f), false);
-    z->groundLiftoffTimer = 50;
+    z->_groundLiftoffTimer = 50;
     z->groundContactDepth = 0;
     step();
-    EXPECT_FLOAT_EQ(z->groundLiftoffTimer, 0);
+    EXPECT_TRUE(z->_groundLiftoffTimerRunning);
+    EXPECT_FLOAT_EQ(z->_groundLiftoffTimer, z->_groundLiftoffDelay);
 
     // A ceiling touching the head is not ground.
     auto ceiling = makeNode<Level>();
     b2Body* cb = body(ceiling, b2Vec2(30, 2.89f), b2_staticBody);
     box(cb, 2, 2, levelGround);
     auto under = humanoid<RecordingZombie>(b2Vec2(30, 0), false);
-    under->mainBody()->SetGravityScale(-1);
-    under->groundLiftoffTimer = 50;
+    under->_body->SetGravityScale(-1);
+    under->_groundLiftoffTimer = 50;
     step();
-    EXPECT_FLOAT_EQ(under->groundLiftoffTimer, 50);
+    EXPECT_FLOAT_EQ(under->_groundLiftoffTimer, 50);
 }
 
 TEST_F(Contacts, LooseItemsSettleBounceOrKeepRolling) {

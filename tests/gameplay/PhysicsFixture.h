@@ -144,12 +144,17 @@ protected:
     template <typename T> std::shared_ptr<T> humanoid(const b2Vec2& position, bool player) {
         auto actor = makeNode<T>();
         auto part = makeNode<ActorBodyPart>();
-        part->owner = actor;
-        parts.push_back(part);
+        part->_owner = actor;
         b2Body* b = body(part, position);
+        part->_partBody = b;
         box(b, 0.4f, 0.9f, player ? CollisionFilters::playerLegs : CollisionFilters::zombieLegs);
-        actor->bodies.push_back(b);
-        actor->upperBody = b;
+        actor->_bodyParts.push_back(part);
+        actor->_body = b;
+        actor->_torsoBody = b;
+        actor->_team = player ? 1 : 2;
+        // A limit no contact rule reaches (the player and zombie builders set their own).
+        actor->_maxSpeed = 50;
+        actor->_maxSpeedFactor = 1;
         actor->setPosition(Box2dHelper::toPixels(position));
         return actor;
     }
@@ -177,5 +182,4 @@ protected:
     ContactListener listener{bodies};
     std::shared_ptr<Level> level;
     std::shared_ptr<RecordingFrontGraphicsHolder> front;
-    std::vector<std::shared_ptr<ActorBodyPart>> parts;
 };

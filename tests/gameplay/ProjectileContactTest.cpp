@@ -46,14 +46,14 @@ protected:
 
     std::shared_ptr<RecordingZombie> zombieAt(const b2Vec2& position) {
         auto z = humanoid<RecordingZombie>(position, false);
-        z->mainBody()->SetGravityScale(0);
+        z->_body->SetGravityScale(0);
         return z;
     }
 
     // A projectile touching the zombie's left side, flying right.
     std::shared_ptr<Bullet> intoZombie(int type, const RecordingZombie& z, float speed, float degrees = 0,
                                        float nose = 1000) {
-        const b2Vec2 at = z.mainBody()->GetPosition() + b2Vec2(-0.45f, 0);
+        const b2Vec2 at = z._body->GetPosition() + b2Vec2(-0.45f, 0);
         return shoot(type, at, degrees, speed, nose);
     }
 
@@ -207,10 +207,10 @@ TEST_F(Projectiles, BossHarpoonFromBehindEndsAtOnce) {
 
 TEST_F(Projectiles, HeldZombiesLetEveryProjectilePass) {
     auto z = zombieAt(b2Vec2(0, 0));
-    z->harpooned = true;
+    z->_isHarpooned = true;
     auto P = intoZombie(0, *z, 20);
     auto net = zombieAt(b2Vec2(0, 5));
-    net->immobilised = true;
+    net->_isImmobilized = true;
     auto N = intoZombie(5, *net, 20);
     step();
     EXPECT_TRUE(z->weaponHits.empty());
@@ -227,7 +227,7 @@ TEST_F(Projectiles, PlutoniumZombiesAreCaughtInstantly) {
     P->remainingPower = 2;
     step();
     EXPECT_TRUE(z->instantlyCaught);
-    EXPECT_TRUE(z->toBeRemoved);
+    EXPECT_TRUE(z->_hasDecayed);
     EXPECT_EQ(z->caughtByEquipment, 1);
     EXPECT_FLOAT_EQ(P->remainingPower, 1);
     EXPECT_TRUE(z->weaponHits.empty());
@@ -255,7 +255,7 @@ TEST_F(Projectiles, BreakableArmourTakesTheHitWhilePowerLasts) {
     auto z = zombieAt(b2Vec2(0, 0));
     z->breakableArmor = true;
     z->armorType = 3;
-    z->armorHitPoints = 2;
+    z->_armorHitPoints = 2;
     auto P = intoZombie(0, *z, 20);
     step();
     EXPECT_EQ(z->armourHits, 1);
@@ -284,9 +284,9 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
     step();
     int netted = 0;
     for (const auto& z : zombies)
-        netted += z->immobilised;
+        netted += z->_isImmobilized;
     EXPECT_EQ(netted, 3);
-    EXPECT_FALSE(player->immobilised);
+    EXPECT_FALSE(player->_isImmobilized);
     EXPECT_TRUE(P->hitDone);
     EXPECT_TRUE(P->netDelivered);
     EXPECT_EQ(P->netCatchesLeft, -1);
@@ -300,7 +300,7 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
     }
     EXPECT_EQ(led, 1);
     for (const auto& z : zombies) {
-        if (z->immobilised) {
+        if (z->_isImmobilized) {
             ASSERT_EQ(z->recentBulletHits.size(), 1u);
             EXPECT_FLOAT_EQ(z->recentBulletHits[0]->strength, 3);
             EXPECT_EQ(z->recentBulletHits[0]->time, 500) << "milliseconds of frame time";

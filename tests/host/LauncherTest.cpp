@@ -339,8 +339,8 @@ TEST(Launcher, RefusesBadInputBeforeAnythingStarts) {
     struct Case {
         std::vector<std::string> properties;
         std::vector<std::string> args;
-        bool inEmptyFolder; // where the default asset folder does not exist
-        std::string message;
+        bool inEmptyFolder;  // where the default asset folder does not exist
+        std::string message; // the line, or how it starts
     };
     const Case cases[] = {
         {{},
@@ -356,6 +356,7 @@ TEST(Launcher, RefusesBadInputBeforeAnythingStarts) {
          false,
          "launcher: -Dgame.dialogAnswer=yes: dialogAnswer takes a whole number"},
         {{}, {"--lib", kLibrary}, true, "launcher: --assets assets: no such folder"},
+        {{}, {"--lib", script, "--assets", kAssets}, false, "launcher: --lib " + script + ": not a shared library"},
     };
     for (const Case& c : cases) {
         ChildProcess child;
@@ -364,7 +365,10 @@ TEST(Launcher, RefusesBadInputBeforeAnythingStarts) {
         argv.insert(argv.end(), c.args.begin(), c.args.end());
         ASSERT_TRUE(child.run(argv));
         EXPECT_EQ(child.status, 2) << c.message;
-        EXPECT_EQ(child.err, c.message + "\n");
+        // One line, naming what was wrong.
+        EXPECT_EQ(child.err.compare(0, c.message.size(), c.message), 0) << child.err;
+        EXPECT_EQ(std::count(child.err.begin(), child.err.end(), '\n'), 1) << child.err;
+        EXPECT_EQ(child.err.back(), '\n');
         EXPECT_EQ(child.out, "") << "nothing started";
     }
 }
@@ -415,9 +419,9 @@ TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
     const std::string pictures = folder.path() + "/pictures";
     ChildProcess child;
     std::vector<std::string> argv = launcherCommand(folder);
-    for (const std::string& arg : {std::string("--lib"), kLibrary, std::string("--assets"), kAssets,
-                                   std::string("--pictures"), pictures, std::string("--script"),
-                                   std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"})
+    for (const std::string& arg :
+         {std::string("--lib"), kLibrary, std::string("--assets"), kAssets, std::string("--pictures"), pictures,
+          std::string("--script"), std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"})
         argv.push_back(arg);
     ASSERT_TRUE(child.run(argv));
     ASSERT_EQ(child.status, 0) << child.err;

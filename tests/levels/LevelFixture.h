@@ -78,7 +78,7 @@ protected:
         b2PolygonShape shape;
         Box2dHelper::setAsBox(shape, 0.4f, 0.9f);
         body->CreateFixture(&shape, 1);
-        actor->bodies.push_back(body);
+        actor->_body = body;
         actor->setPosition(pixels);
         return actor;
     }

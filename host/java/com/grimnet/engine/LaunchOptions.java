@@ -1,5 +1,7 @@
 package com.grimnet.engine;
 
+import java.io.IOException;
+import java.io.InputStream;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
@@ -95,7 +97,19 @@ public final class LaunchOptions {
         // would quietly not be read.
         if (!Files.isDirectory(o.assets)) throw new UsageError("--assets " + o.assets + ": no such folder");
         if (!Files.isRegularFile(o.lib)) throw new UsageError("--lib " + o.lib + ": no such file");
+        if (!isSharedObject(o.lib)) throw new UsageError("--lib " + o.lib + ": not a shared library");
         return o;
+    }
+
+    // An ELF file: anything else would only make the VM print its own complaints before failing to load it.
+    private static boolean isSharedObject(Path file) {
+        byte[] magic = new byte[4];
+        try (InputStream in = Files.newInputStream(file)) {
+            return in.readNBytes(magic, 0, 4) == 4 && magic[0] == 0x7f && magic[1] == 'E' && magic[2] == 'L'
+                    && magic[3] == 'F';
+        } catch (IOException e) {
+            return false;
+        }
     }
 
     private static Path path(String named, String value) throws UsageError {

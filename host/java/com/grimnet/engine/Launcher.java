@@ -22,8 +22,9 @@ import java.util.List;
  * frame is drawn).
  *
  * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--assets DIR]
- * [--services FILE] [--pictures DIR]. Script lines: see Script. The script's last frame (or --frames) ends the run. A bad option,
- * setting or script line ends the launcher before anything starts, with one line naming it and status 2.
+ * [--services FILE] [--pictures DIR]. Script lines: see Script. The script's last frame (or --frames) ends the run.
+ * A bad option, setting, library or script line ends the launcher before anything starts, with one line naming it
+ * and status 2.
  */
 public final class Launcher {
     private static final int USAGE_STATUS = 2;
@@ -43,13 +44,18 @@ public final class Launcher {
         int frames = options.frames;
         if (frames < 0) frames = steps.isEmpty() ? 120 : steps.get(steps.size() - 1).frame;
 
-        EngineGlue.load(options.lib.toAbsolutePath().toString());
+        try {
+            EngineGlue.load(options.lib.toAbsolutePath().toString());
+            EngineGlue.nativeStart();
+        } catch (UnsatisfiedLinkError e) {
+            refuse("--lib " + options.lib + ": not the game library (" + e.getMessage() + ")");
+            return;
+        }
         if (options.services != null
                 && !EngineGlue.nativeLoadServices(options.services.toAbsolutePath().toString())) {
             refuse("--services " + options.services + ": not a property list of service addresses");
             return;
         }
-        EngineGlue.nativeStart();
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");
         activity.onCreate();
