@@ -65,10 +65,12 @@ void Level::testActionAreasWithActor(const std::shared_ptr<Actor>& actor, const 
                                      bool isPlayer) {
     if (!actor) return;
     for (std::size_t i = 0; i < _actionAreas.size(); ++i) {
-        // Copied: a handler may add areas while the list is walked.
+        const LevelActionArea& tested = *_actionAreas[i];
+        const bool triggers = isPlayer ? tested._playerTriggers : tested._othersTrigger;
+        if (!triggers || !actorRect.intersects(tested._actionRectangle)) continue;
+        // Held for the hit: a handler may add areas while the list is walked.
         const std::shared_ptr<LevelActionArea> area = _actionAreas[i];
-        const bool triggers = isPlayer ? area->_playerTriggers : area->_othersTrigger;
-        if (triggers && actorRect.intersects(area->_actionRectangle)) actionAreaHit(area, actor);
+        actionAreaHit(area, actor);
     }
     if (!actor->_currentAreas.empty() || !actor->_previousAreas.empty()) allActionAreasTestedWithActor(actor);
 }

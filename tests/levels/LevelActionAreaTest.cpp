@@ -54,13 +54,19 @@ protected:
     std::shared_ptr<RecordingLevel> recording;
 };
 
-TEST_F(ActionAreas, AOneShotAreaIsHitOnceAndGoesAfterTheStepWithoutAnEnd) {
+TEST_F(ActionAreas, AOneShotAreaIsHitInOneStepAndGoesAfterItWithoutAnEnd) {
     level->addCustomActionAreaWithId(1500, engine::Rect(-100, -100, 200, 200), true, false, true);
     auto zombie = actorAt<Zombie>(engine::Vec2(0, 0));
-    stepWith(zombie, kAtOrigin);
+    auto player = actorAt<Player>(engine::Vec2(0, 0));
+    // Two actors in the same step: the area stays listed until the step is over, and goes once.
+    level->testActionAreasWithActor(zombie, kAtOrigin, false);
+    level->testActionAreasWithActor(player, kAtOrigin, true);
+    EXPECT_EQ(level->_actionAreas.size(), 1u);
+    level->worldStepFinished();
+    EXPECT_TRUE(level->_obsoleteActionAreas.empty());
     stepWith(zombie, kAtOrigin);
     stepWith(zombie, kFarAway);
-    EXPECT_EQ(recording->hits, std::vector<int>{1500});
+    EXPECT_EQ(recording->hits, (std::vector<int>{1500, 1500}));
     EXPECT_TRUE(recording->ended.empty());
     EXPECT_TRUE(level->_actionAreas.empty());
     EXPECT_TRUE(zombie->_currentAreas.empty() && zombie->_previousAreas.empty());

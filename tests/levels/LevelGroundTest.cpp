@@ -142,7 +142,7 @@ TEST_F(LevelGround, ABoxFallsOntoAPolygonAndTheBorderHoldsItIn) {
     b2Vec2 floor[] = {{-20, -1}, {20, -1}, {20, 0}, {-20, 0}};
     ASSERT_TRUE(level->createGroundShapeWithVerts(floor, 4, LevelMaterialGround));
     auto zombie = actorAt<Zombie>(engine::Vec2(0, 96));
-    b2Body* falling = zombie->mainBody();
+    b2Body* falling = zombie->_body;
     b2Filter filter;
     filter.categoryBits = CollisionFilters::zombieLegs.categoryBits;
     filter.maskBits = CollisionFilters::zombieLegs.maskBits;

@@ -60,35 +60,19 @@ TEST_F(LevelRecord, EachWorldHasItsAtlasesColourBlockHeightAndHeights) {
         engine::Color3B colour;
         float block, top, ship, water;
     };
+    // clang-format off
     const Case cases[] = {
         {10, WorldThemeSwamp, 0, "bg_assets_swamp", "", "level_assets_swamp", {75, 108, 125}, 125, 600, 420, 0},
         {40, WorldThemeBeach, 0, "bg_assets_beach", "", "level_assets_beach", {219, 210, 131}, 100, 600, 420, 0},
         {100, WorldThemeSnow, 0, "bg_assets_snow", "", "level_assets_snow", {75, 108, 125}, 100, 600, 420, 0},
-        {130,
-         WorldThemeCity,
-         0,
-         "bg_assets_city",
-         "bg_assets_city_2",
-         "level_assets_city",
-         {100, 75, 125},
-         80,
-         940,
-         420,
-         0},
+        {130, WorldThemeCity, 0, "bg_assets_city", "bg_assets_city_2", "level_assets_city", {100, 75, 125}, 80, 940,
+         420, 0},
         {70, WorldThemeLagoon, 0, "bg_assets_lagoon", "", "level_assets_lagoon", {60, 90, 140}, 100, 1140, 950, 560},
-        {212,
-         WorldThemeCity,
-         1,
-         "bg_assets_city",
-         "bg_assets_city_2",
-         "level_assets_city",
-         {100, 75, 125},
-         80,
-         940,
-         420,
-         0},
+        {212, WorldThemeCity, 1, "bg_assets_city", "bg_assets_city_2", "level_assets_city", {100, 75, 125}, 80, 940,
+         420, 0},
         {213, WorldThemeLagoon, 1, "bg_assets_lagoon", "", "level_assets_lagoon", {60, 90, 140}, 100, 1140, 950, 560},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(c.level));
         EXPECT_EQ(info->theme, c.theme) << c.level;
