@@ -99,10 +99,10 @@ bool Actor::init() {
     if (!_stunStarHolder) return false;
     _stunStarHolder->setAnchorPoint(engine::Vec2(0, 0));
     _stunStarHolder->setVisible(false);
+    // Without the star picture the stun shows no stars.
     for (auto* star : {&_stunStar1, &_stunStar2, &_stunStar3}) {
         *star = GNUtils::createSprite("stun_star.png");
-        if (!*star) return false;
-        _stunStarHolder->addChild(star->get());
+        if (*star) _stunStarHolder->addChild(star->get());
     }
 
     auto level = LevelInfo::levelInfoForLevelNumber(LevelNumbers(GameState::sharedState()->currentLevelNumber));
