@@ -33,15 +33,20 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // A body whose user data is the node's handle in the table (none without a node).
+    // A body whose user data is the node's handle in the table.
     template <typename T>
     b2Body* body(const std::shared_ptr<T>& node, const b2Vec2& position, b2BodyType type = b2_dynamicBody,
                  float angle = 0) {
+        b2Body* made = body(position, type, angle);
+        made->GetUserData().pointer = bodies.add(node).bits();
+        return made;
+    }
+    // A body that belongs to nothing.
+    b2Body* body(const b2Vec2& position, b2BodyType type = b2_dynamicBody, float angle = 0) {
         b2BodyDef def;
         def.type = type;
         def.position = position;
         def.angle = angle;
-        if (node) def.userData.pointer = bodies.add(node).bits();
         return world.CreateBody(&def);
     }
 
