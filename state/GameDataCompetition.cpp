@@ -1,7 +1,10 @@
 #include "app/Allocators.h"
 #include "app/TimerController.h"
 #include "platform/SaveLoadWrapper.h"
+#include "state/ChallengeTypes.h"
 #include "state/GameData.h"
+#include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForCompetitionInfo.h"
 #include "state/GameDataValues.h"
 
 #include <cerrno>

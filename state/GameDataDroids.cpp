@@ -5,6 +5,7 @@
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsHelper.h"
 #include "state/GameData.h"
+#include "state/GameDataForDroids.h"
 #include "state/GameDataValues.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
 #include "app/Allocators.h"
 #include "app/TimerController.h"
+#include "content/EquipmentIds.h"
 #include "content/ItemsInfo.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/GameDataForEquipment.h"
 #include "state/GameDataValues.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "platform/JNIDevice.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataValues.h"
 
 #include <algorithm>
