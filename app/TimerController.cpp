@@ -1,6 +1,7 @@
 #include "app/TimerController.h"
 
 #include "app/GNUtils.h"
+#include "app/ResetRegistry.h"
 #include "app/TextManager.h"
 #include "platform/JNIDevice.h"
 #include "platform/SaveLoadWrapper.h"
@@ -75,6 +76,7 @@ std::string TimerController::formatTime(int seconds, TimeFormatTypes type) {
 }
 
 void TimerController::languageUpdated() {
+    _registerReset();
     std::shared_ptr<TextManager> texts = TextManager::sharedManager();
     _secondsLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_SECONDS");
     _minutesLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_MINUTES");
@@ -103,6 +105,7 @@ double TimerController::currentTimeStamp() {
 }
 
 void TimerController::updateTimeOffset() {
+    _registerReset();
     engine::ValueMap record = gn::SaveLoadWrapper::loadDictionary(kTimeRecordName);
     const double storedElapsed = GNUtils::getValueFromDictionaryOrDefault<double>(record, kElapsedKey, -1.0);
     const double wallNow = currentTimeStampInternal();
@@ -126,4 +129,16 @@ void TimerController::updateTimeOffset() {
 
 void TimerController::setClockForTesting(std::function<double()> clock) {
     _clock = std::move(clock);
+    _registerReset();
+}
+
+void TimerController::_registerReset() {
+    ResetRegistry::add("TimerController", [] {
+        _clock = nullptr;
+        _timeOffset = 0;
+        _secondsLetter = "s";
+        _minutesLetter = "m";
+        _hoursLetter = "h";
+        _daysLetter = "d";
+    });
 }

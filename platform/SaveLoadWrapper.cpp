@@ -1,5 +1,6 @@
 #include "platform/SaveLoadWrapper.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/Files.h"
@@ -12,6 +13,10 @@ namespace gn {
 std::unordered_map<std::string, engine::ValueMap> SaveLoadWrapper::_preloadedDictionaries;
 std::unordered_map<std::string, engine::ValueMap> SaveLoadWrapper::_additionalPreloadedDictionaries;
 std::unordered_map<std::string, int32_t> SaveLoadWrapper::_backupCounterMap;
+
+namespace {
+const ResetRegistry::AtLoad registerReset("SaveLoadWrapper", &SaveLoadWrapper::resetForTesting);
+}
 
 std::string SaveLoadWrapper::_filePath(const std::string& name) {
     return engine::Files::shared().writableFolder() + name;
