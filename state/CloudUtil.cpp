@@ -93,8 +93,10 @@ void CloudUtil::update(float dt) {
 void CloudUtil::start() {
     if (_started || !isCloudAvailable()) return;
     _started = true;
-    if (DebugVariables::sharedVariables()->clearCloudOnStart) {
-        gn::CloudWrapper::clearCloudData();
+    const std::shared_ptr<DebugVariables> variables = DebugVariables::sharedVariables();
+    if (variables->clearCloudOnStart) {
+        // The test reset never reaches a player's cloud save: normal play routing refuses it.
+        if (!variables->releaseBuild) gn::CloudWrapper::clearCloudData();
         return;
     }
     gn::CloudWrapper::setDefaultStoreValue("initialSync", "init");

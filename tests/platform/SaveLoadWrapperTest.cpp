@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 using engine::Value;
@@ -428,6 +429,28 @@ TEST_F(SavedDictionaries, APreloadIsPendingUntilItsAnswer) {
     preload("big");
     EXPECT_EQ(SaveLoadWrapper::loadDictionary("big").at("n"), Value(2147483647));
     EXPECT_TRUE(log.contains("holds 1 integers beyond 32 bits"));
+}
+
+// A run killed in the middle of a write leaves the activity's temporary file; the next start removes it.
+TEST_F(SavedDictionaries, TheActivityRemovesStaleTemporaryFilesAtStart) {
+    const std::filesystem::path data = folder() + "/data";
+    const std::filesystem::path files[] = {data / "dictionaries/kfkjbnn44gfkj.tmp", data / "snapshots/clouddata.tmp",
+                                           data / "dictionaries/kfkjbnn44gfkj", data / "snapshots/clouddata"};
+    for (const auto& file : files) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+    JNIEnv* env = Jvm::env();
+    jclass cls = env->GetObjectClass(Jvm::activity());
+    jmethodID method = env->GetMethodID(cls, "removeStaleTemporaryFiles", "()V");
+    ASSERT_FALSE(env->ExceptionCheck());
+    env->CallVoidMethod(Jvm::activity(), method);
+    ASSERT_FALSE(env->ExceptionCheck());
+    env->DeleteLocalRef(cls);
+    EXPECT_FALSE(std::filesystem::exists(files[0]));
+    EXPECT_FALSE(std::filesystem::exists(files[1]));
+    EXPECT_TRUE(std::filesystem::exists(files[2]));
+    EXPECT_TRUE(std::filesystem::exists(files[3]));
 }
 
 TEST_F(SavedDictionaries, AdditionalPreloadsSendNoEventAndRankAfterPreloadedMaps) {

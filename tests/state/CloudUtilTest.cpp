@@ -1,4 +1,5 @@
 #include "state/CloudUtil.h"
+#include "app/DebugVariables.h"
 #include "app/GameSettings.h"
 #include "app/PauseManager.h"
 #include "engine/io/Files.h"
@@ -238,6 +239,27 @@ TEST_F(CloudUtilTest, RestoringTakesANewerImageAndRefusesADamagedOne) {
     util = startedUtil();
     util->updateCurrentStateFromCloud();
     EXPECT_EQ(data()->playerLevel(), 30);
+}
+
+// The test reset of the cloud save stops cloud sync, but clears the cloud only when normal play routing is off.
+TEST_F(CloudUtilTest, TheTestResetClearsTheCloudOnlyOutsideNormalPlay) {
+    auto variables = DebugVariables::sharedVariables();
+    const std::string snapshot = folder() + "/data/snapshots/clouddata";
+    for (bool normalPlay : {true, false}) {
+        cloudHolds(image(12, 300, "other-device"));
+        CloudUtil::resetSharedUtilForTesting();
+        CloudWrapper::resetForTesting();
+        variables->clearCloudOnStart = true;
+        variables->releaseBuild = normalPlay;
+        auto util = startedUtil();
+        util->start();
+        settle();
+        variables->clearCloudOnStart = false;
+        variables->releaseBuild = true;
+        EXPECT_EQ(std::filesystem::exists(snapshot), normalPlay) << normalPlay;
+        EXPECT_FALSE(log.contains("setDefaultStoreValue")) << "sync stops either way";
+        log.clear();
+    }
 }
 
 TEST_F(CloudUtilTest, ImageReadersFallBackOnTheirDefaults) {
