@@ -9,18 +9,45 @@
 
 class Actor;
 
-// The user data of an actor's body: it knows its actor (weakly) and the node that draws the part.
+// The user data of one of an actor's bodies: contact handling, ray casts and queries go from a fixture to the
+// actor that owns it and to the node whose placement follows the body. Both links are weak: a part never keeps
+// its actor or its node alive.
 class ActorBodyPart : public GNBase<engine::Node> {
 public:
-    // The owning actor, empty once it is gone.
-    std::shared_ptr<Actor> getOwner() const { return owner.lock(); }
-    engine::Node* getAffectingContainer() const { return affectingContainer; }
+    // Which body of the actor the part stands for.
+    enum Kinds : int { KindRoot = 0, KindTorso = 1, KindLimb = 2, KindHead = 3 };
 
-    std::weak_ptr<Actor> owner;
-    engine::Node* affectingContainer = nullptr;
-    // 1 to 4 for limbs, another value for the main part.
-    int partKind = 0;
-    b2Body* referenceBody = nullptr;
+    // The main body's part: kind 0, no root body. Empty when the node cannot be initialised.
+    static std::shared_ptr<ActorBodyPart> createActorBodyPartRootWithOwner(const std::shared_ptr<Actor>& owner,
+                                                                           b2Body* body,
+                                                                           const std::shared_ptr<engine::Node>& container);
+    // A further body hanging on the main body.
+    static std::shared_ptr<ActorBodyPart>
+    createActorBodyPartChildWithOwner(const std::shared_ptr<Actor>& owner, b2Body* body, b2Body* rootBody,
+                                      const std::shared_ptr<engine::Node>& container, int kind);
+    bool initActorBodyPartRootWithOwner(const std::shared_ptr<Actor>& owner, b2Body* body,
+                                        const std::shared_ptr<engine::Node>& container);
+    bool initActorBodyPartChildWithOwner(const std::shared_ptr<Actor>& owner, b2Body* body, b2Body* rootBody,
+                                         const std::shared_ptr<engine::Node>& container, int kind);
+
+    // Empty once the actor is gone.
+    std::shared_ptr<Actor> getOwner() const { return _owner.lock(); }
+    // Empty once the node is gone.
+    std::shared_ptr<engine::Node> getAffectingContainer() const { return _affectingContainer.lock(); }
+    // Torso, limb or head: the placing operations move these apart from the root.
+    bool isChildPart() const { return _partKind >= KindTorso && _partKind <= KindHead; }
+
+    // Tests the ray-cast and query callbacks make.
+    static bool actorsAreSameType(const std::shared_ptr<Actor>& a, const std::shared_ptr<Actor>& b);
+    static bool actorIsPlayer(const std::shared_ptr<Actor>& actor);
+    static bool actorIsDead(const std::shared_ptr<Actor>& actor);
 
     std::string typeName() const override { return "ActorBodyPart"; }
+
+    std::weak_ptr<Actor> _owner;
+    std::weak_ptr<engine::Node> _affectingContainer;
+    int _partKind = KindRoot;
+    b2Body* _partBody = nullptr;
+    // The main body a child part hangs on; null for the root.
+    b2Body* _rootBody = nullptr;
 };

@@ -5,14 +5,103 @@
 
 #include <memory>
 
-class Bullet;
+namespace gn {
+class SoundSource;
+}
+class LevelHazard;
 
-// An actor with legs and an upper body (player and zombies), with its armour.
+// The two-legged actor (the player and every zombie): a lower body standing on the ground and an upper body
+// (torso and head), both of fixed rotation and each weighing 1, joined by a vertical prismatic joint whose limit
+// lets the torso sink towards the feet.
 class Humanoid : public Actor {
 public:
-    // The upper body; its centre decides whether a contact point lies under the feet.
-    b2Body* upperBody = nullptr;
-    // Pixels below the upper body's centre that still count as the ground under the feet (set by the template).
+    // The prismatic joint's user data: its lower translation limit in metres.
+    struct BodyJointData {
+        float translation = 0;
+    };
+
+    static std::shared_ptr<Humanoid> create();
+
+    // The two bodies for the template and team (1 the player), at a position in pixels, then the virtual init.
+    // `headHeight` adds to the template's torso height (px).
+    bool initWithWorld(b2World* world, const engine::Vec2& position, int team, ActorTemplates actorTemplate,
+                       ActorSubTypes subType, int headHeight);
+    // The containers the limb sprites hang in.
+    bool init() override;
+    void update(float dt) override;
+
+    // 1 standing, 0 sunk by `_groundSinkDepth`; at once when the duration (seconds) is 0, else tweened.
+    void bodyHeight(float ratio, float duration);
+    void updateBodyHeight();
+    // Each body gets half the mass, keeping its centre and its rotational inertia about the centre.
+    void changeMass(float mass) override;
+    b2Body* currentTorsoBody() const { return _torsoBody; }
+    void updateTweenAction(float value, const std::string& key) override;
+
+    // Building blocks of the ragdoll. Shape kind 1 a circle, 2 a box, 3 a box with rounded corners, sized from the
+    // sprite's picture times the factor; the body takes the sprite's place in the game layer, the density and the
+    // angular damping, and the ragdoll limb filter.
+    b2Body* createBodyFromSprite(const std::shared_ptr<engine::Sprite>& sprite, int shapeKind,
+                                 const engine::Vec2& sizeFactor, float density, float angularDamping);
+    // At body A's position, motor off; the limits (radians) mirror when the humanoid faces left.
+    b2RevoluteJoint* createRevoluteJointBetweenBodyA(b2Body* bodyA, b2Body* bodyB,
+                                                     const std::shared_ptr<engine::Sprite>& sprite,
+                                                     bool enableLimit = false, float lower = 0, float upper = 0);
+    // The body's `ActorBodyPart`, made its user data and added to `_bodyParts`.
+    std::shared_ptr<ActorBodyPart> setupRootActorBodyPartWithOwner(const std::shared_ptr<Actor>& owner, b2Body* body,
+                                                                   const std::shared_ptr<engine::Node>& container);
+    std::shared_ptr<ActorBodyPart> setupChildActorBodyPartWithOwner(const std::shared_ptr<Actor>& owner, int kind,
+                                                                    b2Body* body, b2Body* rootBody,
+                                                                    const std::shared_ptr<engine::Node>& container);
+
+    // Hits (their rules come with the humanoid's hit handling).
+    virtual void showJumpingAnimation() {}
+    void weaponHitAtPosition(const engine::Vec2&, const std::shared_ptr<Bullet>&, int) override {}
+    void bulletHitAtPosition(const engine::Vec2&, const std::shared_ptr<Bullet>&) override {}
+    // Breakable armour loses a point.
+    void wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet) override;
+    virtual void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>&) {}
+
+    Humanoid* asHumanoid() override { return this; }
+
+    std::string typeName() const override { return "Humanoid"; }
+
+    // --- body ---------------------------------------------------------------------------------------------------
+    float _bodyHalfWidth = 0;    // px
+    float _footCenterY = 0;      // px below the position (negative)
+    float _feetBottomOffset = 0; // px: the lowest point of the feet
+    float _templateLength = 0;   // px
+    // Height of the torso body and the containers above the position (1 px for template 10).
+    float _bodyOffsetY = 0;
+    // Top of the torso box above the hip, px.
+    float _bodyHeight = 0;
+    b2Body* _torsoBody = nullptr;
+    b2Fixture* _torsoFixture = nullptr;
+    b2Fixture* _footFixture = nullptr;
+    // Template 49 only: a circle that collides with nothing.
+    b2Fixture* _bigBossCircleFixture = nullptr;
+    // Torso (body A) to lower body (body B).
+    b2PrismaticJoint* _bodyJoint = nullptr;
+    std::shared_ptr<BodyJointData> _bodyJointData;
+    float _groundSinkDepth = 0; // px at height ratio 0
+    // Tween key "currentHeightRatio".
+    float currentHeightRatio = 1.0f;
+    std::shared_ptr<engine::Sprite> _upperBodyContainer;
+    std::shared_ptr<engine::Sprite> _backLayerContainer;
+    // Electrocution lightning; never tinted.
+    std::shared_ptr<engine::Sprite> _effectsContainer;
+    // Rest positions of the feet, px (the front one is the untinted near leg).
+    engine::Vec2 _backFootDefaultPosition;
+    engine::Vec2 _frontFootDefaultPosition;
+    bool _humanoidTickEnabled = false;
+    std::shared_ptr<gn::SoundSource> _loopingSound;
+    std::shared_ptr<gn::SoundSource> _secondLoopingSound;
+    std::shared_ptr<LevelHazard> _animalMount;
+    bool _canSwitchToRagdoll = true;
+    bool _inBallMode = false;
+
+    // Contact dispatch's flags (kept as they are until the hit handling takes them over).
+    // Pixels below the torso's centre that still count as the ground under the feet.
     float groundContactDepth = 0;
     // Y offset in pixels of the line between head and body.
     float headLine = 0;
@@ -21,21 +110,12 @@ public:
     bool breakableArmor = false;
     // `ArmorTypes` 1 to 11, 0 none.
     int armorType = 0;
-    int armorHitPoints = 0;
     bool boss = false;
     bool shieldUp = false;
 
-    // The humanoid's second body.
-    b2Body* currentTorsoBody() const { return bodies.size() > 1 ? bodies[1] : upperBody; }
+private:
+    void registerBodyPart(b2Body* body, const std::shared_ptr<ActorBodyPart>& part);
 
-    virtual void showJumpingAnimation() {}
-    // A harpoon-type hit at a point relative to the humanoid; mode 0 deep, 1 shallow, 2 graze.
-    virtual void weaponHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int mode);
-    // A tranquilizer, freezer or tesla projectile at a point relative to the humanoid.
-    virtual void bulletHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet);
-    // Breakable armour loses a hit point.
-    virtual void wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet);
-    virtual void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>& bullet);
-
-    std::string typeName() const override { return "Humanoid"; }
+    // The ratio `updateBodyHeight` last applied.
+    float _previousHeightRatio = 1.0f;
 };

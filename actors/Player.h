@@ -2,13 +2,8 @@
 
 #include "actors/HumanoidWithGuns.h"
 
-// The player character.
+// The player character (team 1).
 class Player : public HumanoidWithGuns {
 public:
-    bool init() override {
-        if (!HumanoidWithGuns::init()) return false;
-        typeNumber = 1;
-        return true;
-    }
     std::string typeName() const override { return "Player"; }
 };

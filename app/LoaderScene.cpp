@@ -164,6 +164,7 @@ void LoaderScene::prepareAndProceedToNextScene() {
                                             "hud_assets",         "general_hud_assets_2", "competition_assets"};
         if (!level->backgroundAssets.empty()) atlases.push_back(level->backgroundAssets);
         atlases.push_back(level->levelAssets);
+        if (!level->secondBackgroundAssets.empty()) atlases.push_back(level->secondBackgroundAssets);
         loadTexturesToCache(atlases);
         break;
     }

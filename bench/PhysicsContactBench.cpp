@@ -6,6 +6,7 @@
 #include "app/Allocators.h"
 #include "engine/base/Ref.h"
 #include "engine/testkit/Harness.h"
+#include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 #include "gameplay/ContactListener.h"
@@ -26,37 +27,46 @@
 namespace {
 constexpr int kSteps = 120;
 
+enum class Listener { Game, Empty };
+
 class HuntWorld {
 public:
-    explicit HuntWorld(b2ContactListener* listener) : world(b2Vec2(0, -25)) {
-        world.SetContactListener(listener);
+    explicit HuntWorld(Listener listener) : world(b2Vec2(0, -25)) {
+        if (listener == Listener::Game) {
+            world.SetContactListener(&game);
+        } else {
+            world.SetContactListener(&empty);
+        }
         level = make<Level>();
-        auto material = LevelFixtureData::createWithMaterial(LevelMaterialGround);
-        level->fixtureData.push_back(material);
-        b2Body* ground = body(level.get(), b2Vec2(0, -1), b2_staticBody);
+        auto material = LevelFixtureData::createWithMaterialType(LevelMaterialGround);
+        level->addChild(material);
+        b2Body* ground = body(level, b2Vec2(0, -1), b2_staticBody);
         box(ground, 60, 1, CollisionFilters::levelGround, material.get());
 
         for (int i = 0; i < 120; ++i) {
             auto zombie = make<Zombie>();
             auto part = make<ActorBodyPart>();
-            part->owner = zombie;
-            b2Body* b = body(part.get(), b2Vec2(-50.0f + static_cast<float>(i % 20) * 5, 1.0f + (i / 20) * 2.2f));
+            part->_owner = zombie;
+            b2Body* b = body(part, b2Vec2(-50.0f + static_cast<float>(i % 20) * 5, 1.0f + (i / 20) * 2.2f));
             box(b, 0.4f, 0.9f, CollisionFilters::zombieLegs);
-            zombie->bodies.push_back(b);
-            zombie->upperBody = b;
+            part->_partBody = b;
+            zombie->_bodyParts.push_back(part);
+            zombie->_body = b;
+            zombie->_torsoBody = b;
+            zombie->_team = 2;
             zombies.push_back(zombie);
             nodes.push_back(part);
         }
         for (int i = 0; i < 100; ++i) {
             auto item = make<GraphicItem>();
             item->bounceFlag = true;
-            item->body = body(item.get(), b2Vec2(-55.0f + static_cast<float>(i) * 1.1f, 3.0f + (i % 7)));
+            item->body = body(item, b2Vec2(-55.0f + static_cast<float>(i) * 1.1f, 3.0f + (i % 7)));
             box(item->body, 0.2f, 0.2f, CollisionFilters::graphicItem)->SetRestitution(0.6f);
             nodes.push_back(item);
         }
         for (int i = 0; i < 40; ++i) {
             auto bubble = make<ZombieBubble>();
-            bubble->body = body(bubble.get(), b2Vec2(-48.0f + static_cast<float>(i) * 2.5f, 8));
+            bubble->body = body(bubble, b2Vec2(-48.0f + static_cast<float>(i) * 2.5f, 8));
             bubble->body->SetGravityScale(0.3f);
             circle(bubble->body, 0.4f, CollisionFilters::zombieBubble);
             nodes.push_back(bubble);
@@ -65,7 +75,7 @@ public:
             auto bullet = make<Bullet>();
             bullet->harpoon = true;
             bullet->flightFrames = 20;
-            bullet->body = body(bullet.get(), b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
+            bullet->body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
             bullet->body->SetBullet(true);
             circle(bullet->body, 0.1f, CollisionFilters::bullet);
             bullet->body->SetLinearVelocity(b2Vec2(25, 2));
@@ -73,7 +83,7 @@ public:
         }
         for (int i = 0; i < 9; ++i) {
             auto trap = make<TrapNormal>();
-            trap->body = body(trap.get(), b2Vec2(-45.0f + static_cast<float>(i) * 10, 0.2f));
+            trap->body = body(trap, b2Vec2(-45.0f + static_cast<float>(i) * 10, 0.2f));
             box(trap->body, 0.5f, 0.1f, CollisionFilters::trapBase);
             trap->triggerFixture = box(trap->body, 0.5f, 0.3f, CollisionFilters::trapTriggerArmed, nullptr, true);
             trap->armed = true;
@@ -84,6 +94,9 @@ public:
 
     void step() { world.Step(1.0f / 60, 12, 6); }
 
+    BodyTable bodies;
+    ContactListener game{bodies};
+    b2ContactListener empty;
     b2World world;
     std::shared_ptr<Level> level;
     std::vector<std::shared_ptr<Zombie>> zombies;
@@ -96,11 +109,12 @@ private:
         return node;
     }
 
-    b2Body* body(engine::Node* userData, const b2Vec2& position, b2BodyType type = b2_dynamicBody) {
+    template <typename T>
+    b2Body* body(const std::shared_ptr<T>& node, const b2Vec2& position, b2BodyType type = b2_dynamicBody) {
         b2BodyDef def;
         def.type = type;
         def.position = position;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(userData);
+        def.userData.pointer = bodies.add(node).bits();
         return world.CreateBody(&def);
     }
 
@@ -139,7 +153,7 @@ double threadSeconds() {
 }
 
 // Seconds of kSteps steps of a fresh world, its first step left out.
-double timeSteps(b2ContactListener* listener) {
+double timeSteps(Listener listener) {
     HuntWorld hunt(listener);
     hunt.step();
     const double start = threadSeconds();
@@ -150,23 +164,20 @@ double timeSteps(b2ContactListener* listener) {
     return seconds;
 }
 
-template <typename Listener> void BM_StepHuntWorld(benchmark::State& state) {
+template <Listener L> void BM_StepHuntWorld(benchmark::State& state) {
     engine::Harness harness;
-    Listener listener;
     for (auto _ : state)
-        state.SetIterationTime(timeSteps(&listener));
+        state.SetIterationTime(timeSteps(L));
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 
 // Both listeners in turn within each iteration; "ratio" is game time over empty time.
 void BM_ContactDispatchOverhead(benchmark::State& state) {
     engine::Harness harness;
-    ContactListener game;
-    b2ContactListener empty;
     double gameSeconds = 0, emptySeconds = 0;
     for (auto _ : state) {
-        const double g = timeSteps(&game);
-        const double e = timeSteps(&empty);
+        const double g = timeSteps(Listener::Game);
+        const double e = timeSteps(Listener::Empty);
         gameSeconds += g;
         emptySeconds += e;
         state.SetIterationTime(g + e);
@@ -175,6 +186,6 @@ void BM_ContactDispatchOverhead(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK_TEMPLATE(BM_StepHuntWorld, ContactListener)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_StepHuntWorld, b2ContactListener)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_StepHuntWorld, Listener::Game)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_StepHuntWorld, Listener::Empty)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContactDispatchOverhead)->UseManualTime()->Unit(benchmark::kMillisecond);

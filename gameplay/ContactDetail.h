@@ -4,8 +4,7 @@
 
 #include "actors/ActorBodyPart.h"
 #include "actors/Humanoid.h"
-#include "app/Allocators.h"
-#include "engine/nodes/Node.h"
+#include "gameplay/BodyTable.h"
 
 #include <box2d/box2d.h>
 
@@ -14,21 +13,22 @@
 
 namespace contact_detail {
 
-// A body's user data is an engine node or nothing.
-inline engine::Node* nodeOf(b2Fixture* fixture) {
-    return reinterpret_cast<engine::Node*>(fixture->GetBody()->GetUserData().pointer);
+// `Actor::_team` of the player.
+constexpr int kPlayerTeam = 1;
+
+inline bool isTrap(BodyKind kind) {
+    return BodyKindOf<Trap>::matches(kind);
 }
 
-// Holds the node as T for the caller's scope (an engine reference), or empty when it is no T.
-template <typename T> std::shared_ptr<T> hold(engine::Node* node) {
-    return gn_vantic_allocator<T>::wrap(dynamic_cast<T*>(node));
-}
-
-// The humanoid owning a body part; empty for other nodes and for parts whose owner is gone or no humanoid.
-inline std::shared_ptr<Humanoid> humanoidOf(engine::Node* node) {
-    auto* part = dynamic_cast<ActorBodyPart*>(node);
+// The humanoid owning a body part, sharing the owner's pointer; empty for other bodies and for parts whose owner
+// is gone or no humanoid.
+inline std::shared_ptr<Humanoid> humanoidOf(const BodyTable& bodies, BodyHandle handle) {
+    ActorBodyPart* part = bodies.find<ActorBodyPart>(handle);
     if (!part) return {};
-    return std::dynamic_pointer_cast<Humanoid>(part->getOwner());
+    std::shared_ptr<Actor> owner = part->getOwner();
+    Humanoid* humanoid = owner ? owner->asHumanoid() : nullptr;
+    if (!humanoid) return {};
+    return std::shared_ptr<Humanoid>(std::move(owner), humanoid);
 }
 
 // Uniform in [0, 1), one draw of the C generator.

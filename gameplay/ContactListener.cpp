@@ -14,8 +14,6 @@
 #include "weapons/Surfboard.h"
 #include "weapons/ThrownZombieWeapon.h"
 #include "weapons/Trap.h"
-#include "weapons/TrapFlyingNormal.h"
-#include "weapons/TrapNormal.h"
 #include "weapons/TrapPart.h"
 #include "weapons/ZombieBalloon.h"
 #include "weapons/ZombieBubble.h"
@@ -26,180 +24,218 @@ using namespace contact_detail;
 
 namespace {
 constexpr float kBubbleBounceSpeed = 12.0f;    // m/s
+constexpr float kBubbleStunFrames = 12.0f;     // ratio units
 constexpr float kThrownWeaponStunSpeed = 3.0f; // m/s
+constexpr float kTrapBubblePush = 7.0f;
+constexpr int kPlayerLaunchFrames = 10;
+// A jaw trap hops off the ground while slower than this upwards, off trap parts while slower than the second (m/s).
+constexpr float kTrapHopBelowSpeedOnGround = 10.0f;
+constexpr float kTrapHopBelowSpeedOnTrap = 2.0f;
+// Sideways spread and upward speed of the hop, m/s.
+constexpr float kTrapHopSideSpeed = 5.0f;
+constexpr float kTrapHopUpSpeed = 10.0f;
+constexpr float kTeslaShockVolume = 0.2f;
+// Loose items: bounces are reported above this speed, settling happens at or below the second (|vx| + |vy|, m/s),
+// and only while turning no faster than the third (rad/s).
+constexpr float kItemBounceSpeed = 3.0f;
+constexpr float kItemSettleSpeed = 1.0f;
+constexpr float kItemSettleTurnRate = 0.05f;
 
 // A jaw trap jumps off what springs it.
 void hop(b2Body* body) {
     const float r1 = random01();
     const float r2 = random01();
     const b2Vec2 v = body->GetLinearVelocity();
-    setVelocity(body, b2Vec2(v.x + (2.0f * r1 - 1.0f) * 5.0f, v.y + 10.0f + 10.0f * r2));
+    setVelocity(body, b2Vec2(v.x + (2.0f * r1 - 1.0f) * kTrapHopSideSpeed, v.y + kTrapHopUpSpeed + kTrapHopUpSpeed * r2));
+}
+
+void hopIfSlow(b2Body* body, float belowSpeed) {
+    if (body->GetLinearVelocity().y < belowSpeed && body->GetType() != b2_staticBody) hop(body);
 }
 } // namespace
 
-void ContactListener::BeginContact(b2Contact* contact) {
-    b2Fixture* fixtureA = contact->GetFixtureA();
-    b2Fixture* fixtureB = contact->GetFixtureB();
-    engine::Node* a = nodeOf(fixtureA);
-    engine::Node* b = nodeOf(fixtureB);
-    if (!a || !b) return;
+ContactListener::Side ContactListener::side(b2Fixture* fixture) const {
+    Side s;
+    s.fixture = fixture;
+    const BodyHandle handle = BodyHandle::of(fixture->GetBody());
+    // A stale handle counts as no user data.
+    if (_bodies.contains(handle)) s.handle = handle;
+    return s;
+}
 
-    if (auto bullet = hold<Bullet>(b)) {
-        projectileContact(contact, bullet, fixtureB, a, fixtureA);
-    } else if (auto bulletA = hold<Bullet>(a)) {
-        projectileContact(contact, bulletA, fixtureA, b, fixtureB);
-    } else if (dynamic_cast<Trap*>(a)) {
-        trapContact(a, fixtureA, b);
-    } else if (dynamic_cast<Trap*>(b)) {
-        trapContact(b, fixtureB, a);
-    } else if (dynamic_cast<CapturingNetSensor*>(a)) {
-        netSensorContact(a, fixtureA, b);
-    } else if (dynamic_cast<CapturingNetSensor*>(b)) {
-        netSensorContact(b, fixtureB, a);
-    } else if (dynamic_cast<ThrownZombieWeapon*>(a)) {
-        thrownWeaponContact(a, fixtureA, b);
-    } else if (dynamic_cast<ThrownZombieWeapon*>(b)) {
-        thrownWeaponContact(b, fixtureB, a);
-    } else if (dynamic_cast<ZombieBubble*>(a)) {
+void ContactListener::BeginContact(b2Contact* contact) {
+    const Side a = side(contact->GetFixtureA());
+    const Side b = side(contact->GetFixtureB());
+    if (a.handle.empty() || b.handle.empty()) return;
+    const BodyKind ka = a.handle.kind;
+    const BodyKind kb = b.handle.kind;
+
+    if (kb == BodyKind::Bullet) {
+        projectileContact(contact, b, a);
+    } else if (ka == BodyKind::Bullet) {
+        projectileContact(contact, a, b);
+    } else if (isTrap(ka)) {
+        trapContact(a, b);
+    } else if (isTrap(kb)) {
+        trapContact(b, a);
+    } else if (ka == BodyKind::CapturingNetSensor) {
+        netSensorContact(a, b);
+    } else if (kb == BodyKind::CapturingNetSensor) {
+        netSensorContact(b, a);
+    } else if (ka == BodyKind::ThrownZombieWeapon) {
+        thrownWeaponContact(a, b);
+    } else if (kb == BodyKind::ThrownZombieWeapon) {
+        thrownWeaponContact(b, a);
+    } else if (ka == BodyKind::ZombieBubble) {
         bubbleContact(a, b);
-    } else if (dynamic_cast<ZombieBubble*>(b)) {
+    } else if (kb == BodyKind::ZombieBubble) {
         bubbleContact(b, a);
     }
 }
 
-void ContactListener::trapContact(engine::Node* trapNode, b2Fixture* trapFixture, engine::Node* other) {
-    auto trap = hold<Trap>(trapNode);
-    b2Body* trapBody = trap->body ? trap->body : trapFixture->GetBody();
+void ContactListener::trapContact(const Side& trapSide, const Side& other) {
+    Trap& trap = *_bodies.find<Trap>(trapSide.handle);
+    b2Body* trapBody = trap.body ? trap.body : trapSide.fixture->GetBody();
 
-    if (auto bubble = hold<ZombieBubble>(other)) {
-        trap->addForceFromPoint(7.0f, bubble->position());
+    if (ZombieBubble* bubble = _bodies.find<ZombieBubble>(other.handle)) {
+        trap.addForceFromPoint(kTrapBubblePush, bubble->position());
         bubble->popBubble();
     }
-    if (!trap->isTriggeringFixture(trapFixture) || !trap->isTrapFullyOpened() || !trap->armed) return;
+    if (!trap.isTriggeringFixture(trapSide.fixture) || !trap.isTrapFullyOpened() || !trap.armed) return;
 
-    if (auto humanoid = humanoidOf(other)) {
-        if (dynamic_cast<Player*>(humanoid.get())) {
-            if (trap->equipmentId == EquipmentIdTeslaTrap) return;
-            trap->trapTriggered();
-            humanoid->jumpPending = true;
+    switch (other.handle.kind) {
+    case BodyKind::ActorBodyPart: {
+        auto humanoid = humanoidOf(_bodies, other.handle);
+        if (!humanoid) return;
+        if (humanoid->_team == kPlayerTeam) {
+            if (trap.equipmentId == EquipmentIdTeslaTrap) return;
+            trap.trapTriggered();
+            humanoid->_jumpPending = true;
             humanoid->jumping = false;
             humanoid->showJumpingAnimation();
-            humanoid->jumpCounter = 10;
+            humanoid->jumpCounter = kPlayerLaunchFrames;
             return;
         }
-        if (humanoid->harpooned || humanoid->immobilised || humanoid->dead || humanoid->outOfPlay) return;
-        if (trap->holdingCatch) return;
-        if (dynamic_cast<TrapNormal*>(trap.get())) {
-            humanoid->immobilised = true;
-            humanoid->caughtByEquipment = trap->equipmentId;
+        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead || humanoid->outOfPlay) return;
+        if (trap.holdingCatch) return;
+        if (trapSide.handle.kind == BodyKind::TrapNormal) {
+            humanoid->_isImmobilized = true;
+            humanoid->caughtByEquipment = trap.equipmentId;
             humanoid->linkedEquipment = true;
-            humanoid->linkedBody = trapBody;
-            trap->catchZombiesToTrap({humanoid});
-        } else if (dynamic_cast<TrapFlyingNormal*>(trap.get())) {
-            trap->catchZombiesToTrap({humanoid});
+            humanoid->_catchingBody = trapBody;
+            trap.catchZombiesToTrap({humanoid});
+        } else if (trapSide.handle.kind == BodyKind::TrapFlyingNormal) {
+            trap.catchZombiesToTrap({humanoid});
         }
-    } else if (dynamic_cast<Level*>(other)) {
-        if (trap->equipmentId != EquipmentIdTrap) return;
-        trap->trapTriggered();
-        if (trapBody->GetLinearVelocity().y < 10.0f && trapBody->GetType() != b2_staticBody) hop(trapBody);
-    } else if (dynamic_cast<TrapPart*>(other) || dynamic_cast<Trap*>(other)) {
-        if (trap->equipmentId != EquipmentIdTrap) return;
-        trap->trapTriggered();
-        if (trapBody->GetLinearVelocity().y < 2.0f && trapBody->GetType() != b2_staticBody) hop(trapBody);
-    } else if (auto hazard = hold<LevelHazard>(other)) {
-        if (trap->equipmentId == EquipmentIdTeslaTrap) {
-            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_shock_1.ogg", 0.2f, trap->position());
+        return;
+    }
+    case BodyKind::Level:
+        if (trap.equipmentId != EquipmentIdTrap) return;
+        trap.trapTriggered();
+        hopIfSlow(trapBody, kTrapHopBelowSpeedOnGround);
+        return;
+    case BodyKind::TrapPart:
+    case BodyKind::Trap:
+    case BodyKind::TrapNormal:
+    case BodyKind::TrapFlyingNormal:
+        if (trap.equipmentId != EquipmentIdTrap) return;
+        trap.trapTriggered();
+        hopIfSlow(trapBody, kTrapHopBelowSpeedOnTrap);
+        return;
+    case BodyKind::LevelHazard: {
+        LevelHazard& hazard = *_bodies.find<LevelHazard>(other.handle);
+        if (trap.equipmentId == EquipmentIdTeslaTrap) {
+            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_shock_1.ogg", kTeslaShockVolume,
+                                                                 trap.position());
         } else {
-            trap->trapTriggered();
+            trap.trapTriggered();
         }
-        hazard->killed = true;
+        hazard.killed = true;
+        return;
+    }
+    default:
+        return;
     }
 }
 
-void ContactListener::netSensorContact(engine::Node* sensorNode, b2Fixture* sensorFixture, engine::Node* other) {
-    if (!sensorFixture->IsSensor()) return;
-    auto net = static_cast<CapturingNetSensor*>(sensorNode)->net.lock();
+void ContactListener::netSensorContact(const Side& sensor, const Side& other) {
+    if (!sensor.fixture->IsSensor()) return;
+    auto net = _bodies.find<CapturingNetSensor>(sensor.handle)->net.lock();
     if (!net) return;
-    if (auto humanoid = humanoidOf(other)) {
-        if (humanoid->harpooned || humanoid->immobilised || humanoid->dead) return;
+    if (auto humanoid = humanoidOf(_bodies, other.handle)) {
+        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead) return;
         if (humanoid->plutonium && humanoid->instantlyCaught) return;
         net->zombieCaught(humanoid);
-    } else if (auto bubble = hold<ZombieBubble>(other)) {
+    } else if (ZombieBubble* bubble = _bodies.find<ZombieBubble>(other.handle)) {
         net->addForceFromPoint(0.0f, bubble->position());
         bubble->popBubble();
     }
 }
 
-void ContactListener::thrownWeaponContact(engine::Node* weaponNode, b2Fixture* weaponFixture, engine::Node* other) {
-    auto* part = dynamic_cast<ActorBodyPart*>(other);
+void ContactListener::thrownWeaponContact(const Side& weaponSide, const Side& other) {
+    ActorBodyPart* part = _bodies.find<ActorBodyPart>(other.handle);
     if (!part) return;
     auto actor = part->getOwner();
-    if (!actor || actor->typeNumber != 1) return;
-    auto weapon = hold<ThrownZombieWeapon>(weaponNode);
-    if (weapon->hasHit || weapon->type == ThrownWeaponTypeDynamite) return;
-    b2Body* body = weapon->body ? weapon->body : weaponFixture->GetBody();
+    if (!actor || actor->_team != kPlayerTeam) return;
+    ThrownZombieWeapon& weapon = *_bodies.find<ThrownZombieWeapon>(weaponSide.handle);
+    if (weapon.hasHit || weapon.type == ThrownWeaponTypeDynamite) return;
+    b2Body* body = weapon.body ? weapon.body : weaponSide.fixture->GetBody();
     if (body->GetLinearVelocity().Length() > kThrownWeaponStunSpeed) actor->stunActor(StunReasonExplosion);
-    weapon->hasHit = true;
+    weapon.hasHit = true;
 }
 
-void ContactListener::bubbleContact(engine::Node* bubbleNode, engine::Node* other) {
-    auto bubble = hold<ZombieBubble>(bubbleNode);
-    if (auto humanoid = humanoidOf(other)) {
-        if (humanoid->typeNumber != 1 || bubble->popped) return;
-        const engine::Vec2 d = humanoid->position() - bubble->position();
+void ContactListener::bubbleContact(const Side& bubbleSide, const Side& other) {
+    ZombieBubble& bubble = *_bodies.find<ZombieBubble>(bubbleSide.handle);
+    if (auto humanoid = humanoidOf(_bodies, other.handle)) {
+        if (humanoid->_team != kPlayerTeam || bubble.popped) return;
+        const engine::Vec2 d = humanoid->position() - bubble.position();
         const float theta = std::atan2(d.y, d.x);
         humanoid->setSpeed(kBubbleBounceSpeed * b2Vec2(std::cos(theta), std::sin(theta)));
-        humanoid->disableMovingForFrames(12);
-        bubble->popBubble();
-    } else if (dynamic_cast<TrapPart*>(other)) {
-        bubble->popBubble();
+        humanoid->disableMovingForFrames(kBubbleStunFrames);
+        bubble.popBubble();
+    } else if (other.handle.kind == BodyKind::TrapPart) {
+        bubble.popBubble();
     }
 }
 
 void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*) {
-    engine::Node* a = nodeOf(contact->GetFixtureA());
-    engine::Node* b = nodeOf(contact->GetFixtureB());
-    if (!a || !b) return;
-    auto bullet = hold<Bullet>(a);
-    engine::Node* other = b;
-    if (!bullet) {
-        bullet = hold<Bullet>(b);
-        other = a;
+    const Side a = side(contact->GetFixtureA());
+    const Side b = side(contact->GetFixtureB());
+    if (a.handle.empty() || b.handle.empty()) return;
+    const Side* bulletSide = &a;
+    const Side* other = &b;
+    if (a.handle.kind != BodyKind::Bullet) {
+        if (b.handle.kind != BodyKind::Bullet) return;
+        std::swap(bulletSide, other);
     }
-    if (!bullet) return;
-    if (auto balloon = hold<ZombieBalloon>(other)) {
+    if (ZombieBalloon* balloon = _bodies.find<ZombieBalloon>(other->handle)) {
         contact->SetEnabled(false);
         balloon->hitWithHarpoon();
-    } else if (dynamic_cast<Surfboard*>(other) &&
-               (bullet->type == EquipmentIdTeslaGun || bullet->type == EquipmentIdFreezerGun)) {
-        contact->SetEnabled(false);
+    } else if (other->handle.kind == BodyKind::Surfboard) {
+        const int type = _bodies.find<Bullet>(bulletSide->handle)->type;
+        if (type == EquipmentIdTeslaGun || type == EquipmentIdFreezerGun) contact->SetEnabled(false);
     }
 }
 
 void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
-    b2Fixture* fixtureA = contact->GetFixtureA();
-    b2Fixture* fixtureB = contact->GetFixtureB();
-    engine::Node* a = nodeOf(fixtureA);
-    engine::Node* b = nodeOf(fixtureB);
-    if (!a && !b) return;
+    const Side a = side(contact->GetFixtureA());
+    const Side b = side(contact->GetFixtureB());
+    if (a.handle.empty() && b.handle.empty()) return;
 
-    std::shared_ptr<Humanoid> humanoid = a ? humanoidOf(a) : nullptr;
-    b2Fixture* humanoidFixture = fixtureA;
-    engine::Node* other = b;
-    b2Fixture* otherFixture = fixtureB;
-    if (!humanoid && b) {
-        humanoid = humanoidOf(b);
-        humanoidFixture = fixtureB;
-        other = a;
-        otherFixture = fixtureA;
+    const Side* mine = &a;
+    const Side* other = &b;
+    std::shared_ptr<Humanoid> humanoid = humanoidOf(_bodies, a.handle);
+    if (!humanoid) {
+        humanoid = humanoidOf(_bodies, b.handle);
+        std::swap(mine, other);
     }
 
     if (humanoid) {
-        if (other && dynamic_cast<Bullet*>(other)) return;
+        if (other->handle.kind == BodyKind::Bullet) return;
         b2WorldManifold world;
         contact->GetWorldManifold(&world);
         const int count = contact->GetManifold()->pointCount;
-        b2Body* upper = humanoid->upperBody ? humanoid->upperBody : humanoidFixture->GetBody();
+        b2Body* upper = humanoid->_torsoBody ? humanoid->_torsoBody : mine->fixture->GetBody();
         const float depth = humanoid->groundContactDepth * kMetersPerPixel;
         for (int i = 0; i < count; ++i) {
             if (world.points[i].y - upper->GetPosition().y < depth) {
@@ -207,20 +243,19 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
                 break;
             }
         }
-        if (auto item = hold<GraphicItem>(other)) itemRule(contact, item.get(), otherFixture, false);
+        if (GraphicItem* item = _bodies.find<GraphicItem>(other->handle)) itemRule(contact, *item, other->fixture, false);
         return;
     }
 
-    if (!a || !b) return;
-    if (dynamic_cast<GraphicItem*>(a) && dynamic_cast<Level*>(b)) {
-        itemRule(contact, hold<GraphicItem>(a).get(), fixtureA, true);
-    } else if (dynamic_cast<GraphicItem*>(b) && dynamic_cast<Level*>(a)) {
-        itemRule(contact, hold<GraphicItem>(b).get(), fixtureB, true);
+    if (a.handle.kind == BodyKind::GraphicItem && b.handle.kind == BodyKind::Level) {
+        itemRule(contact, *_bodies.find<GraphicItem>(a.handle), a.fixture, true);
+    } else if (b.handle.kind == BodyKind::GraphicItem && a.handle.kind == BodyKind::Level) {
+        itemRule(contact, *_bodies.find<GraphicItem>(b.handle), b.fixture, true);
     }
 }
 
-void ContactListener::itemRule(b2Contact* contact, GraphicItem* item, b2Fixture* itemFixture, bool onLevel) {
-    b2Body* body = item->body ? item->body : itemFixture->GetBody();
+void ContactListener::itemRule(b2Contact* contact, GraphicItem& item, b2Fixture* itemFixture, bool onLevel) {
+    b2Body* body = item.body ? item.body : itemFixture->GetBody();
     const b2Vec2 v = body->GetLinearVelocity();
     const float s = std::fabs(v.x) + std::fabs(v.y);
     const int count = contact->GetManifold()->pointCount;
@@ -229,18 +264,18 @@ void ContactListener::itemRule(b2Contact* contact, GraphicItem* item, b2Fixture*
     contact->GetWorldManifold(&world);
     const b2Vec2 centre = body->GetPosition();
 
-    if (s > 3.0f && item->bounceFlag) {
+    if (s > kItemBounceSpeed && item.bounceFlag) {
         const b2Vec2 d = world.points[0] - centre;
-        item->bounce(std::fabs(d.y) > std::fabs(d.x) ? 1 : 2);
+        item.bounce(std::fabs(d.y) > std::fabs(d.x) ? 1 : 2);
     }
-    if (!onLevel || s > 1.0f || std::fabs(body->GetAngularVelocity()) > 0.05f) return;
+    if (!onLevel || s > kItemSettleSpeed || std::fabs(body->GetAngularVelocity()) > kItemSettleTurnRate) return;
     for (int i = 0; i < count; ++i) {
         if (world.points[i].y - centre.y > 0.0f) continue;
-        if (!item->removalRequest) {
-            item->groundHit();
-            item->setPosition(Box2dHelper::toPixels(centre));
-            if (!item->keepsRotation && item->innerSprite) {
-                item->innerSprite->setRotation(body->GetAngle() * kRadiansToEngineDegrees);
+        if (!item.removalRequest) {
+            item.groundHit();
+            item.setPosition(Box2dHelper::toPixels(centre));
+            if (!item.keepsRotation && item.innerSprite) {
+                item.innerSprite->setRotation(body->GetAngle() * kRadiansToEngineDegrees);
             }
         }
         break;

@@ -1,22 +1,25 @@
 #pragma once
 
+#include "gameplay/BodyHandle.h"
+
 #include <box2d/box2d.h>
 
 #include <memory>
 
-namespace engine {
-class Node;
-}
+class BodyTable;
 class Bullet;
+class Humanoid;
 class Level;
 class GraphicItem;
-class Humanoid;
 
 // The hunt's contact listener. Its callbacks run inside b2World::Step and never change the world: they set
-// request flags, velocities and filters on the objects they find, and the hunt's step acts afterwards. Every
-// object found is held for the whole callback.
+// request flags, velocities and filters on the objects they find, and the hunt's step acts afterwards. Objects
+// are found through the world owner's body table, which keeps each one alive for as long as its body has it as
+// user data; dispatch switches on the bodies' kinds and neither casts at run time nor allocates.
 class ContactListener : public b2ContactListener {
 public:
+    explicit ContactListener(const BodyTable& bodies) : _bodies(bodies) {}
+
     void BeginContact(b2Contact* contact) override;
     // Disables, for this step only, contacts that must not push back (balloons, boards under tesla and freezer).
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
@@ -26,12 +29,21 @@ public:
     // The hunt's level; only its hazard list is read (to hand a hazard to the tesla chain).
     std::shared_ptr<Level> level;
 
+    // One side of a contact: its fixture and its body's handle (empty when the body has no live entry).
+    struct Side {
+        b2Fixture* fixture = nullptr;
+        BodyHandle handle;
+    };
+
 private:
-    void projectileContact(b2Contact* contact, const std::shared_ptr<Bullet>& bullet, b2Fixture* bulletFixture,
-                           engine::Node* other, b2Fixture* otherFixture);
-    void trapContact(engine::Node* trapNode, b2Fixture* trapFixture, engine::Node* other);
-    void netSensorContact(engine::Node* sensorNode, b2Fixture* sensorFixture, engine::Node* other);
-    void thrownWeaponContact(engine::Node* weaponNode, b2Fixture* weaponFixture, engine::Node* other);
-    void bubbleContact(engine::Node* bubbleNode, engine::Node* other);
-    void itemRule(b2Contact* contact, GraphicItem* item, b2Fixture* itemFixture, bool onLevel);
+    Side side(b2Fixture* fixture) const;
+
+    void projectileContact(b2Contact* contact, const Side& bullet, const Side& other);
+    void trapContact(const Side& trap, const Side& other);
+    void netSensorContact(const Side& sensor, const Side& other);
+    void thrownWeaponContact(const Side& weapon, const Side& other);
+    void bubbleContact(const Side& bubble, const Side& other);
+    void itemRule(b2Contact* contact, GraphicItem& item, b2Fixture* itemFixture, bool onLevel);
+
+    const BodyTable& _bodies;
 };

@@ -1,10 +1,13 @@
-// The projectile half of the contact listener: what a projectile does when it starts touching something.
+// The projectile half of the contact listener: what a projectile does when it starts touching something, one rule
+// per kind of target.
 
 #include "gameplay/ContactListener.h"
 
-#include "actors/Player.h"
+#include "app/Allocators.h"
 #include "app/SoundPlayer.h"
 #include "content/EquipmentIds.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Sprite.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/ContactDetail.h"
 #include "gameplay/QueryCallbackForNet.h"
@@ -21,30 +24,87 @@
 #include "weapons/ZombieBubble.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 using namespace contact_detail;
 
 namespace {
 
-constexpr float kDegrees = 57.29578f;
+constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kPi = 3.14159265358979f;
-// The box a net shot takes zombies from, half size in metres (100 px).
+
+// Shot speeds, px/s: deep hits and sticking in soil (and wider alignment on actors) from the first; wider
+// alignment on surfaces above the second; shallow hits above the third, which is also the least speed a shot
+// keeps after a deep hit; shallow hits of a shot flying nose first above the fourth.
+constexpr float kDeepShotPxPerSecond = 500.0f;
+constexpr float kFastShotPxPerSecond = 700.0f;
+constexpr float kMovingShotPxPerSecond = 100.0f;
+constexpr float kCreepingShotPxPerSecond = 50.0f;
+// Shot speeds, m/s: above the first a shot glances off soil and rock, at or below it hits on wood and rock show
+// (and a harpoon stops on an unknown body); a rebound slower than the second ends the shot.
+constexpr float kGlancingSpeed = 20.0f;
+constexpr float kReboundEndSpeed = 10.0f;
+// Push away from an armoured actor or a hazard added to a rebound, m/s.
+constexpr float kAwayPushSpeed = 3.0f;
+// Push off a popped bubble, m/s: harpoons, then darts and freezer shots.
+constexpr float kBubbleHarpoonPush = 120.0f;
+constexpr float kBubbleDartPush = 30.0f;
+
+// Skew (degrees between the flight and the nose) up to which a shot counts as aligned: against actors when fast and
+// otherwise, against anything else when very fast and otherwise; nose first below the last.
+constexpr int kAlignedOnActorFastSkewDegrees = 89;
+constexpr int kAlignedOnActorSkewDegrees = 80;
+constexpr int kAlignedFastSkewDegrees = 60;
+constexpr int kAlignedSkewDegrees = 45;
+constexpr int kNoseFirstSkewDegrees = 20;
+// Approach (degrees between the surface normal and the flight) from which a hit counts as steep; the boss harpoon's.
+constexpr int kSteepApproachDegrees = 118;
+constexpr int kBossSteepApproachDegrees = 110;
+
+// Frames of flight (ratio units) during which every hit counts as frontal and, on actors, aligned.
+constexpr float kFreshShotFrames = 10.0f;
+// Pixels: a touch this far behind the centre is a rear hit; a stuck shot sits this deep; a deep and a shallow hit
+// land this far along the flight; a board's hit animation sits this far along the nose.
+constexpr float kRearHitPx = 2.0f;
+constexpr float kStickDepthPx = 10.0f;
+constexpr float kDeepHitPx = 50.0f;
+constexpr float kShallowHitPx = 8.0f;
+constexpr float kBoardHitPx = 15.0f;
+
+// Speed kept: on rebounds off rock, armour and boards; off hazards; in soil or wood from behind; after a hazard
+// kill; when stopped dead; off a bubble; of a dart or freezer shot off rock (at least the rebound end speed).
+constexpr float kReboundFactor = 0.7f;
+constexpr float kHazardReboundFactor = 0.5f;
+constexpr float kSlowDownFactor = 0.5f;
+constexpr float kHazardSlowFactor = 0.3f;
+constexpr float kStopFactor = 0.01f;
+constexpr float kBubbleKeepFactor = 0.2f;
+constexpr float kDartOffRockFactor = 0.3f;
+constexpr float kBubbleSpinKept = 0.4f;
+// Spins given, rad/s: from behind into wood (up to), a dart off rock (either way), a deep hit (either way).
+constexpr float kWoodRearSpin = 10.0f;
+constexpr float kDartOffRockSpin = 20.0f;
+constexpr float kDeepHitSpin = 2.0f;
+// Friction of a shot slowed down in soil.
+constexpr float kSoilFriction = 0.98f;
+
+// The box a net shot takes zombies from, half size in metres (100 px), and what a netted zombie's hit records.
 constexpr float kNetReach = 3.125f;
+constexpr float kNetStrengthMin = 1.3f;
+constexpr float kNetStrengthMax = 3.0f;
 constexpr int kNetSpriteZ = 12;
 
+constexpr float kMissVolume = 0.7f;
+constexpr float kBoardVolume = 0.7f;
 const char* const kFreezerMissSound = "freezer_gun_miss.aifc";
 const char* const kRockSound = "wpn_harpoon_hit_rock_01.aifc";
 const char* const kTreeSound = "wpn_harpoon_hit_tree_01.aifc";
 const char* const kWoodArmorSound = "wpn_harpoon_hit_armor_wood.aifc";
 const char* const kMetalArmorSound = "wpn_harpoon_hit_armor_metal.aifc";
 
-enum class Other { Ground, Actor, Breakable, Hazard, Board, Bubble, Obstacle, None };
-
 // Whole degrees 0..359 of an angle in radians.
 int wholeDegrees(float radians) {
-    int k = static_cast<int>(radians * kDegrees) % 360;
+    int k = static_cast<int>(radians * kDegreesPerRadian) % 360;
     return k < 0 ? k + 360 : k;
 }
 
@@ -59,6 +119,10 @@ b2Vec2 direction(float radians) {
     return b2Vec2(std::cos(radians), std::sin(radians));
 }
 
+engine::Vec2 along(float radians, float pixels) {
+    return engine::Vec2(std::cos(radians), std::sin(radians)) * pixels;
+}
+
 // The unit vector of the direction from one pixel point to another.
 b2Vec2 away(const engine::Vec2& from, const engine::Vec2& to) {
     return direction(std::atan2(to.y - from.y, to.x - from.x));
@@ -66,10 +130,6 @@ b2Vec2 away(const engine::Vec2& from, const engine::Vec2& to) {
 
 void play(const char* file, float volume, const engine::Vec2& position) {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(file, volume, position);
-}
-
-void frontBulletHit(const std::shared_ptr<Bullet>& bullet, const engine::Vec2& at, float angle) {
-    if (auto front = FrontGraphicsHolder::sharedHolder()) front->bulletHit(0, bullet, at, angle, nullptr);
 }
 
 void sparkles(const engine::Vec2& at, float angle) {
@@ -81,449 +141,529 @@ void killHazard(LevelHazard& hazard) {
     hazard.killed = true;
 }
 
-int64_t nowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+// Milliseconds of frame time: the hunt replays the same way whatever the wall clock does.
+int64_t frameMilliseconds() {
+    return static_cast<int64_t>(engine::Director::shared().time() * 1000.0);
 }
 
-// The geometry of one projectile contact.
-struct Hit {
-    b2Vec2 p;        // touch point, metres
-    engine::Vec2 hp; // touch point, pixels
-    float n = 0;     // normal angle, radians
-    float nd = 0;    // normal angle, degrees
-    b2Vec2 v;        // projectile velocity, m/s
-    float speed = 0; // m/s
-    float pxSpeed = 0;
-    float vAngle = 0; // radians
-    int approach = 0; // degrees between normal and velocity
-    int skew = 0;     // degrees between velocity and nose
-    float reflected = 0;
+bool isTranquilizer(int type) {
+    return type == EquipmentIdTranquilizer || type == EquipmentIdBossTranquilizer;
+}
+
+// One projectile contact: the projectile and the geometry of the touch, measured once.
+struct Shot {
+    b2Contact* contact = nullptr;
+    const std::shared_ptr<Bullet>* bullet = nullptr;
+    Bullet* projectile = nullptr;
+    b2Body* body = nullptr;
+
+    b2Vec2 p;               // touch point, metres
+    engine::Vec2 hp;        // touch point, pixels
+    float n = 0;            // normal angle, radians
+    float nd = 0;           // normal angle, degrees
+    b2Vec2 v;               // velocity, m/s
+    float speed = 0;        // m/s
+    float pxSpeed = 0;      // px/s
+    float vAngle = 0;       // radians
+    int approach = 0;       // degrees between normal and velocity
+    int skew = 0;           // degrees between velocity and nose
+    float bodyAngle = 0;    // radians
+    b2Vec2 centre;          // body position, metres
+    b2Vec2 mirrored;        // unit velocity direction mirrored about the normal
+    float effectAngle = 0;  // degrees
     bool rear = false;
-    float effectAngle = 0;
+    bool frontal = true;
+    bool aligned = false;
+    bool steep = false;
+
+    Bullet& P() const { return *projectile; }
+    const std::shared_ptr<Bullet>& shared() const { return *bullet; }
+    int type() const { return projectile->type; }
+    bool tranquilizer() const { return isTranquilizer(projectile->type); }
+    void velocity(const b2Vec2& value) const { setVelocity(body, value); }
+    void scaleVelocity(float factor) const { setVelocity(body, factor * body->GetLinearVelocity()); }
+    void spin(float omega) const { setAngularVelocity(body, omega); }
+    // The mirrored flight at a speed (m/s) plus a push away from a point (pixels).
+    void rebound(float reboundSpeed, const engine::Vec2& from) const {
+        velocity(reboundSpeed * mirrored + kAwayPushSpeed * away(from, projectile->position()));
+    }
+    void effect(const engine::Vec2& at) const {
+        if (auto front = FrontGraphicsHolder::sharedHolder()) front->bulletHit(0, shared(), at, effectAngle, nullptr);
+    }
+    void missSound() const { play(kFreezerMissSound, kMissVolume, projectile->position()); }
 };
-} // namespace
 
-void ContactListener::projectileContact(b2Contact* contact, const std::shared_ptr<Bullet>& bullet,
-                                        b2Fixture* bulletFixture, engine::Node* other, b2Fixture* otherFixture) {
-    Bullet& P = *bullet;
-    b2Body* body = bulletFixture->GetBody();
-
-    // What the projectile touches.
-    Other kind = Other::None;
-    int material = LevelMaterialNone;
-    std::shared_ptr<Humanoid> H;
-    if (dynamic_cast<Level*>(other)) {
-        kind = Other::Ground;
-        if (auto* data = reinterpret_cast<LevelFixtureData*>(otherFixture->GetUserData().pointer)) {
-            material = data->material;
-        }
-    } else if ((H = humanoidOf(other))) {
-        kind = Other::Actor;
-    } else if (dynamic_cast<BreakableSpawnObject*>(other)) {
-        kind = Other::Breakable;
-    } else if (dynamic_cast<LevelHazard*>(other)) {
-        kind = Other::Hazard;
-    } else if (dynamic_cast<Surfboard*>(other)) {
-        kind = Other::Board;
-    } else if (dynamic_cast<ZombieBubble*>(other)) {
-        kind = Other::Bubble;
-    } else if (dynamic_cast<CustomObstacle*>(other)) {
-        auto* data = reinterpret_cast<LevelFixtureData*>(otherFixture->GetUserData().pointer);
-        if (!data) return;
-        kind = Other::Obstacle;
-        material = data->material;
-    }
-
-    // Projectiles pass through actors already held.
-    if (H && (H->harpooned || H->immobilised)) {
-        contact->SetEnabled(false);
-        return;
-    }
-    if (P.hitDone) return;
-
-    Hit g;
+void measure(Shot& s, bool onActor) {
+    Bullet& P = s.P();
+    b2Contact* contact = s.contact;
     b2WorldManifold world;
     contact->GetWorldManifold(&world);
     // Sensor contacts have no points: the projectile's own position stands in.
-    g.p = contact->GetManifold()->pointCount > 0 ? world.points[0] : body->GetPosition();
-    g.hp = Box2dHelper::toPixels(g.p);
+    s.p = contact->GetManifold()->pointCount > 0 ? world.points[0] : s.body->GetPosition();
+    s.hp = Box2dHelper::toPixels(s.p);
     const b2Vec2 localNormal = contact->GetManifold()->localNormal;
-    g.n = std::atan2(localNormal.y, localNormal.x);
-    g.nd = g.n * kDegrees;
-    g.v = body->GetLinearVelocity();
-    g.speed = g.v.Length();
-    g.pxSpeed = kPixelsPerMeter * g.speed;
-    g.vAngle = std::atan2(g.v.y, g.v.x);
-    const int vDeg = wholeDegrees(g.vAngle);
-    const float bodyAngle = body->GetAngle();
-    const int bDeg = wholeDegrees(bodyAngle);
-    g.approach = fold((static_cast<int>(g.nd) + 180 - vDeg) % 360);
-    g.skew = fold((vDeg + 180 - bDeg) % 360);
-    g.reflected = 2.0f * g.n - g.vAngle - kPi;
-    const b2Vec2 centre = body->GetPosition();
-    g.rear =
-        ((g.p.x - centre.x) * std::cos(bodyAngle) + (g.p.y - centre.y) * std::sin(bodyAngle)) * kPixelsPerMeter < -2.0f;
-    g.effectAngle = -g.nd;
-    P.setPosition(g.hp);
+    s.n = std::atan2(localNormal.y, localNormal.x);
+    s.nd = s.n * kDegreesPerRadian;
+    s.v = s.body->GetLinearVelocity();
+    s.speed = s.v.Length();
+    s.pxSpeed = kPixelsPerMeter * s.speed;
+    s.vAngle = std::atan2(s.v.y, s.v.x);
+    const int vDeg = wholeDegrees(s.vAngle);
+    s.bodyAngle = s.body->GetAngle();
+    const int bDeg = wholeDegrees(s.bodyAngle);
+    s.approach = fold((static_cast<int>(s.nd) + 180 - vDeg) % 360);
+    s.skew = fold((vDeg + 180 - bDeg) % 360);
+    s.mirrored = direction(2.0f * s.n - s.vAngle - kPi);
+    s.centre = s.body->GetPosition();
+    const float ahead = (s.p.x - s.centre.x) * std::cos(s.bodyAngle) + (s.p.y - s.centre.y) * std::sin(s.bodyAngle);
+    s.rear = ahead * kPixelsPerMeter < -kRearHitPx;
+    s.effectAngle = -s.nd;
+    s.frontal = !(s.rear && P.flightFrames >= kFreshShotFrames);
+    if (onActor) {
+        s.aligned = (s.pxSpeed > kDeepShotPxPerSecond ? s.skew <= kAlignedOnActorFastSkewDegrees
+                                                      : s.skew <= kAlignedOnActorSkewDegrees) ||
+                    P.flightFrames < kFreshShotFrames;
+        s.steep = true;
+    } else {
+        s.aligned = s.pxSpeed > kFastShotPxPerSecond ? s.skew <= kAlignedFastSkewDegrees : s.skew <= kAlignedSkewDegrees;
+        s.steep = s.approach >= (P.type == EquipmentIdBossHarpoon ? kBossSteepApproachDegrees : kSteepApproachDegrees);
+    }
+}
 
-    bool frontal = true;
-    if (g.rear && P.flightFrames >= 10) {
-        if (P.type == EquipmentIdBossHarpoon) {
+// Darts and freezer shots end on whatever they touch that is no surface, actor or hazard.
+void dartOrFreezerMiss(const Shot& s) {
+    if (!s.tranquilizer() && s.type() != EquipmentIdFreezerGun) return;
+    s.P().missed = true;
+    s.P().bulletHit();
+    if (s.type() == EquipmentIdFreezerGun) s.missSound();
+}
+
+// --- Ground, wood, rock, metal and obstacles -------------------------------------------------------------------
+
+void hitWood(const Shot& s) {
+    Bullet& P = s.P();
+    bool show = s.speed <= kGlancingSpeed;
+    if (s.aligned && s.frontal && s.steep) {
+        P.stuck = true;
+        play(kTreeSound, 1.0f, P.position());
+        show = true;
+    } else if (s.frontal) {
+        if (auto front = FrontGraphicsHolder::sharedHolder()) front->addWoodSplintersAtPosition(s.hp, s.n);
+    } else {
+        s.scaleVelocity(kSlowDownFactor);
+        s.spin(kWoodRearSpin * random01());
+        show = true;
+    }
+    if (show) s.effect(s.hp + along(s.bodyAngle, kStickDepthPx));
+}
+
+void hitSoil(const Shot& s) {
+    Bullet& P = s.P();
+    bool keep = true;
+    if (s.pxSpeed >= kDeepShotPxPerSecond && s.frontal && s.aligned) {
+        keep = false;
+    } else {
+        P.lastSurfaceMaterial = LevelMaterialGround;
+    }
+    if (!s.steep) {
+        P.lastSurfaceMaterial = LevelMaterialGround;
+        if (s.speed > kGlancingSpeed) {
+            s.velocity(s.mirrored);
+            P.bulletHitFirstObject();
+        }
+        keep = true;
+    }
+    if (keep) {
+        s.scaleVelocity(kSlowDownFactor);
+        Box2dHelper::changeBodyFriction(s.body, kSoilFriction);
+    }
+    engine::Vec2 at = s.hp;
+    if (!keep && P.lastSurfaceMaterial == LevelMaterialGround) {
+        P.stuck = true;
+        at = at + along(s.bodyAngle, kStickDepthPx);
+    }
+    s.effect(at);
+}
+
+void hitHardSurface(const Shot& s) {
+    Bullet& P = s.P();
+    if (s.tranquilizer() || s.type() == EquipmentIdFreezerGun) {
+        s.velocity(std::max(kDartOffRockFactor * s.speed, kReboundEndSpeed) * s.mirrored);
+        s.spin((2.0f * random01() - 1.0f) * kDartOffRockSpin);
+        P.missed = true;
+        P.bulletHit();
+        if (s.type() == EquipmentIdFreezerGun) s.missSound();
+        return;
+    }
+    P.stuck = false;
+    play(kRockSound, 1.0f, P.position());
+    if (s.speed <= kGlancingSpeed) {
+        s.effect(s.hp);
+    } else {
+        P.bulletHitFirstObject();
+        s.velocity(kReboundFactor * s.speed * s.mirrored);
+        sparkles(P.position(), s.n);
+    }
+}
+
+void hitSurface(const Shot& s, int material) {
+    Bullet& P = s.P();
+    P.lastSurfaceMaterial = material;
+    const bool soft = material == LevelMaterialNone || material == LevelMaterialGround || material == LevelMaterialWood;
+    if (s.type() == EquipmentIdTeslaGun) {
+        P.bulletHit();
+    } else if (soft && s.type() == EquipmentIdFreezerGun) {
+        s.missSound();
+        P.missed = true;
+        P.bulletHit();
+    } else if (soft && s.tranquilizer()) {
+        P.missed = true;
+        P.stuck = true;
+        P.stuckAngle = s.bodyAngle;
+        P.bulletHit();
+    } else if (material == LevelMaterialWood) {
+        hitWood(s);
+    } else if (material == LevelMaterialNone || material == LevelMaterialGround) {
+        hitSoil(s);
+    } else if (material == LevelMaterialRock || material == LevelMaterialMetal) {
+        hitHardSurface(s);
+    }
+}
+
+// --- Actors ------------------------------------------------------------------------------------------------------
+
+void netActors(const Shot& s, const BodyTable& bodies, const engine::Vec2& offset) {
+    Bullet& P = s.P();
+    QueryCallbackForNet query(bodies);
+    b2AABB box;
+    box.lowerBound = s.centre - b2Vec2(kNetReach, kNetReach);
+    box.upperBound = s.centre + b2Vec2(kNetReach, kNetReach);
+    Box2dHelper::queryAABB(s.body->GetWorld(), &query, box);
+    std::vector<std::shared_ptr<Actor>> caught;
+    const float rotation = -P.rotation() * kPi / 180.0f;
+    const float strength = std::min(std::max(s.speed, kNetStrengthMin), kNetStrengthMax);
+    for (const auto& part : query.bodyParts) {
+        auto A = part->getOwner();
+        if (!A || A->_isImmobilized || A->_isDead || A->_isHarpooned || A->_team == kPlayerTeam) continue;
+        caught.push_back(A);
+        if (P.netCatchesLeft > 0) {
+            A->_isImmobilized = true;
+            A->caughtByEquipment = P.type;
+            A->recentBulletHits.push_back(BulletHitData::createWithPosition(
+                offset, engine::Vec2(std::cos(rotation), std::sin(rotation)), strength, frameMilliseconds()));
+        }
+        --P.netCatchesLeft;
+    }
+    P.bulletHit();
+    if (caught.empty()) return;
+    P.netDelivered = true;
+    Actor& first = *caught.front();
+    first.linkedEquipment = true;
+    auto sprite = gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::createWithFrameName("net_frame_1.png"));
+    if (sprite) {
+        sprite->setScale(P.scaleX(), P.scaleY());
+        sprite->setRotation(P.rotation());
+        sprite->setPosition(P.position());
+        if (first.parent()) first.parent()->addChild(sprite.get(), kNetSpriteZ);
+        first.netSprite = sprite;
+    }
+    if (caught.size() >= 2) first.companions.assign(caught.begin(), caught.end());
+}
+
+void catchInstantly(const Shot& s, Humanoid& H, bool above) {
+    if (above) H.wasHitToHead();
+    H.instantlyCaught = true;
+    H.caughtByEquipment = s.type();
+    H.removeActorInstantly();
+    s.contact->SetEnabled(false);
+    s.P().remainingPower -= 1;
+}
+
+// Armour that takes the hit: sparkles, a sound, and a rebound unless the armour broke and power is left.
+void harpoonOnArmour(const Shot& s, Humanoid& H, bool permanent) {
+    Bullet& P = s.P();
+    sparkles(P.position(), s.n);
+    P.bulletHitFirstObject();
+    const int armour = H.armorType;
+    const bool wood = armour == 1 || armour == 3 || armour == 5 || armour == 7 || armour == 9;
+    play(permanent ? kRockSound : (wood ? kWoodArmorSound : kMetalArmorSound), 1.0f, P.position());
+    if (H._armorHitPoints <= 0 && !permanent && P.remainingPower > 0) return;
+    const float rebound = kReboundFactor * s.speed;
+    if (!permanent) {
+        s.velocity(rebound * s.mirrored);
+        return;
+    }
+    P.bounceFromSurface();
+    s.rebound(rebound, H.position());
+    if (rebound < kReboundEndSpeed) P.bulletHit();
+}
+
+void harpoonDeep(const Shot& s, Humanoid& H, const engine::Vec2& offset, bool above) {
+    Bullet& P = s.P();
+    if (H.plutonium) {
+        catchInstantly(s, H, above);
+    } else {
+        s.contact->SetEnabled(false);
+        const engine::Vec2 deeper = offset + along(s.vAngle, kDeepHitPx);
+        if (H.boss && H.shieldUp) {
+            P.bounceFromSurface();
+            s.rebound(kReboundFactor * s.speed, H.position());
             P.bulletHit();
+            H.weaponHitAtPosition(deeper, s.shared(), 0);
+            P.bulletHitFirstObject();
             return;
         }
-        frontal = false;
+        H.weaponHitAtPosition(H.boss ? deeper : offset, s.shared(), 0);
+        s.spin(s.body->GetAngularVelocity() + (2.0f * random01() - 1.0f) * kDeepHitSpin);
     }
-    bool aligned;
-    bool steep;
-    if (kind == Other::Actor) {
-        aligned = (g.pxSpeed > 500 ? g.skew <= 89 : g.skew <= 80) || P.flightFrames < 10;
-        steep = true;
-    } else {
-        aligned = g.pxSpeed > 700 ? g.skew <= 60 : g.skew <= 45;
-        steep = g.approach >= (P.type == EquipmentIdBossHarpoon ? 110 : 118);
-    }
-
-    const b2Vec2 mirrored = direction(g.reflected);
-    const bool tranquilizer = P.type == EquipmentIdTranquilizer || P.type == EquipmentIdBossTranquilizer;
-
-    switch (kind) {
-    case Other::Ground:
-    case Other::Obstacle: {
-        P.lastSurfaceMaterial = material;
-        const bool soft =
-            material == LevelMaterialNone || material == LevelMaterialGround || material == LevelMaterialWood;
-        if (P.type == EquipmentIdTeslaGun) {
-            P.bulletHit();
-        } else if (soft && P.type == EquipmentIdFreezerGun) {
-            play(kFreezerMissSound, 0.7f, P.position());
-            P.missed = true;
-            P.bulletHit();
-        } else if (soft && tranquilizer) {
-            P.missed = true;
-            P.stuck = true;
-            P.stuckAngle = bodyAngle;
-            P.bulletHit();
-        } else if (material == LevelMaterialWood) {
-            bool show = g.speed <= 20.0f;
-            if (aligned && frontal && steep) {
-                P.stuck = true;
-                play(kTreeSound, 1.0f, P.position());
-                show = true;
-            } else if (frontal) {
-                if (auto front = FrontGraphicsHolder::sharedHolder()) front->addWoodSplintersAtPosition(g.hp, g.n);
-            } else {
-                setVelocity(body, 0.5f * body->GetLinearVelocity());
-                setAngularVelocity(body, 10.0f * random01());
-                show = true;
-            }
-            const engine::Vec2 at = g.hp + engine::Vec2(std::cos(bodyAngle), std::sin(bodyAngle)) * 10.0f;
-            if (show) frontBulletHit(bullet, at, g.effectAngle);
-        } else if (material == LevelMaterialNone || material == LevelMaterialGround) {
-            bool keep = true;
-            if (g.pxSpeed >= 500 && frontal && aligned) {
-                keep = false;
-            } else {
-                P.lastSurfaceMaterial = LevelMaterialGround;
-            }
-            if (!steep) {
-                P.lastSurfaceMaterial = LevelMaterialGround;
-                if (g.speed > 20.0f) {
-                    setVelocity(body, mirrored);
-                    P.bulletHitFirstObject();
-                }
-                keep = true;
-            }
-            if (keep) {
-                setVelocity(body, 0.5f * body->GetLinearVelocity());
-                Box2dHelper::changeBodyFriction(body, 0.98f);
-            }
-            engine::Vec2 at = g.hp;
-            if (!keep && P.lastSurfaceMaterial == LevelMaterialGround) {
-                P.stuck = true;
-                at = at + engine::Vec2(std::cos(bodyAngle), std::sin(bodyAngle)) * 10.0f;
-            }
-            frontBulletHit(bullet, at, g.effectAngle);
-        } else if (material == LevelMaterialRock || material == LevelMaterialMetal) {
-            if (tranquilizer || P.type == EquipmentIdFreezerGun) {
-                setVelocity(body, std::max(0.3f * g.speed, 10.0f) * mirrored);
-                setAngularVelocity(body, (2.0f * random01() - 1.0f) * 20.0f);
-                P.missed = true;
-                P.bulletHit();
-                if (P.type == EquipmentIdFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
-            } else {
-                P.stuck = false;
-                play(kRockSound, 1.0f, P.position());
-                if (g.speed <= 20.0f) {
-                    frontBulletHit(bullet, g.hp, g.effectAngle);
-                } else {
-                    P.bulletHitFirstObject();
-                    setVelocity(body, 0.7f * g.speed * mirrored);
-                    sparkles(P.position(), g.n);
-                }
-            }
+    // Damage 0 would scale the speed to infinity.
+    if (s.pxSpeed > kMovingShotPxPerSecond && P.remainingPower > 0 && P.damage > 0) {
+        b2Vec2 v = (P.remainingPower / P.damage) * s.body->GetLinearVelocity();
+        if (kPixelsPerMeter * v.Length() < kMovingShotPxPerSecond) {
+            v = kMovingShotPxPerSecond * kMetersPerPixel * direction(s.bodyAngle);
         }
-        break;
+        s.velocity(v);
+    }
+    P.bulletHitFirstObject();
+}
+
+void harpoonOnActor(const Shot& s, Humanoid& H, const engine::Vec2& offset) {
+    Bullet& P = s.P();
+    const bool above = offset.y > H.headLine;
+    const bool permanent = (H.upperPermanentArmor && above) || (H.lowerPermanentArmor && !above);
+    if (permanent) H.wasShotOnPermanentArmorWithWeapon(s.shared());
+    bool armourHit = permanent;
+    if (H.breakableArmor && (permanent || P.remainingPower > 0)) {
+        if (!permanent) H.wasHitOnArmorWithBullet(s.shared());
+        armourHit = true;
     }
 
-    case Other::Actor: {
-        const engine::Vec2 offset = g.hp - H->position();
-        if (P.net) {
-            QueryCallbackForNet query;
-            b2AABB box;
-            box.lowerBound = centre - b2Vec2(kNetReach, kNetReach);
-            box.upperBound = centre + b2Vec2(kNetReach, kNetReach);
-            Box2dHelper::queryAABB(body->GetWorld(), &query, box);
-            std::vector<std::shared_ptr<Actor>> caught;
-            const float rotation = -P.rotation() * kPi / 180.0f;
-            const float strength = std::min(std::max(g.speed, 1.3f), 3.0f);
-            for (const auto& part : query.bodyParts) {
-                auto A = part->getOwner();
-                if (!A || A->immobilised || A->dead || A->harpooned || dynamic_cast<Player*>(A.get())) continue;
-                caught.push_back(A);
-                if (P.netCatchesLeft > 0) {
-                    A->immobilised = true;
-                    A->caughtByEquipment = P.type;
-                    A->recentBulletHits.push_back(BulletHitData::createWithPosition(
-                        offset, engine::Vec2(std::cos(rotation), std::sin(rotation)), strength, nowMilliseconds()));
-                }
-                --P.netCatchesLeft;
-            }
-            P.bulletHit();
-            if (!caught.empty()) {
-                P.netDelivered = true;
-                Actor& first = *caught.front();
-                first.linkedEquipment = true;
-                auto sprite =
-                    gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::createWithFrameName("net_frame_1.png"));
-                if (sprite) {
-                    sprite->setScale(P.scaleX(), P.scaleY());
-                    sprite->setRotation(P.rotation());
-                    sprite->setPosition(P.position());
-                    if (first.parent()) first.parent()->addChild(sprite.get(), kNetSpriteZ);
-                    first.netSprite = sprite;
-                }
-                if (caught.size() >= 2) {
-                    first.companions.assign(caught.begin(), caught.end());
-                }
-            }
-        } else if (P.harpoon) {
-            const bool above = offset.y > H->headLine;
-            const bool permanent = (H->upperPermanentArmor && above) || (H->lowerPermanentArmor && !above);
-            if (permanent) H->wasShotOnPermanentArmorWithWeapon(bullet);
-            bool armourHit;
-            if (H->breakableArmor && (permanent || P.remainingPower > 0)) {
-                if (!permanent) H->wasHitOnArmorWithBullet(bullet);
-                armourHit = true;
-            } else {
-                armourHit = permanent;
-            }
-
-            auto instantCatch = [&] {
-                if (above) H->wasHitToHead();
-                H->instantlyCaught = true;
-                H->caughtByEquipment = P.type;
-                H->removeActorInstantly();
-                contact->SetEnabled(false);
-                P.remainingPower -= 1;
-            };
-            auto bounceOffBoss = [&](float factor) {
-                P.bounceFromSurface();
-                const float rebound = factor * g.speed;
-                setVelocity(body, rebound * mirrored + 3.0f * away(H->position(), P.position()));
-                return rebound;
-            };
-
-            if (armourHit) {
-                sparkles(P.position(), g.n);
-                P.bulletHitFirstObject();
-                const bool wood = H->armorType == 1 || H->armorType == 3 || H->armorType == 5 || H->armorType == 7 ||
-                                  H->armorType == 9;
-                play(permanent ? kRockSound : (wood ? kWoodArmorSound : kMetalArmorSound), 1.0f, P.position());
-                if (H->armorHitPoints > 0 || permanent || P.remainingPower <= 0) {
-                    if (permanent) {
-                        if (bounceOffBoss(0.7f) < 10.0f) P.bulletHit();
-                    } else {
-                        setVelocity(body, 0.7f * g.speed * mirrored);
-                    }
-                }
-            } else if (g.pxSpeed >= 500 && frontal && aligned && P.ropePiecesInUse < P.ropePieceLimit - 1 &&
-                       P.remainingPower > 0) {
-                if (H->plutonium) {
-                    instantCatch();
-                } else {
-                    contact->SetEnabled(false);
-                    const engine::Vec2 deeper = offset + engine::Vec2(std::cos(g.vAngle), std::sin(g.vAngle)) * 50.0f;
-                    if (H->boss && H->shieldUp) {
-                        bounceOffBoss(0.7f);
-                        P.bulletHit();
-                        H->weaponHitAtPosition(deeper, bullet, 0);
-                        P.bulletHitFirstObject();
-                        break;
-                    }
-                    H->weaponHitAtPosition(H->boss ? deeper : offset, bullet, 0);
-                    setAngularVelocity(body, body->GetAngularVelocity() + (2.0f * random01() - 1.0f) * 2.0f);
-                }
-                // Damage 0 would scale the speed to infinity.
-                if (g.pxSpeed > 100 && P.remainingPower > 0 && P.damage > 0) {
-                    b2Vec2 v = (P.remainingPower / P.damage) * body->GetLinearVelocity();
-                    if (kPixelsPerMeter * v.Length() < 100.0f) v = 100.0f * kMetersPerPixel * direction(bodyAngle);
-                    setVelocity(body, v);
-                }
-                P.bulletHitFirstObject();
-            } else if (frontal && ((g.pxSpeed > 100 && aligned) || (g.pxSpeed > 50 && g.skew < 20)) &&
-                       P.remainingPower > 0) {
-                if (H->plutonium) {
-                    instantCatch();
-                } else {
-                    H->weaponHitAtPosition(offset + engine::Vec2(std::cos(g.vAngle), std::sin(g.vAngle)) * 8.0f, bullet,
-                                           1);
-                }
-                P.bulletHitFirstObject();
-            } else {
-                H->weaponHitAtPosition(offset, bullet, 2);
-                P.bulletHitFirstObject();
-            }
-        } else if (P.type == EquipmentIdTeslaGun) {
-            contact->SetEnabled(false);
-            if (!H->immobilised && !H->harpooned) H->bulletHitAtPosition(offset, bullet);
-            if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
+    if (armourHit) {
+        harpoonOnArmour(s, H, permanent);
+    } else if (s.pxSpeed >= kDeepShotPxPerSecond && s.frontal && s.aligned &&
+               P.ropePiecesInUse < P.ropePieceLimit - 1 && P.remainingPower > 0) {
+        harpoonDeep(s, H, offset, above);
+    } else if (s.frontal &&
+               ((s.pxSpeed > kMovingShotPxPerSecond && s.aligned) ||
+                (s.pxSpeed > kCreepingShotPxPerSecond && s.skew < kNoseFirstSkewDegrees)) &&
+               P.remainingPower > 0) {
+        if (H.plutonium) {
+            catchInstantly(s, H, above);
         } else {
-            H->bulletHitAtPosition(offset, bullet);
+            H.weaponHitAtPosition(offset + along(s.vAngle, kShallowHitPx), s.shared(), 1);
         }
-        break;
+        P.bulletHitFirstObject();
+    } else {
+        H.weaponHitAtPosition(offset, s.shared(), 2);
+        P.bulletHitFirstObject();
     }
+}
 
-    case Other::Hazard: {
-        auto hazard = hold<LevelHazard>(other);
-        auto bounceOff = [&] {
-            P.bulletHitFirstObject();
-            P.bounceFromSurface();
-            const float rebound = 0.5f * g.speed;
-            setVelocity(body, rebound * mirrored + 3.0f * away(hazard->position(), P.position()));
-            if (rebound < 10.0f) P.bulletHit();
-        };
-        if (P.type == EquipmentIdBossHarpoon || tranquilizer) {
-            if (hazard->kind == LevelHazard::PigBoss) {
-                if (P.damage > 0) {
-                    hazard->gotHitByHarpoonAtWorldPosition(Box2dHelper::toPixels(centre));
-                    hazard->hazardScared();
-                    P.missed = true;
-                    bounceOff();
-                }
-            } else {
-                killHazard(*hazard);
+void hitActor(const Shot& s, const BodyTable& bodies, Humanoid& H) {
+    Bullet& P = s.P();
+    const engine::Vec2 offset = s.hp - H.position();
+    if (P.net) {
+        netActors(s, bodies, offset);
+    } else if (P.harpoon) {
+        harpoonOnActor(s, H, offset);
+    } else if (P.type == EquipmentIdTeslaGun) {
+        s.contact->SetEnabled(false);
+        if (!H._isImmobilized && !H._isHarpooned) H.bulletHitAtPosition(offset, s.shared());
+        if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
+    } else {
+        H.bulletHitAtPosition(offset, s.shared());
+    }
+}
+
+// --- Hazards, boards, breakables, bubbles, the rest --------------------------------------------------------------
+
+void hitHazard(const Shot& s, LevelHazard& hazard, const Level* level) {
+    Bullet& P = s.P();
+    auto bounceOff = [&] {
+        P.bulletHitFirstObject();
+        P.bounceFromSurface();
+        const float rebound = kHazardReboundFactor * s.speed;
+        s.rebound(rebound, hazard.position());
+        if (rebound < kReboundEndSpeed) P.bulletHit();
+    };
+    if (P.type == EquipmentIdBossHarpoon || s.tranquilizer()) {
+        if (hazard.kind == LevelHazard::PigBoss) {
+            if (P.damage > 0) {
+                hazard.gotHitByHarpoonAtWorldPosition(Box2dHelper::toPixels(s.centre));
+                hazard.hazardScared();
                 P.missed = true;
-                P.bulletHit();
-                setVelocity(body, 0.3f * body->GetLinearVelocity());
-            }
-        } else if (P.harpoon) {
-            const bool carrier =
-                (hazard->kind == LevelHazard::Shark || hazard->kind == LevelHazard::Wolf) && hazard->hasZombieOnBack();
-            if (!carrier) {
-                contact->SetEnabled(false);
-                if (!P.ropeDropped) killHazard(*hazard);
-            } else if (!P.ropeDropped) {
-                killHazard(*hazard);
                 bounceOff();
             }
-        } else if (P.type == EquipmentIdTeslaGun) {
-            killHazard(*hazard);
-            hazard->electrocuted = true;
-            hazard->electrocutedMark = true;
-            if (level) {
-                for (const auto& listed : level->hazards) {
-                    if (listed.get() == hazard.get()) {
-                        P.addElectrocuteTarget(listed);
-                        break;
-                    }
+        } else {
+            killHazard(hazard);
+            P.missed = true;
+            P.bulletHit();
+            s.scaleVelocity(kHazardSlowFactor);
+        }
+    } else if (P.harpoon) {
+        const bool carrier =
+            (hazard.kind == LevelHazard::Shark || hazard.kind == LevelHazard::Wolf) && hazard.hasZombieOnBack();
+        if (!carrier) {
+            s.contact->SetEnabled(false);
+            if (!P.ropeDropped) killHazard(hazard);
+        } else if (!P.ropeDropped) {
+            killHazard(hazard);
+            bounceOff();
+        }
+    } else if (P.type == EquipmentIdTeslaGun) {
+        killHazard(hazard);
+        hazard.electrocuted = true;
+        hazard.electrocutedMark = true;
+        if (level) {
+            for (const auto& listed : level->_hazards) {
+                if (listed.get() == &hazard) {
+                    P.addElectrocuteTarget(listed);
+                    break;
                 }
             }
-            contact->SetEnabled(false);
-            P.bulletHit();
-            if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
-        } else if (P.type == EquipmentIdFreezerGun) {
-            killHazard(*hazard);
+        }
+        s.contact->SetEnabled(false);
+        P.bulletHit();
+        if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
+    } else if (P.type == EquipmentIdFreezerGun) {
+        killHazard(hazard);
+        P.missed = true;
+        P.bulletHit();
+        s.missSound();
+        s.scaleVelocity(kHazardSlowFactor);
+    }
+}
+
+void hitBoard(const Shot& s, Surfboard& board) {
+    Bullet& P = s.P();
+    if (!P.harpoon) {
+        if (P.type == EquipmentIdTeslaGun || P.type == EquipmentIdFreezerGun) {
+            s.contact->SetEnabled(false);
+        } else if (s.tranquilizer()) {
             P.missed = true;
             P.bulletHit();
-            play(kFreezerMissSound, 0.7f, P.position());
-            setVelocity(body, 0.3f * body->GetLinearVelocity());
         }
-        break;
+        return;
+    }
+    if (P.ropeDropped || P.hitFirstObject) return;
+    board.hitWithHarpoon();
+    sparkles(P.position(), s.n);
+    if (auto front = FrontGraphicsHolder::sharedHolder()) {
+        front->addSurfboardHitAnimationToPoint(P.position() + along(s.bodyAngle, kBoardHitPx));
+    }
+    P.bulletHitFirstObject();
+    play(kRockSound, kBoardVolume, P.position());
+    s.velocity(kReboundFactor * s.speed * s.mirrored);
+}
+
+void hitBreakable(const Shot& s, BreakableSpawnObject& object) {
+    Bullet& P = s.P();
+    if (!P.harpoon) {
+        dartOrFreezerMiss(s);
+    } else if (!P.ropeDropped) {
+        P.bulletHit();
+        s.scaleVelocity(kStopFactor);
+        object.hit = 1;
+        object.state = BreakableSpawnObject::kStateBreakRequested;
+    }
+}
+
+void hitBubble(const Shot& s, ZombieBubble& bubble) {
+    Bullet& P = s.P();
+    if (bubble.popped) return;
+    bubble.popBubble();
+    const b2Vec2 phi = away(P.position(), bubble.position());
+    if (P.harpoon) {
+        P.bounceFromSurface();
+        s.velocity(kBubbleKeepFactor * s.v + kBubbleHarpoonPush * phi);
+    } else if (P.type == EquipmentIdFreezerGun || s.tranquilizer()) {
+        if (P.type == EquipmentIdFreezerGun) s.missSound();
+        P.missed = true;
+        s.velocity(kBubbleKeepFactor * s.v + kBubbleDartPush * phi);
+        s.spin(s.body->GetAngularVelocity() * kBubbleSpinKept);
+        P.bulletHit();
+    } else {
+        P.bulletHit();
+    }
+}
+
+void hitUnknown(const Shot& s) {
+    Bullet& P = s.P();
+    if (!P.harpoon) {
+        dartOrFreezerMiss(s);
+    } else if (s.speed < kGlancingSpeed && !P.ropeDropped) {
+        P.bulletHit();
+        s.scaleVelocity(kStopFactor);
+    }
+}
+
+// The material of a level or obstacle fixture; none for a fixture without a record.
+const LevelFixtureData* fixtureData(b2Fixture* fixture) {
+    return reinterpret_cast<const LevelFixtureData*>(fixture->GetUserData().pointer);
+}
+
+} // namespace
+
+void ContactListener::projectileContact(b2Contact* contact, const Side& bulletSide, const Side& other) {
+    const std::shared_ptr<Bullet> bullet = _bodies.hold<Bullet>(bulletSide.handle);
+    const BodyKind kind = other.handle.kind;
+
+    int material = LevelMaterialNone;
+    std::shared_ptr<Humanoid> H;
+    if (kind == BodyKind::Level) {
+        if (const LevelFixtureData* data = fixtureData(other.fixture)) material = data->_materialType;
+    } else if (kind == BodyKind::ActorBodyPart) {
+        H = humanoidOf(_bodies, other.handle);
+    } else if (kind == BodyKind::CustomObstacle) {
+        const LevelFixtureData* data = fixtureData(other.fixture);
+        // Only an obstacle's material fixtures count.
+        if (!data) return;
+        material = data->_materialType;
     }
 
-    case Other::Board: {
-        if (!P.harpoon) {
-            if (P.type == EquipmentIdTeslaGun || P.type == EquipmentIdFreezerGun) {
-                contact->SetEnabled(false);
-            } else if (tranquilizer) {
-                P.missed = true;
-                P.bulletHit();
-            }
-        } else if (!P.ropeDropped && !P.hitFirstObject) {
-            hold<Surfboard>(other)->hitWithHarpoon();
-            sparkles(P.position(), g.n);
-            if (auto front = FrontGraphicsHolder::sharedHolder()) {
-                front->addSurfboardHitAnimationToPoint(P.position() +
-                                                       engine::Vec2(std::cos(bodyAngle), std::sin(bodyAngle)) * 15.0f);
-            }
-            P.bulletHitFirstObject();
-            play(kRockSound, 0.7f, P.position());
-            setVelocity(body, 0.7f * g.speed * mirrored);
-        }
-        break;
+    // Projectiles pass through actors already held.
+    if (H && (H->_isHarpooned || H->_isImmobilized)) {
+        contact->SetEnabled(false);
+        return;
+    }
+    Bullet& P = *bullet;
+    if (P.hitDone) return;
+
+    Shot s;
+    s.contact = contact;
+    s.bullet = &bullet;
+    s.projectile = &P;
+    s.body = bulletSide.fixture->GetBody();
+    measure(s, H != nullptr);
+    P.setPosition(s.hp);
+    if (!s.frontal && P.type == EquipmentIdBossHarpoon) {
+        P.bulletHit();
+        return;
     }
 
-    case Other::Breakable: {
-        if (!P.harpoon) {
-            if (tranquilizer || P.type == EquipmentIdFreezerGun) {
-                P.missed = true;
-                P.bulletHit();
-                if (P.type == EquipmentIdFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
-            }
-        } else if (!P.ropeDropped) {
-            P.bulletHit();
-            setVelocity(body, 0.01f * body->GetLinearVelocity());
-            auto object = hold<BreakableSpawnObject>(other);
-            object->hit = 1;
-            object->state = BreakableSpawnObject::kStateBreakRequested;
-        }
+    switch (kind) {
+    case BodyKind::Level:
+    case BodyKind::CustomObstacle:
+        hitSurface(s, material);
         break;
-    }
-
-    case Other::Bubble: {
-        auto bubble = hold<ZombieBubble>(other);
-        if (bubble->popped) break;
-        bubble->popBubble();
-        const b2Vec2 phi = away(P.position(), bubble->position());
-        if (P.harpoon) {
-            P.bounceFromSurface();
-            setVelocity(body, 0.2f * g.v + 120.0f * phi);
-        } else if (P.type == EquipmentIdFreezerGun || tranquilizer) {
-            if (P.type == EquipmentIdFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
-            P.missed = true;
-            setVelocity(body, 0.2f * g.v + 30.0f * phi);
-            setAngularVelocity(body, body->GetAngularVelocity() * 0.4f);
-            P.bulletHit();
+    case BodyKind::LevelHazard:
+        hitHazard(s, *_bodies.find<LevelHazard>(other.handle), level.get());
+        break;
+    case BodyKind::Surfboard:
+        hitBoard(s, *_bodies.find<Surfboard>(other.handle));
+        break;
+    case BodyKind::BreakableSpawnObject:
+        hitBreakable(s, *_bodies.find<BreakableSpawnObject>(other.handle));
+        break;
+    case BodyKind::ZombieBubble:
+        hitBubble(s, *_bodies.find<ZombieBubble>(other.handle));
+        break;
+    default:
+        if (H) {
+            hitActor(s, _bodies, *H);
         } else {
-            P.bulletHit();
+            hitUnknown(s);
         }
         break;
-    }
-
-    case Other::None: {
-        if (!P.harpoon) {
-            if (tranquilizer || P.type == EquipmentIdFreezerGun) {
-                P.missed = true;
-                P.bulletHit();
-                if (P.type == EquipmentIdFreezerGun) play(kFreezerMissSound, 0.7f, P.position());
-            }
-        } else if (g.speed < 20.0f && !P.ropeDropped) {
-            P.bulletHit();
-            setVelocity(body, 0.01f * body->GetLinearVelocity());
-        }
-        break;
-    }
     }
 }

@@ -1,6 +1,8 @@
 #include "hud/FrontGraphicsHolder.h"
 
 #include "app/Allocators.h"
+#include "weapons/Bullet.h"
+#include "weapons/GraphicItem.h"
 
 std::shared_ptr<FrontGraphicsHolder> FrontGraphicsHolder::_sharedHolder;
 
@@ -20,3 +22,17 @@ void FrontGraphicsHolder::addSparklesAtPosition(const engine::Vec2&, float) {}
 void FrontGraphicsHolder::addWoodSplintersAtPosition(const engine::Vec2&, float) {}
 
 void FrontGraphicsHolder::addSurfboardHitAnimationToPoint(const engine::Vec2&) {}
+
+std::shared_ptr<Bullet> FrontGraphicsHolder::shootBulletType(int, const engine::Vec2&, float, int) {
+    return {};
+}
+
+void FrontGraphicsHolder::addGraphicItem(const std::shared_ptr<GraphicItem>& item) {
+    if (item) addChild(item);
+}
+
+void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& item) {
+    addChild(item);
+}
+
+void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2&, int) {}

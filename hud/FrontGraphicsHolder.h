@@ -10,6 +10,7 @@
 
 class Actor;
 class Bullet;
+class GraphicItem;
 
 // The front effects layer of a hunt, one per hunt scene: hit effects, sparkles, splinters.
 class FrontGraphicsHolder : public GNBase<engine::Node> {
@@ -27,6 +28,14 @@ public:
     virtual void addSparklesAtPosition(const engine::Vec2& position, float angle);
     virtual void addWoodSplintersAtPosition(const engine::Vec2& position, float angle);
     virtual void addSurfboardHitAnimationToPoint(const engine::Vec2& position);
+    // The muzzle effect of a shot above water; angle in radians, team of the shooter.
+    virtual std::shared_ptr<Bullet> shootBulletType(int type, const engine::Vec2& position, float angle, int team);
+    // Takes over a loose item and draws it.
+    virtual void addGraphicItem(const std::shared_ptr<GraphicItem>& item);
+    // Pictures above the actors that follow level points (spawn-point indicators and notice marks).
+    virtual void addFrontUIItem(const std::shared_ptr<engine::Node>& item);
+    // Kind 1 or 2: the small splash of a spawn hole that bubbles.
+    virtual void addZombieSpawnAreaSplashToPoint(const engine::Vec2& position, int kind);
 
     b2World* world() const { return _world; }
     std::string typeName() const override { return "FrontGraphicsHolder"; }

@@ -1,20 +1,21 @@
 #include "hud/RayCastCallbackForParticles.h"
 
-#include "actors/ActorBodyPart.h"
-#include "levels/CustomObstacle.h"
-#include "levels/Level.h"
+#include "gameplay/BodyHandle.h"
 
 float RayCastCallbackForParticles::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                                                  float fraction) {
     b2Body* struck = fixture->GetBody();
-    auto* node = reinterpret_cast<engine::Node*>(struck->GetUserData().pointer);
-    if (!node) return -1.0f;
+    // Only the kind in the body's handle is read, so a stale handle is harmless here.
     bool actor = false;
-    if (dynamic_cast<Level*>(node) || dynamic_cast<CustomObstacle*>(node)) {
-        actor = false;
-    } else if (!ignoreActors && dynamic_cast<ActorBodyPart*>(node)) {
+    switch (BodyHandle::of(struck).kind) {
+    case BodyKind::Level:
+    case BodyKind::CustomObstacle:
+        break;
+    case BodyKind::ActorBodyPart:
+        if (ignoreActors) return -1.0f;
         actor = true;
-    } else {
+        break;
+    default:
         return -1.0f;
     }
     hit = true;

@@ -75,8 +75,8 @@ JNIEXPORT void JNICALL GN_NATIVE(loadSnapshotCallback)(JNIEnv* env, jobject, jbo
     if (callback != 0) {
         bool ok = success == JNI_TRUE;
         GNLOG::LOG("Enter %s (%s, %08llx)", entry, text(ok), static_cast<unsigned long long>(callback));
-        // A vector owns the copy. A null (or unreadable) array is a failure with no buffer and a count of 0:
-        // "success" without bytes would let the cloud cache count an image that never came.
+        // A vector owns the copy. A null array passes on the flag with no buffer and a count of 0 (the callee
+        // then keeps its cached image); an array whose bytes cannot be read is a failure.
         auto bytes = std::make_shared<std::vector<unsigned char>>();
         bool hasBuffer = false;
         if (data) {
@@ -87,9 +87,10 @@ JNIEXPORT void JNICALL GN_NATIVE(loadSnapshotCallback)(JNIEnv* env, jobject, jbo
                               reinterpret_cast<unsigned char*>(elements) + n);
                 env->ReleaseByteArrayElements(data, elements, JNI_ABORT);
                 hasBuffer = true;
+            } else {
+                ok = false;
             }
         }
-        if (!hasBuffer) ok = false;
         engine::GameThread::post([callback, ok, bytes, hasBuffer] {
             using Answer = void(bool, unsigned char*, int);
             auto answer = JNI::CallbackRegistry::take<Answer>(callback, "loadSnapshotCallback");
@@ -114,7 +115,9 @@ JNIEXPORT void JNICALL GN_NATIVE(preloadDictionaryCallback)(JNIEnv* env, jobject
         bool ok = success == JNI_TRUE;
         std::string textValue = JNI::jstringToString(env, value, false);
         engine::GameThread::post([callback, ok, textValue] {
-            auto answer = JNI::CallbackRegistry::find<void(bool, std::string)>(callback, "preloadDictionaryCallback");
+            // Answered once and forgotten: the time record is preloaded again at every rewrite, and answers kept
+            // for the rest of the run would grow without end.
+            auto answer = JNI::CallbackRegistry::take<void(bool, std::string)>(callback, "preloadDictionaryCallback");
             if (answer) (*answer)(ok, textValue);
         });
     }

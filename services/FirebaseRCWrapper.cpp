@@ -8,6 +8,7 @@
 #include "services/FirebaseRCHelper.h"
 #include "services/JsonReaders.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rc = sdk::remote_config;
@@ -52,9 +53,22 @@ void readFlag(const char* key, void (Holder::*setter)(bool)) {
     if (isRemote(info)) (FirebaseRCHelper::sharedHelper().get()->*setter)(value);
 }
 
+// Server texts above this many bytes are refused whole: parsing one would stall a frame and the document would
+// hold its memory (and slow every lookup) for the rest of the run. The largest real documents are a few KiB.
+constexpr std::size_t kMaxRemoteTextBytes = 1024 * 1024;
+
+// A server text over the limit is logged and dropped: the built-in default stays.
+bool refusedAsTooLarge(const char* key, const rc::ValueInfo& info, const std::string& text) {
+    if (!isRemote(info) || text.size() <= kMaxRemoteTextBytes) return false;
+    GNLOG::LOG("FirebaseRCWrapper: %s refused: %zu bytes is over the limit of %zu; the built-in default stays", key,
+               text.size(), kMaxRemoteTextBytes);
+    return true;
+}
+
 void readText(const char* key, void (Holder::*setter)(std::string)) {
     rc::ValueInfo info;
     std::string value = rc::getString(key, &info);
+    if (refusedAsTooLarge(key, info, value)) return;
     GNLOG::LOG("FirebaseRCWrapper: Get %s %s %s", key, value.c_str(),
                FirebaseRCWrapper::ValueSourceToString(info.source));
     if (isRemote(info)) (FirebaseRCHelper::sharedHelper().get()->*setter)(std::move(value));
@@ -64,6 +78,7 @@ void readText(const char* key, void (Holder::*setter)(std::string)) {
 bool readDocument(const char* key, void (Holder::*setter)(rapidjson::Document&)) {
     rc::ValueInfo info;
     std::string text = rc::getString(key, &info);
+    if (refusedAsTooLarge(key, info, text)) return false;
     GNLOG::LOG("FirebaseRCWrapper: Get %s %s %s", key, text.c_str(),
                FirebaseRCWrapper::ValueSourceToString(info.source));
     rapidjson::Document document;
@@ -76,7 +91,7 @@ bool readDocument(const char* key, void (Holder::*setter)(rapidjson::Document&))
 void readForParser(const char* key, void (*parser)(std::string)) {
     rc::ValueInfo info;
     std::string text = rc::getString(key, &info);
-    if (isRemote(info)) parser(text);
+    if (isRemote(info) && !refusedAsTooLarge(key, info, text)) parser(std::move(text));
 }
 
 } // namespace

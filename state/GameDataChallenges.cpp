@@ -38,8 +38,9 @@ int leastAmmo(int subType, int target) {
     }
 }
 
+// Trusted time with its fraction: the hour of a challenge is measured from it unrounded.
 double now() {
-    return std::floor(TimerController::currentTimeStamp());
+    return TimerController::currentTimeStamp();
 }
 
 bool isBossLevel() {

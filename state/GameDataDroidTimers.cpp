@@ -138,13 +138,14 @@ int GameData::latestWorldThemeWithDroidHaveFoundZombies() {
 
 double GameData::timeUntilDroidFindsZombiesWithDroidType(DroidTypes) {
     const int caught = getGeneralInfo()->zombiesCaughtTotal;
-    const double r = double(std::rand()) * (1.0 / 2147483648.0);
+    // Drawn only by the rows that use it, so the other rows leave the shared sequence alone.
+    const auto fraction = [] { return double(std::rand()) * (1.0 / 2147483648.0); };
     if (caught < 2) return 1;
     if (caught <= 3) return 8;
     if (caught <= 9) return 20;
     if (caught <= 15) return 120 + DravikMathUtil::randomNumberFrom(0, 60);
-    if (caught <= 23) return 240 + 120 * r;
-    return 300 + 900 * r;
+    if (caught <= 23) return 240 + 120 * fraction();
+    return 300 + 900 * fraction();
 }
 
 void GameData::makeDroidFindOneZombie() {

@@ -60,7 +60,7 @@ int GameDataForChallengeItem::timeLeftForChallenge() {
     const double left = double(timeLimit) - std::ceil(now - startTime);
     if (left > 0) return int(left);
     state = ChallengeStateFailed;
-    failTime = std::floor(now);
+    failTime = now;
     timedOut = true;
     return 0;
 }

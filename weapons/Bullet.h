@@ -38,6 +38,8 @@ public:
     int ropePiecesInUse = 0;
     int ropePieceLimit = 5;
     bool ropeDropped = false;
+    // The harpoon pulls its rope in: the harpooned actor shortens and drops rope pieces.
+    bool reelingIn = false;
     bool fromTeslaTrap = false;
     bool netDelivered = false;
     // Life-time scaling is on until the first object is hit or the projectile bounces.

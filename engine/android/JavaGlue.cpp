@@ -2,6 +2,7 @@
 #include "engine/android/AppInit.h"
 #include "engine/android/JniHelper.h"
 #include "engine/base/Log.h"
+#include "engine/debugdraw/DebugPicture.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
@@ -17,6 +18,14 @@
 #define ENGINE_GLUE(name) Java_com_grimnet_engine_EngineGlue_##name
 
 namespace {
+
+std::string toString(JNIEnv* env, jstring s) {
+    if (!s) return std::string();
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string result = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(s, chars);
+    return result;
+}
 
 void dumpNode(const engine::Node* node, int depth, std::string& out) {
     char line[512];
@@ -36,6 +45,7 @@ void dumpNode(const engine::Node* node, int depth, std::string& out) {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    engine::Log::writeWholeLines();
     engine::JniHelper::setJavaVM(vm);
     return JNI_VERSION_1_6;
 }
@@ -46,24 +56,14 @@ JNIEXPORT void JNICALL ENGINE_GLUE(nativeStart)(JNIEnv* env, jclass) {
 
 // The platform's folders: the packaged assets and the app's own files.
 JNIEXPORT void JNICALL ENGINE_GLUE(nativeSetFolders)(JNIEnv* env, jclass, jstring assets, jstring writable) {
-    auto text = [env](jstring s) {
-        if (!s) return std::string();
-        const char* chars = env->GetStringUTFChars(s, nullptr);
-        std::string result = chars ? chars : "";
-        if (chars) env->ReleaseStringUTFChars(s, chars);
-        return result;
-    };
-    engine::Files::shared().setAssetRoot(text(assets));
-    engine::Files::shared().setWritableFolder(text(writable));
+    engine::Files::shared().setAssetRoot(toString(env, assets));
+    engine::Files::shared().setWritableFolder(toString(env, writable));
 }
 
 // The base addresses of the HTTP services, from a property list of service name -> address.
 JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLoadServices)(JNIEnv* env, jclass, jstring file) {
     if (!file) return JNI_FALSE;
-    const char* chars = env->GetStringUTFChars(file, nullptr);
-    std::string path = chars ? chars : "";
-    if (chars) env->ReleaseStringUTFChars(file, chars);
-    return engine::Http::shared().loadBaseAddressesFromFile(path) ? JNI_TRUE : JNI_FALSE;
+    return engine::Http::shared().loadBaseAddressesFromFile(toString(env, file)) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv*, jclass, jint width, jint height, jfloat dpi) {
@@ -120,6 +120,12 @@ JNIEXPORT jstring JNICALL ENGINE_GLUE(nativeSceneDump)(JNIEnv* env, jclass) {
     else
         out = "(no running scene)\n";
     return env->NewStringUTF(out.c_str());
+}
+
+// A PNG picture of the running scene as the next frame would draw it.
+JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeWritePicture)(JNIEnv* env, jclass, jstring path) {
+    if (!path) return JNI_FALSE;
+    return engine::writePicture(toString(env, path)) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jstring JNICALL ENGINE_GLUE(nativeRunningSceneName)(JNIEnv* env, jclass) {

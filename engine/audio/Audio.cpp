@@ -41,8 +41,9 @@ const char* callName(Audio::Call call) {
 }
 
 struct Audio::State {
-    std::map<int, Sound> sounds;
-    std::vector<Record> calls;
+    std::map<int, Sound> sounds; // live: not stopped
+    std::deque<Sound> ended;     // the latest stopped, oldest first
+    std::deque<Record> calls;
     std::vector<std::string> preloaded;
     std::vector<std::string> missing;
     int nextId = 1;
@@ -67,7 +68,25 @@ float clampVolume(float v) {
 struct AudioDetail {
     static void record(Audio::State& s, Audio::Call call, int id, const std::string& file = std::string(),
                        bool loop = false, float volume = 0) {
+        if (s.calls.size() >= Audio::kKeptCalls) s.calls.pop_front();
         s.calls.push_back(Audio::Record{call, Director::shared().frameCount(), id, file, loop, volume});
+    }
+    // The sound stops and joins the ended ones.
+    static void end(Audio::State& s, std::map<int, Audio::Sound>::iterator live) {
+        live->second.stopped = true;
+        if (s.ended.size() >= Audio::kKeptEndedSounds) s.ended.pop_front();
+        s.ended.push_back(std::move(live->second));
+        s.sounds.erase(live);
+    }
+    // Makes room for one more sound: the oldest that does not loop ends (ids grow, so the map is oldest first).
+    static void freeVoice(Audio::State& s) {
+        if (s.sounds.size() < Audio::kVoices) return;
+        for (auto it = s.sounds.begin(); it != s.sounds.end(); ++it) {
+            if (!it->second.loop) {
+                end(s, it);
+                return;
+            }
+        }
     }
     static bool found(Audio::State& s, const std::string& file) {
         if (!file.empty() && Files::shared().exists(file)) return true;
@@ -80,7 +99,10 @@ struct AudioDetail {
     }
     static Audio::Sound* find(Audio::State& s, int id) {
         auto it = s.sounds.find(id);
-        return it == s.sounds.end() ? nullptr : &it->second;
+        if (it != s.sounds.end()) return &it->second;
+        for (Audio::Sound& sound : s.ended)
+            if (sound.id == id) return &sound;
+        return nullptr;
     }
 };
 
@@ -101,15 +123,18 @@ int Audio::play(const std::string& file, bool loop, float volume) {
         sound.loop = loop;
         sound.volume = volume;
         sound.missing = !exists;
-        s.sounds[id] = sound;
+        AudioDetail::freeVoice(s);
+        s.sounds[id] = std::move(sound);
     }
     AudioDetail::record(s, Call::Play, id, file, loop, volume);
     return id;
 }
 
 void Audio::stop(int id) {
-    AudioDetail::record(state(), Call::Stop, id);
-    if (Sound* sound = AudioDetail::find(state(), id)) sound->stopped = true;
+    State& s = state();
+    AudioDetail::record(s, Call::Stop, id);
+    auto it = s.sounds.find(id);
+    if (it != s.sounds.end()) AudioDetail::end(s, it);
 }
 
 void Audio::pause(int id) {
@@ -134,15 +159,16 @@ float Audio::volume(int id) {
 }
 
 void Audio::stopAll() {
-    AudioDetail::record(state(), Call::StopAll, kInvalidId);
-    for (auto& entry : state().sounds)
-        entry.second.stopped = true;
+    State& s = state();
+    AudioDetail::record(s, Call::StopAll, kInvalidId);
+    while (!s.sounds.empty())
+        AudioDetail::end(s, s.sounds.begin());
 }
 
 void Audio::pauseAll() {
     AudioDetail::record(state(), Call::PauseAll, kInvalidId);
     for (auto& entry : state().sounds)
-        if (!entry.second.stopped) entry.second.paused = true;
+        entry.second.paused = true;
 }
 
 void Audio::resumeAll() {
@@ -183,8 +209,12 @@ bool Audio::strict() {
     return state().strict;
 }
 
-const std::vector<Audio::Record>& Audio::calls() {
+const std::deque<Audio::Record>& Audio::calls() {
     return state().calls;
+}
+
+std::size_t Audio::keptSoundCount() {
+    return state().sounds.size() + state().ended.size();
 }
 
 std::vector<std::string> Audio::callLines() {
@@ -229,7 +259,7 @@ void Audio::clearCalls() {
 std::vector<int> Audio::playing() {
     std::vector<int> ids;
     for (const auto& entry : state().sounds)
-        if (!entry.second.stopped && !entry.second.paused) ids.push_back(entry.first);
+        if (!entry.second.paused) ids.push_back(entry.first);
     return ids;
 }
 

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// The audio engine, one per process (static operations): nothing is heard, every call is recorded with the frame
-// it came in, and each sound keeps its state so tests can read what plays. Ids start at 1 and only grow. A file that
-// the search paths do not find still gets an id (logged once per name); in strict mode it gets kInvalidId instead, as
-// the engine's own loader answers.
+// The audio engine, one per process (static operations): nothing is heard, the latest calls are recorded with the
+// frame they came in, and each sound keeps its state so tests can read what plays. Ids start at 1 and only grow. A
+// file that the search paths do not find still gets an id (logged once per name); in strict mode it gets kInvalidId
+// instead, as the engine's own loader answers. What it keeps is bounded, so a long session's memory stays flat: a
+// stopped sound ends and is let go once kKeptEndedSounds later ones ended; like a device's mixer, it plays at most
+// kVoices sounds, a new one ending the oldest sound that does not loop.
 class Audio {
 public:
     static constexpr int kInvalidId = -1;
+    static constexpr std::size_t kKeptCalls = 4096;
+    static constexpr std::size_t kKeptEndedSounds = 64;
+    static constexpr std::size_t kVoices = 32;
 
     enum class Call {
         Play,
@@ -67,12 +74,15 @@ public:
     static bool strict();
 
     // --- for tests -----------------------------------------------------------------------------------------------
-    static const std::vector<Record>& calls();
+    // The latest kKeptCalls calls, oldest first.
+    static const std::deque<Record>& calls();
     // The same as text lines: "play a.ogg loop=1 volume=0.50", "stop 3", "volume 3 0.25", "pauseAll"...
     static std::vector<std::string> callLines();
     static void clearCalls();
-    // The state of a sound, or null for an id never given.
+    // The state of a sound, or null for an id never given or one that ended long ago.
     static const Sound* sound(int id);
+    // Sounds held: the live ones and the recently ended.
+    static std::size_t keptSoundCount();
     // Sounds started, not stopped, not paused.
     static std::vector<int> playing();
     static bool isPreloaded(const std::string& file);

@@ -37,8 +37,29 @@ char priorityLetter(LogPriority p) {
 
 void Log::write(LogPriority priority, const std::string& tag, const std::string& text) {
     std::lock_guard<std::mutex> lock(logMutex());
-    if (echo()) std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(priority), tag.c_str(), text.c_str());
+    if (echo()) {
+        // One buffer and one write per line: stderr is unbuffered, so pieces written apart could be split by
+        // another writer of the same file.
+        static std::string line; // reused under the lock
+        line.clear();
+        line += priorityLetter(priority);
+        line += '/';
+        line += tag;
+        line += ": ";
+        line += text;
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
     if (sink()) sink()(priority, tag, text);
+}
+
+void Log::writeWholeLines() {
+    static char buffer[1 << 16];
+    static std::once_flag once;
+    std::call_once(once, [] {
+        std::fflush(stdout);
+        std::setvbuf(stdout, buffer, _IOLBF, sizeof buffer);
+    });
 }
 
 void Log::setSink(Sink s) {

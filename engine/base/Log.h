@@ -19,6 +19,10 @@ public:
     static void setSink(Sink sink);
     // Turns the stderr copy off or on (on by default).
     static void setEcho(bool echo);
+    // Makes standard output flush at each line end, so that lines printed there (the game's own prints)
+    // interleave whole and in order with the log and with other writers of the same file, and survive a kill.
+    // Lines up to 64 KiB reach the file in one write. Log lines on stderr always go out whole, one write each.
+    static void writeWholeLines();
 };
 
 // printf-style engine log line under the tag "engine".

@@ -55,6 +55,7 @@ void ProgressFill::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!_sprite || _percentage <= 0) return;
     RenderCommand command;
     command.kind = RenderCommand::Kind::Quad;
+    command.look = RenderCommand::Look::Progress;
     command.node = this;
     command.transform = transform;
     command.blend = _sprite->blend();

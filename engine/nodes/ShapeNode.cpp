@@ -44,6 +44,7 @@ void ShapeNode::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (_primitives.empty()) return;
     RenderCommand command;
     command.kind = RenderCommand::Kind::Quad;
+    command.look = RenderCommand::Look::Shape;
     command.node = this;
     command.transform = transform;
     command.blend = _blend;

@@ -139,6 +139,7 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!_frame && !_texture) return;
     RenderCommand command;
     command.kind = RenderCommand::Kind::Quad;
+    command.look = RenderCommand::Look::Sprite;
     command.node = this;
     command.transform = transform;
     command.blend = _blend;

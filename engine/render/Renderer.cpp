@@ -5,6 +5,16 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// The renderer running its queue: custom commands reach it through gl:: and Renderer::current().
+Renderer* g_executing = nullptr;
+
+} // namespace
+
+Renderer& Renderer::current() {
+    return g_executing ? *g_executing : Director::shared().renderer();
+}
 
 void Renderer::addCommand(RenderCommand command) {
     _commands.push_back(std::move(command));
@@ -29,8 +39,13 @@ void Renderer::execute() {
     _scissorTest = false;
     _blend = BlendFunc();
     _modelView.clear();
+    _debugPrimitives.clear();
+    _debugPoints.clear();
+    Renderer* outer = g_executing;
+    g_executing = this;
     // By index: a custom command may queue more (they run in this pass, at the end).
     for (std::size_t i = 0; i < _commands.size(); ++i) {
+        _executing = i;
         if (_commands[i].kind == RenderCommand::Kind::Custom && _commands[i].custom) {
             std::function<void()> fn = _commands[i].custom;
             fn();
@@ -40,33 +55,73 @@ void Renderer::execute() {
         command.scissor = _scissor;
         command.glBlend = _blend;
     }
+    _executing = SIZE_MAX;
+    g_executing = outer;
     ++_executions;
+}
+
+void Renderer::record(DebugPrimitive::Kind kind, const Vec2* points, std::size_t count, float size,
+                      const Color4F& colour) {
+    if (_executing == SIZE_MAX) return;
+    DebugPrimitive primitive;
+    primitive.kind = kind;
+    primitive.colour = colour;
+    primitive.firstPoint = static_cast<uint32_t>(_debugPoints.size());
+    primitive.pointCount = static_cast<uint32_t>(count);
+    primitive.size = size;
+    primitive.transform = modelView();
+    primitive.command = _executing;
+    primitive.scissorTest = _scissorTest;
+    primitive.scissor = _scissor;
+    _debugPoints.insert(_debugPoints.end(), points, points + count);
+    _debugPrimitives.push_back(primitive);
+}
+
+void Renderer::drawDebugSegment(const Vec2& from, const Vec2& to, const Color4F& colour) {
+    const Vec2 ends[2] = {from, to};
+    record(DebugPrimitive::Kind::Segment, ends, 2, 0, colour);
+}
+
+void Renderer::drawDebugPolygon(const Vec2* points, std::size_t count, const Color4F& colour, bool filled) {
+    if (!points || count < 2) return;
+    record(filled ? DebugPrimitive::Kind::SolidPolygon : DebugPrimitive::Kind::Polygon, points, count, 0, colour);
+}
+
+void Renderer::drawDebugCircle(const Vec2& centre, float radius, const Color4F& colour, bool filled) {
+    if (!(radius > 0)) return;
+    record(filled ? DebugPrimitive::Kind::SolidCircle : DebugPrimitive::Kind::Circle, &centre, 1, radius, colour);
+}
+
+void Renderer::drawDebugPoint(const Vec2& point, float size, const Color4F& colour) {
+    record(DebugPrimitive::Kind::Point, &point, 1, size > 0 ? size : 1, colour);
 }
 
 void Renderer::clean() {
     _commands.clear();
+    _debugPrimitives.clear();
+    _debugPoints.clear();
 }
 
 namespace gl {
 
 void enable(uint32_t capability) {
-    if (capability == SCISSOR_TEST) Director::shared().renderer().setScissorTest(true);
+    if (capability == SCISSOR_TEST) Renderer::current().setScissorTest(true);
 }
 
 void disable(uint32_t capability) {
-    if (capability == SCISSOR_TEST) Director::shared().renderer().setScissorTest(false);
+    if (capability == SCISSOR_TEST) Renderer::current().setScissorTest(false);
 }
 
 bool isEnabled(uint32_t capability) {
-    return capability == SCISSOR_TEST ? Director::shared().renderer().scissorTest() : capability == BLEND;
+    return capability == SCISSOR_TEST ? Renderer::current().scissorTest() : capability == BLEND;
 }
 
 void scissor(int x, int y, int width, int height) {
-    Director::shared().renderer().setScissor(x, y, width, height);
+    Renderer::current().setScissor(x, y, width, height);
 }
 
 void blendFunc(uint32_t src, uint32_t dst) {
-    Director::shared().renderer().setBlend(BlendFunc{src, dst});
+    Renderer::current().setBlend(BlendFunc{src, dst});
 }
 
 } // namespace gl

@@ -23,7 +23,10 @@ struct ScissorBox {
 // What a visit produced, in order. Nothing is rasterised: tests and the debug picture read the queue.
 struct RenderCommand {
     enum class Kind { Quad, Custom };
+    // What a quad shows, so the debug picture knows how to read its node.
+    enum class Look : uint8_t { None, Sprite, Label, Colour, Shape, Progress, Background };
     Kind kind = Kind::Quad;
+    Look look = Look::None;
     const Node* node = nullptr;
     float globalZ = 0;
     Mat4 transform;
@@ -33,6 +36,20 @@ struct RenderCommand {
     bool scissorTest = false;
     ScissorBox scissor;
     BlendFunc glBlend;
+};
+
+// A line drawing that a custom command recorded, in the model-view transform in force when it did (debug
+// drawing: physics shapes and the like). Colours are straight alpha; points index the renderer's point list.
+struct DebugPrimitive {
+    enum class Kind : uint8_t { Segment, Polygon, SolidPolygon, Circle, SolidCircle, Point };
+    Kind kind = Kind::Segment;
+    Color4F colour;
+    uint32_t firstPoint = 0, pointCount = 0;
+    float size = 0; // circles: the radius; points: the side in pixels
+    Mat4 transform;
+    std::size_t command = 0; // index of the command that was running
+    bool scissorTest = false;
+    ScissorBox scissor;
 };
 
 // The command queue of one frame. The director clears it before each visit and executes it after.
@@ -67,6 +84,19 @@ public:
     }
     Mat4 modelView() const { return _modelView.empty() ? Mat4() : _modelView.back(); }
     std::size_t modelViewDepth() const { return _modelView.size(); }
+
+    // Debug primitives, recorded in the current model-view transform while the queue executes (outside an
+    // execution they are dropped: nothing would draw them).
+    void drawDebugSegment(const Vec2& from, const Vec2& to, const Color4F& colour);
+    void drawDebugPolygon(const Vec2* points, std::size_t count, const Color4F& colour, bool filled);
+    void drawDebugCircle(const Vec2& centre, float radius, const Color4F& colour, bool filled);
+    void drawDebugPoint(const Vec2& point, float size, const Color4F& colour);
+    // This frame's primitives, in the order recorded.
+    const std::vector<DebugPrimitive>& debugPrimitives() const { return _debugPrimitives; }
+    const std::vector<Vec2>& debugPoints() const { return _debugPoints; }
+
+    // The renderer whose queue is executing (custom commands draw into it), else the director's.
+    static Renderer& current();
     // Executed frames so far (the debug picture tells frames apart with it).
     uint64_t executions() const { return _executions; }
 
@@ -77,9 +107,14 @@ private:
     BlendFunc _blend;
     std::vector<Mat4> _modelView;
     uint64_t _executions = 0;
+    std::vector<DebugPrimitive> _debugPrimitives;
+    std::vector<Vec2> _debugPoints;
+    std::size_t _executing = SIZE_MAX; // index of the running command, SIZE_MAX outside execute
+
+    void record(DebugPrimitive::Kind kind, const Vec2* points, std::size_t count, float size, const Color4F& colour);
 };
 
-// The GL calls that custom commands make, on the director's renderer.
+// The GL calls that custom commands make, on the executing renderer (the director's outside an execution).
 namespace gl {
 constexpr uint32_t SCISSOR_TEST = 0x0C11, BLEND = 0x0BE2;
 void enable(uint32_t capability);

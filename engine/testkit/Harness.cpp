@@ -5,6 +5,7 @@
 #include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/debugdraw/DebugPicture.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
@@ -197,6 +198,13 @@ void Harness::restartStore() {
     KeyValueStore::shared().flush();
     KeyValueStore::shared().clear();
     KeyValueStore::shared().load();
+}
+
+bool Harness::renderPNG(const std::string& path, Node* root) const {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    return writePicture(path, root);
 }
 
 } // namespace engine

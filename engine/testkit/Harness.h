@@ -62,6 +62,11 @@ public:
     void enterBackground();
     void enterForeground();
 
+    // A picture of a subtree (null: the running scene) as the next frame would draw it (engine/debugdraw/
+    // DebugPicture.h), written as a PNG file; missing folders of the path are made. False when there is nothing to
+    // draw or the file cannot be written.
+    bool renderPNG(const std::string& path, Node* root = nullptr) const;
+
     // Simulates a restart of the key-value store: flushes, forgets, reloads from the file.
     void restartStore();
 

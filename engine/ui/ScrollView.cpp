@@ -96,6 +96,7 @@ void ScrollView::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!_hasBackground) return;
     RenderCommand command;
     command.kind = RenderCommand::Kind::Quad;
+    command.look = RenderCommand::Look::Background;
     command.node = this;
     command.transform = transform;
     renderer.addCommand(std::move(command));

@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
+#include "platform/CallbackRegistry.h"
 #include "platform/GNLOG.h"
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsTracker.h"
@@ -200,6 +201,32 @@ TEST_F(Lifecycle, ForegroundReadsTheTimeResumesAndChecksTheVersion) {
                    "LocalNotificationWrapper::cancelAllNotifications()", "event DID_ENTER_FOREGROUND, director running",
                    "AnalyticsTracker: no address is set for the loginTag request", // the login event
                    "Version check from applicationWillEnterForeground", "Version check from AnalyticsTracker"});
+}
+
+// A long session goes to the background and back again and again: what the bridge and the stand-ins hold for it
+// stays the same after a warm-up.
+TEST_F(Lifecycle, ManyCyclesKeepWhatIsHeldFlat) {
+    auto cycles = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            harness->enterBackground();
+            harness->step();
+            harness->enterForeground();
+            testing_support::Jvm::pump();
+            harness->step();
+        }
+        log.clear();
+        testing_support::Jvm::takeCalls();
+    };
+    // A reboot seen at each return rewrites the time record and preloads it again.
+    testing_support::Jvm::setSetting("wasBooted", "true");
+    cycles(5);
+    const int callbacks = JNI::CallbackRegistry::size();
+    const std::size_t sounds = engine::Audio::keptSoundCount();
+    cycles(300);
+    EXPECT_EQ(JNI::CallbackRegistry::size(), callbacks);
+    EXPECT_EQ(engine::Audio::keptSoundCount(), sounds);
+    EXPECT_LE(engine::Audio::calls().size(), engine::Audio::kKeptCalls);
+    testing_support::Jvm::setSetting("wasBooted", "false");
 }
 
 TEST_F(Lifecycle, AnotherReasonKeepsTheEffectsPausedWhileTheDirectorRuns) {

@@ -207,11 +207,12 @@ TEST_F(SceneSwitching, EachTargetLoadsItsAtlasesInOrder) {
                                               "world_map_mist_assets", "general_hud_assets", "general_hud_assets_2",
                                               "competition_assets", "tapjoy_offerwall", "inAppGradient"}));
     log.clear();
-    GameState::sharedState()->currentLevelNumber = 130; // city: both atlases of the level
+    GameState::sharedState()->currentLevelNumber = 130; // city: the level's atlases and its second background
     changeTo(SceneIdGame, "GameScene");
-    EXPECT_TRUE(containsRun(atlasRequests(), {"popup_assets", "popup_assets_2", "popup_assets_3", "general_hud_assets",
-                                              "bait_smell_assets", "game_assets", "hud_assets", "general_hud_assets_2",
-                                              "competition_assets", "bg_assets_city", "level_assets_city"}));
+    EXPECT_TRUE(containsRun(atlasRequests(),
+                            {"popup_assets", "popup_assets_2", "popup_assets_3", "general_hud_assets",
+                             "bait_smell_assets", "game_assets", "hud_assets", "general_hud_assets_2",
+                             "competition_assets", "bg_assets_city", "level_assets_city", "bg_assets_city_2"}));
     log.clear();
     changeTo(SceneIdSettings, "SettingsScene");
     EXPECT_TRUE(containsRun(atlasRequests(), {"general_hud_assets", "general_hud_assets_2", "mainmenu_assets"}));

@@ -111,3 +111,51 @@ TEST_F(AudioTest, MissingFilesStillGetAnIdUnlessStrict) {
 }
 
 } // namespace
+
+namespace {
+
+// Background and foreground cycles, effects that nobody stops and music that is stopped and restarted: what the
+// audio engine holds stays bounded however long the session runs.
+TEST_F(AudioTest, ALongSessionKeepsFlatMemory) {
+    int music = Audio::play("music.ogg", true);
+    for (int cycle = 0; cycle < 20000; ++cycle) {
+        Audio::pauseAll();
+        Audio::resumeAll();
+        Audio::play("jump.ogg");
+        if (cycle % 100 == 0) {
+            Audio::stop(music);
+            music = Audio::play("music.ogg", true);
+        }
+    }
+    EXPECT_EQ(Audio::calls().size(), Audio::kKeptCalls);
+    EXPECT_EQ(Audio::calls().back().call, Audio::Call::Play) << "the newest calls are kept";
+    EXPECT_LE(Audio::keptSoundCount(), Audio::kVoices + Audio::kKeptEndedSounds);
+    EXPECT_EQ(Audio::playing().size(), Audio::kVoices);
+    // The music plays on while effects come and go; a sound that just ended can still be read.
+    EXPECT_FALSE(Audio::sound(music)->stopped);
+    Audio::stop(music);
+    ASSERT_NE(Audio::sound(music), nullptr);
+    EXPECT_TRUE(Audio::sound(music)->stopped);
+    EXPECT_EQ(Audio::sound(2), nullptr) << "the first effect ended long ago";
+}
+
+TEST_F(AudioTest, ANewSoundBeyondTheVoicesEndsTheOldestThatDoesNotLoop) {
+    int music = Audio::play("music.ogg", true);
+    std::vector<int> effects;
+    for (std::size_t i = 1; i < Audio::kVoices; ++i)
+        effects.push_back(Audio::play("jump.ogg"));
+    EXPECT_EQ(Audio::playing().size(), Audio::kVoices);
+
+    int next = Audio::play("jump.ogg");
+    EXPECT_EQ(Audio::playing().size(), Audio::kVoices);
+    EXPECT_TRUE(Audio::sound(effects[0])->stopped);
+    EXPECT_FALSE(Audio::sound(effects[1])->stopped);
+    EXPECT_FALSE(Audio::sound(music)->stopped);
+    EXPECT_FALSE(Audio::sound(next)->stopped);
+
+    Audio::stopAll();
+    EXPECT_TRUE(Audio::playing().empty());
+    EXPECT_TRUE(Audio::sound(next)->stopped);
+}
+
+} // namespace

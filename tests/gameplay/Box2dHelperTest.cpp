@@ -186,12 +186,14 @@ TEST(Box2dCallbackHelper, ActorTypesAndDeath) {
     auto zombie = gn_vantic_allocator<Zombie>::alloc();
     auto other = gn_vantic_allocator<Zombie>::alloc();
     ASSERT_TRUE(player->init() && zombie->init() && other->init());
+    player->_team = 1;
+    zombie->_team = other->_team = 2;
     EXPECT_TRUE(Box2dCallbackHelper::actorsAreSameType(zombie, other));
     EXPECT_FALSE(Box2dCallbackHelper::actorsAreSameType(zombie, player));
     EXPECT_FALSE(Box2dCallbackHelper::actorsAreSameType(zombie, nullptr));
     EXPECT_FALSE(Box2dCallbackHelper::actorsAreSameType(nullptr, nullptr));
     EXPECT_FALSE(Box2dCallbackHelper::actorIsDead(zombie));
-    zombie->dead = true;
+    zombie->_isDead = true;
     EXPECT_TRUE(Box2dCallbackHelper::actorIsDead(zombie));
     EXPECT_FALSE(Box2dCallbackHelper::actorIsDead(nullptr));
 }

@@ -91,7 +91,7 @@ TEST_F(Particles, OnlyLevelObstaclesAndSomeActorsAreHit) {
     ground(LevelMaterialGround, -10);
     // A projectile's body in the way is passed through.
     auto P = makeNode<Bullet>();
-    b2Body* pb = body(P.get(), b2Vec2(0, 0), b2_staticBody);
+    b2Body* pb = body(P, b2Vec2(0, 0), b2_staticBody);
     box(pb, 1, 0.1f, bullet);
     auto p = make(&world, ParticleSpark, engine::Vec2(0, 5), engine::Vec2(0, -10));
     p->update(1.0f / 60);

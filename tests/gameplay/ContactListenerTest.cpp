@@ -23,7 +23,7 @@ protected:
     // An armed, fully open trap whose trigger is a sensor of the armed filter, at a position in metres.
     template <typename T> std::shared_ptr<T> trap(const b2Vec2& position, b2BodyType type = b2_dynamicBody) {
         auto t = makeNode<T>();
-        b2Body* b = body(t.get(), position, type);
+        b2Body* b = body(t, position, type);
         box(b, 0.5f, 0.1f, trapBase);
         t->triggerFixture = box(b, 0.5f, 0.3f, trapTriggerArmed, true);
         t->body = b;
@@ -35,7 +35,7 @@ protected:
 
     std::shared_ptr<ZombieBubble> bubble(const b2Vec2& position) {
         auto b = makeNode<ZombieBubble>();
-        b->body = body(b.get(), position);
+        b->body = body(b, position);
         b->body->SetGravityScale(0);
         circle(b->body, 0.5f, zombieBubble);
         b->setPosition(Box2dHelper::toPixels(position));
@@ -49,12 +49,12 @@ TEST_F(Contacts, JawTrapTakesOneFreeZombie) {
     auto first = humanoid<RecordingZombie>(b2Vec2(0.2f, 0.5f), false);
     auto second = humanoid<RecordingZombie>(b2Vec2(-0.2f, 0.5f), false);
     step();
-    const int caught = first->immobilised + second->immobilised;
+    const int caught = first->_isImmobilized + second->_isImmobilized;
     EXPECT_EQ(caught, 1);
-    auto& taken = first->immobilised ? *first : *second;
+    auto& taken = first->_isImmobilized ? *first : *second;
     EXPECT_EQ(taken.caughtByEquipment, 13);
     EXPECT_TRUE(taken.linkedEquipment);
-    EXPECT_EQ(taken.linkedBody, t->body);
+    EXPECT_EQ(taken._catchingBody, t->body);
     ASSERT_EQ(t->caughtActors.size(), 1u);
     EXPECT_TRUE(t->holdingCatch);
 }
@@ -79,15 +79,15 @@ TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
         t->openCounter = c.openCounter;
         t->armed = c.armed;
         auto z = humanoid<RecordingZombie>(b2Vec2(x, 0.5f), false);
-        z->harpooned = c.harpooned;
-        z->immobilised = c.immobilised;
-        z->dead = c.dead;
+        z->_isHarpooned = c.harpooned;
+        z->_isImmobilized = c.immobilised;
+        z->_isDead = c.dead;
         step();
         EXPECT_EQ(t->holdingCatch, c.caught) << c.openCounter << c.armed << c.harpooned << c.immobilised << c.dead;
         EXPECT_FALSE(t->triggeredRequest);
         x += 10;
         world.DestroyBody(t->body);
-        world.DestroyBody(z->mainBody());
+        world.DestroyBody(z->_body);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(Contacts, FlyingTrapTakesTheZombieWithoutMarkingIt) {
     auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
     step();
     EXPECT_EQ(t->caughtActors.size(), 1u);
-    EXPECT_FALSE(z->immobilised);
+    EXPECT_FALSE(z->_isImmobilized);
     EXPECT_FALSE(z->linkedEquipment);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto player = humanoid<RecordingPlayer>(b2Vec2(0, 0.5f), true);
     step();
     EXPECT_TRUE(jaw->triggeredRequest);
-    EXPECT_TRUE(player->jumpPending);
+    EXPECT_TRUE(player->_jumpPending);
     EXPECT_FALSE(player->jumping);
     EXPECT_EQ(player->jumpCounter, 10);
     EXPECT_EQ(player->jumpAnimations, 1);
@@ -114,7 +114,7 @@ TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto other = humanoid<RecordingPlayer>(b2Vec2(10, 0.5f), true);
     step();
     EXPECT_FALSE(tesla->triggeredRequest);
-    EXPECT_FALSE(other->jumpPending);
+    EXPECT_FALSE(other->_jumpPending);
     EXPECT_EQ(other->jumpAnimations, 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(Contacts, JawTrapSpringsAndHopsOffTheGround) {
 
 TEST_F(Contacts, TrapsAndHazards) {
     auto hazard = makeNode<LevelHazard>();
-    b2Body* hb = body(hazard.get(), b2Vec2(0, 0.3f));
+    b2Body* hb = body(hazard, b2Vec2(0, 0.3f));
     box(hb, 0.3f, 0.3f, levelHazard);
     auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
     step();
@@ -138,7 +138,7 @@ TEST_F(Contacts, TrapsAndHazards) {
     EXPECT_TRUE(jaw->triggeredRequest);
 
     auto bat = makeNode<LevelHazard>();
-    b2Body* bb = body(bat.get(), b2Vec2(10, 0.3f));
+    b2Body* bb = body(bat, b2Vec2(10, 0.3f));
     box(bb, 0.3f, 0.3f, levelHazard);
     auto tesla = trap<TrapFlyingNormal>(b2Vec2(10, 0), b2_staticBody);
     step();
@@ -163,11 +163,11 @@ TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
     auto net = makeNode<CapturingNet>();
     auto sensor = makeNode<CapturingNetSensor>();
     sensor->net = net;
-    b2Body* sb = body(sensor.get(), b2Vec2(0, 0), b2_staticBody);
+    b2Body* sb = body(sensor, b2Vec2(0, 0), b2_staticBody);
     box(sb, 3, 0.5f, capturingNetCentre, true);
     auto free1 = humanoid<RecordingZombie>(b2Vec2(-2, 0.5f), false);
     auto harpooned = humanoid<RecordingZombie>(b2Vec2(-1, 0.5f), false);
-    harpooned->harpooned = true;
+    harpooned->_isHarpooned = true;
     auto plutonium = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
     plutonium->plutonium = true;
     plutonium->instantlyCaught = true;
@@ -182,7 +182,7 @@ TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
     auto other = makeNode<CapturingNet>();
     auto solidSensor = makeNode<CapturingNetSensor>();
     solidSensor->net = other;
-    b2Body* ob = body(solidSensor.get(), b2Vec2(10, 0), b2_staticBody);
+    b2Body* ob = body(solidSensor, b2Vec2(10, 0), b2_staticBody);
     box(ob, 1, 0.5f, capturingNetCentre, false);
     humanoid<RecordingZombie>(b2Vec2(10, 0.5f), false);
     step();
@@ -204,38 +204,38 @@ TEST_F(Contacts, ThrownWeaponsStunThePlayerAboveThreeMetresPerSecond) {
     float x = 0;
     for (const auto& c : cases) {
         auto player = humanoid<RecordingPlayer>(b2Vec2(x, 0), true);
-        Box2dHelper::changeBodyFilterBits(player->mainBody(), playerUpperBody.categoryBits, playerUpperBody.maskBits);
+        Box2dHelper::changeBodyFilterBits(player->_body, playerUpperBody.categoryBits, playerUpperBody.maskBits);
         auto weapon = makeNode<ThrownZombieWeapon>();
         weapon->type = c.type;
-        weapon->body = body(weapon.get(), b2Vec2(x + 0.5f, 0));
+        weapon->body = body(weapon, b2Vec2(x + 0.5f, 0));
         weapon->body->SetGravityScale(0);
         circle(weapon->body, 0.2f, thrownZombieWeapon);
         weapon->body->SetLinearVelocity(b2Vec2(-c.speed, 0));
         step();
-        EXPECT_EQ(player->stunned, c.stunned) << c.speed;
+        EXPECT_EQ(player->_isStunned, c.stunned) << c.speed;
         EXPECT_EQ(weapon->hasHit, c.hit) << c.speed;
         x += 10;
     }
     // Only once per weapon, and never a stunned or held player.
     auto player = humanoid<RecordingPlayer>(b2Vec2(40, 0), true);
-    player->immobilised = true;
+    player->_isFrozen = true;
     auto weapon = makeNode<ThrownZombieWeapon>();
-    weapon->body = body(weapon.get(), b2Vec2(40.5f, 0));
+    weapon->body = body(weapon, b2Vec2(40.5f, 0));
     circle(weapon->body, 0.2f, thrownZombieWeapon);
     weapon->body->SetLinearVelocity(b2Vec2(-6, 0));
     step();
-    EXPECT_FALSE(player->stunned);
+    EXPECT_FALSE(player->_isStunned);
     EXPECT_TRUE(weapon->hasHit);
 }
 
 TEST_F(Contacts, BubbleBouncesThePlayerAwayAndPops) {
     auto b = bubble(b2Vec2(0, 0));
     auto player = humanoid<RecordingPlayer>(b2Vec2(0.8f, 0), true);
-    player->mainBody()->SetGravityScale(0);
+    player->_body->SetGravityScale(0);
     step();
     EXPECT_TRUE(b->popped);
-    EXPECT_FLOAT_EQ(player->movementDisabledFrames, 12);
-    EXPECT_GT(player->mainBody()->GetLinearVelocity().x, 6);
+    EXPECT_FLOAT_EQ(player->_movingDisabledFrames, 12);
+    EXPECT_GT(player->_body->GetLinearVelocity().x, 6);
 
     // Zombies do not touch bubbles; trap parts pop them.
     auto z = humanoid<RecordingZombie>(b2Vec2(10.8f, 0), false);
@@ -243,7 +243,7 @@ TEST_F(Contacts, BubbleBouncesThePlayerAwayAndPops) {
     step();
     EXPECT_FALSE(other->popped);
     auto part = makeNode<TrapPart>();
-    b2Body* pb = body(part.get(), b2Vec2(10, 0.7f));
+    b2Body* pb = body(part, b2Vec2(10, 0.7f));
     box(pb, 0.2f, 0.2f, trapTriggerArmed);
     step();
     EXPECT_TRUE(other->popped);
@@ -251,12 +251,12 @@ TEST_F(Contacts, BubbleBouncesThePlayerAwayAndPops) {
 
 TEST_F(Contacts, ProjectilesPassBalloonsAndPopThem) {
     auto balloon = makeNode<ZombieBalloon>();
-    b2Body* bb = body(balloon.get(), b2Vec2(0, 0), b2_staticBody);
+    b2Body* bb = body(balloon, b2Vec2(0, 0), b2_staticBody);
     circle(bb, 0.5f, zombieBalloon);
     auto P = makeNode<Bullet>();
     P->type = 0;
     P->harpoon = true;
-    P->body = body(P.get(), b2Vec2(-0.5f, 0));
+    P->body = body(P, b2Vec2(-0.5f, 0));
     P->body->SetGravityScale(0);
     P->body->SetBullet(true);
     circle(P->body, 0.1f, bullet);
@@ -270,12 +270,12 @@ TEST_F(Contacts, TeslaAndFreezerShotsPassSurfboardsOthersBounce) {
     float y = 0;
     for (int type : {7, 8, 0}) {
         auto board = makeNode<Surfboard>();
-        b2Body* sb = body(board.get(), b2Vec2(0, y), b2_staticBody);
+        b2Body* sb = body(board, b2Vec2(0, y), b2_staticBody);
         box(sb, 0.1f, 1, surfboardCarried);
         auto P = makeNode<Bullet>();
         P->type = type;
         P->harpoon = type == 0;
-        P->body = body(P.get(), b2Vec2(-0.3f, y));
+        P->body = body(P, b2Vec2(-0.3f, y));
         P->body->SetGravityScale(0);
         circle(P->body, 0.1f, bullet);
         P->body->SetLinearVelocity(b2Vec2(25, 0));
@@ -294,27 +294,28 @@ TEST_F(Contacts, TeslaAndFreezerShotsPassSurfboardsOthersBounce) {
 TEST_F(Contacts, ActorsTouchingGroundResetTheirLiftoffTimer) {
     ground();
     auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.89f), false);
-    z->groundLiftoffTimer = 50;
+    z->_groundLiftoffTimer = 50;
     z->groundContactDepth = 0;
     step();
-    EXPECT_FLOAT_EQ(z->groundLiftoffTimer, 0);
+    EXPECT_TRUE(z->_groundLiftoffTimerRunning);
+    EXPECT_FLOAT_EQ(z->_groundLiftoffTimer, z->_groundLiftoffDelay);
 
     // A ceiling touching the head is not ground.
     auto ceiling = makeNode<Level>();
-    b2Body* cb = body(ceiling.get(), b2Vec2(30, 2.89f), b2_staticBody);
+    b2Body* cb = body(ceiling, b2Vec2(30, 2.89f), b2_staticBody);
     box(cb, 2, 2, levelGround);
     auto under = humanoid<RecordingZombie>(b2Vec2(30, 0), false);
-    under->mainBody()->SetGravityScale(-1);
-    under->groundLiftoffTimer = 50;
+    under->_body->SetGravityScale(-1);
+    under->_groundLiftoffTimer = 50;
     step();
-    EXPECT_FLOAT_EQ(under->groundLiftoffTimer, 50);
+    EXPECT_FLOAT_EQ(under->_groundLiftoffTimer, 50);
 }
 
 TEST_F(Contacts, LooseItemsSettleBounceOrKeepRolling) {
     ground();
     auto resting = makeNode<GraphicItem>();
     resting->innerSprite = gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::create());
-    resting->body = body(resting.get(), b2Vec2(0, 0.2f), b2_dynamicBody, 0.5f);
+    resting->body = body(resting, b2Vec2(0, 0.2f), b2_dynamicBody, 0.5f);
     box(resting->body, 0.2f, 0.2f, graphicItem);
     resting->body->SetTransform(b2Vec2(0, 0.2f), 0);
     step(3);
@@ -324,7 +325,7 @@ TEST_F(Contacts, LooseItemsSettleBounceOrKeepRolling) {
     EXPECT_EQ(resting->lastBounceSide, 0);
 
     auto rolling = makeNode<GraphicItem>();
-    rolling->body = body(rolling.get(), b2Vec2(5, 0.2f));
+    rolling->body = body(rolling, b2Vec2(5, 0.2f));
     circle(rolling->body, 0.2f, graphicItem);
     rolling->body->SetAngularVelocity(-3);
     step(2);
@@ -332,7 +333,7 @@ TEST_F(Contacts, LooseItemsSettleBounceOrKeepRolling) {
 
     auto bouncing = makeNode<GraphicItem>();
     bouncing->bounceFlag = true;
-    bouncing->body = body(bouncing.get(), b2Vec2(-5, 0.2f));
+    bouncing->body = body(bouncing, b2Vec2(-5, 0.2f));
     box(bouncing->body, 0.2f, 0.2f, graphicItem);
     bouncing->body->GetFixtureList()->SetRestitution(0.9f);
     bouncing->body->SetLinearVelocity(b2Vec2(0, -8));

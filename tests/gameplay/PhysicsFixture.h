@@ -9,6 +9,7 @@
 #include "app/Allocators.h"
 #include "engine/audio/Audio.h"
 #include "engine/testkit/Harness.h"
+#include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 #include "gameplay/ContactListener.h"
@@ -92,12 +93,15 @@ protected:
         world.SetContactListener(nullptr);
     }
 
-    b2Body* body(engine::Node* userData, const b2Vec2& position, b2BodyType type = b2_dynamicBody, float angle = 0) {
+    // A body whose user data is the node's handle in the test's body table.
+    template <typename T>
+    b2Body* body(const std::shared_ptr<T>& node, const b2Vec2& position, b2BodyType type = b2_dynamicBody,
+                 float angle = 0) {
         b2BodyDef def;
         def.type = type;
         def.position = position;
         def.angle = angle;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(userData);
+        def.userData.pointer = bodies.add(node).bits();
         return world.CreateBody(&def);
     }
 
@@ -129,9 +133,9 @@ protected:
 
     // Static ground of the material whose top is at y = 0 m, 20 m wide.
     b2Body* ground(LevelMaterialTypes material = LevelMaterialGround, float top = 0) {
-        auto data = LevelFixtureData::createWithMaterial(material);
-        level->fixtureData.push_back(data);
-        b2Body* g = body(level.get(), b2Vec2(0, top - 1), b2_staticBody);
+        auto data = LevelFixtureData::createWithMaterialType(material);
+        level->addChild(data);
+        b2Body* g = body(level, b2Vec2(0, top - 1), b2_staticBody);
         box(g, 10, 1, CollisionFilters::levelGround, false, data.get());
         return g;
     }
@@ -140,12 +144,17 @@ protected:
     template <typename T> std::shared_ptr<T> humanoid(const b2Vec2& position, bool player) {
         auto actor = makeNode<T>();
         auto part = makeNode<ActorBodyPart>();
-        part->owner = actor;
-        parts.push_back(part);
-        b2Body* b = body(part.get(), position);
+        part->_owner = actor;
+        b2Body* b = body(part, position);
+        part->_partBody = b;
         box(b, 0.4f, 0.9f, player ? CollisionFilters::playerLegs : CollisionFilters::zombieLegs);
-        actor->bodies.push_back(b);
-        actor->upperBody = b;
+        actor->_bodyParts.push_back(part);
+        actor->_body = b;
+        actor->_torsoBody = b;
+        actor->_team = player ? 1 : 2;
+        // A limit no contact rule reaches (the player and zombie builders set their own).
+        actor->_maxSpeed = 50;
+        actor->_maxSpeedFactor = 1;
         actor->setPosition(Box2dHelper::toPixels(position));
         return actor;
     }
@@ -169,8 +178,8 @@ protected:
 
     engine::Harness harness;
     b2World world{b2Vec2(0, -25)};
-    ContactListener listener;
+    BodyTable bodies;
+    ContactListener listener{bodies};
     std::shared_ptr<Level> level;
     std::shared_ptr<RecordingFrontGraphicsHolder> front;
-    std::vector<std::shared_ptr<ActorBodyPart>> parts;
 };

@@ -31,7 +31,7 @@ protected:
         P->netCatchesLeft = P->net ? 3 : 0;
         P->flightFrames = 30;
         const float angle = (nose == 1000 ? degrees : nose) * kDegree;
-        P->body = body(P.get(), position, b2_dynamicBody, angle);
+        P->body = body(P, position, b2_dynamicBody, angle);
         P->body->SetGravityScale(0);
         P->body->SetBullet(true);
         circle(P->body, 0.1f, type == 6 ? bombShell : bullet);
@@ -46,14 +46,14 @@ protected:
 
     std::shared_ptr<RecordingZombie> zombieAt(const b2Vec2& position) {
         auto z = humanoid<RecordingZombie>(position, false);
-        z->mainBody()->SetGravityScale(0);
+        z->_body->SetGravityScale(0);
         return z;
     }
 
     // A projectile touching the zombie's left side, flying right.
     std::shared_ptr<Bullet> intoZombie(int type, const RecordingZombie& z, float speed, float degrees = 0,
                                        float nose = 1000) {
-        const b2Vec2 at = z.mainBody()->GetPosition() + b2Vec2(-0.45f, 0);
+        const b2Vec2 at = z._body->GetPosition() + b2Vec2(-0.45f, 0);
         return shoot(type, at, degrees, speed, nose);
     }
 
@@ -148,12 +148,12 @@ TEST_F(Projectiles, WoodTakesAlignedHarpoonsAndSplintersOthers) {
 }
 
 TEST_F(Projectiles, ObstaclesCountOnlyWithAMaterial) {
-    auto data = LevelFixtureData::createWithMaterial(LevelMaterialMetal);
+    auto data = LevelFixtureData::createWithMaterialType(LevelMaterialMetal);
     auto obstacle = makeNode<CustomObstacle>();
-    b2Body* ob = body(obstacle.get(), b2Vec2(0, -1), b2_staticBody);
+    b2Body* ob = body(obstacle, b2Vec2(0, -1), b2_staticBody);
     box(ob, 2, 1, customObstacle, false, data.get());
     auto bare = makeNode<CustomObstacle>();
-    b2Body* bb = body(bare.get(), b2Vec2(10, -1), b2_staticBody);
+    b2Body* bb = body(bare, b2Vec2(10, -1), b2_staticBody);
     box(bb, 2, 1, customObstacle);
     auto onMetal = intoGround(5, 0, -90, 20);
     auto onBare = intoGround(5, 10, -90, 20);
@@ -207,10 +207,10 @@ TEST_F(Projectiles, BossHarpoonFromBehindEndsAtOnce) {
 
 TEST_F(Projectiles, HeldZombiesLetEveryProjectilePass) {
     auto z = zombieAt(b2Vec2(0, 0));
-    z->harpooned = true;
+    z->_isHarpooned = true;
     auto P = intoZombie(0, *z, 20);
     auto net = zombieAt(b2Vec2(0, 5));
-    net->immobilised = true;
+    net->_isImmobilized = true;
     auto N = intoZombie(5, *net, 20);
     step();
     EXPECT_TRUE(z->weaponHits.empty());
@@ -227,7 +227,7 @@ TEST_F(Projectiles, PlutoniumZombiesAreCaughtInstantly) {
     P->remainingPower = 2;
     step();
     EXPECT_TRUE(z->instantlyCaught);
-    EXPECT_TRUE(z->toBeRemoved);
+    EXPECT_TRUE(z->_hasDecayed);
     EXPECT_EQ(z->caughtByEquipment, 1);
     EXPECT_FLOAT_EQ(P->remainingPower, 1);
     EXPECT_TRUE(z->weaponHits.empty());
@@ -255,7 +255,7 @@ TEST_F(Projectiles, BreakableArmourTakesTheHitWhilePowerLasts) {
     auto z = zombieAt(b2Vec2(0, 0));
     z->breakableArmor = true;
     z->armorType = 3;
-    z->armorHitPoints = 2;
+    z->_armorHitPoints = 2;
     auto P = intoZombie(0, *z, 20);
     step();
     EXPECT_EQ(z->armourHits, 1);
@@ -278,13 +278,15 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
     for (int i = 0; i < 4; ++i)
         zombies.push_back(zombieAt(b2Vec2(static_cast<float>(i), 0)));
     auto player = humanoid<RecordingPlayer>(b2Vec2(1.5f, 2), true);
+    for (int i = 0; i < 30; ++i)
+        harness.step();
     auto P = intoZombie(4, *zombies[0], 20);
     step();
     int netted = 0;
     for (const auto& z : zombies)
-        netted += z->immobilised;
+        netted += z->_isImmobilized;
     EXPECT_EQ(netted, 3);
-    EXPECT_FALSE(player->immobilised);
+    EXPECT_FALSE(player->_isImmobilized);
     EXPECT_TRUE(P->hitDone);
     EXPECT_TRUE(P->netDelivered);
     EXPECT_EQ(P->netCatchesLeft, -1);
@@ -298,9 +300,10 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
     }
     EXPECT_EQ(led, 1);
     for (const auto& z : zombies) {
-        if (z->immobilised) {
+        if (z->_isImmobilized) {
             ASSERT_EQ(z->recentBulletHits.size(), 1u);
             EXPECT_FLOAT_EQ(z->recentBulletHits[0]->strength, 3);
+            EXPECT_EQ(z->recentBulletHits[0]->time, 500) << "milliseconds of frame time";
         }
     }
 }
@@ -322,11 +325,11 @@ TEST_F(Projectiles, HazardRules) {
     auto hazardAt = [&](int kind, const b2Vec2& at) {
         auto h = makeNode<LevelHazard>();
         h->kind = kind;
-        h->body = body(h.get(), at);
+        h->body = body(h, at);
         h->body->SetGravityScale(0);
         box(h->body, 0.4f, 0.4f, levelHazard);
         h->setPosition(Box2dHelper::toPixels(at));
-        level->hazards.push_back(h);
+        level->_hazards.push_back(h);
         return h;
     };
     auto bat = hazardAt(LevelHazard::Bat, b2Vec2(0, 0));
@@ -357,11 +360,11 @@ TEST_F(Projectiles, HazardRules) {
 
 TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
     auto crate = makeNode<BreakableSpawnObject>();
-    b2Body* cb = body(crate.get(), b2Vec2(0, 0), b2_staticBody);
+    b2Body* cb = body(crate, b2Vec2(0, 0), b2_staticBody);
     box(cb, 0.4f, 0.4f, breakableSpawnObject);
     auto P = shoot(0, b2Vec2(-0.45f, 0), 0, 20);
     auto bubble = makeNode<ZombieBubble>();
-    bubble->body = body(bubble.get(), b2Vec2(0, 5));
+    bubble->body = body(bubble, b2Vec2(0, 5));
     bubble->body->SetGravityScale(0);
     circle(bubble->body, 0.4f, zombieBubble);
     bubble->setPosition(Box2dHelper::toPixels(b2Vec2(0, 5)));

@@ -233,7 +233,7 @@ TEST_F(JNIBridge, RepeatedUnknownOrMistypedIdsAreLoggedAndIgnored) {
     EXPECT_TRUE(log.contains("Enter Java_com_grimnet_game_GNActivity_nativeCallback (00000000)"));
 }
 
-TEST_F(JNIBridge, ListenerAndKeptCallbacksStayForLaterAnswers) {
+TEST_F(JNIBridge, ListenersStayForLaterAnswersAndAnsweredPreloadsAreForgotten) {
     std::vector<std::string> texts;
     jlong id = JNI::CallbackRegistry::add(
         std::function<void(bool, std::string)>([&](bool ok, std::string text) { texts.push_back(ok ? text : "-"); }));
@@ -243,9 +243,17 @@ TEST_F(JNIBridge, ListenerAndKeptCallbacksStayForLaterAnswers) {
     callNative("preloadDictionaryCallback", "(ZLjava/lang/String;J)V", JNI_FALSE, nullptr, id);
     env->DeleteLocalRef(first);
     engine::GameThread::drain();
-    EXPECT_EQ(texts, (std::vector<std::string>{"one", "-"}));
-    EXPECT_TRUE(JNI::CallbackRegistry::contains(id));
-    JNI::CallbackRegistry::remove(id);
+    EXPECT_EQ(texts, (std::vector<std::string>{"one"}));
+    EXPECT_FALSE(JNI::CallbackRegistry::contains(id));
+    EXPECT_EQ(log.count("unknown or already answered callback id"), 1);
+
+    // Preloads asked again and again (the time record at every rewrite) leave nothing behind.
+    const int baseline = JNI::CallbackRegistry::size();
+    int answered = 0;
+    for (int i = 0; i < 200; ++i)
+        JNI::preloadDictionary("pL7S1wgahClxjqnieD", [&](bool, std::string) { ++answered; });
+    ASSERT_TRUE(Jvm::pumpUntil([&] { return answered == 200; }));
+    EXPECT_EQ(JNI::CallbackRegistry::size(), baseline);
 
     int heard = 0;
     jlong listener = JNI::CallbackRegistry::add(std::function<void()>([&] { ++heard; }));
@@ -292,7 +300,7 @@ TEST_F(JNIBridge, SnapshotAnswersCopyTheBytesForTheCall) {
     EXPECT_EQ(seen[1].bytes, std::string("a\0b\xff", 4));
     EXPECT_EQ(seen[1].count, 4);
     EXPECT_TRUE(seen[1].ok);
-    EXPECT_FALSE(seen[2].ok) << "a null array is a failure, whatever the flag said";
+    EXPECT_TRUE(seen[2].ok) << "a success without an array is still a success";
     EXPECT_FALSE(seen[2].hadBuffer);
     EXPECT_EQ(seen[2].count, 0);
 }

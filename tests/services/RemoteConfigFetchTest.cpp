@@ -134,6 +134,35 @@ TEST_F(RemoteConfigFetch, ServerValuesOfEveryKindReachTheirSetters) {
     EXPECT_TRUE(log.contains("main: FirebaseRCWrapper: Get enableBannerAds 0 Remote"));
 }
 
+// A server text over 1 MiB is refused whole with a log line and the built-in default stays; one at the limit is
+// taken.
+TEST_F(RemoteConfigFetch, ServerTextsOverOneMebibyteAreRefusedAndTheDefaultsStay) {
+    const std::size_t limit = 1024 * 1024;
+    const auto padded = [](const std::string& head, std::size_t size) { // a JSON object of exactly size bytes
+        std::string document = head + ",\"pad\":\"";
+        document += std::string(size - document.size() - 2, 'x');
+        return document + "\"}";
+    };
+    startPlay();
+    auto h = holder();
+    const int interval = h->getInterstitialLevelUpInterval();
+    const std::size_t offers = h->getInAppData().size();
+    const std::string terms = h->getTermsChecksum();
+    completeFromServer({{"interstitialPlacements", padded(R"({"levelUpAdInterval":7)", limit + 1)},
+                        {"iapData", "[" + std::string(limit, ' ') + "]"},
+                        {"terms_checksum", std::string(limit + 1, 'a')},
+                        {"offerwallPlacements", padded(R"({"minLevelToShowOfferWall":2)", limit)}});
+    harness.step();
+
+    EXPECT_EQ(h->getInterstitialLevelUpInterval(), interval);
+    EXPECT_EQ(h->getInAppData().size(), offers);
+    EXPECT_EQ(h->getTermsChecksum(), terms);
+    EXPECT_EQ(h->getMinLevelforShowOffwerWall(), 2) << "a document at the limit is taken";
+    EXPECT_EQ(log.count(" is over the limit of 1048576; the built-in default stays"), 3);
+    EXPECT_TRUE(log.contains("main: FirebaseRCWrapper: interstitialPlacements refused: 1048577 bytes is over"));
+    EXPECT_FALSE(log.contains("FirebaseRCWrapper: Get interstitialPlacements"));
+}
+
 TEST_F(RemoteConfigFetch, RecordTextsThatDoNotParseKeepTheRecords) {
     startPlay();
     completeFromServer({{"iapData", "[{]"}, {"freeCoinsRewardAmounts", "{\"data\":"}});

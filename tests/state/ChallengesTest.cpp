@@ -427,6 +427,33 @@ TEST_F(ChallengeTest, TheHourRunsOutByPointsOrByTheCountdown) {
     EXPECT_EQ(again->state, ChallengeStateFailed);
 }
 
+// The countdown and both scoring paths end the hour at the same moment: the unrounded elapsed time, rounded up,
+// reaches the limit.
+TEST_F(ChallengeTest, EveryPathEndsTheHourAtTheSameMoment) {
+    enum Path { Countdown, AddPoints, SetScore };
+    const struct {
+        double elapsed;
+        bool fails;
+    } cases[] = {{3598.5, false}, {3599.0, false}, {3599.5, true}, {3600.0, true}};
+    for (Path path : {Countdown, AddPoints, SetScore}) {
+        for (const auto& c : cases) {
+            now += 0.25; // accepted between two whole seconds
+            auto current = runChallenge(ChallengeTypeHeadshots, 0, 10);
+            now += c.elapsed;
+            if (path == Countdown) current->timeLeftForChallenge();
+            if (path == AddPoints) data()->increaseChallengeScoreBy(1, ChallengeTypeHeadshots, ChallengeSubTypes(0));
+            if (path == SetScore) data()->updateChallengeScoreTo(1, ChallengeTypeHeadshots, ChallengeSubTypes(0));
+            EXPECT_EQ(current->state == ChallengeStateFailed, c.fails) << path << " after " << c.elapsed;
+            EXPECT_EQ(current->timedOut, c.fails) << path << " after " << c.elapsed;
+            EXPECT_EQ(current->currentScore, c.fails || path == Countdown ? 0 : 1) << path << " after " << c.elapsed;
+            if (c.fails) {
+                EXPECT_EQ(current->failTime, now);
+            }
+            current->timedOut = false;
+        }
+    }
+}
+
 TEST_F(ChallengeTest, AFinishedHuntCountsOnceEvenWhenLeftForTheMap) {
     auto current = runChallenge(ChallengeTypeWildAnimals, 0, 12);
     data()->resetChallengeIcons(); // the hunt is set up

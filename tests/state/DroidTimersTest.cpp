@@ -3,6 +3,9 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdlib>
+#include <vector>
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
@@ -144,6 +147,28 @@ TEST_F(DroidTimersTest, EarlyFindsComeFasterForNewPlayers) {
             const double t = game->timeUntilDroidFindsZombiesWithDroidType(DroidTypeSwamp);
             EXPECT_GE(t, c.low) << c.caught;
             EXPECT_LE(t, c.high) << c.caught;
+        }
+    }
+}
+
+// Only the rows that use a random number draw one: the others leave the shared sequence where it was.
+TEST_F(DroidTimersTest, EarlyFindsDrawFromTheSharedSequenceOnlyWhereTheyUseIt) {
+    auto game = data();
+    const struct {
+        int caught;
+        int draws;
+    } cases[] = {{0, 0}, {2, 0}, {9, 0}, {15, 1}, {16, 1}, {24, 1}};
+    for (const auto& c : cases) {
+        game->getGeneralInfo()->zombiesCaughtTotal = c.caught;
+        std::srand(11);
+        std::vector<int> sequence;
+        for (int i = 0; i < 2; ++i)
+            sequence.push_back(std::rand());
+        std::srand(11);
+        const double t = game->timeUntilDroidFindsZombiesWithDroidType(DroidTypeSwamp);
+        EXPECT_EQ(std::rand(), sequence[c.draws]) << c.caught;
+        if (c.caught == 16) {
+            EXPECT_DOUBLE_EQ(t, 240 + 120 * (sequence[0] / 2147483648.0));
         }
     }
 }

@@ -71,15 +71,17 @@ void Jvm::start() {
     if (vm) return;
     std::string classPath = std::string("-Djava.class.path=") + GAME_TEST_BINARY_DIR + "/host/game_host.jar";
     std::string strings = std::string("-Dgame.strings=") + GAME_TEST_SOURCE_DIR + "/host/strings";
-    JavaVMOption options[4];
+    JavaVMOption options[5];
     options[0].optionString = const_cast<char*>("-Xcheck:jni");
     options[1].optionString = const_cast<char*>(classPath.c_str());
     options[2].optionString = const_cast<char*>(strings.c_str());
-    options[3].optionString = const_cast<char*>("vfprintf");
-    options[3].extraInfo = reinterpret_cast<void*>(&captureVmOutput);
+    // Tests read the activity's calls back.
+    options[3].optionString = const_cast<char*>("-Dgame.recordCalls=true");
+    options[4].optionString = const_cast<char*>("vfprintf");
+    options[4].extraInfo = reinterpret_cast<void*>(&captureVmOutput);
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_6;
-    args.nOptions = 4;
+    args.nOptions = 5;
     args.options = options;
     args.ignoreUnrecognized = JNI_FALSE;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&mainEnv), &args) != JNI_OK) fail("JNI_CreateJavaVM failed");

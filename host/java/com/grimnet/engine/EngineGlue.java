@@ -29,6 +29,10 @@ public final class EngineGlue {
     public static native void nativeEnterForeground();
     /** The running scene as text. */
     public static native String nativeSceneDump();
+    /** Asks the game for scene ID (1 main menu ... 5 settings) through its loader, as a menu button would. */
+    public static native void nativeChangeScene(int id);
+    /** Writes a PNG picture of the running scene to the path (its folder must exist); false when it could not. */
+    public static native boolean nativeWritePicture(String path);
     /** The class name of the running scene, "" before the first. */
     public static native String nativeRunningSceneName();
 }

@@ -1,10 +1,16 @@
 package com.grimnet.engine;
 
+import com.grimnet.game.DesktopSettings;
 import com.grimnet.game.GNActivity;
 
+import java.io.BufferedOutputStream;
+import java.io.FileDescriptor;
+import java.io.FileOutputStream;
 import java.io.IOException;
+import java.io.PrintStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
@@ -12,62 +18,52 @@ import java.util.List;
 /**
  * Loads the game library, starts it with a desktop activity and plays a script of frames headless:
  * touches, background and foreground at given frames, printing each change of the running scene, then prints
- * the scene.
+ * the scene and leaves a picture of it (PICTURES/end.png; "FRAME picture NAME" leaves PICTURES/NAME.png once that
+ * frame is drawn).
  *
- * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D]
- * Script lines: "FRAME down|move|up ID X Y", "FRAME tap X Y", "FRAME background", "FRAME foreground",
- * "FRAME quit"; '#' starts a comment. The script's last frame (or --frames) ends the run.
+ * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--assets DIR]
+ * [--services FILE] [--pictures DIR]. Script lines: see Script. The script's last frame (or --frames) ends the run.
+ * A bad option, setting, library or script line ends the launcher before anything starts, with one line naming it
+ * and status 2.
  */
 public final class Launcher {
-    private static final class Step {
-        int frame;
-        String[] words;
-    }
+    private static final int USAGE_STATUS = 2;
 
     public static void main(String[] args) throws Exception {
-        String lib = "build/libgame.so";
-        String script = null;
-        int frames = -1;
-        boolean realtime = false;
-        int width = 1280;
-        int height = 720;
-        float dpi = 320;
-        String assets = "assets";
-        String services = null;
-        for (int i = 0; i < args.length; i++) {
-            switch (args[i]) {
-                case "--lib": lib = args[++i]; break;
-                case "--script": script = args[++i]; break;
-                case "--frames": frames = Integer.parseInt(args[++i]); break;
-                case "--realtime": realtime = true; break;
-                case "--size": {
-                    String[] wh = args[++i].split("x");
-                    width = Integer.parseInt(wh[0]);
-                    height = Integer.parseInt(wh[1]);
-                    break;
-                }
-                case "--dpi": dpi = Float.parseFloat(args[++i]); break;
-                case "--assets": assets = args[++i]; break;
-                case "--services": services = args[++i]; break;
-                default:
-                    System.err.println("unknown option " + args[i]);
-                    System.exit(2);
-            }
+        writeWholeLines();
+        LaunchOptions options;
+        List<Script.Step> steps;
+        try {
+            options = LaunchOptions.parse(args);
+            checkSettings();
+            steps = options.script == null ? new ArrayList<>() : Script.read(options.script);
+        } catch (UsageError e) {
+            refuse(e.getMessage());
+            return;
         }
-        List<Step> steps = script == null ? new ArrayList<>() : readScript(script);
+        int frames = options.frames;
         if (frames < 0) frames = steps.isEmpty() ? 120 : steps.get(steps.size() - 1).frame;
 
-        EngineGlue.load(Paths.get(lib).toAbsolutePath().toString());
-        EngineGlue.nativeStart();
+        try {
+            EngineGlue.load(options.lib.toAbsolutePath().toString());
+            EngineGlue.nativeStart();
+        } catch (UnsatisfiedLinkError e) {
+            refuse("--lib " + options.lib + ": not the game library (" + e.getMessage() + ")");
+            return;
+        }
+        if (options.services != null
+                && !EngineGlue.nativeLoadServices(options.services.toAbsolutePath().toString())) {
+            refuse("--services " + options.services + ": not a property list of service addresses");
+            return;
+        }
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");
         activity.onCreate();
-        String files = Paths.get(System.getProperty("game.dataDir", "data"), "files").toAbsolutePath().toString();
-        EngineGlue.nativeSetFolders(Paths.get(assets).toAbsolutePath().toString(), files);
-        if (services != null && !EngineGlue.nativeLoadServices(Paths.get(services).toAbsolutePath().toString())) {
-            System.err.println("services file unusable: " + services);
-        }
-        if (!EngineGlue.nativeLaunch(width, height, dpi)) {
+        String dataDir = System.getProperty("game.dataDir", "data");
+        Path pictures = options.pictures != null ? options.pictures : Paths.get(dataDir, "pictures");
+        String files = Paths.get(dataDir, "files").toAbsolutePath().toString();
+        EngineGlue.nativeSetFolders(options.assets.toAbsolutePath().toString(), files);
+        if (!EngineGlue.nativeLaunch(options.width, options.height, options.dpi)) {
             System.err.println("launch failed");
             System.exit(1);
         }
@@ -77,9 +73,10 @@ public final class Launcher {
         int index = 0;
         boolean quit = false;
         String scene = "";
+        List<String> pictureNames = new ArrayList<>();
         for (int frame = 1; frame <= frames && !quit; frame++) {
             while (index < steps.size() && steps.get(index).frame <= frame) {
-                quit |= apply(steps.get(index++), activity);
+                quit |= apply(steps.get(index++), activity, pictureNames);
             }
             EngineGlue.nativeFrame(dt);
             String running = EngineGlue.nativeRunningSceneName();
@@ -87,7 +84,9 @@ public final class Launcher {
                 System.out.println("I/Launcher: frame " + frame + ": scene " + running);
                 scene = running;
             }
-            if (realtime) {
+            for (String name : pictureNames) writePicture(pictures, name);
+            pictureNames.clear();
+            if (options.realtime) {
                 next += 16_666_667L;
                 long wait = next - System.nanoTime();
                 if (wait > 0) Thread.sleep(wait / 1_000_000L, (int) (wait % 1_000_000L));
@@ -97,49 +96,70 @@ public final class Launcher {
         EngineGlue.nativeFrame(dt);
         System.out.println("---- scene ----");
         System.out.println(EngineGlue.nativeSceneDump());
+        writePicture(pictures, "end");
         System.out.flush();
         System.exit(0);
     }
 
-    private static List<Step> readScript(String path) throws IOException {
-        List<Step> steps = new ArrayList<>();
-        for (String raw : Files.readAllLines(Paths.get(path), StandardCharsets.UTF_8)) {
-            String line = raw.replaceAll("#.*", "").trim();
-            if (line.isEmpty()) continue;
-            String[] words = line.split("\\s+");
-            Step step = new Step();
-            step.frame = Integer.parseInt(words[0]);
-            step.words = words;
-            steps.add(step);
-        }
-        steps.sort((a, b) -> Integer.compare(a.frame, b.frame));
-        return steps;
+    private static void refuse(String message) {
+        System.err.println("launcher: " + message);
+        System.exit(USAGE_STATUS);
     }
 
-    private static boolean apply(Step step, GNActivity activity) {
-        String[] w = step.words;
-        System.out.println("I/Launcher: frame " + step.frame + ": " + String.join(" ", w).substring(w[0].length()).trim());
-        switch (w[1]) {
-            case "down": touch(EngineGlue.TOUCH_DOWN, w); break;
-            case "move": touch(EngineGlue.TOUCH_MOVE, w); break;
-            case "up": touch(EngineGlue.TOUCH_UP, w); break;
-            case "tap": {
-                float x = Float.parseFloat(w[2]);
-                float y = Float.parseFloat(w[3]);
-                EngineGlue.nativeTouch(EngineGlue.TOUCH_DOWN, 0, x, y);
-                EngineGlue.nativeTouch(EngineGlue.TOUCH_UP, 0, x, y);
+    // The activity's settings given as system properties "game.NAME".
+    private static void checkSettings() throws UsageError {
+        for (String key : System.getProperties().stringPropertyNames()) {
+            if (!key.startsWith("game.")) continue;
+            String value = System.getProperty(key);
+            String problem = DesktopSettings.problem(key.substring(5), value);
+            if (problem != null) throw new UsageError("-D" + key + "=" + value + ": " + problem);
+        }
+    }
+
+    // Each line reaches the file in one write, flushed at its end, so that it interleaves whole and in order
+    // with the library's lines on the same file and survives a kill.
+    private static void writeWholeLines() {
+        System.setOut(lineStream(FileDescriptor.out));
+        System.setErr(lineStream(FileDescriptor.err));
+    }
+
+    private static PrintStream lineStream(FileDescriptor fd) {
+        return new PrintStream(new BufferedOutputStream(new FileOutputStream(fd), 1 << 16), true,
+                StandardCharsets.UTF_8);
+    }
+
+    private static boolean apply(Script.Step step, GNActivity activity, List<String> pictureNames) {
+        System.out.println("I/Launcher: frame " + step.frame + ": " + step.text);
+        switch (step.command) {
+            case DOWN: EngineGlue.nativeTouch(EngineGlue.TOUCH_DOWN, step.id, step.x, step.y); break;
+            case MOVE: EngineGlue.nativeTouch(EngineGlue.TOUCH_MOVE, step.id, step.x, step.y); break;
+            case UP: EngineGlue.nativeTouch(EngineGlue.TOUCH_UP, step.id, step.x, step.y); break;
+            case TAP:
+                EngineGlue.nativeTouch(EngineGlue.TOUCH_DOWN, 0, step.x, step.y);
+                EngineGlue.nativeTouch(EngineGlue.TOUCH_UP, 0, step.x, step.y);
                 break;
-            }
-            case "background": EngineGlue.nativeEnterBackground(); break;
-            case "foreground": EngineGlue.nativeEnterForeground(); break;
-            case "set": activity.setSetting(w[2], w[3]); break;
-            case "quit": return true;
-            default: System.err.println("W/Launcher: unknown script command " + w[1]);
+            case BACKGROUND: EngineGlue.nativeEnterBackground(); break;
+            case FOREGROUND: EngineGlue.nativeEnterForeground(); break;
+            case SET: activity.setSetting(step.name, step.value); break;
+            case SCENE: EngineGlue.nativeChangeScene(step.scene); break;
+            case PICTURE: pictureNames.add(step.name); break;
+            case QUIT: return true;
         }
         return false;
     }
 
-    private static void touch(int phase, String[] w) {
-        EngineGlue.nativeTouch(phase, Integer.parseInt(w[2]), Float.parseFloat(w[3]), Float.parseFloat(w[4]));
+    private static void writePicture(Path folder, String name) {
+        Path path = folder.resolve(name + ".png").toAbsolutePath();
+        try {
+            Files.createDirectories(folder);
+        } catch (IOException e) {
+            System.err.println("W/Launcher: cannot make the pictures folder " + folder + ": " + e.getMessage());
+            return;
+        }
+        if (EngineGlue.nativeWritePicture(path.toString())) {
+            System.out.println("I/Launcher: picture " + path);
+        } else {
+            System.err.println("W/Launcher: no picture written to " + path);
+        }
     }
 }

@@ -39,12 +39,19 @@ public class GNActivity {
     private Properties strings = new Properties();
     private String locale;
 
+    // Calls are kept for takeCalls only while "recordCalls" is true (tests ask for it): a long session keeps
+    // nothing, and neither formats a line unless "echo" prints it.
+    private volatile boolean recordCalls = false;
+    private volatile boolean echo = false;
+
     /** Settings are read from system properties "game.<name>" unless set later through setSetting. */
     public GNActivity() {
         for (String name : System.getProperties().stringPropertyNames()) {
             if (name.startsWith("game.")) settings.setProperty(name.substring(5), System.getProperty(name));
         }
         locale = setting("locale", "en");
+        recordCalls = Boolean.parseBoolean(setting("recordCalls", "false"));
+        echo = Boolean.parseBoolean(setting("echo", "false"));
         loadStrings();
     }
 
@@ -69,10 +76,22 @@ public class GNActivity {
 
     // ---- desktop controls (not part of the bridge) ----
 
+    /** Refuses (IllegalArgumentException) a name the activity does not know or a value it cannot use. */
     public void setSetting(String name, String value) {
+        String problem = DesktopSettings.problem(name, value);
+        if (problem != null) throw new IllegalArgumentException(problem);
         synchronized (settings) {
             settings.setProperty(name, value);
         }
+        if (name.equals("recordCalls")) {
+            recordCalls = Boolean.parseBoolean(value);
+            if (!recordCalls) {
+                synchronized (calls) {
+                    calls.clear();
+                }
+            }
+        }
+        if (name.equals("echo")) echo = Boolean.parseBoolean(value);
         if (name.equals("locale")) {
             locale = value;
             loadStrings();
@@ -86,7 +105,7 @@ public class GNActivity {
         }
     }
 
-    /** The calls received since the last take, one "method(arguments)" line each. */
+    /** The calls received since the last take while "recordCalls" was true, one "method(arguments)" line each. */
     public String takeCalls() {
         synchronized (calls) {
             String all = String.join("\n", calls);
@@ -103,6 +122,7 @@ public class GNActivity {
     private void record(String method, Object... args) {
         // Lets a session or a test see how the library copes with a failing platform call.
         if (method.equals(setting("fail", ""))) throw new IllegalStateException("desktop failure in " + method);
+        if (!recordCalls && !echo) return;
         StringBuilder line = new StringBuilder(method).append('(');
         for (int i = 0; i < args.length; i++) {
             if (i > 0) line.append(", ");
@@ -110,10 +130,12 @@ public class GNActivity {
             line.append(a instanceof String[] ? String.join("|", (String[]) a) : String.valueOf(a));
         }
         String text = line.append(')').toString();
-        synchronized (calls) {
-            calls.add(text);
+        if (recordCalls) {
+            synchronized (calls) {
+                calls.add(text);
+            }
         }
-        if (Boolean.parseBoolean(setting("echo", "false"))) System.out.println("I/GNActivity: " + text);
+        if (echo) System.out.println("I/GNActivity: " + text);
     }
 
     private void answer(Runnable r) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Types.h"
+#include "engine/debugdraw/Image.h"
+
+#include <string>
+
+namespace engine {
+
+class Node;
+class Renderer;
+
+// Pictures of the scene graph for a person to look at. A subtree is visited as a frame would visit it (the same
+// order, transforms and custom commands, so the same scissor boxes), and what the queue holds is drawn in frame
+// pixels (design size times the view's scale), y up, on black:
+// - sprites: their rectangle filled with a colour that follows from the frame name, a one-pixel outline, the
+//   name inside and a notch on the local +x edge (so mirroring and rotation show); frames standing in for missing
+//   ones: a red cross in a dotted outline; frames named "empty...": a dotted outline only;
+// - labels: their lines in the built-in glyphs, in the label's colour, with shadow and outline as offset copies;
+// - colour layers, scroll-view backgrounds, shape nodes, progress fills (the shown wedge or bar);
+// - the line drawings custom commands recorded (Renderer::drawDebugSegment and the rest).
+// Displayed colour and opacity apply; blend functions are approximated. The same tree gives the same bytes.
+// Null root: the running scene. An empty image without a GL view.
+Image renderPicture(Node* root = nullptr);
+// renderPicture written as a PNG file; false (logged) when nothing could be drawn or written.
+bool writePicture(const std::string& path, Node* root = nullptr);
+// Draws a queue that has executed into a picture, mapping design points to picture pixels by `toPicture`.
+Image paintQueue(const Renderer& renderer, int width, int height, const Mat4& toPicture);
+
+} // namespace engine

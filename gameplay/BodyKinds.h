@@ -1,0 +1,61 @@
+#pragma once
+
+#include "gameplay/BodyHandle.h"
+
+// Which kinds of body a class answers for: `BodyTable::add` registers a T under `kind`, `BodyTable::find<T>` and
+// `hold<T>` accept a handle whose kind `matches`. A class without a line here cannot be put in a body.
+template <typename T> struct BodyKindOf;
+
+template <BodyKind K> struct BodyKindIs {
+    static constexpr BodyKind kind = K;
+    static constexpr bool matches(BodyKind k) { return k == K; }
+};
+
+class Level;
+class CustomObstacle;
+class BreakableSpawnObject;
+class LevelHazard;
+class SceneryItem;
+class LevelObject;
+class DetailObject;
+class RopeDrawData;
+class ActorBodyPart;
+class Bullet;
+class Trap;
+class TrapNormal;
+class TrapFlyingNormal;
+class TrapPart;
+class CapturingNetSensor;
+class ThrownZombieWeapon;
+class Surfboard;
+class ZombieBalloon;
+class ZombieBubble;
+class GraphicItem;
+
+template <> struct BodyKindOf<Level> : BodyKindIs<BodyKind::Level> {};
+template <> struct BodyKindOf<CustomObstacle> : BodyKindIs<BodyKind::CustomObstacle> {};
+template <> struct BodyKindOf<BreakableSpawnObject> : BodyKindIs<BodyKind::BreakableSpawnObject> {};
+template <> struct BodyKindOf<LevelHazard> : BodyKindIs<BodyKind::LevelHazard> {};
+template <> struct BodyKindOf<SceneryItem> : BodyKindIs<BodyKind::SceneryItem> {};
+template <> struct BodyKindOf<LevelObject> : BodyKindIs<BodyKind::LevelObject> {};
+template <> struct BodyKindOf<DetailObject> : BodyKindIs<BodyKind::DetailObject> {};
+template <> struct BodyKindOf<RopeDrawData> : BodyKindIs<BodyKind::RopeDrawData> {};
+template <> struct BodyKindOf<ActorBodyPart> : BodyKindIs<BodyKind::ActorBodyPart> {};
+template <> struct BodyKindOf<Bullet> : BodyKindIs<BodyKind::Bullet> {};
+template <> struct BodyKindOf<TrapNormal> : BodyKindIs<BodyKind::TrapNormal> {};
+template <> struct BodyKindOf<TrapFlyingNormal> : BodyKindIs<BodyKind::TrapFlyingNormal> {};
+template <> struct BodyKindOf<TrapPart> : BodyKindIs<BodyKind::TrapPart> {};
+template <> struct BodyKindOf<CapturingNetSensor> : BodyKindIs<BodyKind::CapturingNetSensor> {};
+template <> struct BodyKindOf<ThrownZombieWeapon> : BodyKindIs<BodyKind::ThrownZombieWeapon> {};
+template <> struct BodyKindOf<Surfboard> : BodyKindIs<BodyKind::Surfboard> {};
+template <> struct BodyKindOf<ZombieBalloon> : BodyKindIs<BodyKind::ZombieBalloon> {};
+template <> struct BodyKindOf<ZombieBubble> : BodyKindIs<BodyKind::ZombieBubble> {};
+template <> struct BodyKindOf<GraphicItem> : BodyKindIs<BodyKind::GraphicItem> {};
+
+// Every trap kind is a `Trap`.
+template <> struct BodyKindOf<Trap> {
+    static constexpr BodyKind kind = BodyKind::Trap;
+    static constexpr bool matches(BodyKind k) {
+        return k == BodyKind::Trap || k == BodyKind::TrapNormal || k == BodyKind::TrapFlyingNormal;
+    }
+};

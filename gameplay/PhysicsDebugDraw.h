@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Types.h"
+#include "gameplay/Box2dHelper.h"
+
+#include <box2d/box2d.h>
+
+namespace engine {
+class Renderer;
+}
+
+// The hunt's physics debug drawing: Box2D's shapes and joints as line drawings of the renderer that is executing,
+// in its current model-view transform, 32 pixels per metre. Flags 0 draw nothing (normal play), 3 shapes and joints.
+// Solid shapes are filled at half their colour's alpha under a full outline.
+class PhysicsDebugDraw : public b2Draw {
+public:
+    explicit PhysicsDebugDraw(float pixelsPerMeter = kPixelsPerMeter);
+
+    void DrawPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) override;
+    void DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) override;
+    void DrawCircle(const b2Vec2& center, float radius, const b2Color& color) override;
+    void DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis, const b2Color& color) override;
+    void DrawSegment(const b2Vec2& p1, const b2Vec2& p2, const b2Color& color) override;
+    // The body's axes, 0.4 m long: x red, y green.
+    void DrawTransform(const b2Transform& xf) override;
+    // `size` in pixels.
+    void DrawPoint(const b2Vec2& p, float size, const b2Color& color) override;
+
+    // Queues a custom command (global z 0) that draws the world in `nodeToWorld` (the transform of the node the
+    // world's pixels live in). The world must outlive the renderer's next execution.
+    static void queue(engine::Renderer& renderer, b2World* world, const engine::Mat4& nodeToWorld);
+
+private:
+    engine::Vec2 toPixels(const b2Vec2& meters) const { return {meters.x * _scale, meters.y * _scale}; }
+    void polygon(const b2Vec2* vertices, int32 vertexCount, const engine::Color4F& colour, bool filled);
+
+    float _scale;
+};

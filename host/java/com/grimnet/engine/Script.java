@@ -1,0 +1,164 @@
+package com.grimnet.engine;
+
+import com.grimnet.game.DesktopSettings;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.regex.Pattern;
+
+/**
+ * A session script: one step a line, "FRAME COMMAND ARGUMENTS", '#' starting a comment. Every line is checked
+ * when the script is read, so a session never stops halfway on a bad one.
+ */
+public final class Script {
+    /** The commands and the arguments each takes, in the order given. */
+    public enum Command {
+        DOWN("down", "ID X Y"),
+        MOVE("move", "ID X Y"),
+        UP("up", "ID X Y"),
+        TAP("tap", "X Y"),
+        BACKGROUND("background", ""),
+        FOREGROUND("foreground", ""),
+        SET("set", "NAME VALUE"),
+        SCENE("scene", "SCENE"),
+        PICTURE("picture", "PICTURE"),
+        QUIT("quit", "");
+
+        final String word;
+        final String[] arguments;
+
+        Command(String word, String arguments) {
+            this.word = word;
+            this.arguments = arguments.isEmpty() ? new String[0] : arguments.split(" ");
+        }
+
+        static Command named(String word) {
+            for (Command c : values()) {
+                if (c.word.equals(word)) return c;
+            }
+            return null;
+        }
+
+        String usage() {
+            return arguments.length == 0 ? word + " takes no arguments" : word + " takes " + String.join(" ", arguments);
+        }
+    }
+
+    /** One checked line. */
+    public static final class Step {
+        public int frame;
+        public Command command;
+        /** The line after its frame number, as the session prints it. */
+        public String text;
+        public int id;
+        public float x;
+        public float y;
+        /** set: the setting; picture: the picture's name. */
+        public String name;
+        public String value;
+        /** scene: the game's scene id. */
+        public int scene;
+    }
+
+    // The game's scene ids a script may ask for: main menu 1 to settings 5.
+    static final int FIRST_SCENE = 1;
+    static final int LAST_SCENE = 5;
+    // A picture name stays a plain file name in the pictures folder.
+    private static final Pattern PICTURE_NAME = Pattern.compile("[A-Za-z0-9_-]+");
+
+    private Script() {}
+
+    /** The steps in frame order (lines of one frame in file order). */
+    public static List<Step> read(Path file) throws UsageError {
+        List<String> lines;
+        try {
+            lines = Files.readAllLines(file, StandardCharsets.UTF_8);
+        } catch (IOException e) {
+            throw new UsageError("--script " + file + ": cannot be read (" + e.getMessage() + ")");
+        }
+        List<Step> steps = new ArrayList<>();
+        for (int n = 0; n < lines.size(); n++) {
+            String line = lines.get(n).replaceAll("#.*", "").trim();
+            if (line.isEmpty()) continue;
+            try {
+                steps.add(parse(line.split("\\s+")));
+            } catch (UsageError e) {
+                throw new UsageError("script " + file + " line " + (n + 1) + " \"" + line + "\": " + e.getMessage());
+            }
+        }
+        steps.sort((a, b) -> Integer.compare(a.frame, b.frame));
+        return steps;
+    }
+
+    private static Step parse(String[] words) throws UsageError {
+        Step step = new Step();
+        step.frame = frame(words[0]);
+        if (words.length < 2) throw new UsageError("a command must follow the frame");
+        step.command = Command.named(words[1]);
+        if (step.command == null) throw new UsageError("unknown command " + words[1]);
+        String[] arguments = step.command.arguments;
+        if (words.length - 2 != arguments.length) throw new UsageError(step.command.usage());
+        for (int i = 0; i < arguments.length; i++) {
+            String word = words[i + 2];
+            switch (arguments[i]) {
+                case "ID": step.id = touchId(word); break;
+                case "X": step.x = coordinate("X", word); break;
+                case "Y": step.y = coordinate("Y", word); break;
+                case "NAME": step.name = word; break;
+                case "VALUE": step.value = word; break;
+                case "SCENE": step.scene = scene(word); break;
+                case "PICTURE": step.name = pictureName(word); break;
+                default: break;
+            }
+        }
+        if (step.command == Command.SET) {
+            String problem = DesktopSettings.problem(step.name, step.value);
+            if (problem != null) throw new UsageError(problem);
+        }
+        step.text = String.join(" ", words).substring(words[0].length()).trim();
+        return step;
+    }
+
+    private static int frame(String word) throws UsageError {
+        return wholeNumber(word, 1, Integer.MAX_VALUE, "a line starts with its frame, a whole number from 1");
+    }
+
+    private static int scene(String word) throws UsageError {
+        return wholeNumber(word, FIRST_SCENE, LAST_SCENE,
+                "the scene is a whole number from " + FIRST_SCENE + " to " + LAST_SCENE);
+    }
+
+    private static int touchId(String word) throws UsageError {
+        return wholeNumber(word, 0, Integer.MAX_VALUE, "the touch ID is a whole number from 0");
+    }
+
+    private static int wholeNumber(String word, int min, int max, String problem) throws UsageError {
+        try {
+            int n = Integer.parseInt(word);
+            if (n >= min && n <= max) return n;
+        } catch (NumberFormatException e) {
+            // reported below
+        }
+        throw new UsageError(problem);
+    }
+
+    private static String pictureName(String word) throws UsageError {
+        if (PICTURE_NAME.matcher(word).matches()) return word;
+        throw new UsageError("a picture's name has letters, digits, '_' and '-' only");
+    }
+
+    // Frame pixels, y down.
+    private static float coordinate(String axis, String word) throws UsageError {
+        try {
+            float v = Float.parseFloat(word);
+            if (Float.isFinite(v)) return v;
+        } catch (NumberFormatException e) {
+            // reported below
+        }
+        throw new UsageError(axis + " is a finite number of frame pixels");
+    }
+}

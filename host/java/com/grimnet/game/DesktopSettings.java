@@ -1,0 +1,95 @@
+package com.grimnet.game;
+
+import java.util.HashMap;
+import java.util.Map;
+
+/**
+ * The desktop activity's settings and the values each accepts. The activity refuses a bad value when it is
+ * set, and the launcher asks the same question of every setting before a session starts, so a typo never
+ * surfaces later as an exception inside a platform call.
+ */
+public final class DesktopSettings {
+    private DesktopSettings() {}
+
+    private enum Kind {
+        TEXT,
+        FLAG,       // "true" or "false"
+        WHOLE,      // a 32-bit whole number
+        SCORE,      // a 64-bit whole number
+        MILLIS,     // a 64-bit whole number of milliseconds, at least 0; empty for the real clock
+        PRICE       // a finite number, at least 0
+    }
+
+    private static final Map<String, Kind> NAMES = new HashMap<>();
+    // Settings named by a prefix and an id (a product or a leaderboard).
+    private static final Map<String, Kind> PREFIXES = new HashMap<>();
+
+    static {
+        for (String name : new String[] {"dataDir", "locale", "strings", "versionName", "deviceName", "deviceId",
+                "deviceModel", "deviceManufacturer", "osVersion", "playerId", "currency", "fail"}) {
+            NAMES.put(name, Kind.TEXT);
+        }
+        for (String name : new String[] {"reachable", "amazonBuild", "writePermission", "wasBooted", "signedIn",
+                "autoLogin", "signInSucceeds", "storeAvailable", "echo", "recordCalls"}) {
+            NAMES.put(name, Kind.FLAG);
+        }
+        NAMES.put("dialogAnswer", Kind.WHOLE);
+        NAMES.put("elapsedRealTime", Kind.MILLIS);
+        PREFIXES.put("leaderboardScore.", Kind.SCORE);
+        PREFIXES.put("price.", Kind.PRICE);
+    }
+
+    /** What is wrong with giving the setting this value, or null when nothing is. */
+    public static String problem(String name, String value) {
+        Kind kind = kindOf(name);
+        if (kind == null) return "unknown setting " + name;
+        if (value == null) return name + " needs a value";
+        switch (kind) {
+            case TEXT:
+                return null;
+            case FLAG:
+                return value.equals("true") || value.equals("false") ? null : name + " takes true or false";
+            case WHOLE:
+                try {
+                    Integer.parseInt(value);
+                    return null;
+                } catch (NumberFormatException e) {
+                    return name + " takes a whole number";
+                }
+            case SCORE:
+                try {
+                    Long.parseLong(value);
+                    return null;
+                } catch (NumberFormatException e) {
+                    return name + " takes a whole number";
+                }
+            case MILLIS:
+                if (value.isEmpty()) return null;
+                try {
+                    if (Long.parseLong(value) >= 0) return null;
+                } catch (NumberFormatException e) {
+                    // reported below
+                }
+                return name + " takes a whole number of milliseconds from 0, or nothing for the real clock";
+            case PRICE:
+                try {
+                    float price = Float.parseFloat(value);
+                    if (Float.isFinite(price) && price >= 0) return null;
+                } catch (NumberFormatException e) {
+                    // reported below
+                }
+                return name + " takes a price from 0";
+        }
+        return null;
+    }
+
+    private static Kind kindOf(String name) {
+        if (name == null) return null;
+        Kind kind = NAMES.get(name);
+        if (kind != null) return kind;
+        for (Map.Entry<String, Kind> prefix : PREFIXES.entrySet()) {
+            if (name.startsWith(prefix.getKey()) && name.length() > prefix.getKey().length()) return prefix.getValue();
+        }
+        return null;
+    }
+}

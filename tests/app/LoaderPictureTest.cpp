@@ -1,0 +1,120 @@
+#include "app/SceneIds.h"
+#include "engine/debugdraw/DebugPicture.h"
+#include "engine/debugdraw/PngFile.h"
+#include "engine/director/Director.h"
+#include "engine/director/GlView.h"
+#include "engine/labels/Label.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "frontend/MainMenu.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/BridgeTest.h"
+#include "tests/support/Pictures.h"
+
+#include <jni.h>
+
+#include <functional>
+
+// The desktop launcher's script line "scene ID".
+extern "C" void Java_com_grimnet_engine_EngineGlue_nativeChangeScene(JNIEnv*, jclass, jint id);
+
+namespace {
+
+using engine::Rgb;
+
+// Over the real bridge, so the loading text comes from the activity's text table as on the desktop host.
+class LoaderPicture : public testing_support::BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        resetShellState();
+    }
+    void TearDown() override {
+        resetShellState();
+        BridgeTest::TearDown();
+    }
+    static engine::Scene* running() { return engine::Director::shared().runningScene(); }
+
+    static void collect(engine::Node* node, const std::function<bool(engine::Node*)>& wanted,
+                        std::vector<engine::Node*>& found) {
+        if (wanted(node)) found.push_back(node);
+        for (engine::Node* child : node->children())
+            collect(child, wanted, found);
+    }
+    static engine::Sprite* spriteOfFrame(const std::string& frame) {
+        std::vector<engine::Node*> found;
+        collect(running(), [&](engine::Node* n) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(n);
+            return sprite && sprite->frameName() == frame;
+        }, found);
+        return found.empty() ? nullptr : static_cast<engine::Sprite*>(found.front());
+    }
+    static std::vector<engine::Node*> labels() {
+        std::vector<engine::Node*> found;
+        collect(running(), [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; }, found);
+        return found;
+    }
+    // The node's content rectangle in frame pixels (axis-aligned bounds).
+    static engine::Rect framePixels(const engine::Node* node) {
+        const engine::GlView* view = engine::Director::shared().glView();
+        engine::Mat4 world = node->localToWorld();
+        const engine::Size& size = node->contentSize();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (engine::Vec2 p : {engine::Vec2(0, 0), engine::Vec2(size.width, 0), engine::Vec2(0, size.height),
+                               engine::Vec2(size.width, size.height)}) {
+            engine::Vec2 q = world.transformPoint(p);
+            q = engine::Vec2(q.x * view->scaleX() + view->viewportOrigin().x,
+                             q.y * view->scaleY() + view->viewportOrigin().y);
+            x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+        }
+        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    static bool isMissingRed(const Rgb& c) { return c.r > 200 && c.g < 80 && c.b < 80; }
+
+    engine::Harness harness;
+};
+
+TEST_F(LoaderPicture, ShowsTheBadgeTheIconAndTheLoadingTextWhereTheirNodesStand) {
+    MainMenu* menu = MainMenu::create();
+    engine::Director::shared().start(menu);
+    harness.step();
+    Java_com_grimnet_engine_EngineGlue_nativeChangeScene(nullptr, nullptr, SceneIdMainMenu);
+    // Until the icon has faded in (the loader moves on a few frames later).
+    ASSERT_TRUE(harness.runUntil([] {
+        engine::Sprite* icon = running()->typeName() == "LoaderScene" ? spriteOfFrame("zombie_icon_loader_1.png")
+                                                                       : nullptr;
+        return icon && icon->displayedOpacity() == 255;
+    }));
+    const std::string path = picturePath("loader");
+    ASSERT_TRUE(harness.renderPNG(path));
+    engine::Image image;
+    ASSERT_TRUE(engine::readPng(path, image));
+
+    // Neither frame ships: each shows a red cross through its centre in a dotted outline.
+    for (const char* frame : {"empty_general_hud.png", "zombie_icon_loader_1.png"}) {
+        engine::Sprite* sprite = spriteOfFrame(frame);
+        ASSERT_NE(sprite, nullptr) << frame;
+        engine::Rect box = framePixels(sprite);
+        EXPECT_TRUE(isMissingRed(image.pixel(int(box.midX()), int(box.midY())))) << frame;
+        EXPECT_EQ(image.pixel(int(box.midX()), int(box.maxY()) + 3), Rgb{}) << frame << ": above it";
+    }
+    // The text: grey glyph pixels inside its label's box, none in a band of the box's height below it.
+    std::vector<engine::Node*> texts = labels();
+    ASSERT_FALSE(texts.empty());
+    engine::Rect box = framePixels(texts.front());
+    int inside = 0, below = 0;
+    for (int y = int(box.minY()); y < int(box.maxY()); ++y) {
+        for (int x = int(box.minX()); x < int(box.maxX()); ++x) {
+            Rgb c = image.pixel(x, y);
+            if (c != Rgb{}) {
+                ++inside;
+                EXPECT_TRUE(c.r == c.g && c.g == c.b) << "not grey at " << x << "," << y;
+            }
+            if (image.pixel(x, y - int(box.size.height)) != Rgb{}) ++below;
+        }
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(below, 0);
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "gameplay/PhysicsDebugDraw.h"
+
+#include "engine/debugdraw/DebugPicture.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/testkit/Harness.h"
+#include "tests/support/Pictures.h"
+
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Rgb;
+
+// The node the world's pixels live in, as the hunt's game layer is.
+class WorldLayer : public engine::Node {
+public:
+    static WorldLayer* create(b2World* world) {
+        auto* layer = new WorldLayer();
+        layer->init();
+        layer->_world = world;
+        layer->autorelease();
+        return layer;
+    }
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) override {
+        Node::visit(renderer, parentTransform, flags);
+        PhysicsDebugDraw::queue(renderer, _world, parentTransform * localToParent());
+    }
+
+private:
+    b2World* _world = nullptr;
+};
+
+// A 640 x 360 frame and design: ground 20 m wide along the bottom, a ball of 1 m radius, a box on a revolute joint.
+class PhysicsDebugDrawTest : public ::testing::Test {
+protected:
+    PhysicsDebugDrawTest() : harness(config()) {
+        b2BodyDef groundDef;
+        ground = world.CreateBody(&groundDef);
+        b2PolygonShape floor;
+        floor.SetAsBox(10, 0.5f, b2Vec2(10, 0.5f), 0);
+        ground->CreateFixture(&floor, 0);
+
+        b2BodyDef ballDef;
+        ballDef.type = b2_dynamicBody;
+        ballDef.position.Set(5, 5);
+        b2CircleShape circle;
+        circle.m_radius = 1;
+        world.CreateBody(&ballDef)->CreateFixture(&circle, 1);
+
+        b2BodyDef boxDef;
+        boxDef.type = b2_dynamicBody;
+        boxDef.position.Set(14, 6);
+        b2Body* box = world.CreateBody(&boxDef);
+        b2PolygonShape square;
+        square.SetAsBox(1, 1);
+        box->CreateFixture(&square, 1);
+        b2RevoluteJointDef joint;
+        joint.Initialize(ground, box, b2Vec2(14, 8));
+        world.CreateJoint(&joint);
+
+        world.SetDebugDraw(&draw);
+        scene = engine::Scene::create();
+        layer = WorldLayer::create(&world);
+        scene->addChild(layer);
+        engine::Director::shared().start(scene);
+        harness.step();
+    }
+    static engine::HarnessConfig config() {
+        engine::HarnessConfig c;
+        c.frameSize = engine::Size(640, 360);
+        return c;
+    }
+    static bool lit(const Rgb& c) { return c != Rgb{}; }
+
+    engine::Harness harness;
+    b2World world{b2Vec2(0, -25)};
+    b2Body* ground = nullptr;
+    PhysicsDebugDraw draw;
+    engine::Scene* scene = nullptr;
+    WorldLayer* layer = nullptr;
+};
+
+TEST_F(PhysicsDebugDrawTest, FlagsZeroDrawNothing) {
+    engine::Image image = engine::renderPicture();
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            ASSERT_FALSE(lit(image.pixel(x, y))) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(PhysicsDebugDrawTest, ShapesAndJointsShowAt32PixelsAMetreInTheLayersTransform) {
+    draw.SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
+    ASSERT_TRUE(harness.renderPNG(picturePath("physics-debug-draw")));
+    engine::Image image = engine::renderPicture();
+    EXPECT_TRUE(lit(image.pixel(320, 16)));  // inside the ground (0 to 32 px high)
+    EXPECT_FALSE(lit(image.pixel(320, 40))); // above it
+    EXPECT_TRUE(lit(image.pixel(160, 160))); // the ball's centre, (5, 5) m
+    EXPECT_FALSE(lit(image.pixel(160, 200)));
+    EXPECT_TRUE(lit(image.pixel(470, 192))); // the box, from 13 to 15 m by 5 to 7 m
+
+    // The camera moves the layer; the drawing goes with it.
+    layer->setPosition(100, 50);
+    image = engine::renderPicture();
+    EXPECT_TRUE(lit(image.pixel(260, 210)));
+    EXPECT_FALSE(lit(image.pixel(160, 160)));
+}
+
+TEST_F(PhysicsDebugDrawTest, EveryDrawingCallRecordsInPixels) {
+    engine::Renderer renderer;
+    renderer.addCustomCommand(0, [this] {
+        const b2Vec2 triangle[3] = {{0, 0}, {1, 0}, {0, 1}};
+        draw.DrawPolygon(triangle, 3, b2Color(1, 0, 0));
+        draw.DrawSolidPolygon(triangle, 3, b2Color(1, 0, 0));
+        draw.DrawCircle(b2Vec2(1, 1), 0.5f, b2Color(0, 1, 0));
+        draw.DrawSolidCircle(b2Vec2(1, 1), 0.5f, b2Vec2(1, 0), b2Color(0, 1, 0));
+        draw.DrawSegment(b2Vec2(0, 0), b2Vec2(2, 0), b2Color(0, 0, 1));
+        draw.DrawTransform(b2Transform(b2Vec2(1, 2), b2Rot(0)));
+        draw.DrawPoint(b2Vec2(3, 3), 4, b2Color(1, 1, 1));
+    });
+    renderer.execute();
+    const auto& primitives = renderer.debugPrimitives();
+    const auto& points = renderer.debugPoints();
+    using Kind = engine::DebugPrimitive::Kind;
+    const Kind kinds[] = {Kind::Polygon, Kind::SolidPolygon, Kind::Polygon, Kind::Circle, Kind::SolidCircle,
+                          Kind::Circle,  Kind::Segment,      Kind::Segment, Kind::Segment, Kind::Segment,
+                          Kind::Point};
+    ASSERT_EQ(primitives.size(), std::size(kinds));
+    for (std::size_t i = 0; i < primitives.size(); ++i)
+        EXPECT_EQ(primitives[i].kind, kinds[i]) << i;
+    EXPECT_EQ(points[primitives[0].firstPoint + 1], engine::Vec2(32, 0));
+    EXPECT_FLOAT_EQ(primitives[1].colour.a, 0.5f); // solid fills at half alpha
+    EXPECT_FLOAT_EQ(primitives[3].size, 16);
+    EXPECT_EQ(points[primitives[5].firstPoint], engine::Vec2(32, 32));
+    EXPECT_EQ(points[primitives[8].firstPoint + 1], engine::Vec2(32 + 0.4f * 32, 64)); // x axis
+    EXPECT_EQ(points[primitives[10].firstPoint], engine::Vec2(96, 96));
+    EXPECT_FLOAT_EQ(primitives[10].size, 4);
+}
+
+} // namespace

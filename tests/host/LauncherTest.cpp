@@ -1,0 +1,452 @@
+#include "engine/debugdraw/PngFile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Jvm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::Jvm;
+
+const std::string kLibrary = GAME_TEST_LIBRARY;
+const std::string kAssets = std::string(GAME_TEST_SOURCE_DIR) + "/assets";
+
+std::string text(JNIEnv* env, jstring s) {
+    if (!s) return "(null)";
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string result = chars;
+    env->ReleaseStringUTFChars(s, chars);
+    return result;
+}
+
+// The message of the UsageError the last call threw ("" when it threw none); any other exception fails.
+std::string takeUsageError(JNIEnv* env) {
+    jthrowable thrown = env->ExceptionOccurred();
+    if (!thrown) return "";
+    env->ExceptionClear();
+    jclass usage = env->FindClass("com/grimnet/engine/UsageError");
+    jclass throwable = env->FindClass("java/lang/Throwable");
+    auto message = static_cast<jstring>(
+        env->CallObjectMethod(thrown, env->GetMethodID(throwable, "getMessage", "()Ljava/lang/String;")));
+    EXPECT_FALSE(env->ExceptionCheck());
+    std::string result = text(env, message);
+    if (!env->IsInstanceOf(thrown, usage)) {
+        ADD_FAILURE() << "not a usage error: " << result;
+        result = "(other exception) " + result;
+    }
+    env->DeleteLocalRef(message);
+    env->DeleteLocalRef(throwable);
+    env->DeleteLocalRef(usage);
+    env->DeleteLocalRef(thrown);
+    return result;
+}
+
+struct Parsed {
+    std::string problem;
+    int width = 0;
+    int height = 0;
+    float dpi = 0;
+    int frames = 0;
+    bool realtime = false;
+};
+
+// LaunchOptions.parse of the library and the assets, then these arguments (a later option wins).
+Parsed parseOptions(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--lib", kLibrary, "--assets", kAssets};
+    args.insert(args.end(), extra.begin(), extra.end());
+    JNIEnv* env = Jvm::env();
+    jclass stringClass = env->FindClass("java/lang/String");
+    jobjectArray array = env->NewObjectArray(jsize(args.size()), stringClass, nullptr);
+    for (size_t i = 0; i < args.size(); ++i) {
+        jstring arg = env->NewStringUTF(args[i].c_str());
+        env->SetObjectArrayElement(array, jsize(i), arg);
+        env->DeleteLocalRef(arg);
+    }
+    jclass options = env->FindClass("com/grimnet/engine/LaunchOptions");
+    jmethodID parse =
+        env->GetStaticMethodID(options, "parse", "([Ljava/lang/String;)Lcom/grimnet/engine/LaunchOptions;");
+    jobject result = env->CallStaticObjectMethod(options, parse, array);
+    Parsed parsed;
+    parsed.problem = takeUsageError(env);
+    if (result) {
+        parsed.width = env->GetIntField(result, env->GetFieldID(options, "width", "I"));
+        parsed.height = env->GetIntField(result, env->GetFieldID(options, "height", "I"));
+        parsed.dpi = env->GetFloatField(result, env->GetFieldID(options, "dpi", "F"));
+        parsed.frames = env->GetIntField(result, env->GetFieldID(options, "frames", "I"));
+        parsed.realtime = env->GetBooleanField(result, env->GetFieldID(options, "realtime", "Z")) == JNI_TRUE;
+        env->DeleteLocalRef(result);
+    }
+    env->DeleteLocalRef(options);
+    env->DeleteLocalRef(array);
+    env->DeleteLocalRef(stringClass);
+    return parsed;
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        char name[] = "/tmp/launcher-test-XXXXXX";
+        _path = mkdtemp(name);
+    }
+    ~TempFolder() { std::filesystem::remove_all(_path); }
+    std::string write(const std::string& name, const std::string& contents) const {
+        std::string path = _path + "/" + name;
+        std::ofstream(path) << contents;
+        return path;
+    }
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+struct Step {
+    int frame;
+    std::string command;
+    std::string text;
+    int id;
+    float x;
+    float y;
+};
+
+struct ReadScript {
+    std::string problem;
+    std::vector<Step> steps;
+};
+
+ReadScript readScript(const std::string& path) {
+    JNIEnv* env = Jvm::env();
+    auto checked = [env](auto result) {
+        EXPECT_FALSE(env->ExceptionCheck());
+        return result;
+    };
+    jclass fileClass = env->FindClass("java/io/File");
+    jstring jpath = env->NewStringUTF(path.c_str());
+    jobject file = env->NewObject(fileClass, env->GetMethodID(fileClass, "<init>", "(Ljava/lang/String;)V"), jpath);
+    jobject nioPath =
+        checked(env->CallObjectMethod(file, env->GetMethodID(fileClass, "toPath", "()Ljava/nio/file/Path;")));
+    jclass script = env->FindClass("com/grimnet/engine/Script");
+    jobject list = env->CallStaticObjectMethod(
+        script, env->GetStaticMethodID(script, "read", "(Ljava/nio/file/Path;)Ljava/util/List;"), nioPath);
+    ReadScript read;
+    read.problem = takeUsageError(env);
+    if (list) {
+        jclass listClass = env->FindClass("java/util/List");
+        jclass stepClass = env->FindClass("com/grimnet/engine/Script$Step");
+        jclass enumClass = env->FindClass("java/lang/Enum");
+        jint n = checked(env->CallIntMethod(list, env->GetMethodID(listClass, "size", "()I")));
+        for (jint i = 0; i < n; ++i) {
+            jobject step =
+                checked(env->CallObjectMethod(list, env->GetMethodID(listClass, "get", "(I)Ljava/lang/Object;"), i));
+            jobject command =
+                env->GetObjectField(step, env->GetFieldID(stepClass, "command", "Lcom/grimnet/engine/Script$Command;"));
+            auto commandName = static_cast<jstring>(
+                checked(env->CallObjectMethod(command, env->GetMethodID(enumClass, "name", "()Ljava/lang/String;"))));
+            auto stepText = static_cast<jstring>(
+                env->GetObjectField(step, env->GetFieldID(stepClass, "text", "Ljava/lang/String;")));
+            read.steps.push_back({env->GetIntField(step, env->GetFieldID(stepClass, "frame", "I")),
+                                  text(env, commandName), text(env, stepText),
+                                  env->GetIntField(step, env->GetFieldID(stepClass, "id", "I")),
+                                  env->GetFloatField(step, env->GetFieldID(stepClass, "x", "F")),
+                                  env->GetFloatField(step, env->GetFieldID(stepClass, "y", "F"))});
+            env->DeleteLocalRef(stepText);
+            env->DeleteLocalRef(commandName);
+            env->DeleteLocalRef(command);
+            env->DeleteLocalRef(step);
+        }
+        env->DeleteLocalRef(enumClass);
+        env->DeleteLocalRef(stepClass);
+        env->DeleteLocalRef(listClass);
+        env->DeleteLocalRef(list);
+    }
+    env->DeleteLocalRef(script);
+    env->DeleteLocalRef(nioPath);
+    env->DeleteLocalRef(file);
+    env->DeleteLocalRef(jpath);
+    env->DeleteLocalRef(fileClass);
+    return read;
+}
+
+// A java process of its own cannot load the instrumented library of a sanitizer build.
+#ifdef GAME_TEST_SANITIZED
+#define SKIP_IN_SANITIZER_BUILDS() GTEST_SKIP() << "a plain java process cannot load the sanitized library"
+#else
+#define SKIP_IN_SANITIZER_BUILDS() (void)0
+#endif
+
+std::vector<std::string> launcherCommand(const TempFolder& data, const std::vector<std::string>& properties = {}) {
+    std::vector<std::string> argv = {GAME_TEST_JAVA, "-Dgame.dataDir=" + data.path() + "/data",
+                                     std::string("-Dgame.strings=") + GAME_TEST_SOURCE_DIR + "/host/strings"};
+    argv.insert(argv.end(), properties.begin(), properties.end());
+    for (const char* word : {"-cp", GAME_TEST_BINARY_DIR "/host/game_host.jar", "com.grimnet.engine.Launcher"})
+        argv.push_back(word);
+    return argv;
+}
+
+std::vector<std::string> lines(const std::string& textBlock) {
+    std::vector<std::string> result;
+    std::istringstream in(textBlock);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+// Calls into the launcher's classes in the test VM; the VM's JNI checks must stay quiet.
+class LauncherClasses : public ::testing::Test {
+protected:
+    void SetUp() override { Jvm::takeVmOutput(); }
+    void TearDown() override { EXPECT_EQ(Jvm::takeVmOutput(), ""); }
+};
+using LaunchOptions = LauncherClasses;
+using LauncherScript = LauncherClasses;
+
+TEST_F(LaunchOptions, RefusesEachBadOptionNamingIt) {
+    const std::string sizeRule = "takes WIDTHxHEIGHT in whole pixels from 1 to 8192";
+    const std::string dpiRule = "takes a density from 1 to 2000 dots per inch";
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{"--size", "0x0"}, "--size 0x0: " + sizeRule},
+        {{"--size", "-1280x720"}, "--size -1280x720: " + sizeRule},
+        {{"--size", "1280x99999999999"}, "--size 1280x99999999999: " + sizeRule},
+        {{"--size", "8193x720"}, "--size 8193x720: " + sizeRule},
+        {{"--size", "1280"}, "--size 1280: " + sizeRule},
+        {{"--size", "1280x720x2"}, "--size 1280x720x2: " + sizeRule},
+        {{"--dpi", "0"}, "--dpi 0: " + dpiRule},
+        {{"--dpi", "-320"}, "--dpi -320: " + dpiRule},
+        {{"--dpi", "NaN"}, "--dpi NaN: " + dpiRule},
+        {{"--dpi", "Infinity"}, "--dpi Infinity: " + dpiRule},
+        {{"--dpi", "1e30"}, "--dpi 1e30: " + dpiRule},
+        {{"--dpi", "dense"}, "--dpi dense: " + dpiRule},
+        {{"--frames", "-1"}, "--frames -1: takes a whole number of frames from 0"},
+        {{"--frames", "9999999999"}, "--frames 9999999999: takes a whole number of frames from 0"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--assets", "/nonexistent/assets"}, "--assets /nonexistent/assets: no such folder"},
+        {{"--assets", kLibrary}, "--assets " + kLibrary + ": no such folder"},
+        {{"--lib", "/nonexistent/libgame.so"}, "--lib /nonexistent/libgame.so: no such file"},
+        {{"--script", "/nonexistent/session.txt"}, "--script /nonexistent/session.txt: no such file"},
+        {{"--script", kAssets}, "--script " + kAssets + ": no such file"},
+        {{"--services", "/nonexistent/services.plist"}, "--services /nonexistent/services.plist: no such file"},
+        {{"--pictures", kLibrary}, "--pictures " + kLibrary + ": not a folder"},
+        {{"--fast"}, "unknown option --fast"},
+        {{"640x480"}, "unknown option 640x480"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseOptions(c.args).problem, c.problem) << c.args[0];
+}
+
+TEST_F(LaunchOptions, AcceptsSaneValues) {
+    Parsed parsed = parseOptions({"--size", "800x480", "--dpi", "160.5", "--frames", "0", "--realtime"});
+    EXPECT_EQ(parsed.problem, "");
+    EXPECT_EQ(parsed.width, 800);
+    EXPECT_EQ(parsed.height, 480);
+    EXPECT_FLOAT_EQ(parsed.dpi, 160.5f);
+    EXPECT_EQ(parsed.frames, 0);
+    EXPECT_TRUE(parsed.realtime);
+
+    Parsed defaults = parseOptions({});
+    EXPECT_EQ(defaults.problem, "");
+    EXPECT_EQ(defaults.width, 1280);
+    EXPECT_EQ(defaults.height, 720);
+    EXPECT_EQ(defaults.frames, -1);
+    EXPECT_FALSE(defaults.realtime);
+}
+
+TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
+    struct Case {
+        const char* line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"10 tap", "tap takes X Y"},
+        {"10 tap 1 2 3", "tap takes X Y"},
+        {"10 down x 1 2", "the touch ID is a whole number from 0"},
+        {"10 move -1 1 2", "the touch ID is a whole number from 0"},
+        {"10 up 1 2", "up takes ID X Y"},
+        {"10 tap NaN 3", "X is a finite number of frame pixels"},
+        {"10 tap 1 Infinity", "Y is a finite number of frame pixels"},
+        {"10 set", "set takes NAME VALUE"},
+        {"10 set signedIn", "set takes NAME VALUE"},
+        {"10 set bogus 1", "unknown setting bogus"},
+        {"10 set signedIn yes", "signedIn takes true or false"},
+        {"10 set dialogAnswer first", "dialogAnswer takes a whole number"},
+        {"10 set price.coins -1", "price.coins takes a price from 0"},
+        {"10 set elapsedRealTime -5", "elapsedRealTime takes a whole number of milliseconds from 0, or nothing for the "
+                                      "real clock"},
+        {"10 background now", "background takes no arguments"},
+        {"10 quit 1", "quit takes no arguments"},
+        {"10 jump", "unknown command jump"},
+        {"10 scene 0", "the scene is a whole number from 1 to 5"},
+        {"10 scene 6", "the scene is a whole number from 1 to 5"},
+        {"10 scene menu", "the scene is a whole number from 1 to 5"},
+        {"10 scene", "scene takes SCENE"},
+        {"10 picture", "picture takes PICTURE"},
+        {"10 picture ../../etc/x", "a picture's name has letters, digits, '_' and '-' only"},
+        {"10 picture a.png", "a picture's name has letters, digits, '_' and '-' only"},
+        {"10", "a command must follow the frame"},
+        {"0 tap 1 2", "a line starts with its frame, a whole number from 1"},
+        {"tap 1 2", "a line starts with its frame, a whole number from 1"},
+        {"99999999999 quit", "a line starts with its frame, a whole number from 1"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        // The bad line is the third: a comment and a good line come first.
+        std::string path = folder.write("session.txt", std::string("# a session\n10 tap 1 2\n") + c.line + "  # why\n");
+        EXPECT_EQ(readScript(path).problem, "script " + path + " line 3 \"" + c.line + "\": " + c.problem);
+    }
+}
+
+TEST_F(LauncherScript, ReadsCheckedStepsInFrameOrder) {
+    TempFolder folder;
+    std::string path = folder.write("session.txt", "# comment only\n\n"
+                                                   "120 down 1 300.5 200\n"
+                                                   "60 tap 640 360\n"
+                                                   "120 up 1 310 -4\n"
+                                                   "  90   set   signedIn   true  # sign in first\n"
+                                                   "200 quit\n");
+    ReadScript read = readScript(path);
+    ASSERT_EQ(read.problem, "");
+    ASSERT_EQ(read.steps.size(), 5u);
+    const Step expected[] = {{60, "TAP", "tap 640 360", 0, 640, 360},
+                             {90, "SET", "set signedIn true", 0, 0, 0},
+                             {120, "DOWN", "down 1 300.5 200", 1, 300.5f, 200},
+                             {120, "UP", "up 1 310 -4", 1, 310, -4},
+                             {200, "QUIT", "quit", 0, 0, 0}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(read.steps[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(read.steps[i].command, expected[i].command) << i;
+        EXPECT_EQ(read.steps[i].text, expected[i].text) << i;
+        EXPECT_EQ(read.steps[i].id, expected[i].id) << i;
+        EXPECT_FLOAT_EQ(read.steps[i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(read.steps[i].y, expected[i].y) << i;
+    }
+}
+
+// The launcher as a user runs it: bad input ends it with one line and status 2 before the library starts.
+TEST(Launcher, RefusesBadInputBeforeAnythingStarts) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    std::string script = folder.write("session.txt", "60 tap 640 360\n120 background\n130 set\n360 quit\n");
+    struct Case {
+        std::vector<std::string> properties;
+        std::vector<std::string> args;
+        bool inEmptyFolder;  // where the default asset folder does not exist
+        std::string message; // the line, or how it starts
+    };
+    const Case cases[] = {
+        {{},
+         {"--lib", kLibrary, "--assets", kAssets, "--size", "0x0"},
+         false,
+         "launcher: --size 0x0: takes WIDTHxHEIGHT in whole pixels from 1 to 8192"},
+        {{},
+         {"--lib", kLibrary, "--assets", kAssets, "--script", script},
+         false,
+         "launcher: script " + script + " line 3 \"130 set\": set takes NAME VALUE"},
+        {{"-Dgame.dialogAnswer=yes"},
+         {"--lib", kLibrary, "--assets", kAssets},
+         false,
+         "launcher: -Dgame.dialogAnswer=yes: dialogAnswer takes a whole number"},
+        {{}, {"--lib", kLibrary}, true, "launcher: --assets assets: no such folder"},
+        {{}, {"--lib", script, "--assets", kAssets}, false, "launcher: --lib " + script + ": not a shared library"},
+    };
+    for (const Case& c : cases) {
+        ChildProcess child;
+        if (c.inEmptyFolder) child.workingFolder = folder.path();
+        std::vector<std::string> argv = launcherCommand(folder, c.properties);
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        ASSERT_TRUE(child.run(argv));
+        EXPECT_EQ(child.status, 2) << c.message;
+        // One line, naming what was wrong.
+        EXPECT_EQ(child.err.compare(0, c.message.size(), c.message), 0) << child.err;
+        EXPECT_EQ(std::count(child.err.begin(), child.err.end(), '\n'), 1) << child.err;
+        EXPECT_EQ(child.err.back(), '\n');
+        EXPECT_EQ(child.out, "") << "nothing started";
+    }
+}
+
+// Java's lines, the library's log and the game's own prints share one file: each line whole, each where it
+// was made. The version check prints the version's parts ("1", "0", "0") right after its log line.
+TEST(Launcher, SessionLinesStayWholeAndInOrder) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    std::string services =
+        folder.write("services.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                       "<key>fileStore</key><string>http://127.0.0.1:9/</string></dict></plist>\n");
+    ChildProcess child;
+    child.mergeOutput = true;
+    std::vector<std::string> argv = launcherCommand(folder);
+    for (const std::string& arg :
+         {std::string("--lib"), kLibrary, std::string("--assets"), kAssets, std::string("--services"), services,
+          std::string("--script"), std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"})
+        argv.push_back(arg);
+    ASSERT_TRUE(child.run(argv));
+    ASSERT_EQ(child.status, 0) << child.out;
+
+    std::vector<std::string> all = lines(child.out);
+    const std::regex secondPrefix(".+[VDIWE]/[A-Za-z]+: ");
+    for (const std::string& line : all)
+        EXPECT_FALSE(std::regex_search(line, secondPrefix)) << "two lines in one: " << line;
+    auto at = [&](const std::string& line, size_t from = 0) {
+        auto it = std::find(all.begin() + long(from), all.end(), line);
+        return it == all.end() ? std::string::npos : size_t(it - all.begin());
+    };
+    size_t foreground = at("I/Launcher: frame 240: foreground");
+    size_t check = at("D/main: Version check from AnalyticsTracker", foreground);
+    size_t tap = at("I/Launcher: frame 300: tap 640 400", foreground);
+    ASSERT_NE(check, std::string::npos) << child.out;
+    ASSERT_NE(tap, std::string::npos);
+    size_t parts = at("1", check);
+    ASSERT_LT(parts, tap) << "printed late: held in a buffer";
+    EXPECT_EQ(all[parts + 1], "0");
+    EXPECT_EQ(all[parts + 2], "0");
+}
+
+// The default session leaves its pictures; the loader's shows the badge, the icon and the loading text where the
+// loader puts them: at 1280 x 720 and 320 dpi one design point is one frame pixel, the badge's lower-left corner
+// sits at (w / 2, h / 2 + 40), the icon is centred on that corner, the text 80 points below it.
+TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string pictures = folder.path() + "/pictures";
+    ChildProcess child;
+    std::vector<std::string> argv = launcherCommand(folder);
+    for (const std::string& arg :
+         {std::string("--lib"), kLibrary, std::string("--assets"), kAssets, std::string("--pictures"), pictures,
+          std::string("--script"), std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"})
+        argv.push_back(arg);
+    ASSERT_TRUE(child.run(argv));
+    ASSERT_EQ(child.status, 0) << child.err;
+    for (const char* name : {"preloader", "menu", "loader", "end"}) {
+        const std::string path = pictures + "/" + name + ".png";
+        EXPECT_NE(child.out.find("I/Launcher: picture " + path + "\n"), std::string::npos) << name;
+        engine::Image image;
+        ASSERT_TRUE(engine::readPng(path, image)) << name;
+        EXPECT_EQ(image.width(), 1280);
+        EXPECT_EQ(image.height(), 720);
+    }
+    engine::Image loader;
+    ASSERT_TRUE(engine::readPng(pictures + "/loader.png", loader));
+    auto missingRed = [](const engine::Rgb& c) { return c.r > 200 && c.g < 80 && c.b < 80; };
+    EXPECT_TRUE(missingRed(loader.pixel(640 + 32, 400 + 32))) << "the badge's cross (a 64-point placeholder)";
+    EXPECT_TRUE(missingRed(loader.pixel(640, 400))) << "the icon's cross";
+    int text = 0;
+    for (int y = 300; y < 330; ++y) {
+        for (int x = 590; x < 690; ++x) {
+            engine::Rgb c = loader.pixel(x, y);
+            if (c != engine::Rgb{} && c.r == c.g && c.g == c.b) ++text;
+        }
+    }
+    EXPECT_GT(text, 50) << "grey text below the badge";
+    EXPECT_EQ(loader.pixel(100, 100), engine::Rgb{});
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// A picture of a test level with its physics drawn: ground and borders, two holes, a bush and two pieces of
+// scenery, where the level put them. build/pictures/level-foundation.png.
+
+#include "LevelFixture.h"
+
+#include "app/GNUtils.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "engine/debugdraw/DebugPicture.h"
+#include "gameplay/PhysicsDebugDraw.h"
+#include "hud/MaskedActorContainer.h"
+#include "levels/LevelItemBush.h"
+#include "levels/SceneryItem.h"
+#include "levels/SpawnPoint.h"
+#include "tests/support/Pictures.h"
+
+namespace {
+
+// The hunt's game layer: level pixels, with the physics drawn over them.
+class GameLayer : public engine::Node {
+public:
+    explicit GameLayer(b2World* world) : _world(world) {}
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) override {
+        Node::visit(renderer, parentTransform, flags);
+        PhysicsDebugDraw::queue(renderer, _world, parentTransform * localToParent());
+    }
+
+private:
+    b2World* _world;
+};
+
+// Level (0, 0) sits at picture pixel (640, 300).
+constexpr float kOriginX = 640, kOriginY = 300;
+
+// Something is drawn within a few pixels of the level point.
+bool lit(const engine::Image& image, float levelX, float levelY) {
+    const int cx = static_cast<int>(kOriginX + levelX), cy = static_cast<int>(kOriginY + levelY);
+    for (int y = cy - 3; y <= cy + 3; ++y)
+        for (int x = cx - 3; x <= cx + 3; ++x)
+            if (image.pixel(x, y) != engine::Rgb{}) return true;
+    return false;
+}
+
+} // namespace
+
+class LevelPicture : public LevelTest {};
+
+TEST_F(LevelPicture, ATestLevelShowsItsHolesBushAndSceneryWhereTheLevelPutThem) {
+    GameLayer* view = new GameLayer(&world);
+    view->init();
+    view->autorelease();
+    view->setPosition(kOriginX, kOriginY);
+    scene->addChild(view);
+    // The middle and front layers share the game layer's level pixels.
+    middle->removeFromParent(false);
+    view->addChild(middle.get());
+    front->removeFromParent(false);
+    view->addChild(front.get(), 1);
+
+    level = Level::createWithWorld(&world, middle, &bodies);
+    level->_levelInfo = LevelInfo::create();
+    level->_leftBottomBorder = engine::Vec2(-600, -300);
+    level->_rightTopBorder = engine::Vec2(600, 600);
+    level->configureLevelWithWorld(&world, middle);
+    view->addChild(level.get());
+
+    // Ground 40 px deep along the level, a wooden step and a rock.
+    b2Vec2 floor[] = {{-600.0f / 32, -40.0f / 32}, {600.0f / 32, -40.0f / 32}, {600.0f / 32, 0}, {-600.0f / 32, 0}};
+    level->createGroundShapeWithVerts(floor, 4, LevelMaterialGround);
+    b2Vec2 step[] = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
+    level->createGroundShapeWithVerts(step, 4, LevelMaterialWood, engine::Vec2(-560, 0), engine::Vec2(0, 0), false);
+    b2Vec2 rock[] = {{-1, 0}, {1, 0}, {0, 1.5f}};
+    level->createGroundShapeWithVerts(rock, 3, LevelMaterialRock, engine::Vec2(480, 0), engine::Vec2(0, 0), true);
+
+    // Two holes, the first with a zombie peeking near a bait.
+    auto container = level->addMaskedActorContainerWithYOffset(0);
+    auto peeking =
+        level->addEnemyGroundSpawnPointAtPosition(engine::Vec2(-300, 0), true, true, container, GroundSpawnHole);
+    auto quiet =
+        level->addEnemyGroundSpawnPointAtPosition(engine::Vec2(200, 0), false, true, container, GroundSpawnHole);
+    peeking->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(20)));
+    peeking->enableSpawnPoint();
+    peeking->_isBaitNearby = true;
+    peeking->_baitPosition = engine::Vec2(-200, 0);
+    peeking->_playerPosition = engine::Vec2(500, 0);
+
+    // A bush over its area, swinging.
+    auto bushFront = GNUtils::createSprite("swamp_bush_1.png");
+    bushFront->setAnchorPoint(engine::Vec2(0.5f, 0));
+    bushFront->setPosition(0, 0);
+    auto bushBack = GNUtils::createSprite("swamp_bush_1_back.png");
+    bushBack->setAnchorPoint(engine::Vec2(0.5f, 0));
+    bushBack->setPosition(0, 10);
+    middle->addBatchNodeItem(bushBack, 2);
+    middle->addBatchNodeItem(bushFront, 9);
+    auto bush = LevelItemBush::createWithFrontBush(bushFront, bushBack);
+    level->addBushActionArea(engine::Rect(-60, 0, 120, 100), bush, 1);
+    bush->swingWithSpeed(10);
+
+    // A ground branch and a trunk's branch on their joints.
+    auto branch =
+        SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(-100, 0), 2, 0);
+    auto trunk =
+        SceneryItem::createSceneryItemToWorld(&world, &bodies, level->_groundBody, engine::Vec2(400, 0), 5, 11);
+    ASSERT_TRUE(branch && trunk);
+    middle->addBatchNodeItem(branch, 3);
+    middle->addBatchNodeItem(trunk, 3);
+
+    PhysicsDebugDraw draw;
+    draw.SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
+    world.SetDebugDraw(&draw);
+    for (int i = 0; i < 60; ++i) {
+        world.Step(1.0f / 60, 12, 6);
+        branch->followBody();
+        trunk->followBody();
+        harness.step();
+    }
+    EXPECT_TRUE(peeking->_isPeeking);
+
+    ASSERT_TRUE(harness.renderPNG(picturePath("level-foundation")));
+    const engine::Image image = engine::renderPicture();
+    EXPECT_TRUE(lit(image, 0, -20));     // the ground
+    EXPECT_TRUE(lit(image, -500, 32));   // the wooden step, 64 px high
+    EXPECT_TRUE(lit(image, 480, 20));    // the rock
+    EXPECT_TRUE(lit(image, -300, 0));    // the peeking hole
+    EXPECT_TRUE(lit(image, 200, 0));     // the quiet hole
+    EXPECT_TRUE(lit(image, 0, 30));      // the bush
+    EXPECT_TRUE(lit(image, -100, 40));   // the ground branch, standing up from its pivot
+    EXPECT_TRUE(lit(image, 400, 0));     // the trunk's branch on its joint
+    EXPECT_TRUE(lit(image, -300, -60));  // the peeking hole's zombie icon, in the front layer
+    EXPECT_FALSE(lit(image, -450, 200)); // open sky
+    world.SetDebugDraw(nullptr);
+}
