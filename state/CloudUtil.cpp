@@ -206,6 +206,11 @@ void CloudUtil::tryToUpdateCurrentGameStateToCloud(bool force) {
 }
 
 void CloudUtil::saveLocalDataToCloud(float) {
+    // Before the saved progress has arrived the image would be a new game's, and would replace the player's.
+    if (GameData::isSavedProgressPending()) {
+        GNLOG::LOG("CloudUtil: the saved progress has not arrived yet; nothing uploaded");
+        return;
+    }
     const engine::ValueMap image = GameData::sharedData()->getGameProgressDictionary();
     if (image.empty()) return;
     _startSaveDelay();

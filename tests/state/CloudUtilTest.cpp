@@ -6,6 +6,7 @@
 #include "frontend/SettingsScene.h"
 #include "platform/CloudWrapper.h"
 #include "platform/PropertyListText.h"
+#include "platform/SaveLoadWrapper.h"
 #include "state/GameDataValues.h"
 #include "tests/state/GameDataFixture.h"
 #include "tests/support/Jvm.h"
@@ -181,6 +182,18 @@ TEST_F(CloudUtilTest, PushesWaitHalfASecondAndThenAMinuteUnlessForced) {
     util->enteredBackground();
     stepFrames(60);
     EXPECT_EQ(uploads(), 3);
+}
+
+// An image built before the saved progress has arrived would be a new game's: it never reaches the cloud.
+TEST_F(CloudUtilTest, NothingIsUploadedBeforeTheSavedProgressHasArrived) {
+    auto util = startedUtil();
+    gn::SaveLoadWrapper::preloadDictionary("kfkjbnn44gfkj");
+    util->saveLocalDataToCloud(0);
+    EXPECT_EQ(uploads(), 0);
+    EXPECT_TRUE(log.contains("CloudUtil: the saved progress has not arrived yet; nothing uploaded"));
+    settle();
+    util->saveLocalDataToCloud(0);
+    EXPECT_EQ(uploads(), 1);
 }
 
 TEST_F(CloudUtilTest, AnUploadCarriesProgressAndPlayedTime) {
