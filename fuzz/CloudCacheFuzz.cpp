@@ -1,33 +1,25 @@
 // The cloud cache file holds the bytes of the platform's saved game as they came down: any bytes there must read
 // as the same dictionary the property-list reader gives, and the cloud rules must read its values without a crash.
 #include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "engine/io/Files.h"
 #include "platform/CloudWrapper.h"
 #include "platform/PropertyListText.h"
-#include "state/CloudUtil.h"
-#include "state/GameData.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string folder() {
-    static std::string path = [] {
-        char pattern[] = "/tmp/cloudfuzz.XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) std::abort();
-        return std::string(made) + "/";
-    }();
-    return path;
+const std::string& folder() {
+    return fuzz_support::writableScratchFolder("cloudfuzz");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (engine::Log::setEcho(false), engine::Files::shared().setWritableFolder(folder()), true);
+    static bool ready = (folder(), true);
     (void)ready;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (!engine::Files::shared().writeText(folder() + "cloudcache", bytes)) std::abort();
@@ -36,13 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gn::readPropertyListFile(bytes, expected);
     if (!(image == expected)) std::abort();
 
-    GameData::problemInProgressImage(image);
-    CloudUtil::playerLevelFromDictionary(image);
-    CloudUtil::timePlayedFromDictionary(image);
-    CloudUtil::secondsPlayedFromDictionary(image);
-    CloudUtil::timeStampFromDictionary(image);
-    CloudUtil::deviceIdFromDictionary(image);
-    CloudUtil::saveVersionFromDictionary(image);
+    fuzz_support::readCloudImage(image);
     // A wrapped image is what a state change adopts.
     auto wrapped = image.find("fhhnvsjajdda");
     if (wrapped != image.end()) GameData::problemInProgressImage(wrapped->second.map());

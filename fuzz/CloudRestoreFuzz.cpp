@@ -1,7 +1,6 @@
 // A cloud image comes from another device: restoring any image that reads as a dictionary must not crash, must
 // refuse a damaged one with local progress untouched, and must leave an accepted one's progress within range.
-#include "app/TimerController.h"
-#include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/PropertyListText.h"
 #include "state/GameData.h"
 
@@ -21,11 +20,7 @@ void check(bool holds) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static GameData* game = [] {
-        engine::Log::setEcho(false);
-        TimerController::setClockForTesting([] { return kNow; });
-        return GameData::sharedData().get();
-    }();
+    GameData* game = &fuzz_support::gameAtFixedTime(kNow);
     engine::ValueMap image;
     if (!gn::readPropertyListFile(std::string(reinterpret_cast<const char*>(data), size), image)) return 0;
 

@@ -1,9 +1,8 @@
 // Every saved group comes back from the device or the cloud as a dictionary anyone may have damaged. Fed random
 // dictionaries built on each group's own keys, a group's reader must not crash, must leave every field within its
 // range, and what it then saves must read back to the same group (values as the property-list text keeps them).
-#include "app/TimerController.h"
 #include "content/MachineIds.h"
-#include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/PropertyListText.h"
 #include "state/GameData.h"
 #include "state/StoredZombiesDataObject.h"
@@ -200,11 +199,7 @@ const Group kGroups[] = {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static GameData* game = [] {
-        engine::Log::setEcho(false);
-        TimerController::setClockForTesting([] { return kNow; });
-        return GameData::sharedData().get();
-    }();
+    GameData* game = &fuzz_support::gameAtFixedTime(kNow);
     FuzzedDataProvider in(data, size);
     const Group& group = kGroups[in.ConsumeIntegralInRange<size_t>(0, std::size(kGroups) - 1)];
 

@@ -1,6 +1,7 @@
 // The host's --services file and the game-services settings file are property lists a person writes: any bytes
 // must load or be refused without a crash, and only texts may become service addresses or platform ids.
 #include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "engine/nodes/PropertyListReader.h"
@@ -9,24 +10,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string folder() {
-    static std::string path = [] {
-        char pattern[] = "/tmp/servicesfuzz.XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) std::abort();
-        return std::string(made) + "/";
-    }();
-    return path;
+const std::string& folder() {
+    return fuzz_support::writableScratchFolder("servicesfuzz");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (engine::Log::setEcho(false), engine::Files::shared().setWritableFolder(folder()), true);
+    static bool ready = (folder(), true);
     (void)ready;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string services = folder() + "services.plist";

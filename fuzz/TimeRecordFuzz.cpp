@@ -3,6 +3,7 @@
 #include "app/TimerController.h"
 #include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "engine/io/Files.h"
 #include "platform/SaveLoadWrapper.h"
 
@@ -10,27 +11,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr double kWall = 1700000000; // the wall clock, seconds
 
-std::string folder() {
-    static std::string path = [] {
-        char pattern[] = "/tmp/timefuzz.XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) std::abort();
-        return std::string(made) + "/";
-    }();
-    return path;
+const std::string& folder() {
+    return fuzz_support::writableScratchFolder("timefuzz");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (engine::Log::setEcho(false), engine::Files::shared().setWritableFolder(folder()),
-                         TimerController::setClockForTesting([] { return kWall; }), true);
+    static bool ready = (folder(), TimerController::setClockForTesting([] { return kWall; }), true);
     (void)ready;
     gn::SaveLoadWrapper::resetForTesting();
     if (!engine::Files::shared().writeText(folder() + "pL7S1wgahClxjqnieD",
