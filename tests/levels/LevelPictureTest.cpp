@@ -11,33 +11,17 @@
 #include "levels/LevelItemBush.h"
 #include "levels/SceneryItem.h"
 #include "levels/SpawnPoint.h"
+#include "tests/support/PhysicsView.h"
 #include "tests/support/Pictures.h"
 
 namespace {
-
-// The hunt's game layer: level pixels, with the physics drawn over them.
-class GameLayer : public engine::Node {
-public:
-    explicit GameLayer(b2World* world) : _world(world) {}
-    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) override {
-        Node::visit(renderer, parentTransform, flags);
-        PhysicsDebugDraw::queue(renderer, _world, parentTransform * localToParent());
-    }
-
-private:
-    b2World* _world;
-};
 
 // Level (0, 0) sits at picture pixel (640, 300).
 constexpr float kOriginX = 640, kOriginY = 300;
 
 // Something is drawn within a few pixels of the level point.
 bool lit(const engine::Image& image, float levelX, float levelY) {
-    const int cx = static_cast<int>(kOriginX + levelX), cy = static_cast<int>(kOriginY + levelY);
-    for (int y = cy - 3; y <= cy + 3; ++y)
-        for (int x = cx - 3; x <= cx + 3; ++x)
-            if (image.pixel(x, y) != engine::Rgb{}) return true;
-    return false;
+    return litNear(image, static_cast<int>(kOriginX + levelX), static_cast<int>(kOriginY + levelY));
 }
 
 } // namespace
@@ -45,7 +29,7 @@ bool lit(const engine::Image& image, float levelX, float levelY) {
 class LevelPicture : public LevelTest {};
 
 TEST_F(LevelPicture, ATestLevelShowsItsHolesBushAndSceneryWhereTheLevelPutThem) {
-    GameLayer* view = new GameLayer(&world);
+    PhysicsView* view = new PhysicsView(&world);
     view->init();
     view->autorelease();
     view->setPosition(kOriginX, kOriginY);

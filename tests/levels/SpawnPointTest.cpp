@@ -272,3 +272,19 @@ TEST_F(SpawnPoints, APausedHoleStandsStill) {
     harness.stepFrames(100);
     EXPECT_TRUE(point->_isPeeking);
 }
+
+TEST_F(SpawnPoints, TheSameSeedGivesTheSameHoles) {
+    const auto draws = [this] {
+        std::srand(11);
+        auto point = hole();
+        point->updateZombieInfoWithObject(zombie());
+        return std::vector<float>{point->_areaIndicator->scaleX(), point->_bubbleTimer, point->_peekDelay,
+                                  point->_lookTimer, point->_stayTimer};
+    };
+    const std::vector<float> first = draws();
+    EXPECT_EQ(draws(), first);
+    EXPECT_GE(first[1], 100);
+    EXPECT_LT(first[1], 300);
+    EXPECT_GE(first[4], 10);
+    EXPECT_LT(first[4], 20);
+}
