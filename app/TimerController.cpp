@@ -1,6 +1,7 @@
 #include "app/TimerController.h"
 
 #include "app/GNUtils.h"
+#include "app/ResetRegistry.h"
 #include "app/TextManager.h"
 #include "platform/GNLOG.h"
 #include "platform/JNIDevice.h"
@@ -85,6 +86,7 @@ std::string TimerController::formatTime(int seconds, TimeFormatTypes type) {
 }
 
 void TimerController::languageUpdated() {
+    _registerReset();
     std::shared_ptr<TextManager> texts = TextManager::sharedManager();
     _secondsLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_SECONDS");
     _minutesLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_MINUTES");
@@ -113,6 +115,7 @@ double TimerController::currentTimeStamp() {
 }
 
 void TimerController::updateTimeOffset() {
+    _registerReset();
     engine::ValueMap record = gn::SaveLoadWrapper::loadDictionary(kTimeRecordName);
     const double wallNow = currentTimeStampInternal();
     const double elapsedNow = static_cast<double>(gn::TimeWrapper::getElapsedRealTime()) / 1000.0;
@@ -138,4 +141,16 @@ void TimerController::updateTimeOffset() {
 
 void TimerController::setClockForTesting(std::function<double()> clock) {
     _clock = std::move(clock);
+    _registerReset();
+}
+
+void TimerController::_registerReset() {
+    ResetRegistry::add("TimerController", [] {
+        _clock = nullptr;
+        _timeOffset = 0;
+        _secondsLetter = "s";
+        _minutesLetter = "m";
+        _hoursLetter = "h";
+        _daysLetter = "d";
+    });
 }

@@ -1,5 +1,6 @@
 #include "platform/SaveLoadWrapper.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/Files.h"
@@ -23,6 +24,10 @@ void addProblem(std::string& problems, const std::string& problem) {
 }
 
 } // namespace
+
+namespace {
+const ResetRegistry::AtLoad registerReset("SaveLoadWrapper", &SaveLoadWrapper::resetForTesting);
+}
 
 std::string SaveLoadWrapper::_filePath(const std::string& name) {
     return engine::Files::shared().writableFolder() + name;

@@ -5,6 +5,7 @@
 #include "app/GNUtils.h"
 #include "app/GameSettings.h"
 #include "app/PauseManager.h"
+#include "app/ResetRegistry.h"
 #include "app/TextManager.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -55,6 +56,7 @@ std::shared_ptr<CloudUtil>& CloudUtil::_sharedUtil = *new std::shared_ptr<CloudU
 std::shared_ptr<CloudUtil> CloudUtil::sharedUtil() {
     if (!_sharedUtil) {
         _sharedUtil = gn_managed_allocator<CloudUtil>::alloc();
+        ResetRegistry::addHolder("CloudUtil", _sharedUtil);
         _sharedUtil->init();
     }
     return _sharedUtil;

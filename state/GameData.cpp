@@ -1,4 +1,5 @@
 #include "state/GameData.h"
+#include "app/ResetRegistry.h"
 #include "state/MachineSaveKeys.h"
 #include "state/SaveGroupKeys.h"
 
@@ -48,6 +49,7 @@ const std::vector<std::string> GameData::_dataSaveKeys = allSaveKeys();
 std::shared_ptr<GameData> GameData::sharedData() {
     if (_sharedData) return _sharedData;
     _sharedData = gn_vantic_allocator<GameData>::alloc();
+    ResetRegistry::addHolder("GameData", _sharedData);
     if (_sharedData->init()) _sharedData->_init();
     return _sharedData;
 }

@@ -16,6 +16,7 @@
 #include "gameplay/CollisionCategories.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/Level.h"
+#include "tests/support/FreshTest.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@
 #include <memory>
 #include <string>
 
-class ActorTest : public ::testing::Test {
+class ActorTest : public testing_support::FreshTest {
 protected:
     // A level without water or boss: the swamp's first level.
     static constexpr int kDryLevel = 2;
@@ -33,10 +34,8 @@ protected:
     static constexpr float kWaterLine = 560;
 
     void SetUp() override {
-        engine::Audio::reset();
         std::srand(3);
         BodyTable::attachToWorld(&world, &bodies);
-        savedLevel = GameState::sharedState()->currentLevelNumber;
         GameState::sharedState()->currentLevelNumber = kDryLevel;
         engine::Scene* scene = engine::Scene::create();
         engine::Director::shared().start(scene);
@@ -48,7 +47,6 @@ protected:
     void TearDown() override {
         FrontGraphicsHolder::gameSceneRemoved();
         BodyTable::attachToWorld(&world, nullptr);
-        GameState::sharedState()->currentLevelNumber = savedLevel;
     }
 
     // Static ground 40 m wide whose top is at y = top metres.
@@ -111,5 +109,4 @@ protected:
     engine::Node* layer = nullptr;
     std::shared_ptr<Level> level = gn_vantic_allocator<Level>::alloc();
     std::shared_ptr<FrontGraphicsHolder> front;
-    int savedLevel = 0;
 };

@@ -38,18 +38,8 @@ TEST(ScreenScale, FollowsDensityAndHeightWithinItsBounds) {
 
 class Launch : public testing_support::BridgeTest {
 protected:
-    void SetUp() override {
-        BridgeTest::SetUp();
-        AppDelegate::resetScreenScaleFactorForTesting();
-        gn::SaveLoadWrapper::resetForTesting();
-        resetShellState();
-    }
     void TearDown() override {
         harness.reset();
-        AppDelegate::resetScreenScaleFactorForTesting();
-        DebugVariables::sharedVariables()->lowFrameRate = false;
-        resetShellState();
-        gn::SaveLoadWrapper::resetForTesting();
         BridgeTest::TearDown();
     }
     void launch(engine::Size frame, float dpi, int maxTextureSize) {

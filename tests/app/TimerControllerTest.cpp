@@ -16,20 +16,13 @@ class TrustedTime : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        gn::SaveLoadWrapper::resetForTesting();
         _preloads = GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [this] { ++answers; });
         TimerController::setClockForTesting([this] { return wall; });
         setElapsedSeconds(1000);
         testing_support::Jvm::setSetting("wasBooted", "false");
     }
     void TearDown() override {
-        TimerController::setClockForTesting({});
-        testing_support::Jvm::setSetting("elapsedRealTime", "");
-        testing_support::Jvm::setSetting("wasBooted", "false");
         _preloads.reset();
-        TimerController::updateTimeOffset(); // back to an offset for the real clock
-        testing_support::Jvm::pump();
-        gn::SaveLoadWrapper::resetForTesting();
         BridgeTest::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "actors/Player.h"
 #include "actors/Zombie.h"
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "engine/audio/Audio.h"
 #include "engine/testkit/Harness.h"
 #include "gameplay/BodyTable.h"
@@ -16,6 +17,7 @@
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/Level.h"
 #include "levels/LevelFixtureData.h"
+#include "tests/support/FreshTest.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@ public:
         auto holder = gn_vantic_allocator<RecordingFrontGraphicsHolder>::alloc();
         holder->init();
         _sharedHolder = holder;
+        ResetRegistry::addHolder("FrontGraphicsHolder", _sharedHolder);
         return holder;
     }
     void bulletHit(int, const std::shared_ptr<Bullet>&, const engine::Vec2& position, float,
@@ -79,19 +82,15 @@ template <typename T> std::shared_ptr<T> makeNode() {
     return node;
 }
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testing_support::FreshTest {
 protected:
     void SetUp() override {
-        engine::Audio::reset();
         world.SetContactListener(&listener);
         level = makeNode<Level>();
         listener.level = level;
         front = RecordingFrontGraphicsHolder::install();
     }
-    void TearDown() override {
-        FrontGraphicsHolder::gameSceneRemoved();
-        world.SetContactListener(nullptr);
-    }
+    void TearDown() override { world.SetContactListener(nullptr); }
 
     // A body whose user data is the node's handle in the test's body table.
     template <typename T>

@@ -6,6 +6,7 @@
 #include "content/ZombieInfoForGameplay.h"
 #include "engine/testkit/Harness.h"
 #include "levels/SpawnPositionInfo.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ std::shared_ptr<SpawnPositionInfo> hole(int capacity, SpawnPositionTypes type = 
 } // namespace
 
 // Records are engine nodes: a harness drains them.
-class LevelRecord : public ::testing::Test {
+class LevelRecord : public testing_support::FreshTest {
 protected:
     engine::Harness harness;
 };

@@ -4,6 +4,7 @@
 #include "engine/testkit/Harness.h"
 #include "levels/LevelInfo.h"
 #include "levels/SpawnPositionInfo.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ int surePlaces(const LevelInfo& info) {
 
 } // namespace
 
-class LevelRows : public ::testing::Test {
+class LevelRows : public testing_support::FreshTest {
 protected:
     engine::Harness harness;
 };

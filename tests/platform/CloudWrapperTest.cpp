@@ -31,17 +31,11 @@ class CloudWrapperTest : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        CloudWrapper::resetForTesting();
         engine::Files::shared().setWritableFolder(folder() + "/writable");
         CloudWrapper::setStateChangeCallback([this] { ++stateChanges; });
         Jvm::setSetting("signedIn", "true");
         Jvm::takeCalls();
     }
-    void TearDown() override {
-        CloudWrapper::resetForTesting();
-        BridgeTest::TearDown();
-    }
-
     std::string cachePath() const { return folder() + "/writable/cloudcache"; }
     std::string cloudPath() const { return folder() + "/data/snapshots/clouddata"; }
 

@@ -79,7 +79,6 @@ class SavedDictionaries : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        SaveLoadWrapper::resetForTesting();
         engine::Files::shared().setWritableFolder(folder() + "/writable");
         _listener = engine::Director::shared().eventDispatcher().onCustom("DICTIONARY_PRELOADED",
                                                                           [this](engine::CustomEvent*) { ++events; });

@@ -31,21 +31,8 @@ class CloudUtilTest : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        CloudWrapper::resetForTesting();
-        CloudUtil::resetSharedUtilForTesting();
         Jvm::setSetting("signedIn", "true");
         Jvm::setSetting("deviceId", "this-device");
-        auto settings = GameSettings::sharedSettings();
-        settings->cloudSaveEnabled = true;
-        settings->_lastIgnoredSaveId = 0;
-    }
-    void TearDown() override {
-        CloudUtil::resetSharedUtilForTesting();
-        CloudWrapper::resetForTesting();
-        GameSettings::sharedSettings()->cloudSaveEnabled = true;
-        GameSettings::sharedSettings()->_lastIgnoredSaveId = 0;
-        PauseManager::sharedManager()->cloudPopupResumed();
-        GameDataTest::TearDown();
     }
 
     // The platform's saved game holds this image.

@@ -46,13 +46,7 @@ public class GNActivity {
 
     /** Settings are read from system properties "game.<name>" unless set later through setSetting. */
     public GNActivity() {
-        for (String name : System.getProperties().stringPropertyNames()) {
-            if (name.startsWith("game.")) settings.setProperty(name.substring(5), System.getProperty(name));
-        }
-        locale = setting("locale", "en");
-        recordCalls = Boolean.parseBoolean(setting("recordCalls", "false"));
-        echo = Boolean.parseBoolean(setting("echo", "false"));
-        loadStrings();
+        resetSettings();
     }
 
     /** Binds the activity to the library; the launcher calls it before the first frame. */
@@ -75,6 +69,20 @@ public class GNActivity {
     }
 
     // ---- desktop controls (not part of the bridge) ----
+
+    /** Forgets what setSetting changed: back to the system properties' settings. */
+    public void resetSettings() {
+        synchronized (settings) {
+            settings.clear();
+            for (String name : System.getProperties().stringPropertyNames()) {
+                if (name.startsWith("game.")) settings.setProperty(name.substring(5), System.getProperty(name));
+            }
+        }
+        locale = setting("locale", "en");
+        recordCalls = Boolean.parseBoolean(setting("recordCalls", "false"));
+        echo = Boolean.parseBoolean(setting("echo", "false"));
+        loadStrings();
+    }
 
     /** Refuses (IllegalArgumentException) a name the activity does not know or a value it cannot use. */
     public void setSetting(String name, String value) {
