@@ -317,6 +317,8 @@ public:
     void sortStoredZombies();
     void addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info);
     void addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, int amount);
+    // Zombies a machine gives back: into storage only, counted as no catch.
+    void returnZombiesToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, int amount);
     void increaseZombieInStorage(ZombieIds id);
     void replaceStoredZombieWithDataObject(const std::shared_ptr<StoredZombiesDataObject>& entry);
     void replaceStoredZombiesWithArray(const std::vector<std::shared_ptr<StoredZombiesDataObject>>& entries);

@@ -132,10 +132,15 @@ void GameData::addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfo
     loadKioskInfo();
     raiseCaughtZombiesCount(); // once per catch, whatever the amount
 
-    const int id = int(info->zombieId);
-    auto product = ZombieInfoForProducts::infoWithZombieId(ZombieIds(id));
+    auto product = ZombieInfoForProducts::infoWithZombieId(ZombieIds(info->zombieId));
     if (product && product->boss) bossCatched(product->world);
+    returnZombiesToStorageWithZombieInfo(info, amount);
+}
 
+void GameData::returnZombiesToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, int amount) {
+    if (amount < 1 || !info) return;
+    loadKioskInfo();
+    const int id = int(info->zombieId);
     for (const auto& entry : _kioskInfo->storedZombies) {
         if (entry->zombieId != id) continue;
         entry->zombieCount += amount;
