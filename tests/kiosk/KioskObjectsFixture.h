@@ -8,6 +8,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
