@@ -175,6 +175,8 @@ TEST_F(Lifecycle, BackgroundMarksThePlayPausesAndTellsTheGame) {
 }
 
 TEST_F(Lifecycle, ForegroundReadsTheTimeResumesAndChecksTheVersion) {
+    // The saved progress has arrived: the login event reports it.
+    ASSERT_TRUE(testing_support::Jvm::pumpUntil([] { return !GameData::isSavedProgressPending(); }));
     harness->enterBackground();
     AnalyticsTracker::resetForTesting(); // a first version check of this process: it logs
     testing_support::Jvm::takeCalls();

@@ -107,6 +107,23 @@ TEST_F(TrustedTime, ARecordMissingOneOfItsKeysIsResetNotReadAs1970) {
     EXPECT_DOUBLE_EQ(stored(kElapsedKey), 1000);
 }
 
+// Both times must be reals: a record with another kind in either is written afresh, never read as 0.
+TEST_F(TrustedTime, ARecordWithTimesOfTheWrongKindIsResetNotReadAs1970) {
+    const engine::ValueMap records[] = {
+        {{kElapsedKey, engine::Value("500")}, {kWallKey, engine::Value(1.0e9 - 100)}},
+        {{kElapsedKey, engine::Value(500.0)}, {kWallKey, engine::Value(5)}},
+        {{kElapsedKey, engine::Value(true)}, {kWallKey, engine::Value(engine::ValueVector{})}},
+    };
+    for (const engine::ValueMap& record : records) {
+        storeRecord(record);
+        update();
+        EXPECT_DOUBLE_EQ(TimerController::timeOffset(), 0);
+        EXPECT_DOUBLE_EQ(TimerController::currentTimeStamp(), wall);
+        EXPECT_DOUBLE_EQ(stored(kWallKey), wall);
+        EXPECT_DOUBLE_EQ(stored(kElapsedKey), 1000);
+    }
+}
+
 class TimeTexts : public testing_support::BridgeTest {
 protected:
     void SetUp() override {

@@ -3,6 +3,7 @@ package com.grimnet.game;
 import java.io.IOException;
 import java.io.Reader;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -50,7 +51,21 @@ public class GNActivity {
 
     /** Binds the activity to the library; the launcher calls it before the first frame. */
     public void onCreate() {
+        removeStaleTemporaryFiles();
         initActivity();
+    }
+
+    /** Drops the ".tmp" files that a run killed in the middle of a write left beside the data it kept. */
+    public void removeStaleTemporaryFiles() {
+        for (String folder : new String[] {"dictionaries", "snapshots"}) {
+            Path dir = dataFolder().resolve(folder);
+            if (!Files.isDirectory(dir)) continue;
+            try (DirectoryStream<Path> stale = Files.newDirectoryStream(dir, "*.tmp")) {
+                for (Path file : stale) Files.deleteIfExists(file);
+            } catch (IOException e) {
+                System.err.println("W/GNActivity: cannot clear temporary files in " + dir + ": " + e.getMessage());
+            }
+        }
     }
 
     // ---- desktop controls (not part of the bridge) ----
