@@ -57,48 +57,28 @@ constexpr HeadBarePiece hat(const char* frame, HeadPoint at, int z = 1) { return
 struct Row {
     HeadTemplateRow r;
 
-    constexpr Row faceScale(float s) const {
-        Row c = *this;
-        c.r.faceScale = s;
-        return c;
-    }
-    constexpr Row swap(HeadFaceSwaps s) const {
-        Row c = *this;
-        c.r.swap = s;
-        return c;
-    }
+    constexpr Row faceScale(float s) const { return with(&HeadTemplateRow::faceScale, s); }
+    constexpr Row swap(HeadFaceSwaps s) const { return with(&HeadTemplateRow::swap, s); }
     constexpr Row hair(const char* frame, HeadPoint at, bool hiddenByHelmet) const {
-        Row c = *this;
-        c.r.hair = {frame, at, hiddenByHelmet};
-        return c;
+        return with(&HeadTemplateRow::hair, HeadHair(frame, at, hiddenByHelmet));
     }
     constexpr Row extra(HeadPiece piece, HeadExtraTimes time = HeadExtraBeforeHelmet) const {
-        Row c = *this;
-        c.r.extra = {piece, time};
-        return c;
+        return with(&HeadTemplateRow::extra, HeadExtra(piece, time));
     }
-    constexpr Row helmets(HeadHelmets h) const {
-        Row c = *this;
-        c.r.helmets = h;
-        return c;
-    }
-    constexpr Row bare(HeadBarePiece piece) const {
-        Row c = *this;
-        c.r.bare = piece;
-        return c;
-    }
-    constexpr Row mask(HeadMask m) const {
-        Row c = *this;
-        c.r.mask = m;
-        return c;
-    }
+    constexpr Row helmets(HeadHelmets h) const { return with(&HeadTemplateRow::helmets, h); }
+    constexpr Row bare(HeadBarePiece piece) const { return with(&HeadTemplateRow::bare, piece); }
+    constexpr Row mask(HeadMask m) const { return with(&HeadTemplateRow::mask, m); }
     constexpr Row shine(float offsetY) const {
-        Row c = *this;
-        c.r.shinePossible = true;
-        c.r.shineOffsetY = offsetY;
-        return c;
+        return with(&HeadTemplateRow::shinePossible, true).with(&HeadTemplateRow::shineOffsetY, offsetY);
     }
     constexpr operator HeadTemplateRow() const { return r; }
+
+private:
+    template <typename T> constexpr Row with(T HeadTemplateRow::*column, T value) const {
+        Row copy = *this;
+        copy.r.*column = value;
+        return copy;
+    }
 };
 
 constexpr Row row(int headTemplate, const char* faceSet, const HeadFaceLayout& faces, HeadPoint anchor,
