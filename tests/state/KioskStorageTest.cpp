@@ -1,6 +1,13 @@
 #include "content/MachineInfo.h"
+#include "actors/ActorTemplates.h"
+#include "content/MachineIds.h"
 #include "content/ProductsInfo.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
+#include "state/StoredZombiesDataObject.h"
 #include "tests/state/EconomyFixture.h"
 #include "tests/support/Jvm.h"
 
@@ -67,6 +74,21 @@ TEST_F(KioskStorageTest, ANewGameKioskIsSavedAtOnce) {
     ValueMap stored = storedKiosk();
     EXPECT_EQ(stored.at("gngjjgde4"), Value(kStartTime));
     EXPECT_EQ(stored.at("gngjjgde7"), Value(true));
+}
+
+// A machine giving zombies back is no catch: nothing that counts catches moves.
+TEST_F(KioskStorageTest, ZombiesGivenBackAreStoredWithoutCountingACatch) {
+    auto game = data();
+    game->addZombieToStorageWithZombieInfo(zombie(102), 1);
+    testing_support::Jvm::takeCalls();
+    game->returnZombiesToStorageWithZombieInfo(zombie(102), 2);
+    game->returnZombiesToStorageWithZombieInfo(zombie(104), 1);
+    game->returnZombiesToStorageWithZombieInfo(zombie(105), 0);
+    EXPECT_EQ(javaSaves("ujfhvndjnjn"), 2);
+    EXPECT_EQ(game->getGeneralInfo()->zombiesCaughtTotal, 1);
+    EXPECT_EQ(game->getGeneralInfo()->zombiesCaughtSinceLevelup, 1);
+    restart();
+    EXPECT_EQ(storage(), (std::vector<std::pair<int, int>>{{102, 3}, {104, 1}}));
 }
 
 TEST_F(KioskStorageTest, CaughtZombiesAreStoredAndSavedAtOnce) {
