@@ -73,12 +73,12 @@ public:
         }
         for (int i = 0; i < 30; ++i) {
             auto bullet = make<Bullet>();
-            bullet->harpoon = true;
-            bullet->flightFrames = 20;
-            bullet->body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
-            bullet->body->SetBullet(true);
-            circle(bullet->body, 0.1f, CollisionFilters::bullet);
-            bullet->body->SetLinearVelocity(b2Vec2(25, 2));
+            bullet->_harpoonKind = true;
+            bullet->_framesAlive = 20;
+            bullet->_body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
+            bullet->_body->SetBullet(true);
+            circle(bullet->_body, 0.1f, CollisionFilters::bullet);
+            bullet->_body->SetLinearVelocity(b2Vec2(25, 2));
             nodes.push_back(bullet);
         }
         for (int i = 0; i < 9; ++i) {

@@ -159,9 +159,12 @@ protected:
         return actor;
     }
 
+    // As the hunt steps: the world, then what the contacts asked for.
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
+        for (int i = 0; i < frames; ++i) {
             world.Step(1.0f / 60, 12, 6);
+            listener.runRemovalsAfterStep();
+        }
     }
 
     // Effects named ".aifc" play as the ".ogg" file of that name.
