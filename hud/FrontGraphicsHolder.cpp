@@ -1,6 +1,7 @@
 #include "hud/FrontGraphicsHolder.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
 
@@ -11,6 +12,7 @@ std::shared_ptr<FrontGraphicsHolder> FrontGraphicsHolder::createWithWorld(b2Worl
     if (!holder->init()) return {};
     holder->_world = world;
     _sharedHolder = holder;
+    ResetRegistry::addHolder("FrontGraphicsHolder", _sharedHolder);
     return holder;
 }
 

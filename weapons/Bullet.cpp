@@ -637,8 +637,9 @@ void Bullet::updateRope() {
 // --- per frame ------------------------------------------------------------------------------------------------------
 
 void Bullet::tintForDepth() {
-    if (!_bulletSprite) return;
-    const float t = std::min(1.0f, std::max(0.0f, (_waterLine - position().y) / kTintDepthPx));
+    if (!_bulletSprite || !_body) return;
+    const float y = _body->GetPosition().y * kPixelsPerMeter;
+    const float t = std::min(1.0f, std::max(0.0f, (_waterLine - y) / kTintDepthPx));
     auto channel = [t](uint8_t c) { return static_cast<uint8_t>((1 - t) * float(255 - c) + float(c)); };
     _bulletSprite->setColour(
         engine::Color3B(channel(kUnderwaterColour.r), channel(kUnderwaterColour.g), channel(kUnderwaterColour.b)));

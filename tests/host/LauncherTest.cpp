@@ -1,5 +1,6 @@
 #include "engine/debugdraw/PngFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FreshTest.h"
 #include "tests/support/Jvm.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +213,7 @@ std::vector<std::string> lines(const std::string& textBlock) {
 }
 
 // Calls into the launcher's classes in the test VM; the VM's JNI checks must stay quiet.
-class LauncherClasses : public ::testing::Test {
+class LauncherClasses : public testing_support::FreshTest {
 protected:
     void SetUp() override { Jvm::takeVmOutput(); }
     void TearDown() override { EXPECT_EQ(Jvm::takeVmOutput(), ""); }
