@@ -8,6 +8,7 @@
 #include "engine/debugdraw/DebugPicture.h"
 #include "gameplay/PhysicsDebugDraw.h"
 #include "state/GameData.h"
+#include "state/GameDataForEquipment.h"
 #include "tests/support/PhysicsView.h"
 #include "tests/support/Pictures.h"
 #include "weapons/CapturingNet.h"
