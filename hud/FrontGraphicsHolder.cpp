@@ -1,6 +1,7 @@
 #include "hud/FrontGraphicsHolder.h"
 
 #include "app/Allocators.h"
+#include "hud/ChallengeIndicator.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
 
@@ -36,3 +37,7 @@ void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& it
 }
 
 void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2&, int) {}
+
+void FrontGraphicsHolder::addChallengeIndicatorForHud(const std::shared_ptr<ChallengeIndicator>& icon) {
+    if (icon) _hudChallengeIndicators.push_back(icon);
+}
