@@ -29,6 +29,7 @@ constexpr float kPlayerWaterJumpFactor = 0.45f;
 constexpr float kPlayerWaterEntryFallSpeed = 2.0f; // m/s
 constexpr float kWaterLinearDamping = 2.0f;
 constexpr float kWaterMaxFallSpeed = 6.5f; // m/s
+constexpr float kSwimmerRisingSpeed = 2.0f; // m/s
 // Stars shrink from these frames left, in star order 1, 2, 3.
 constexpr float kStarShrinkFrames[3] = {20, 50, 75};
 constexpr float kStarOrbitPx[2] = {20, 10};
@@ -98,10 +99,10 @@ bool Actor::init() {
     if (!_stunStarHolder) return false;
     _stunStarHolder->setAnchorPoint(engine::Vec2(0, 0));
     _stunStarHolder->setVisible(false);
+    // Without the star picture the stun shows no stars.
     for (auto* star : {&_stunStar1, &_stunStar2, &_stunStar3}) {
         *star = GNUtils::createSprite("stun_star.png");
-        if (!*star) return false;
-        _stunStarHolder->addChild(star->get());
+        if (*star) _stunStarHolder->addChild(star->get());
     }
 
     auto level = LevelInfo::levelInfoForLevelNumber(LevelNumbers(GameState::sharedState()->currentLevelNumber));
@@ -267,8 +268,13 @@ void Actor::checkSpeedLimits() {
 }
 
 void Actor::applyJumpForce(bool force) {
-    const bool ground = isGroundUnderLegs();
-    if (!_canJumpInAir && !ground && !force && !_isSwimmer) {
+    // The ground is asked only where the rule needs it: the humanoid's answer also updates its ground state.
+    int ground = -1;
+    auto groundUnderLegs = [&] {
+        if (ground < 0) ground = isGroundUnderLegs() ? 1 : 0;
+        return ground == 1;
+    };
+    if (!_canJumpInAir && !groundUnderLegs() && !force && !_isSwimmer) {
         _jumpPending = false;
         return;
     }
@@ -277,9 +283,9 @@ void Actor::applyJumpForce(bool force) {
     _jumpStarted = true;
     if (!_body) return;
     const b2Vec2 v = _body->GetLinearVelocity();
-    // A swimmer rising on its own without ground keeps its speed.
-    if (_isSwimmer && v.y >= 2.0f) return;
-    if (_isSwimmer && v.y > 0 && !ground) return;
+    // A swimmer rising on its own keeps its speed; rising slowly it jumps only from the ground.
+    if (_isSwimmer && v.y >= kSwimmerRisingSpeed) return;
+    if (_isSwimmer && v.y > 0 && !groundUnderLegs()) return;
     const b2Vec2 jump(v.x, _currentJumpSpeed);
     for (const auto& part : _bodyParts) {
         if (!isStatic(part->_partBody)) setBodyVelocity(part->_partBody, jump);

@@ -208,6 +208,18 @@ std::string GNUtils::sprintf_long(const char* format, ...) {
     return text;
 }
 
+std::string GNUtils::textWithNumber(const std::string& text, int number) {
+    for (std::size_t i = text.find('%'); i != std::string::npos; i = text.find('%', i + 1)) {
+        std::size_t length = 0;
+        if (text.compare(i, 2, "%d") == 0 || text.compare(i, 2, "%i") == 0)
+            length = 2;
+        else if (text.compare(i, 4, "%1$d") == 0)
+            length = 4;
+        if (length) return text.substr(0, i) + std::to_string(number) + text.substr(i + length);
+    }
+    return text;
+}
+
 std::vector<std::string> GNUtils::splitString(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     std::istringstream stream(text);

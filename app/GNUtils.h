@@ -90,6 +90,10 @@ public:
     }
     // The same into 20,480 bytes.
     static std::string sprintf_long(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // A localised text with its integer placeholder filled: the first "%d", "%i" or "%1$d" becomes the number and
+    // everything else, further "%" signs included, is copied as it stands. Localised texts come from outside and
+    // are never used as printf formats.
+    static std::string textWithNumber(const std::string& text, int number);
     // The pieces between separators, read as lines: an empty text gives none, a trailing separator no empty last
     // piece. Each piece is also printed on standard output.
     static std::vector<std::string> splitString(const std::string& text, char separator);

@@ -3,6 +3,8 @@
 
 #include "ActorFixture.h"
 
+#include "app/GNUtils.h"
+#include "engine/nodes/ShaderState.h"
 #include "levels/LevelObject.h"
 
 #include <cmath>
@@ -299,4 +301,35 @@ TEST_F(ActorCore, ARectangleTouchesTheStripAtTheBodysHeight) {
     EXPECT_FALSE(z->rectangleTouches(engine::Rect(95, y + 5, 10, 10), 0));
     EXPECT_TRUE(z->rectangleTouches(engine::Rect(95, y + 5, 10, 10), 10));
     EXPECT_FALSE(z->rectangleTouches(engine::Rect(150, y - 5, 10, 10), 0));
+}
+
+TEST_F(ActorCore, TintsCascadeToEveryChild) {
+    auto z = standingZombie();
+    auto limb = GNUtils::createSprite("limb.png");
+    z->_upperBodyContainer->addChild(limb.get());
+    z->tintToColor(engine::Color3B(255, 0, 0));
+    frames(3);
+    EXPECT_LT(limb->displayedColour().g, 255);
+    EXPECT_GT(limb->displayedColour().g, 0);
+    frames(5);
+    EXPECT_EQ(limb->displayedColour(), engine::Color3B(255, 0, 0));
+    z->tintInstantlyToColor(engine::Color3B::WHITE);
+    EXPECT_EQ(limb->displayedColour(), engine::Color3B::WHITE);
+
+    z->setTintColor(engine::Vec4(0.5f, 0, 0, 1));
+    EXPECT_EQ(z->_tintShaderState->uniform("tintColor"), engine::Vec4(0.5f, 0, 0, 1));
+    z->setFreezeShaderForChildren(z.get());
+    EXPECT_EQ(limb->shaderState(), z->_tintShaderState);
+}
+
+TEST_F(ActorCore, AnEndedGameStopsTheActorsUpdatesAndPausesIt) {
+    auto z = standingZombie();
+    z->disableMovingForFrames(2);
+    z->gameEnded();
+    frames(5);
+    EXPECT_TRUE(z->_movingDisabled);
+    EXPECT_FALSE(z->hasFrameUpdate());
+    EXPECT_EQ(z->convertToGameSpace(engine::Vec2(5, 6)), z->position() + engine::Vec2(5, 6));
+    EXPECT_EQ(z->worldPointToActorCoordinates(z->actorPointToWorldCoordinates(engine::Vec2(3, 4))),
+              engine::Vec2(3, 4));
 }

@@ -5,6 +5,7 @@
 
 #include "app/GNUtils.h"
 #include "engine/events/EventListener.h"
+#include "engine/nodes/FrameCache.h"
 #include "engine/nodes/ShaderState.h"
 #include "levels/SpawnPoint.h"
 #include "tests/support/LogCapture.h"
@@ -312,4 +313,16 @@ TEST_F(ActorStates, PauseReachesEveryDescendantAndTheEntryFadesOnlyVisibleChildr
     z->gameResumed();
     harness.stepSeconds(0.6f);
     EXPECT_EQ(nested->opacity(), 255);
+}
+
+TEST_F(ActorStates, WithoutTheStarPictureAStunShowsNoStars) {
+    engine::FrameCache::shared().setStrict(true);
+    engine::FrameCache::shared().registerFrame("empty.png", engine::Size(2, 2));
+    auto z = zombie();
+    engine::FrameCache::shared().setStrict(false);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->_stunStar1, nullptr);
+    z->stunActor(StunReasonExplosion);
+    frames(320);
+    EXPECT_FALSE(z->_isStunned);
 }

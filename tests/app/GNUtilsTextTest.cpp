@@ -39,6 +39,27 @@ TEST(Sprintf, FormatsAndCutsAtTheBuffer) {
     EXPECT_EQ(GNUtils::sprintf("%s", ""), "");
 }
 
+// Localised texts come from outside: only their one integer placeholder is filled, nothing is read as a format.
+TEST(TextWithNumber, FillsOnePlaceholderAndCopiesTheRest) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Unlocks at level %d", "Unlocks at level 12"},
+        {"%i zombies", "12 zombies"},
+        {"Niveau %1$d requis", "Niveau 12 requis"},
+        {"%d of %d", "12 of %d"},
+        {"%s %n %x at %d%%", "%s %n %x at 12%%"},
+        {"100% sure", "100% sure"},
+        {"trailing %", "trailing %"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GNUtils::textWithNumber(c.text, 12), c.shown) << c.text;
+    EXPECT_EQ(GNUtils::textWithNumber("level %d", -3), "level -3");
+}
+
 TEST(CaseMapping, FollowsTheTableAtItsEdges) {
     struct Case {
         const char* what;
