@@ -87,12 +87,16 @@ protected:
     }
     void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
 
-    template <typename T> std::shared_ptr<T> place(std::shared_ptr<T> node, float x = 0, float y = 0) {
+    // Adds to the scene where the node stands.
+    template <typename T> std::shared_ptr<T> place(std::shared_ptr<T> node) {
         if (!node) return node;
-        node->setPosition(x, y);
         scene->addChild(node.get());
         held.push_back(node);
         return node;
+    }
+    template <typename T> std::shared_ptr<T> place(std::shared_ptr<T> node, float x, float y) {
+        if (node) node->setPosition(x, y);
+        return place(std::move(node));
     }
 
     // The audio engine gets the ".ogg" twin of an ".aifc" name.
