@@ -6,6 +6,7 @@
 #include "app/LocalNotificationHandler.h"
 #include "app/PauseManager.h"
 #include "app/PreloaderScene.h"
+#include "app/ResetRegistry.h"
 #include "app/TextManager.h"
 #include "app/TimerController.h"
 #include "engine/director/Director.h"
@@ -25,6 +26,7 @@ float AppDelegate::_screenScaleFactor = 0;
 
 namespace {
 const char* const kGlViewName = "GrimnetX";
+const ResetRegistry::AtLoad registerReset("AppDelegate", &AppDelegate::resetScreenScaleFactorForTesting);
 } // namespace
 
 float AppDelegate::getScreenScaleFactor() {

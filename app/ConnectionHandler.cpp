@@ -1,6 +1,7 @@
 #include "app/ConnectionHandler.h"
 
 #include "app/GNUtils.h"
+#include "app/ResetRegistry.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpCall.h"
 #include "engine/net/HttpReply.h"
@@ -63,7 +64,10 @@ engine::ValueMap parseObject(const std::string& body) {
 } // namespace
 
 std::shared_ptr<ConnectionHandler> ConnectionHandler::sharedHandler() {
-    if (!_sharedHandler) _sharedHandler = std::make_shared<ConnectionHandler>();
+    if (!_sharedHandler) {
+        _sharedHandler = std::make_shared<ConnectionHandler>();
+        ResetRegistry::addHolder("ConnectionHandler", _sharedHandler);
+    }
     return _sharedHandler;
 }
 

@@ -1,12 +1,16 @@
 #include "app/DebugVariables.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "engine/actions/Actions.h"
 
 std::shared_ptr<DebugVariables>& DebugVariables::_sharedVariables = *new std::shared_ptr<DebugVariables>();
 
 std::shared_ptr<DebugVariables> DebugVariables::sharedVariables() {
-    if (!_sharedVariables) _sharedVariables = create();
+    if (!_sharedVariables) {
+        _sharedVariables = create();
+        ResetRegistry::addHolder("DebugVariables", _sharedVariables);
+    }
     return _sharedVariables;
 }
 

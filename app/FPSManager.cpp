@@ -2,6 +2,7 @@
 
 #include "app/Allocators.h"
 #include "app/DebugVariables.h"
+#include "app/ResetRegistry.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -26,7 +27,10 @@ float medianOfThree(float a, float b, float c) {
 } // namespace
 
 std::shared_ptr<FPSManager> FPSManager::sharedManager() {
-    if (!_sharedManager) _sharedManager = gn_managed_allocator<FPSManager>::alloc();
+    if (!_sharedManager) {
+        _sharedManager = gn_managed_allocator<FPSManager>::alloc();
+        ResetRegistry::addHolder("FPSManager", _sharedManager);
+    }
     // Scheduled on first use; again only should the engine have been reset since.
     FPSManager* manager = _sharedManager.get();
     engine::Scheduler& scheduler = engine::Director::shared().scheduler();

@@ -1,5 +1,6 @@
 #include "app/GameSettings.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/io/KeyValueStore.h"
 
 #include <cstdlib>
@@ -20,6 +21,7 @@ const char* const kSavedMarkerKey = "jdsnfjs7";
 std::shared_ptr<GameSettings> GameSettings::sharedSettings() {
     if (!_sharedSettings) {
         _sharedSettings = std::make_shared<GameSettings>();
+        ResetRegistry::addHolder("GameSettings", _sharedSettings);
         _sharedSettings->loadSettings();
     }
     return _sharedSettings;

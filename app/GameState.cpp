@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 
 #include "app/DebugVariables.h"
+#include "app/ResetRegistry.h"
 
 #include <utility>
 
@@ -19,6 +20,7 @@ int levelOverride() {
 std::shared_ptr<GameState> GameState::sharedState() {
     if (!_sharedState) {
         _sharedState = std::make_shared<GameState>();
+        ResetRegistry::addHolder("GameState", _sharedState);
         _sharedState->updateLevelNumber();
     }
     return _sharedState;

@@ -1,13 +1,17 @@
 #include "app/PauseManager.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "app/SoundPlayer.h"
 #include "engine/director/Director.h"
 
 std::shared_ptr<PauseManager>& PauseManager::_sharedManager = *new std::shared_ptr<PauseManager>();
 
 std::shared_ptr<PauseManager> PauseManager::sharedManager() {
-    if (!_sharedManager) _sharedManager = gn_managed_allocator<PauseManager>::alloc();
+    if (!_sharedManager) {
+        _sharedManager = gn_managed_allocator<PauseManager>::alloc();
+        ResetRegistry::addHolder("PauseManager", _sharedManager);
+    }
     return _sharedManager;
 }
 

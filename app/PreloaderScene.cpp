@@ -59,6 +59,8 @@ void PreloaderScene::tryLeavingScene() {
     // Progress loaded before its dictionary has answered would be stale and could be saved over newer data;
     // every preload answers, also on failure, so this wait ends.
     if (_answerCount < _expectedAnswerCount) return;
+    // The count alone could be met early: the trusted-time record answers again after each of its writes.
+    if (GameData::isSavedProgressPending()) return;
 
     engine::Scene* menu = MainMenu::create();
     if (!menu) {

@@ -4,6 +4,7 @@
 #include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/LoaderScene.h"
+#include "app/ResetRegistry.h"
 #include "app/SceneInfo.h"
 #include "app/SoundPlayer.h"
 #include "engine/director/Director.h"
@@ -12,7 +13,11 @@
 #include "state/GameData.h"
 
 std::shared_ptr<SceneChanger> SceneChanger::sharedChanger() {
-    static std::shared_ptr<SceneChanger> changer = gn_managed_allocator<SceneChanger>::alloc();
+    static std::shared_ptr<SceneChanger> changer;
+    if (!changer) {
+        changer = gn_managed_allocator<SceneChanger>::alloc();
+        ResetRegistry::addHolder("SceneChanger", changer);
+    }
     return changer;
 }
 

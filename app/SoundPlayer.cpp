@@ -4,6 +4,7 @@
 #include "app/GameSettings.h"
 #include "app/HardwareDetection.h"
 #include "app/PauseManager.h"
+#include "app/ResetRegistry.h"
 #include "platform/SoundWrapper.h"
 
 std::shared_ptr<SoundPlayer> SoundPlayer::sharedPlayer() {
@@ -11,6 +12,7 @@ std::shared_ptr<SoundPlayer> SoundPlayer::sharedPlayer() {
     static std::shared_ptr<SoundPlayer>& player = *new std::shared_ptr<SoundPlayer>();
     if (!player) {
         player = gn_managed_allocator<SoundPlayer>::alloc();
+        ResetRegistry::addHolder("SoundPlayer", player);
         gn::SoundWrapper::initWrapper();
     }
     return player;

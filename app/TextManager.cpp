@@ -3,6 +3,7 @@
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
 #include "app/GameSettings.h"
+#include "app/ResetRegistry.h"
 #include "app/TimerController.h"
 #include "engine/labels/Label.h"
 #include "platform/JNILanguage.h"
@@ -20,6 +21,7 @@ std::shared_ptr<TextManager> TextManager::sharedManager() {
     const std::string saved = GameSettings::sharedSettings()->savedLanguage();
     manager->setLanguage(saved.empty() ? JNI::getDefaultLocale() : saved);
     _sharedManager = manager;
+    ResetRegistry::addHolder("TextManager", _sharedManager);
     TimerController::languageUpdated();
     return _sharedManager;
 }

@@ -1,7 +1,9 @@
 #include "app/TimerController.h"
 
 #include "app/GNUtils.h"
+#include "app/ResetRegistry.h"
 #include "app/TextManager.h"
+#include "platform/GNLOG.h"
 #include "platform/JNIDevice.h"
 #include "platform/SaveLoadWrapper.h"
 #include "platform/TimeWrapper.h"
@@ -15,6 +17,15 @@ namespace {
 const char* const kTimeRecordName = "pL7S1wgahClxjqnieD";
 const char* const kElapsedKey = "U0UqfmRUhNOlLTX2MY";
 const char* const kWallKey = "3EGjLl4RKYJWsRHzeX";
+
+bool storedSeconds(const engine::ValueMap& record, const char* key, double& out) {
+    auto it = record.find(key);
+    if (it == record.end() || it->second.kind() != engine::Value::Kind::Double) return false;
+    if (!std::isfinite(it->second.toDouble())) return false;
+    out = it->second.toDouble();
+    return true;
+}
+
 } // namespace
 
 double TimerController::_timeOffset = 0;
@@ -75,6 +86,7 @@ std::string TimerController::formatTime(int seconds, TimeFormatTypes type) {
 }
 
 void TimerController::languageUpdated() {
+    _registerReset();
     std::shared_ptr<TextManager> texts = TextManager::sharedManager();
     _secondsLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_SECONDS");
     _minutesLetter = texts->localizedStringForKey("TEXT_TIME_UNIT_MINUTES");
@@ -103,16 +115,19 @@ double TimerController::currentTimeStamp() {
 }
 
 void TimerController::updateTimeOffset() {
+    _registerReset();
     engine::ValueMap record = gn::SaveLoadWrapper::loadDictionary(kTimeRecordName);
-    const double storedElapsed = GNUtils::getValueFromDictionaryOrDefault<double>(record, kElapsedKey, -1.0);
     const double wallNow = currentTimeStampInternal();
     const double elapsedNow = static_cast<double>(gn::TimeWrapper::getElapsedRealTime()) / 1000.0;
     const bool rebooted = JNI::checkSetWasBooted();
 
-    // A record missing either key is treated as none: a missing wall time would otherwise read as 1970.
-    const bool complete = record.count(kElapsedKey) > 0 && record.count(kWallKey) > 0;
+    // A record is taken only with both times as finite reals: a missing or mistyped wall time would otherwise
+    // read as 1970 on every start.
+    double storedElapsed = -1, storedWall = -1;
+    const bool complete = storedSeconds(record, kElapsedKey, storedElapsed) && storedSeconds(record, kWallKey, storedWall);
+    if (!complete && !record.empty())
+        GNLOG::LOG("TimerController: the time record holds no two times in seconds; it is written afresh");
     if (!rebooted && complete && storedElapsed < elapsedNow) {
-        const double storedWall = GNUtils::getValueFromDictionaryOrDefault<double>(record, kWallKey, -1.0);
         _timeOffset = (elapsedNow - storedElapsed) - (wallNow - storedWall);
         return;
     }
@@ -126,4 +141,16 @@ void TimerController::updateTimeOffset() {
 
 void TimerController::setClockForTesting(std::function<double()> clock) {
     _clock = std::move(clock);
+    _registerReset();
+}
+
+void TimerController::_registerReset() {
+    ResetRegistry::add("TimerController", [] {
+        _clock = nullptr;
+        _timeOffset = 0;
+        _secondsLetter = "s";
+        _minutesLetter = "m";
+        _hoursLetter = "h";
+        _daysLetter = "d";
+    });
 }

@@ -39,6 +39,9 @@ public:
     static void setClockForTesting(std::function<double()> clock);
 
 private:
+    // Called wherever the state first changes.
+    static void _registerReset();
+
     static double _timeOffset;
     static std::function<double()> _clock;
     static std::string _secondsLetter;

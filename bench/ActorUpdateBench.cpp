@@ -7,9 +7,7 @@
 #include "app/GameState.h"
 #include "engine/base/Ref.h"
 #include "engine/testkit/Harness.h"
-#include "gameplay/BodyTable.h"
-#include "gameplay/Box2dHelper.h"
-#include "gameplay/CollisionCategories.h"
+#include "tests/support/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -24,21 +22,13 @@ constexpr int kActors = 100;
 // A lagoon level: water at 560 px, so the water rules and the depth tint run every frame.
 constexpr int kWaterLevelNumber = 70;
 
-class StandingCrowd {
+class StandingCrowd : public testing_support::PhysicsWorld {
 public:
-    StandingCrowd() : world(b2Vec2(0, -25)) {
+    StandingCrowd() {
         BodyTable::attachToWorld(&world, &bodies);
         GameState::sharedState()->currentLevelNumber = kWaterLevelNumber;
-        b2BodyDef def;
-        def.position = b2Vec2(0, -1);
-        b2Body* ground = world.CreateBody(&def);
-        b2PolygonShape box;
-        Box2dHelper::setAsBox(box, 200, 1);
-        b2FixtureDef fixture;
-        fixture.shape = &box;
-        fixture.filter.categoryBits = CollisionFilters::levelGround.categoryBits;
-        fixture.filter.maskBits = CollisionFilters::levelGround.maskBits;
-        ground->CreateFixture(&fixture);
+        friction = 0.2f;
+        box(body(b2Vec2(0, -1), b2_staticBody), 200, 1, CollisionFilters::levelGround);
 
         for (int i = 0; i < kActors; ++i) {
             auto h = gn_vantic_allocator<Humanoid>::alloc();
@@ -64,11 +54,9 @@ public:
         if (withActors) {
             for (const auto& a : actors) a->update(1.0f / 60);
         }
-        world.Step(1.0f / 60, 12, 6);
+        step();
     }
 
-    BodyTable bodies;
-    b2World world;
     std::vector<std::shared_ptr<Humanoid>> actors;
 };
 

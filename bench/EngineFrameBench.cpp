@@ -1,5 +1,8 @@
-// One engine frame of a busy scene: 2,000 nodes (a third of them colour layers that queue a draw command),
-// 500 running actions and 200 scheduled updates.
+// One engine frame of a busy scene against a bare loop over the same nodes. The scene: groups of 20 nodes (a
+// group node and 19 children, a third of them colour layers that queue a draw command), 500 running actions and
+// 200 scheduled updates, at 2,000 and at 20,000 nodes. The bare loop walks the same nodes in visit order
+// from a flat list, composes each world transform from its parent's and records one quad per colour layer: the
+// least any frame must do. Both are timed in thread CPU time, the first frame left out.
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
@@ -9,6 +12,11 @@
 #include "engine/testkit/Harness.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -20,20 +28,32 @@ struct Spinner : engine::Node {
     }
 };
 
-void buildScene(engine::Scene* scene) {
-    constexpr int kGroups = 100;
-    constexpr int kPerGroup = 19; // 100 groups of 1 + 19 nodes = 2,000
+constexpr int kPerGroup = 19;
+
+// The nodes of the scene in visit order, with their parents' places in the list and whether they draw.
+struct FlatScene {
+    std::vector<const engine::Node*> nodes;
+    std::vector<int> parents;
+    std::vector<bool> draws;
+};
+
+engine::Scene* buildScene(int nodeCount) {
+    engine::Scene* scene = engine::Scene::create();
+    const int groups = nodeCount / (kPerGroup + 1);
+    constexpr int maxUpdates = 200;
+    constexpr int maxActions = 500;
     int actions = 0, updates = 0;
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < groups; ++g) {
         engine::Node* group = engine::Node::create();
-        group->setPosition(static_cast<float>(g % 10) * 60, static_cast<float>(g / 10) * 40);
+        group->setPosition(static_cast<float>(g % 10) * 60, static_cast<float>(g / 10 % 18) * 40);
         scene->addChild(group, g % 3);
         for (int i = 0; i < kPerGroup; ++i) {
             engine::Node* node;
+            Spinner* spinner = nullptr;
             if (i % 3 == 0) {
                 node = engine::LayerColor::create(engine::Color4B(200, 100, 50, 255), 8, 8);
-            } else if (updates < 200 && i % 3 == 1) {
-                auto* spinner = new Spinner();
+            } else if (updates < maxUpdates && i % 3 == 1) {
+                spinner = new Spinner();
                 spinner->init();
                 spinner->autorelease();
                 node = spinner;
@@ -42,30 +62,107 @@ void buildScene(engine::Scene* scene) {
             }
             node->setPosition(static_cast<float>(i) * 3, static_cast<float>(i % 5) * 2);
             group->addChild(node, i % 4 - 1);
-            if (auto* spinner = dynamic_cast<Spinner*>(node)) {
+            if (spinner) {
                 spinner->scheduleFrameUpdate(i % 3 - 1);
                 ++updates;
             }
-            if (actions < 500 && i % 4 == 0) {
+            if (actions < maxActions && i % 4 == 0) {
                 node->run(engine::act::forever(engine::act::rotateBy(1.0f, 90)));
                 node->run(engine::act::forever(engine::act::moveBy(0.5f, {1, 0})));
                 actions += 2;
             }
         }
     }
+    return scene;
+}
+
+// Visit order: children below z 0, the node, the rest; ties by arrival.
+void flatten(const engine::Node* node, int parent, FlatScene& flat) {
+    std::vector<const engine::Node*> order(node->children().begin(), node->children().end());
+    std::stable_sort(order.begin(), order.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->z() != b->z() ? a->z() < b->z() : a->arrivalOrder() < b->arrivalOrder();
+    });
+    const int self = static_cast<int>(flat.nodes.size());
+    flat.nodes.push_back(node);
+    flat.parents.push_back(parent);
+    flat.draws.push_back(node->typeName() == "LayerColor");
+    for (const engine::Node* child : order)
+        flatten(child, self, flat);
+}
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+struct Quad {
+    const engine::Node* node;
+    engine::Mat4 transform;
+};
+
+// The floor: world transforms from a flat list and one recorded quad per drawing node, buffers reused.
+struct BareLoop {
+    const FlatScene& flat;
+    std::vector<engine::Mat4> world;
+    std::vector<Quad> quads;
+
+    explicit BareLoop(const FlatScene& scene) : flat(scene), world(scene.nodes.size()) { quads.reserve(world.size()); }
+
+    void run() {
+        quads.clear();
+        const std::size_t n = flat.nodes.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const engine::Mat4 local = flat.nodes[i]->localToParent();
+            world[i] = flat.parents[i] < 0 ? local : engine::multiplyAffine(world[flat.parents[i]], local);
+            if (flat.draws[i]) quads.push_back({flat.nodes[i], world[i]});
+        }
+        benchmark::DoNotOptimize(quads.data());
+    }
+};
+
+// Seconds per frame at each size, for the growth figure of the larger scene.
+std::map<int, double>& frameSecondsBySize() {
+    static std::map<int, double> seconds;
+    return seconds;
 }
 
 void BM_EngineFrame(benchmark::State& state) {
+    const int nodeCount = static_cast<int>(state.range(0));
     engine::Harness harness;
-    engine::Scene* scene = engine::Scene::create();
-    buildScene(scene);
+    FlatScene flat;
+    engine::Scene* scene = buildScene(nodeCount);
     engine::Director::shared().start(scene);
     harness.step(); // the first frame enters the scene; left out
+    flatten(scene, -1, flat);
+    BareLoop bare(flat);
+    bare.run();
+
+    double frameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
+        const double t0 = threadSeconds();
         harness.step();
+        const double t1 = threadSeconds();
+        bare.run();
+        const double t2 = threadSeconds();
+        frameSeconds += t1 - t0;
+        bareSeconds += t2 - t1;
+        state.SetIterationTime(t1 - t0);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double nodes = static_cast<double>(flat.nodes.size());
+    state.counters["ns_per_node"] = 1e9 * frameSeconds / frames / nodes;
+    state.counters["bare_ns_per_node"] = 1e9 * bareSeconds / frames / nodes;
+    // The frame over the bare loop of the same nodes.
+    state.counters["vs_bare"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    auto& sizes = frameSecondsBySize();
+    sizes[nodeCount] = frameSeconds / frames;
+    // The frame over the frame of the first, smaller size run before it (10 x the nodes should give 10 x).
+    if (sizes.size() > 1 && sizes.begin()->first < nodeCount) {
+        state.counters["vs_smallest"] = sizes[nodeCount] / sizes.begin()->second;
     }
     state.counters["commands"] = static_cast<double>(engine::Director::shared().renderer().commands().size());
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

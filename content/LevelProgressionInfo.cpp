@@ -2,6 +2,7 @@
 
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
+#include "app/ResetRegistry.h"
 #include "content/DroidInfo.h"
 #include "content/MachineInfo.h"
 #include "content/ProductsInfo.h"
@@ -43,6 +44,7 @@ std::shared_ptr<LevelProgressionInfo> LevelProgressionInfo::sharedInfo() {
     if (!_sharedInfo) {
         // Stored before the first pass, so a listener asking for it during that pass gets this instance.
         _sharedInfo = gn_managed_allocator<LevelProgressionInfo>::alloc();
+        ResetRegistry::addHolder("LevelProgressionInfo", _sharedInfo);
         _sharedInfo->updateCurrentMissions();
     }
     return _sharedInfo;

@@ -2,8 +2,7 @@
 // without a crash.
 #include "engine/base/Log.h"
 #include "platform/PropertyListText.h"
-#include "state/CloudUtil.h"
-#include "state/GameData.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <cstdint>
 #include <string>
@@ -13,13 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     engine::ValueMap image;
     if (!gn::readPropertyListFile(std::string(reinterpret_cast<const char*>(data), size), image)) return 0;
-    GameData::problemInProgressImage(image);
-    CloudUtil::playerLevelFromDictionary(image);
-    CloudUtil::playerPlutonimFromDictionary(image);
-    CloudUtil::timePlayedFromDictionary(image);
-    CloudUtil::secondsPlayedFromDictionary(image);
-    CloudUtil::timeStampFromDictionary(image);
-    CloudUtil::deviceIdFromDictionary(image);
-    CloudUtil::saveVersionFromDictionary(image);
+    fuzz_support::readCloudImage(image);
     return 0;
 }

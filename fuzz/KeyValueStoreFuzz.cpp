@@ -1,24 +1,18 @@
 // The key-value store file lives on the device and can be damaged: any bytes must load without a crash, and a
 // store that loaded must write and read back the same. Strings set by the game must survive a flush as well.
 #include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string folder() {
-    static std::string path = [] {
-        char pattern[] = "/tmp/kvfuzz.XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) std::abort();
-        return std::string(made) + "/";
-    }();
-    return path;
+const std::string& folder() {
+    return fuzz_support::writableScratchFolder("kvfuzz");
 }
 
 // The file as the last flush wrote it.
@@ -29,7 +23,7 @@ std::string snapshot() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (engine::Log::setEcho(false), engine::Files::shared().setWritableFolder(folder()), true);
+    static bool quiet = (folder(), true);
     (void)quiet;
     engine::KeyValueStore& store = engine::KeyValueStore::shared();
     std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -1,5 +1,6 @@
 #include "gameplay/BodyTable.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/nodes/Node.h"
 #include "platform/GNLOG.h"
 
@@ -14,6 +15,8 @@ std::vector<std::pair<const b2World*, BodyTable*>>& worldTables() {
     static std::vector<std::pair<const b2World*, BodyTable*>> tables;
     return tables;
 }
+// A world left attached would hand its table to a later world built at the same address.
+const ResetRegistry::AtLoad registerReset("BodyTable", [] { worldTables().clear(); });
 } // namespace
 
 void BodyTable::attachToWorld(const b2World* world, BodyTable* table) {

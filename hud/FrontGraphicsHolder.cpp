@@ -1,6 +1,7 @@
 #include "hud/FrontGraphicsHolder.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "hud/ChallengeIndicator.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
@@ -12,6 +13,7 @@ std::shared_ptr<FrontGraphicsHolder> FrontGraphicsHolder::createWithWorld(b2Worl
     if (!holder->init()) return {};
     holder->_world = world;
     _sharedHolder = holder;
+    ResetRegistry::addHolder("FrontGraphicsHolder", _sharedHolder);
     return holder;
 }
 

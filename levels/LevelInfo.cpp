@@ -145,25 +145,9 @@ float LevelInfo::groundBlockHeightForTheme(WorldThemes theme) {
 }
 
 int LevelInfo::levelNumberForZombieCount(int count, WorldThemes theme) {
-    int first = 2, last = 24;
-    switch (theme) {
-    case WorldThemeBeach:
-        first = 34, last = 63;
-        break;
-    case WorldThemeSnow:
-        first = 93, last = 117;
-        break;
-    case WorldThemeCity:
-        first = 120, last = 144;
-        break;
-    case WorldThemeLagoon:
-        first = 66, last = 90;
-        break;
-    default:
-        break;
-    }
+    const DroidLevelRange range = droidLevelRangeForTheme(theme);
     std::vector<std::shared_ptr<LevelInfo>> fitting;
-    for (int number = first; number <= last; ++number) {
+    for (int number = range.first; number <= range.last; ++number) {
         auto info = levelInfoForLevelNumber(static_cast<LevelNumbers>(number));
         if (info->minZombies <= count && count <= info->maxZombies) fitting.push_back(info);
     }

@@ -1,5 +1,6 @@
 #include "platform/CloudWrapper.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/io/Files.h"
 #include "platform/JNIGameServices.h"
 #include "platform/JNISavedGames.h"
@@ -24,6 +25,10 @@ std::string CloudWrapper::_cancelTexts[3];
 std::string CloudWrapper::_otherTexts[3];
 CloudWrapper::Upload CloudWrapper::_queuedUpload;
 uint64_t CloudWrapper::_cacheGeneration = 0;
+
+namespace {
+const ResetRegistry::AtLoad registerReset("CloudWrapper", &CloudWrapper::resetForTesting);
+}
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "platform/DictMaker.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +34,8 @@ void DictMaker::startElement(void*, const char* name, const char**) {
         _stateStack.push(State::Dict);
         _dictStack.push(_curDict);
     } else if (std::strcmp(name, "key") == 0) {
+        // An empty key element sends no text: it names the empty key, not the one before it.
+        _curKey.clear();
         _state = State::Key;
     } else if (std::strcmp(name, "integer") == 0) {
         _state = State::Int;
@@ -85,7 +90,13 @@ void DictMaker::endElement(void*, const char* name) {
         _make(Value(_curValue));
         _curValue.clear();
     } else if (std::strcmp(name, "integer") == 0) {
-        _make(Value(static_cast<int>(std::strtol(_curValue.c_str(), nullptr, 10))));
+        // Beyond 32 bits the nearest 32-bit value, never a wrapped one of the other sign.
+        errno = 0;
+        long long number = std::strtoll(_curValue.c_str(), nullptr, 10);
+        const bool outOfRange = errno == ERANGE || number > INT32_MAX || number < INT32_MIN;
+        if (outOfRange) ++_clampedIntegers;
+        number = std::clamp<long long>(number, INT32_MIN, INT32_MAX);
+        _make(Value(static_cast<int>(number)));
         _curValue.clear();
     } else if (std::strcmp(name, "real") == 0) {
         std::string text = _curValue;

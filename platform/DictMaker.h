@@ -24,6 +24,8 @@ public:
     engine::ValueMap takeRootMap() { return std::move(_rootDict); }
     // True once a "dict" element opened: the text held a dictionary at all.
     bool sawDictionary() const { return _sawDictionary; }
+    // "integer" elements whose number needed more than 32 bits; each was read as the nearest 32-bit value.
+    int clampedIntegers() const { return _clampedIntegers; }
 
 private:
     enum class State { None, Key, Dict, Int, Real, String, Array };
@@ -43,4 +45,5 @@ private:
     std::stack<State> _stateStack;
     bool _keepAllRealDigits;
     bool _sawDictionary = false;
+    int _clampedIntegers = 0;
 };

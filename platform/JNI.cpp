@@ -1,5 +1,6 @@
 #include "platform/JNI.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/android/JniHelper.h"
 #include "platform/Env.h"
 #include "platform/GNLOG.h"
@@ -139,6 +140,7 @@ std::string utf16ToUtf8(const jchar* chars, jsize length) {
 } // namespace
 
 void init() {
+    ResetRegistry::add("JNI", resetForTesting);
     if (Env::jni) return;
     GNLOG::LOG("JNI::init()");
     if (!Env::jvm || !Env::activity) {

@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
+#include <cstring>
 
 using engine::Value;
 using engine::ValueMap;
@@ -64,8 +65,63 @@ tinyxml2::XMLElement* elementForMap(tinyxml2::XMLDocument& doc, const ValueMap& 
     return dict;
 }
 
-bool readWith(const std::string& text, DictMaker& maker, ValueMap& out) {
-    if (!engine::SaxParser::parse(text, maker) || !maker.sawDictionary()) return false;
+// XML readers turn a raw carriage return into a line feed and drop text made only of white space, so those are
+// written as character references: what was saved reads back byte for byte.
+class PropertyListPrinter : public tinyxml2::XMLPrinter {
+public:
+    PropertyListPrinter() : tinyxml2::XMLPrinter(nullptr, false) {}
+
+    bool Visit(const tinyxml2::XMLText& text) override {
+        const char* value = text.Value();
+        _blankText = *value != '\0' && std::strspn(value, " \t\n\r") == std::strlen(value);
+        const bool result = tinyxml2::XMLPrinter::Visit(text);
+        _blankText = false;
+        return result;
+    }
+
+protected:
+    void Write(const char* data, size_t size) override {
+        size_t start = 0;
+        for (size_t i = 0; i < size; ++i) {
+            const char* reference = referenceFor(data[i]);
+            if (!reference) continue;
+            tinyxml2::XMLPrinter::Write(data + start, i - start);
+            tinyxml2::XMLPrinter::Write(reference, std::strlen(reference));
+            start = i + 1;
+        }
+        tinyxml2::XMLPrinter::Write(data + start, size - start);
+    }
+
+private:
+    // The printer itself never writes a carriage return, so every one comes from a text.
+    const char* referenceFor(char c) const {
+        if (c == '\r') return "&#13;";
+        if (!_blankText) return nullptr;
+        switch (c) {
+        case ' ':
+            return "&#32;";
+        case '\t':
+            return "&#9;";
+        case '\n':
+            return "&#10;";
+        default:
+            return nullptr;
+        }
+    }
+
+    bool _blankText = false;
+};
+
+bool readWith(const std::string& text, DictMaker& maker, ValueMap& out, PropertyListNotes* notes) {
+    if (!engine::SaxParser::parse(text, maker)) {
+        if (notes) notes->problem = "not well-formed XML";
+        return false;
+    }
+    if (!maker.sawDictionary()) {
+        if (notes) notes->problem = "no dictionary";
+        return false;
+    }
+    if (notes) notes->clampedIntegers = maker.clampedIntegers();
     out = maker.takeRootMap();
     return true;
 }
@@ -80,24 +136,34 @@ std::string propertyListText(const ValueMap& map) {
     plist->SetAttribute("version", "1.0");
     doc.InsertEndChild(plist);
     plist->InsertEndChild(elementForMap(doc, map));
-    tinyxml2::XMLPrinter printer(nullptr, false);
+    PropertyListPrinter printer;
     doc.Print(&printer);
     return printer.CStr();
 }
 
-bool readPreloadedText(const std::string& text, ValueMap& out) {
-    if (text.empty()) return false;
+bool readPreloadedText(const std::string& text, ValueMap& out, PropertyListNotes* notes) {
+    if (text.empty()) {
+        if (notes) notes->problem = "empty";
+        return false;
+    }
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) return false;
-    tinyxml2::XMLPrinter printer(nullptr, false);
+    if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+        if (notes) notes->problem = std::string("not well-formed XML (") + doc.ErrorName() + ")";
+        return false;
+    }
+    PropertyListPrinter printer;
     doc.Print(&printer);
     DictMaker maker(DictMaker::ResultKind::Dictionary);
-    return readWith(printer.CStr(), maker, out);
+    return readWith(printer.CStr(), maker, out, notes);
 }
 
-bool readPropertyListFile(const std::string& text, ValueMap& out) {
+bool readPropertyListFile(const std::string& text, ValueMap& out, PropertyListNotes* notes) {
+    if (text.empty()) {
+        if (notes) notes->problem = "empty";
+        return false;
+    }
     DictMaker maker(DictMaker::ResultKind::Dictionary, true);
-    return readWith(text, maker, out);
+    return readWith(text, maker, out, notes);
 }
 
 } // namespace gn

@@ -1,5 +1,6 @@
 #include "platform/SaveLoadWrapper.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/Files.h"
@@ -12,19 +13,86 @@ namespace gn {
 std::unordered_map<std::string, engine::ValueMap> SaveLoadWrapper::_preloadedDictionaries;
 std::unordered_map<std::string, engine::ValueMap> SaveLoadWrapper::_additionalPreloadedDictionaries;
 std::unordered_map<std::string, int32_t> SaveLoadWrapper::_backupCounterMap;
+std::unordered_map<std::string, int> SaveLoadWrapper::_pendingPreloads;
+std::unordered_map<std::string, SaveLoadWrapper::LoadNotes> SaveLoadWrapper::_unreadableAnswers;
+
+namespace {
+
+void addProblem(std::string& problems, const std::string& problem) {
+    if (!problems.empty()) problems += "; ";
+    problems += problem;
+}
+
+} // namespace
+
+namespace {
+const ResetRegistry::AtLoad registerReset("SaveLoadWrapper", &SaveLoadWrapper::resetForTesting);
+}
 
 std::string SaveLoadWrapper::_filePath(const std::string& name) {
     return engine::Files::shared().writableFolder() + name;
 }
 
-engine::ValueMap SaveLoadWrapper::loadDictionary(const std::string& name) {
+bool SaveLoadWrapper::_readFile(const std::string& file, engine::ValueMap& map, LoadNotes& notes) {
+    PropertyListNotes read;
+    if (!readPropertyListFile(engine::Files::shared().readText(file), map, &read)) {
+        addProblem(notes.problem, file + ": " + read.problem);
+        return false;
+    }
+    notes.clampedIntegers += read.clampedIntegers;
+    if (read.clampedIntegers > 0)
+        GNLOG::LOG("SaveLoadWrapper: %s holds %d integers beyond 32 bits; each read as the nearest 32-bit value",
+                   file.c_str(), read.clampedIntegers);
+    return true;
+}
+
+engine::ValueMap SaveLoadWrapper::loadDictionary(const std::string& name, LoadNotes* notes) {
+    LoadNotes local;
+    LoadNotes& n = notes ? *notes : local;
+    n = LoadNotes();
+    auto unreadable = _unreadableAnswers.find(name);
+    if (unreadable != _unreadableAnswers.end()) n = unreadable->second;
+
     auto preloaded = _preloadedDictionaries.find(name);
-    if (preloaded != _preloadedDictionaries.end()) return preloaded->second;
+    if (preloaded != _preloadedDictionaries.end()) {
+        n.source = LoadNotes::Source::Preloaded;
+        return preloaded->second;
+    }
     auto additional = _additionalPreloadedDictionaries.find(name);
-    if (additional != _additionalPreloadedDictionaries.end()) return additional->second;
+    if (additional != _additionalPreloadedDictionaries.end()) {
+        n.source = LoadNotes::Source::AdditionalPreloaded;
+        return additional->second;
+    }
+
+    engine::Files& files = engine::Files::shared();
     engine::ValueMap map;
     const std::string path = _filePath(name);
-    if (engine::Files::shared().exists(path)) readPropertyListFile(engine::Files::shared().readText(path), map);
+    if (files.exists(path)) {
+        if (_readFile(path, map, n)) {
+            n.source = LoadNotes::Source::File;
+            return map;
+        }
+        // Moved, not copied: the next write then cannot take the damaged file for the previous good one.
+        const std::string aside = _filePath(damagedCopyName(name));
+        if (files.rename(path, aside)) {
+            n.keptAs = aside;
+            GNLOG::LOG("SaveLoadWrapper: the file copy of %s could not be read (%s); kept as %s", name.c_str(),
+                       n.problem.c_str(), aside.c_str());
+        } else {
+            GNLOG::LOG("SaveLoadWrapper: the file copy of %s could not be read (%s) nor kept aside", name.c_str(),
+                       n.problem.c_str());
+        }
+        map.clear();
+    }
+    const std::string previous = _filePath(previousCopyName(name));
+    if (files.exists(previous)) {
+        if (_readFile(previous, map, n)) {
+            n.source = LoadNotes::Source::PreviousFile;
+            GNLOG::LOG("SaveLoadWrapper: %s read from its previous copy", name.c_str());
+            return map;
+        }
+        map.clear();
+    }
     return map;
 }
 
@@ -36,6 +104,11 @@ void SaveLoadWrapper::_writeFile(const engine::ValueMap& map, const std::string&
 
 void SaveLoadWrapper::writeDictionary(engine::ValueMap map, const std::string& name, bool fileOnly) {
     if (fileOnly) {
+        // The file is the only store of the name: the one it replaces stays as the second copy.
+        const std::string path = _filePath(name);
+        engine::Files& files = engine::Files::shared();
+        if (files.exists(path) && !files.link(path, _filePath(previousCopyName(name))))
+            GNLOG::LOG("SaveLoadWrapper: could not keep the previous copy of %s", name.c_str());
         _writeFile(map, name);
         return;
     }
@@ -57,8 +130,23 @@ void SaveLoadWrapper::clearData(const std::string& name) {
     JNI::deleteDictionary(name);
     _preloadedDictionaries.erase(name);
     _additionalPreloadedDictionaries.erase(name);
-    const std::string path = _filePath(name);
-    if (engine::Files::shared().exists(path)) engine::Files::shared().remove(path);
+    _unreadableAnswers.erase(name);
+    engine::Files& files = engine::Files::shared();
+    for (const std::string& path : {_filePath(name), _filePath(previousCopyName(name))})
+        if (files.exists(path)) files.remove(path);
+}
+
+std::string SaveLoadWrapper::keepAside(const std::string& name) {
+    const std::string aside = _filePath(damagedCopyName(name));
+    engine::Files& files = engine::Files::shared();
+    bool kept = false;
+    auto preloaded = _preloadedDictionaries.find(name);
+    if (preloaded != _preloadedDictionaries.end()) {
+        kept = files.writeText(aside, propertyListText(preloaded->second));
+    } else if (files.exists(_filePath(name))) {
+        kept = files.link(_filePath(name), aside);
+    }
+    return kept ? aside : std::string();
 }
 
 void SaveLoadWrapper::_keepAnswer(std::unordered_map<std::string, engine::ValueMap>& into, const std::string& name,
@@ -67,22 +155,48 @@ void SaveLoadWrapper::_keepAnswer(std::unordered_map<std::string, engine::ValueM
     // A "success" without a readable dictionary keeps nothing either, so that an empty map cannot hide the
     // file copy of the player's progress.
     engine::ValueMap map;
-    if (!readPreloadedText(text, map)) {
-        GNLOG::LOG("SaveLoadWrapper: the saved text of %s is unreadable; nothing kept", name.c_str());
+    PropertyListNotes read;
+    if (!readPreloadedText(text, map, &read)) {
+        LoadNotes notes;
+        notes.problem = "the Java side's text: " + read.problem;
+        // The Java side will be written over at the next save: the text stays readable by a person.
+        const std::string aside = _filePath(damagedCopyName(name));
+        if (!text.empty() && engine::Files::shared().writeText(aside, text)) notes.keptAs = aside;
+        GNLOG::LOG("SaveLoadWrapper: the saved text of %s is unreadable (%s); nothing kept%s%s", name.c_str(),
+                   read.problem.c_str(), notes.keptAs.empty() ? "" : ", the text is kept as ", notes.keptAs.c_str());
+        _unreadableAnswers[name] = notes;
         return;
     }
+    if (read.clampedIntegers > 0)
+        GNLOG::LOG("SaveLoadWrapper: the saved text of %s holds %d integers beyond 32 bits; each read as the "
+                   "nearest 32-bit value",
+                   name.c_str(), read.clampedIntegers);
+    _unreadableAnswers.erase(name);
     into[name] = std::move(map);
 }
 
+void SaveLoadWrapper::_preloadAnswered(const std::string& name) {
+    auto pending = _pendingPreloads.find(name);
+    if (pending != _pendingPreloads.end() && --pending->second <= 0) _pendingPreloads.erase(pending);
+}
+
+bool SaveLoadWrapper::isPreloadPending(const std::string& name) {
+    return _pendingPreloads.count(name) > 0;
+}
+
 void SaveLoadWrapper::preloadDictionary(std::string name) {
+    ++_pendingPreloads[name];
     JNI::preloadDictionary(name, [name](bool success, std::string text) {
+        _preloadAnswered(name);
         _keepAnswer(_preloadedDictionaries, name, success, text);
         engine::Director::shared().eventDispatcher().dispatch("DICTIONARY_PRELOADED");
     });
 }
 
 void SaveLoadWrapper::preloadAdditionalDictionary(std::string name) {
+    ++_pendingPreloads[name];
     JNI::preloadDictionary(name, [name](bool success, std::string text) {
+        _preloadAnswered(name);
         _keepAnswer(_additionalPreloadedDictionaries, name, success, text);
     });
 }
@@ -91,6 +205,8 @@ void SaveLoadWrapper::resetForTesting() {
     _preloadedDictionaries.clear();
     _additionalPreloadedDictionaries.clear();
     _backupCounterMap.clear();
+    _pendingPreloads.clear();
+    _unreadableAnswers.clear();
 }
 
 } // namespace gn

@@ -10,28 +10,58 @@ namespace gn {
 
 // The one way the game persists state: value maps stored under fixed names as property-list text on the Java
 // side, with a file copy in the writable folder on every 10th write of a name (or only the file).
+//
+// Nothing stored is lost unread: a text or file that does not read is kept aside as NAME.damaged in the writable
+// folder, and every file-only write first keeps the file it replaces as NAME.previous, which a load falls back to.
 class SaveLoadWrapper {
 public:
-    // First hit of: the preloaded map, the additionally preloaded map, the file copy; empty when none.
-    static engine::ValueMap loadDictionary(const std::string& name);
+    // Where a load found its map and what it met on the way, for the caller's log.
+    struct LoadNotes {
+        enum class Source { None, Preloaded, AdditionalPreloaded, File, PreviousFile };
+        Source source = Source::None;
+        // Why a stored copy did not read (empty when all did), and the kept-aside copy's path.
+        std::string problem;
+        std::string keptAs;
+        // "integer" elements beyond 32 bits, each read as the nearest 32-bit value.
+        int clampedIntegers = 0;
+    };
+
+    // First hit of: the preloaded map, the additionally preloaded map, the file copy, the previous file copy;
+    // empty when none exists.
+    static engine::ValueMap loadDictionary(const std::string& name, LoadNotes* notes = nullptr);
     static void writeDictionary(engine::ValueMap map, const std::string& name, bool fileOnly);
+    // Forgets the name everywhere, its previous file copy too; kept-aside copies stay.
     static void clearData(const std::string& name);
     // Each answer sends "DICTIONARY_PRELOADED", also when nothing could be kept.
     static void preloadDictionary(std::string name);
     static void preloadAdditionalDictionary(std::string name);
+    // True from a preload of the name until its answer: a load now would miss what the Java side holds.
+    static bool isPreloadPending(const std::string& name);
+    // Keeps what is stored under the name (the preloaded text's map, else the file) as NAME.damaged, before a
+    // caller that found it wanting writes over it. The kept copy's path; empty when nothing is stored.
+    static std::string keepAside(const std::string& name);
 
-    // Tests only: forgets the preloaded maps and the write counters.
+    static std::string damagedCopyName(const std::string& name) { return name + ".damaged"; }
+    static std::string previousCopyName(const std::string& name) { return name + ".previous"; }
+
+    // Tests only: forgets the preloaded maps, the write counters and the pending preloads.
     static void resetForTesting();
 
 private:
     static std::string _filePath(const std::string& name);
     static void _writeFile(const engine::ValueMap& map, const std::string& name);
+    static bool _readFile(const std::string& file, engine::ValueMap& map, LoadNotes& notes);
     static void _keepAnswer(std::unordered_map<std::string, engine::ValueMap>& into, const std::string& name,
                             bool success, const std::string& text);
+    static void _preloadAnswered(const std::string& name);
 
     static std::unordered_map<std::string, engine::ValueMap> _preloadedDictionaries;
     static std::unordered_map<std::string, engine::ValueMap> _additionalPreloadedDictionaries;
     static std::unordered_map<std::string, int32_t> _backupCounterMap;
+    // Outstanding preloads per name.
+    static std::unordered_map<std::string, int> _pendingPreloads;
+    // Why the Java side's text of a name did not read, until the name is cleared or read well again.
+    static std::unordered_map<std::string, LoadNotes> _unreadableAnswers;
 };
 
 } // namespace gn

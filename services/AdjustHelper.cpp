@@ -1,12 +1,16 @@
 #include "services/AdjustHelper.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "platform/AdjustWrapper.h"
 
 std::shared_ptr<AdjustHelper> AdjustHelper::_sharedHelper;
 
 std::shared_ptr<AdjustHelper> AdjustHelper::sharedHelper() {
-    if (!_sharedHelper) _sharedHelper = create();
+    if (!_sharedHelper) {
+        _sharedHelper = create();
+        ResetRegistry::addHolder("AdjustHelper", _sharedHelper);
+    }
     return _sharedHelper;
 }
 

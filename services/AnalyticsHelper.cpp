@@ -2,6 +2,7 @@
 
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
+#include "app/ResetRegistry.h"
 #include "services/AnalyticsJSONBuilder.h"
 #include "services/AnalyticsTracker.h"
 #include "services/CurrencyPackInfo.h"
@@ -12,6 +13,8 @@ bool AnalyticsHelper::shopOpenedFromGetMoreButton = false;
 bool AnalyticsHelper::shopOpenedFromDriveThru = false;
 
 namespace {
+
+const ResetRegistry::AtLoad registerReset("AnalyticsHelper", &AnalyticsHelper::resetForTesting);
 
 bool analyticsOff() {
     return DebugVariables::sharedVariables()->analyticsOff;

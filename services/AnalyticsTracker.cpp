@@ -1,6 +1,7 @@
 #include "services/AnalyticsTracker.h"
 
 #include "app/GNUtils.h"
+#include "app/ResetRegistry.h"
 #include "app/TimerController.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpReply.h"
@@ -31,6 +32,8 @@ bool AnalyticsTracker::_constructed = false;
 AnalyticsTracker::AnalyticsTracker(Singleton<AnalyticsTracker>::initializer) {
     _constructed = true;
     _construct();
+    // Back to a tracker that has sent and loaded nothing; resetForTesting starts it again as at its first use.
+    ResetRegistry::add("AnalyticsTracker", [] { instance()._forget(); });
 }
 
 AnalyticsTracker::~AnalyticsTracker() {
@@ -65,13 +68,20 @@ void AnalyticsTracker::resetForTesting() {
         return;
     }
     AnalyticsTracker& tracker = instance();
-    tracker._releaseAll();
-    tracker._networkAvailable = false;
-    tracker._versionConflict = tracker._versionSuggestion = tracker._versionConflictDuringGameplay = false;
-    tracker._updateSuggestInterval = tracker._versionCheckCount = 0;
-    tracker._requiredVersion.clear();
-    tracker._suggestedVersion.clear();
+    tracker._forget();
     tracker._construct();
+}
+
+void AnalyticsTracker::_forget() {
+    _releaseAll();
+    _networkAvailable = false;
+    _versionConflict = _versionSuggestion = _versionConflictDuringGameplay = false;
+    _updateSuggestInterval = _versionCheckCount = 0;
+    _requiredVersion.clear();
+    _suggestedVersion.clear();
+    _limits = std::make_unique<EventLogLimits>();
+    _locationData.clear();
+    _versionCache.clear();
 }
 
 std::string AnalyticsTracker::eventLogAddress() {

@@ -127,4 +127,5 @@ private:
     std::unordered_map<engine::HttpCall*, int> _failures;
 
     static bool _constructed;
+    void _forget();
 };

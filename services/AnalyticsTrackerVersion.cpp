@@ -88,6 +88,11 @@ void AnalyticsTracker::parseResponseOnVersionCheckTag(std::string body) {
 
 void AnalyticsTracker::sendLoginEvent() {
     if (_versionConflict) return;
+    if (GameData::isSavedProgressPending()) {
+        // Level, cash and droids would be a new game's, not the player's.
+        GNLOG::LOG("AnalyticsTracker: the saved progress has not arrived yet; the login event is skipped");
+        return;
+    }
     auto data = GameData::sharedData();
     int level = data->playerLevel();
     int perfect = data->perfectHuntsTotal();

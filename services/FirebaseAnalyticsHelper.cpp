@@ -1,6 +1,7 @@
 #include "services/FirebaseAnalyticsHelper.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "platform/FirebaseAnalyticsWrapper.h"
 
 const std::string FirebaseAnalyticsHelper::rewardedAdImpresionLogEventName = "RewardedVideoImpression";
@@ -15,7 +16,10 @@ FirebaseAnalyticsHelper::FirebaseAnalyticsHelper() = default;
 FirebaseAnalyticsHelper::~FirebaseAnalyticsHelper() = default;
 
 std::shared_ptr<FirebaseAnalyticsHelper> FirebaseAnalyticsHelper::sharedHelper() {
-    if (!_sharedHelper) _sharedHelper = gn_managed_allocator<FirebaseAnalyticsHelper>::alloc();
+    if (!_sharedHelper) {
+        _sharedHelper = gn_managed_allocator<FirebaseAnalyticsHelper>::alloc();
+        ResetRegistry::addHolder("FirebaseAnalyticsHelper", _sharedHelper);
+    }
     return _sharedHelper;
 }
 

@@ -1,6 +1,7 @@
 #include "services/FirebaseAppHelper.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "engine/android/JniHelper.h"
 #include "platform/Env.h"
 
@@ -9,7 +10,10 @@ namespace gn {
 std::shared_ptr<FirebaseAppHelper> FirebaseAppHelper::_sharedHelper;
 
 std::shared_ptr<FirebaseAppHelper> FirebaseAppHelper::sharedHelper() {
-    if (!_sharedHelper) _sharedHelper = gn_managed_allocator<FirebaseAppHelper>::alloc();
+    if (!_sharedHelper) {
+        _sharedHelper = gn_managed_allocator<FirebaseAppHelper>::alloc();
+        ResetRegistry::addHolder("FirebaseAppHelper", _sharedHelper);
+    }
     return _sharedHelper;
 }
 

@@ -1,6 +1,7 @@
 #include "services/FirebaseCloudMessagingHelper.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "platform/FirebaseCloudMessagingWrapper.h"
 #include "platform/GNLOG.h"
 
@@ -10,7 +11,10 @@ FirebaseCloudMessagingHelper::FirebaseCloudMessagingHelper() = default;
 FirebaseCloudMessagingHelper::~FirebaseCloudMessagingHelper() = default;
 
 std::shared_ptr<FirebaseCloudMessagingHelper> FirebaseCloudMessagingHelper::sharedHelper() {
-    if (!_sharedHelper) _sharedHelper = gn_managed_allocator<FirebaseCloudMessagingHelper>::alloc();
+    if (!_sharedHelper) {
+        _sharedHelper = gn_managed_allocator<FirebaseCloudMessagingHelper>::alloc();
+        ResetRegistry::addHolder("FirebaseCloudMessagingHelper", _sharedHelper);
+    }
     return _sharedHelper;
 }
 

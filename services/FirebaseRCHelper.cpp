@@ -1,6 +1,7 @@
 #include "services/FirebaseRCHelper.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "platform/GNLOG.h"
 #include "services/FirebaseRCWrapper.h"
 #include "services/JsonReaders.h"
@@ -14,7 +15,11 @@ FirebaseRCHelper::FirebaseRCHelper(FirebaseRCHelper&&) noexcept = default;
 FirebaseRCHelper& FirebaseRCHelper::operator=(FirebaseRCHelper&&) noexcept = default;
 
 std::shared_ptr<FirebaseRCHelper> FirebaseRCHelper::sharedHelper() {
-    static std::shared_ptr<FirebaseRCHelper> helper = create();
+    static std::shared_ptr<FirebaseRCHelper> helper;
+    if (!helper) {
+        helper = create();
+        ResetRegistry::addHolder("FirebaseRCHelper", helper);
+    }
     return helper;
 }
 

@@ -1,5 +1,6 @@
 #include "services/GDPRHelper.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/net/Http.h"
@@ -10,6 +11,7 @@
 
 GDPRHelper::GDPRHelper(Singleton<GDPRHelper>::initializer) {
     _readAssets();
+    ResetRegistry::add("GDPRHelper", [] { instance().resetForTesting(); });
 }
 
 void GDPRHelper::_readAssets() {

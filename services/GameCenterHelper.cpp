@@ -3,6 +3,7 @@
 #include "app/ConnectionHandler.h"
 #include "app/DebugVariables.h"
 #include "app/PauseManager.h"
+#include "app/ResetRegistry.h"
 #include "app/TextManager.h"
 #include "platform/GNLOG.h"
 #include "platform/JNIDevice.h"
@@ -47,6 +48,7 @@ void readCounter(const engine::ValueMap& dictionary, const char* key, int& count
 std::shared_ptr<GameCenterHelper> GameCenterHelper::sharedHelper() {
     if (!_sharedHelper) {
         _sharedHelper = std::make_shared<GameCenterHelper>();
+        ResetRegistry::add("GameCenterHelper", resetForTesting);
         _sharedHelper->init();
     }
     return _sharedHelper;

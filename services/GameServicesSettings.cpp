@@ -1,5 +1,6 @@
 #include "services/GameServicesSettings.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/io/Files.h"
 #include "platform/GNLOG.h"
 #include "platform/PropertyListText.h"
@@ -7,7 +8,10 @@
 #include <cstdlib>
 
 GameServicesSettings& GameServicesSettings::shared() {
-    static GameServicesSettings* settings = new GameServicesSettings(); // lives for the process
+    static GameServicesSettings* settings = [] {
+        ResetRegistry::add("GameServicesSettings", [] { shared().reset(); });
+        return new GameServicesSettings(); // lives for the process
+    }();
     return *settings;
 }
 

@@ -1,11 +1,15 @@
 #include "services/IAPInfo.h"
 
+#include "app/ResetRegistry.h"
 #include "platform/GNLOG.h"
 
 std::shared_ptr<IAPInfo> IAPInfo::_sharedInfo;
 
 std::shared_ptr<IAPInfo> IAPInfo::sharedInfo() {
-    if (!_sharedInfo) _sharedInfo = std::make_shared<IAPInfo>();
+    if (!_sharedInfo) {
+        _sharedInfo = std::make_shared<IAPInfo>();
+        ResetRegistry::addHolder("IAPInfo", _sharedInfo);
+    }
     return _sharedInfo;
 }
 

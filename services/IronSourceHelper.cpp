@@ -1,10 +1,15 @@
 #include "services/IronSourceHelper.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "services/FirebaseRCHelper.h"
 
 std::shared_ptr<IronSourceHelper> IronSourceHelper::sharedHelper() {
-    static std::shared_ptr<IronSourceHelper> helper = gn_managed_allocator<IronSourceHelper>::alloc();
+    static std::shared_ptr<IronSourceHelper> helper;
+    if (!helper) {
+        helper = gn_managed_allocator<IronSourceHelper>::alloc();
+        ResetRegistry::addHolder("IronSourceHelper", helper);
+    }
     return helper;
 }
 

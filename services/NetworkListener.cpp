@@ -1,12 +1,15 @@
 #include "services/NetworkListener.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/scheduler/Scheduler.h"
 #include "platform/ReachibilityWrapper.h"
 #include "services/AnalyticsTracker.h"
 
-NetworkListener::NetworkListener(Singleton<NetworkListener>::initializer) : _notifier(new NetworkNotifier) {}
+NetworkListener::NetworkListener(Singleton<NetworkListener>::initializer) : _notifier(new NetworkNotifier) {
+    ResetRegistry::add("NetworkListener", [] { instance().resetForTesting(); });
+}
 
 NetworkListener::~NetworkListener() {
     engine::Director::shared().scheduler().unscheduleAll(this);

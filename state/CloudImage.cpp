@@ -6,6 +6,7 @@
 #include "platform/JNIDevice.h"
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
+#include "state/SaveGroupKeys.h"
 
 #include <cerrno>
 #include <cmath>
@@ -13,15 +14,7 @@
 
 namespace {
 
-const char* const kGeneralKey = "dkkkvdnhgjtd";
-const char* const kMiscKey = "kfkjbnn44gfkj";
-const char* const kEquipmentKey = "grgbdsserefs";
-const char* const kKioskKey = "ujfhvndjnjn";
-const char* const kAccessoriesKey = "gdmmbdyrjfk";
-const char* const kTutorialsKey = "gkdmmbb36ddk";
-const char* const kDroidsKey = "gjejncjfheh";
 const char* const kMachinesKey = "kdmmvnntsi";
-const char* const kCompetitionKey = "jgikmacbgter";
 const char* const kAchievementsKey = "jfjdhn3gmpxc";
 const char* const kMetaKey = "jjjfurhsnn";
 
@@ -165,17 +158,17 @@ const engine::ValueMap* mapAt(const engine::ValueMap& image, const char* key) {
 std::string GameData::problemInProgressImage(const engine::ValueMap& image) {
     if (image.empty()) return "the image is empty";
     for (const char* key :
-         {kGeneralKey, kMiscKey, kKioskKey, kTutorialsKey, kCompetitionKey, kAchievementsKey, kMetaKey})
+         {kGeneralSaveKey, kMiscSaveKey, kKioskSaveKey, kTutorialsSaveKey, kCompetitionSaveKey, kAchievementsKey, kMetaKey})
         if (image.count(key) && image.at(key).kind() != Kind::Map) return std::string(key) + " is not a record";
-    for (const char* key : {kEquipmentKey, kAccessoriesKey, kDroidsKey, kMachinesKey})
+    for (const char* key : {kEquipmentSaveKey, kAccessoriesSaveKey, kDroidsSaveKey, kMachinesKey})
         if (std::string p = checkList(image, key); !p.empty()) return p;
-    if (!image.count(kGeneralKey)) return "the image has no general group";
+    if (!image.count(kGeneralSaveKey)) return "the image has no general group";
     for (const auto& entry : image)
         if (std::string p = checkValues(entry.second, 1); !p.empty()) return entry.first + " holds " + p;
-    if (std::string p = checkGeneral(*mapAt(image, kGeneralKey)); !p.empty()) return p;
-    if (const engine::ValueMap* misc = mapAt(image, kMiscKey))
+    if (std::string p = checkGeneral(*mapAt(image, kGeneralSaveKey)); !p.empty()) return p;
+    if (const engine::ValueMap* misc = mapAt(image, kMiscSaveKey))
         if (std::string p = checkMisc(*misc); !p.empty()) return p;
-    if (const engine::ValueMap* competition = mapAt(image, kCompetitionKey))
+    if (const engine::ValueMap* competition = mapAt(image, kCompetitionSaveKey))
         if (std::string p = checkCompetition(*competition); !p.empty()) return p;
     if (const engine::ValueMap* meta = mapAt(image, kMetaKey)) {
         for (const char* key : {"jgnndjs1", "jgnndjs3"})
@@ -187,15 +180,15 @@ std::string GameData::problemInProgressImage(const engine::ValueMap& image) {
 
 engine::ValueMap GameData::getGameProgressDictionary() {
     engine::ValueMap image;
-    image[kGeneralKey] = engine::Value(createGeneralDataDictionary(true));
-    image[kMiscKey] = engine::Value(createMiscDataDictionary());
-    image[kEquipmentKey] = engine::Value(createEquipmentDataArray());
-    image[kKioskKey] = engine::Value(createKioskDataDictionary());
-    image[kAccessoriesKey] = engine::Value(createAccessoryDataArray());
-    image[kTutorialsKey] = engine::Value(createTutorialsDataDictionary());
-    image[kDroidsKey] = engine::Value(createDroidDataArray());
+    image[kGeneralSaveKey] = engine::Value(createGeneralDataDictionary(true));
+    image[kMiscSaveKey] = engine::Value(createMiscDataDictionary());
+    image[kEquipmentSaveKey] = engine::Value(createEquipmentDataArray());
+    image[kKioskSaveKey] = engine::Value(createKioskDataDictionary());
+    image[kAccessoriesSaveKey] = engine::Value(createAccessoryDataArray());
+    image[kTutorialsSaveKey] = engine::Value(createTutorialsDataDictionary());
+    image[kDroidsSaveKey] = engine::Value(createDroidDataArray());
     image[kMachinesKey] = engine::Value(createMachineDataArray());
-    image[kCompetitionKey] = engine::Value(createCompetitionDataDictionary());
+    image[kCompetitionSaveKey] = engine::Value(createCompetitionDataDictionary());
     image[kAchievementsKey] = engine::Value(GameCenterHelper::sharedHelper()->getAchievementProgressDataDictionary());
     image[kMetaKey] = engine::Value(createMetaData());
     return image;
@@ -242,16 +235,16 @@ bool GameData::updateGameProgressWithDictionary(const engine::ValueMap& image) {
         return false;
     }
     resetCurrentGameProgressWithDefaultData();
-    if (const engine::ValueMap* general = mapAt(image, kGeneralKey)) updateGeneralDataWithDictionary(*general);
-    if (const engine::ValueMap* misc = mapAt(image, kMiscKey)) updateMiscDataWithDictionary(*misc);
-    if (auto it = image.find(kEquipmentKey); it != image.end()) updateEquipmentDataWithArray(it->second.list());
-    if (const engine::ValueMap* kiosk = mapAt(image, kKioskKey)) updateKioskDataWithDictionary(*kiosk);
-    if (auto it = image.find(kAccessoriesKey); it != image.end()) updateAccessoryDataWithArray(it->second.list());
-    if (const engine::ValueMap* tutorials = mapAt(image, kTutorialsKey))
+    if (const engine::ValueMap* general = mapAt(image, kGeneralSaveKey)) updateGeneralDataWithDictionary(*general);
+    if (const engine::ValueMap* misc = mapAt(image, kMiscSaveKey)) updateMiscDataWithDictionary(*misc);
+    if (auto it = image.find(kEquipmentSaveKey); it != image.end()) updateEquipmentDataWithArray(it->second.list());
+    if (const engine::ValueMap* kiosk = mapAt(image, kKioskSaveKey)) updateKioskDataWithDictionary(*kiosk);
+    if (auto it = image.find(kAccessoriesSaveKey); it != image.end()) updateAccessoryDataWithArray(it->second.list());
+    if (const engine::ValueMap* tutorials = mapAt(image, kTutorialsSaveKey))
         updateCompletedTutorialsWithDictionary(*tutorials);
-    if (auto it = image.find(kDroidsKey); it != image.end()) updateDroidDataWithArray(it->second.list());
+    if (auto it = image.find(kDroidsSaveKey); it != image.end()) updateDroidDataWithArray(it->second.list());
     if (auto it = image.find(kMachinesKey); it != image.end()) updateMachineDataWithArray(it->second.list());
-    if (const engine::ValueMap* competition = mapAt(image, kCompetitionKey))
+    if (const engine::ValueMap* competition = mapAt(image, kCompetitionSaveKey))
         updateCompetitionDataWithDictionary(*competition);
 
     saveMiscData();

@@ -5,6 +5,7 @@
 #include "app/GNUtils.h"
 #include "app/GameSettings.h"
 #include "app/PauseManager.h"
+#include "app/ResetRegistry.h"
 #include "app/TextManager.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -55,6 +56,7 @@ std::shared_ptr<CloudUtil>& CloudUtil::_sharedUtil = *new std::shared_ptr<CloudU
 std::shared_ptr<CloudUtil> CloudUtil::sharedUtil() {
     if (!_sharedUtil) {
         _sharedUtil = gn_managed_allocator<CloudUtil>::alloc();
+        ResetRegistry::addHolder("CloudUtil", _sharedUtil);
         _sharedUtil->init();
     }
     return _sharedUtil;
@@ -93,8 +95,10 @@ void CloudUtil::update(float dt) {
 void CloudUtil::start() {
     if (_started || !isCloudAvailable()) return;
     _started = true;
-    if (DebugVariables::sharedVariables()->clearCloudOnStart) {
-        gn::CloudWrapper::clearCloudData();
+    const std::shared_ptr<DebugVariables> variables = DebugVariables::sharedVariables();
+    if (variables->clearCloudOnStart) {
+        // The test reset never reaches a player's cloud save: normal play routing refuses it.
+        if (!variables->releaseBuild) gn::CloudWrapper::clearCloudData();
         return;
     }
     gn::CloudWrapper::setDefaultStoreValue("initialSync", "init");
@@ -204,6 +208,11 @@ void CloudUtil::tryToUpdateCurrentGameStateToCloud(bool force) {
 }
 
 void CloudUtil::saveLocalDataToCloud(float) {
+    // Before the saved progress has arrived the image would be a new game's, and would replace the player's.
+    if (GameData::isSavedProgressPending()) {
+        GNLOG::LOG("CloudUtil: the saved progress has not arrived yet; nothing uploaded");
+        return;
+    }
     const engine::ValueMap image = GameData::sharedData()->getGameProgressDictionary();
     if (image.empty()) return;
     _startSaveDelay();

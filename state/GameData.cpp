@@ -1,5 +1,7 @@
 #include "state/GameData.h"
+#include "app/ResetRegistry.h"
 #include "state/MachineSaveKeys.h"
+#include "state/SaveGroupKeys.h"
 
 #include "app/Allocators.h"
 #include "app/ConnectionHandler.h"
@@ -31,18 +33,11 @@ namespace {
 
 std::vector<std::string> allSaveKeys() {
     std::vector<std::string> keys = {
-        "pL7S1wgahClxjqnieD", // trusted-time record
-        "kfkjbnn44gfkj",      // misc
-        "grgbdsserefs",       // equipment
-        "gdmmbdyrjfk",        // accessories
-        "dkkkvdnhgjtd",       // general
-        "ujfhvndjnjn",        // kiosk
-        "gjejncjfheh",        // droids
-        "gkdmmbb36ddk",       // completed tutorials
-        "jgikmacbgter",       // daily challenges
+        kTimeRecordSaveKey, kMiscSaveKey,    kEquipmentSaveKey, kAccessoriesSaveKey, kGeneralSaveKey,
+        kKioskSaveKey,      kDroidsSaveKey,  kTutorialsSaveKey, kCompetitionSaveKey,
     };
     keys.insert(keys.end(), std::begin(kMachineSaveKeys), std::end(kMachineSaveKeys)); // machines 1 to 38
-    keys.push_back("gjdjbdjjds");                                                      // ad service counters
+    keys.push_back(kAdCountersSaveKey);
     return keys;
 }
 
@@ -54,6 +49,7 @@ const std::vector<std::string> GameData::_dataSaveKeys = allSaveKeys();
 std::shared_ptr<GameData> GameData::sharedData() {
     if (_sharedData) return _sharedData;
     _sharedData = gn_vantic_allocator<GameData>::alloc();
+    ResetRegistry::addHolder("GameData", _sharedData);
     if (_sharedData->init()) _sharedData->_init();
     return _sharedData;
 }
@@ -71,6 +67,9 @@ void GameData::_init() {
     _initMachineIds();
     loadMiscData();
 
+    // A group asked for before its dictionary arrived loads again once it has.
+    _listenerHandles.push_back(
+        GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [this] { _reloadGroupsReadTooEarly(); }));
     _listenerHandles.push_back(
         GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [this] { enteredBackground(); }));
     _listenerHandles.push_back(
@@ -207,6 +206,7 @@ void GameData::emptyCurrentGameProgress() {
     _kioskInfo.reset();
     _miscData.reset();
     _competitionInfo.reset();
+    _reloadGroupsReadTooEarly();
 }
 
 void GameData::resetCurrentGameProgressWithDefaultData() {

@@ -22,6 +22,7 @@
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 #include "state/GameDataForMiscData.h"
+#include "state/SavedValueReport.h"
 
 #include <map>
 #include <memory>
@@ -64,6 +65,9 @@ public:
     std::vector<std::string> getDataSaveKeys() const { return _dataSaveKeys; }
     // The same list without creating the object (which loads groups): the preloader asks for them first.
     static const std::vector<std::string>& dataSaveKeys() { return _dataSaveKeys; }
+    // True while a preload of a save key has not answered: the player's progress is not all here yet, and what
+    // a group shows until then is not theirs.
+    static bool isSavedProgressPending();
 
     void setGDPRCached();
     bool isGDPRCached();
@@ -313,6 +317,8 @@ public:
     void sortStoredZombies();
     void addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info);
     void addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, int amount);
+    // Zombies a machine gives back: into storage only, counted as no catch.
+    void returnZombiesToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, int amount);
     void increaseZombieInStorage(ZombieIds id);
     void replaceStoredZombieWithDataObject(const std::shared_ptr<StoredZombiesDataObject>& entry);
     void replaceStoredZombiesWithArray(const std::vector<std::shared_ptr<StoredZombiesDataObject>>& entries);
@@ -464,10 +470,43 @@ protected:
     GameData() = default;
 
 private:
+    // One group's stored dictionary while its loader parses it. Made before the dictionary's preload has answered,
+    // it holds nothing and marks the group as read too early: the group then holds a new game's values, is never
+    // saved, and is loaded again once the preload answers. What the load met on the way (a damaged copy kept
+    // aside, values of the wrong kind) is logged under the group's name; values found wanting keep the stored
+    // copy aside before it can be saved over.
+    class GroupLoad {
+    public:
+        GroupLoad(GameData& data, const char* group, const std::string& key);
+        ~GroupLoad();
+        const engine::ValueMap& stored() const { return _stored; }
+        // Before the first save of a group whose stored values were found wanting (at the latest at the end of
+        // its load): keeps the stored copy aside, once.
+        void keepAsideIfWanting();
+        const std::string& key() const { return _key; }
+        GroupLoad* outer() const { return _outer; }
+
+    private:
+        GameData& _data;
+        GroupLoad* _outer;
+        std::string _group;
+        std::string _key;
+        engine::ValueMap _stored;
+        SavedValueReport _report;
+        bool _keptAside = false;
+    };
+
+    // False, with a log line, for a group read before its dictionary arrived: what it holds is not the player's.
+    bool _maySave(const char* group, const std::string& key);
+    // Forgets the groups read too early whose dictionaries have arrived since, so their next use loads them.
+    void _reloadGroupsReadTooEarly();
+
     static const std::vector<std::string> _dataSaveKeys;
     static std::shared_ptr<GameData> _sharedData;
 
     std::vector<EventListenerHandle> _listenerHandles;
+    std::set<std::string> _groupsReadTooEarly; // save keys
+    GroupLoad* _currentLoad = nullptr;          // innermost load under way (loads nest: droids read the level)
     std::vector<std::shared_ptr<GameDataForEquipment>> _equipmentData;
     std::vector<std::shared_ptr<GameDataForAccessory>> _accessoryData;
     std::vector<std::shared_ptr<GameDataForDroids>> _droidData;

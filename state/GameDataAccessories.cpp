@@ -3,6 +3,7 @@
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsHelper.h"
 #include "state/GameData.h"
+#include "state/SaveGroupKeys.h"
 #include "state/GameDataValues.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ using namespace GameDataValues;
 
 namespace {
 
-const char* const kAccessoriesKey = "gdmmbdyrjfk";
 constexpr int kAccessoryCount = 29;
 
 // Save ids of accessories 1 to 29; no save id ends in 16.
@@ -26,9 +26,10 @@ const char* const kSaveIds[kAccessoryCount] = {
 
 void GameData::loadAccessoryData() {
     if (!_accessoryData.empty()) return;
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kAccessoriesKey);
+    GroupLoad load(*this, "accessories", kAccessoriesSaveKey);
+    const engine::ValueMap& stored = load.stored();
     engine::ValueVector accessories;
-    if (readList(stored, kAccessoriesKey, accessories) && !accessories.empty()) {
+    if (readList(stored, kAccessoriesSaveKey, accessories) && !accessories.empty()) {
         updateAccessoryDataWithArray(accessories);
     } else {
         // A new game: nothing is written until the first purchase.
@@ -43,6 +44,7 @@ std::vector<std::shared_ptr<GameDataForAccessory>> GameData::getAccessoryData() 
 }
 
 void GameData::updateAccessoryDataWithArray(const engine::ValueVector& accessories) {
+    SavedValueReport report("accessories", kAccessoriesSaveKey);
     _accessoryData.clear();
     for (const engine::Value& element : accessories) {
         const engine::ValueMap& d = element.map();
@@ -78,8 +80,9 @@ engine::ValueVector GameData::createAccessoryDataArray() {
 
 void GameData::saveAccessoryData() {
     engine::ValueMap group;
-    group[kAccessoriesKey] = createAccessoryDataArray();
-    gn::SaveLoadWrapper::writeDictionary(std::move(group), kAccessoriesKey, false);
+    group[kAccessoriesSaveKey] = createAccessoryDataArray();
+    if (!_maySave("accessories", kAccessoriesSaveKey)) return;
+    gn::SaveLoadWrapper::writeDictionary(std::move(group), kAccessoriesSaveKey, false);
 }
 
 bool GameData::isValidAccessoryIdString(const std::string& idString) {

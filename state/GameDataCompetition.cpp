@@ -2,6 +2,7 @@
 #include "app/TimerController.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/SaveGroupKeys.h"
 #include "state/GameDataValues.h"
 
 #include <cerrno>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const char* const kCompetitionKey = "jgikmacbgter";
 
 // Integers of this group: integers, truncated reals, bools as 0 or 1, and texts whose number follows a four-character
 // prefix ("LONG"). 64 bits, so that time stamps stored as text survive 2038.
@@ -73,7 +73,8 @@ engine::Value secondsValue(double time) {
 void GameData::loadCompetitionInfo() {
     if (_competitionInfo) return;
     _competitionInfo = gn_managed_allocator<GameDataForCompetitionInfo>::alloc();
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kCompetitionKey);
+    GroupLoad load(*this, "competition", kCompetitionSaveKey);
+    const engine::ValueMap& stored = load.stored();
     if (!stored.empty()) {
         updateCompetitionDataWithDictionary(stored);
     } else {
@@ -92,6 +93,7 @@ std::shared_ptr<GameDataForCompetitionInfo> GameData::getCompetitionInfo() {
 }
 
 void GameData::updateCompetitionDataWithDictionary(const engine::ValueMap& d) {
+    SavedValueReport report("competition", kCompetitionSaveKey);
     if (!_competitionInfo) _competitionInfo = gn_managed_allocator<GameDataForCompetitionInfo>::alloc();
     GameDataForCompetitionInfo& c = *_competitionInfo;
     c.winStreak = integer(d, "kijfne7", 0);
@@ -143,7 +145,8 @@ engine::ValueMap GameData::createCompetitionDataDictionary() {
 
 void GameData::saveCompetitionData() {
     if (!_competitionInfo) return;
-    gn::SaveLoadWrapper::writeDictionary(createCompetitionDataDictionary(), kCompetitionKey, false);
+    if (!_maySave("competition", kCompetitionSaveKey)) return;
+    gn::SaveLoadWrapper::writeDictionary(createCompetitionDataDictionary(), kCompetitionSaveKey, false);
 }
 
 std::shared_ptr<GameDataForChallengeItem> GameData::dictionaryToChallengeItem(const engine::ValueMap& d) {

@@ -5,6 +5,7 @@
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsHelper.h"
 #include "state/GameData.h"
+#include "state/SaveGroupKeys.h"
 #include "state/GameDataValues.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ using namespace GameDataValues;
 
 namespace {
 
-const char* const kDroidsKey = "gjejncjfheh";
 
 DroidTypes typeOfWorld(int theme) {
     return theme >= 1 && theme <= 4 ? DroidTypes(100 + 50 * theme) : DroidTypeSwamp;
@@ -35,15 +35,17 @@ void GameData::loadDroidData() {
     static bool loading = false;
     if (loading || !_droidData.empty()) return;
     loading = true;
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kDroidsKey);
+    GroupLoad load(*this, "droids", kDroidsSaveKey);
+    const engine::ValueMap& stored = load.stored();
     engine::ValueVector droids;
-    if (readList(stored, kDroidsKey, droids) && !droids.empty()) updateDroidDataWithArray(droids);
+    if (readList(stored, kDroidsSaveKey, droids) && !droids.empty()) updateDroidDataWithArray(droids);
     // A new game starts with one swamp droid that has already found zombies.
     if (_droidData.empty()) droidBoughtWithType(DroidTypeSwamp);
     loading = false;
 }
 
 void GameData::updateDroidDataWithArray(const engine::ValueVector& droids) {
+    SavedValueReport report("droids", kDroidsSaveKey);
     _droidData.clear();
     const int level = playerLevel();
     for (size_t i = 0; i < droids.size(); ++i) {
@@ -89,8 +91,9 @@ engine::ValueVector GameData::createDroidDataArray() {
 
 void GameData::saveDroidData() {
     engine::ValueMap group;
-    group[kDroidsKey] = createDroidDataArray();
-    gn::SaveLoadWrapper::writeDictionary(std::move(group), kDroidsKey, true);
+    group[kDroidsSaveKey] = createDroidDataArray();
+    if (!_maySave("droids", kDroidsSaveKey)) return;
+    gn::SaveLoadWrapper::writeDictionary(std::move(group), kDroidsSaveKey, true);
 }
 
 void GameData::droidBoughtWithType(DroidTypes type) {

@@ -3,6 +3,7 @@
 #include "content/ItemsInfo.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/SaveGroupKeys.h"
 #include "state/GameDataValues.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ using namespace GameDataValues;
 
 namespace {
 
-const char* const kEquipmentKey = "grgbdsserefs";
 
 struct SaveId {
     EquipmentIds id;
@@ -41,9 +41,10 @@ const EquipmentIds kDefaultOrder[] = {
 
 void GameData::loadEquipmentData() {
     if (!_equipmentData.empty()) return;
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kEquipmentKey);
+    GroupLoad load(*this, "equipment", kEquipmentSaveKey);
+    const engine::ValueMap& stored = load.stored();
     engine::ValueVector items;
-    if (readList(stored, kEquipmentKey, items) && !items.empty()) {
+    if (readList(stored, kEquipmentSaveKey, items) && !items.empty()) {
         updateEquipmentDataWithArray(items);
     } else {
         // A new game: nothing is written until the first change.
@@ -57,6 +58,7 @@ std::vector<std::shared_ptr<GameDataForEquipment>> GameData::getEquipmentData() 
 }
 
 void GameData::updateEquipmentDataWithArray(const engine::ValueVector& items) {
+    SavedValueReport report("equipment", kEquipmentSaveKey);
     _equipmentData.clear();
     const double now = TimerController::currentTimeStamp();
     for (const engine::Value& element : items) {
@@ -107,8 +109,9 @@ engine::ValueVector GameData::createEquipmentDataArray() {
 
 void GameData::saveEquipmentData() {
     engine::ValueMap group;
-    group[kEquipmentKey] = createEquipmentDataArray();
-    gn::SaveLoadWrapper::writeDictionary(std::move(group), kEquipmentKey, false);
+    group[kEquipmentSaveKey] = createEquipmentDataArray();
+    if (!_maySave("equipment", kEquipmentSaveKey)) return;
+    gn::SaveLoadWrapper::writeDictionary(std::move(group), kEquipmentSaveKey, false);
 }
 
 bool GameData::isValidEquipmentIdString(const std::string& idString) {

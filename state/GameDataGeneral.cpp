@@ -3,16 +3,18 @@
 #include "platform/JNIDevice.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/SaveGroupKeys.h"
 #include "state/GameDataValues.h"
+#include "state/SavedValueReport.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 using namespace GameDataValues;
 
 namespace {
 
-const char* const kGeneralKey = "dkkkvdnhgjtd";
 constexpr int kTopPlayerLevel = 82;
 
 // Written locally and to the cloud image, but left out of the plain serialisation.
@@ -30,6 +32,9 @@ struct IntField {
     int* field;
     int fallback;
     bool required;
+    // The field's range; a stored value outside it reads as the nearest end.
+    int lowest = INT32_MIN;
+    int highest = INT32_MAX;
 };
 struct LongField {
     const char* key;
@@ -42,12 +47,12 @@ struct DoubleField {
 
 std::vector<IntField> intFields(GameDataForGeneralInfo& g) {
     std::vector<IntField> fields = {
-        {"jgeuufjbn1", &g.cashAmount, 50, false},
-        {"jgeuufjbn2", &g.premiumCurrencyAmount, 10, false},
+        {"jgeuufjbn1", &g.cashAmount, 50, false, 0},
+        {"jgeuufjbn2", &g.premiumCurrencyAmount, 10, false, 0},
         {"jgeuufjbn5", &g.machinePart1Amount, 0, false},
         {"jgeuufjbn6", &g.machinePart2Amount, 0, false},
         {"jgeuufjbn7", &g.machinePart3Amount, 0, false},
-        {"gndjeud5", &g.playerLevel, 1, true},
+        {"gndjeud5", &g.playerLevel, 1, true, 1, kTopPlayerLevel},
         {"gndjeud511", &g.rankScore, 0, true},
         {"gndjeud8", &g.zombieCountForPremiumCurrency, 0, true},
         {"gndjeud9", &g.premiumCurrencyFromZombies, 0, true},
@@ -68,7 +73,7 @@ std::vector<IntField> intFields(GameDataForGeneralInfo& g) {
         {"gndjeud42", &g.missionValues[2], 0, true},
         {"gndjeud43", &g.missionValues[3], 0, true},
         {"gndjeud40", &g.openedZombieCardAmount, 1, true},
-        {"gndjeud48", &g.levelsBeforeMachinePartDrop, 0, true},
+        {"gndjeud48", &g.levelsBeforeMachinePartDrop, 0, true, 0},
     };
     static const char* const scoreKeys[] = {"gndjeud14", "gndjeud15", "gndjeud16", "gndjeud17", "gndjeud18"};
     static const char* const baseScoreKeys[] = {"gndjeud22", "gndjeud23", "gndjeud24", "gndjeud25", "gndjeud26"};
@@ -78,7 +83,7 @@ std::vector<IntField> intFields(GameDataForGeneralInfo& g) {
     for (int i = 0; i < 5; ++i)
         fields.push_back({baseScoreKeys[i], &g.missionBaseScores[i], 0, true});
     for (int i = 0; i < 5; ++i)
-        fields.push_back({perfectHuntKeys[i], &g.perfectHunts[i], 0, true});
+        fields.push_back({perfectHuntKeys[i], &g.perfectHunts[i], 0, true, 0});
     return fields;
 }
 
@@ -98,8 +103,8 @@ const char* const kBossCaughtKeys[] = {"gndjeud57", "gndjeud58", "gndjeud59", "g
 void GameData::loadGeneralInfo() {
     if (_generalInfo) return;
     _generalInfo = gn_managed_allocator<GameDataForGeneralInfo>::alloc();
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kGeneralKey);
-    if (stored.empty()) {
+    GroupLoad load(*this, "general", kGeneralSaveKey);
+    if (load.stored().empty()) {
         _gdprCached = 0;
         GameDataForGeneralInfo& g = *_generalInfo;
         g.cashAmount = 50;
@@ -112,7 +117,7 @@ void GameData::loadGeneralInfo() {
         saveGeneralData();
         return;
     }
-    if (updateGeneralDataWithDictionary(stored)) saveGeneralData();
+    if (updateGeneralDataWithDictionary(load.stored())) saveGeneralData();
 }
 
 std::shared_ptr<GameDataForGeneralInfo> GameData::getGeneralInfo() {
@@ -125,17 +130,13 @@ bool GameData::updateGeneralDataWithDictionary(const engine::ValueMap& d) {
     GameDataForGeneralInfo& g = *_generalInfo;
     bool incomplete = false;
 
+    SavedValueReport report("general", kGeneralSaveKey);
     for (const IntField& f : intFields(g)) {
-        if (!readInt(d, f.key, *f.field)) {
+        if (!readInt(d, f.key, *f.field, f.lowest, f.highest)) {
             *f.field = f.fallback;
             incomplete = incomplete || f.required;
         }
     }
-    // Stored levels and counts outside their range read as the nearest value inside it.
-    g.playerLevel = std::clamp(g.playerLevel, 1, kTopPlayerLevel);
-    g.levelsBeforeMachinePartDrop = std::max(g.levelsBeforeMachinePartDrop, 0);
-    for (int& hunts : g.perfectHunts)
-        hunts = std::max(hunts, 0);
 
     for (const LongField& f : longFields(g)) {
         if (!readLong(d, f.key, *f.field)) {
@@ -204,6 +205,7 @@ engine::ValueMap GameData::createGeneralDataDictionary(bool forCloud) {
 
 void GameData::saveGeneralData() {
     GameDataForGeneralInfo& g = *getGeneralInfo();
+    if (!_maySave("general", kGeneralSaveKey)) return;
     engine::ValueMap d = createGeneralDataDictionary(false);
     d["gdpropen"] = _gdprCached;
     d["gndjeud5"] = g.playerLevel;
@@ -213,7 +215,7 @@ void GameData::saveGeneralData() {
     d["jgeuufjbn5"] = g.machinePart1Amount;
     d["jgeuufjbn6"] = g.machinePart2Amount;
     d["jgeuufjbn7"] = g.machinePart3Amount;
-    gn::SaveLoadWrapper::writeDictionary(std::move(d), kGeneralKey, true);
+    gn::SaveLoadWrapper::writeDictionary(std::move(d), kGeneralSaveKey, true);
 }
 
 int GameData::playerLevel() {

@@ -6,6 +6,7 @@
 #include "content/ZombieInfoForProducts.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/SaveGroupKeys.h"
 #include "state/GameDataValues.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ using namespace GameDataValues;
 
 namespace {
 
-const char* const kKioskKey = "ujfhvndjnjn";
 
 // Kinds the storage keeps: the worlds' zombies and the bosses.
 bool isStorableKind(int id) {
@@ -27,7 +27,8 @@ bool isStorableKind(int id) {
 void GameData::loadKioskInfo() {
     if (_kioskInfo) return;
     _kioskInfo = gn_managed_allocator<GameDataForKiosk>::alloc();
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kKioskKey);
+    GroupLoad load(*this, "kiosk", kKioskSaveKey);
+    const engine::ValueMap& stored = load.stored();
     if (!stored.empty()) {
         updateKioskDataWithDictionary(stored);
         return;
@@ -50,6 +51,7 @@ std::shared_ptr<GameDataForKiosk> GameData::getKioskInfo() {
 }
 
 void GameData::updateKioskDataWithDictionary(const engine::ValueMap& d) {
+    SavedValueReport report("kiosk", kKioskSaveKey);
     if (!_kioskInfo) _kioskInfo = gn_managed_allocator<GameDataForKiosk>::alloc();
     GameDataForKiosk& k = *_kioskInfo;
     const double now = TimerController::currentTimeStamp();
@@ -110,7 +112,8 @@ engine::ValueMap GameData::createKioskDataDictionary() {
 
 void GameData::saveKioskData() {
     getKioskInfo()->lastSaveTime = TimerController::currentTimeStamp();
-    gn::SaveLoadWrapper::writeDictionary(createKioskDataDictionary(), kKioskKey, false);
+    if (!_maySave("kiosk", kKioskSaveKey)) return;
+    gn::SaveLoadWrapper::writeDictionary(createKioskDataDictionary(), kKioskSaveKey, false);
 }
 
 void GameData::sortStoredZombies() {
@@ -129,10 +132,15 @@ void GameData::addZombieToStorageWithZombieInfo(const std::shared_ptr<ZombieInfo
     loadKioskInfo();
     raiseCaughtZombiesCount(); // once per catch, whatever the amount
 
-    const int id = int(info->zombieId);
-    auto product = ZombieInfoForProducts::infoWithZombieId(ZombieIds(id));
+    auto product = ZombieInfoForProducts::infoWithZombieId(ZombieIds(info->zombieId));
     if (product && product->boss) bossCatched(product->world);
+    returnZombiesToStorageWithZombieInfo(info, amount);
+}
 
+void GameData::returnZombiesToStorageWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, int amount) {
+    if (amount < 1 || !info) return;
+    loadKioskInfo();
+    const int id = int(info->zombieId);
     for (const auto& entry : _kioskInfo->storedZombies) {
         if (entry->zombieId != id) continue;
         entry->zombieCount += amount;

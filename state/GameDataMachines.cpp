@@ -63,9 +63,9 @@ std::shared_ptr<GameDataForMachine> GameData::machineDataWithIdString(const std:
     machine->machineId = machineIdNumberWithString(idString);
 
     bool mustSave = false;
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(idString);
-    if (!stored.empty()) {
-        mustSave = updateMachineDataWithDictionary(stored, machine);
+    GroupLoad load(*this, "machine", idString);
+    if (!load.stored().empty()) {
+        mustSave = updateMachineDataWithDictionary(load.stored(), machine);
     } else {
         machine->isBought = idString == kFirstMachineKey;
         machine->saveTimeStamp = TimerController::currentTimeStamp();
@@ -109,6 +109,7 @@ std::vector<std::shared_ptr<GameDataForMachine>> GameData::machineDataArray() {
 
 bool GameData::updateMachineDataWithDictionary(const engine::ValueMap& d,
                                                const std::shared_ptr<GameDataForMachine>& machine) {
+    SavedValueReport report("machine", machine->idString);
     bool incomplete = false;
     auto info = tableEntry(machine->machineId);
     const double now = TimerController::currentTimeStamp();
@@ -185,6 +186,7 @@ engine::ValueMap GameData::createMachineDataDictionaryWithData(const std::shared
 void GameData::saveMachineDataWithObject(const std::shared_ptr<GameDataForMachine>& machine) {
     if (!machine || machine->idString.empty()) return;
     machine->saveTimeStamp = TimerController::currentTimeStamp();
+    if (!_maySave("machine", machine->idString)) return;
     gn::SaveLoadWrapper::writeDictionary(createMachineDataDictionaryWithData(machine), machine->idString, false);
 }
 

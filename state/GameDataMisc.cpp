@@ -3,16 +3,17 @@
 #include "content/ItemsInfo.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/SaveGroupKeys.h"
 #include "state/GameDataValues.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace GameDataValues;
 
 namespace {
 
-const char* const kMiscKey = "kfkjbnn44gfkj";
 // Written for "no selection"; it is no valid save id, so it reads back as the field's default.
 const char* const kNoSelection = "gndjguue0";
 
@@ -27,9 +28,9 @@ bool flag(const engine::ValueMap& d, const char* key, bool fallback) {
     return readBool(d, key, value) ? value : fallback;
 }
 
-int number(const engine::ValueMap& d, const char* key, int fallback) {
+int number(const engine::ValueMap& d, const char* key, int fallback, int lowest = INT32_MIN) {
     int value = fallback;
-    return readInt(d, key, value) ? value : fallback;
+    return readInt(d, key, value, lowest, INT32_MAX) ? value : fallback;
 }
 
 } // namespace
@@ -37,9 +38,9 @@ int number(const engine::ValueMap& d, const char* key, int fallback) {
 void GameData::loadMiscData() {
     if (_miscData) return;
     _miscData = gn_managed_allocator<GameDataForMiscData>::alloc();
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kMiscKey);
-    if (!stored.empty()) {
-        updateMiscDataWithDictionary(stored);
+    GroupLoad load(*this, "misc", kMiscSaveKey);
+    if (!load.stored().empty()) {
+        updateMiscDataWithDictionary(load.stored());
         return;
     }
     // A new game; not saved until the first change (at the latest the first played minute).
@@ -59,6 +60,7 @@ std::shared_ptr<GameDataForMiscData> GameData::getMiscData() {
 
 void GameData::updateMiscDataWithDictionary(const engine::ValueMap& d) {
     if (!_miscData) _miscData = gn_managed_allocator<GameDataForMiscData>::alloc();
+    SavedValueReport report("misc", kMiscSaveKey);
     GameDataForMiscData& m = *_miscData;
 
     auto equipment = [&](const char* key, int fallback) {
@@ -77,7 +79,8 @@ void GameData::updateMiscDataWithDictionary(const engine::ValueMap& d) {
     m.selectedAccessoryId = accessory("gkmnff5");
     m.selectedShipId = accessory("gkmnff11");
 
-    m.minutesPlayed = number(d, "gkmnff6", 0);
+    // Played time is never negative.
+    m.minutesPlayed = number(d, "gkmnff6", 0, 0);
     m.armorShotCount = number(d, "gkmnff10", 0);
     m.plutoniumZombieCountdown = number(d, "gkmnff13", 0);
     m.lastFreeZombieId = number(d, "gkmnff17", 0);
@@ -85,6 +88,11 @@ void GameData::updateMiscDataWithDictionary(const engine::ValueMap& d) {
 
     if (!readLong(d, "gkmnff12", m.secondsPlayed)) m.secondsPlayed = int64_t(m.minutesPlayed) * 60;
     if (!readLong(d, "gkmnff23", m.creationTime)) m.creationTime = 0;
+    for (int64_t* seconds : {&m.secondsPlayed, &m.creationTime}) {
+        if (*seconds >= 0) continue;
+        SavedValueReport::outOfRange(seconds == &m.secondsPlayed ? "gkmnff12" : "gkmnff23");
+        *seconds = 0;
+    }
     // A first start in the future (a clock set back since) is taken as now.
     const auto now = int64_t(TimerController::currentTimeStamp());
     if (m.creationTime > now) m.creationTime = now;
@@ -143,5 +151,7 @@ engine::ValueMap GameData::createMiscDataDictionary() {
 }
 
 void GameData::saveMiscData() {
-    gn::SaveLoadWrapper::writeDictionary(createMiscDataDictionary(), kMiscKey, false);
+    engine::ValueMap d = createMiscDataDictionary();
+    if (!_maySave("misc", kMiscSaveKey)) return;
+    gn::SaveLoadWrapper::writeDictionary(std::move(d), kMiscSaveKey, false);
 }

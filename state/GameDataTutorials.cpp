@@ -1,16 +1,12 @@
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
-
-namespace {
-
-const char* const kTutorialsKey = "gkdmmbb36ddk";
-
-} // namespace
+#include "state/SaveGroupKeys.h"
 
 std::shared_ptr<std::set<std::string>> GameData::completedTutorials() {
     if (_completedTutorials) return _completedTutorials;
     _completedTutorials = std::make_shared<std::set<std::string>>();
-    const engine::ValueMap stored = gn::SaveLoadWrapper::loadDictionary(kTutorialsKey);
+    GroupLoad load(*this, "completed tutorials", kTutorialsSaveKey);
+    const engine::ValueMap& stored = load.stored();
     if (stored.empty()) {
         saveCompletedTutorials();
     } else {
@@ -34,6 +30,7 @@ void GameData::removeCompletedTutorial(const std::string& tutorialId) {
 }
 
 void GameData::updateCompletedTutorialsWithDictionary(const engine::ValueMap& dictionary) {
+    // Only the keys count: no value is of a wrong kind.
     auto tutorials = completedTutorials();
     for (const auto& entry : dictionary)
         tutorials->insert(entry.first);
@@ -47,5 +44,7 @@ engine::ValueMap GameData::createTutorialsDataDictionary() {
 }
 
 void GameData::saveCompletedTutorials() {
-    gn::SaveLoadWrapper::writeDictionary(createTutorialsDataDictionary(), kTutorialsKey, false);
+    engine::ValueMap d = createTutorialsDataDictionary();
+    if (!_maySave("completed tutorials", kTutorialsSaveKey)) return;
+    gn::SaveLoadWrapper::writeDictionary(std::move(d), kTutorialsSaveKey, false);
 }

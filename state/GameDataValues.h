@@ -6,16 +6,19 @@
 #include <string>
 
 // Reading and writing the values of saved groups. Each reader returns false, leaving `out` alone, when the key is
-// absent or holds a kind its field does not accept; the caller then uses the field's default.
+// absent or holds a kind its field does not accept; the caller then uses the field's default. Kinds not accepted
+// and values out of range are told to the live SavedValueReport.
 namespace GameDataValues {
 
-// An integer, or a text starting with "LONG" (its number).
+// An integer, or a text of "LONG" and digits (its number, the nearest 32-bit value when it needs more).
 bool readInt(const engine::ValueMap& map, const std::string& key, int& out);
-// 64-bit values travel as text: "LONG" and the decimal digits. Any text of at least four characters is read.
+// The same, then brought into lowest..highest.
+bool readInt(const engine::ValueMap& map, const std::string& key, int& out, int lowest, int highest);
+// 64-bit values travel as text: "LONG" and the decimal digits (the nearest 64-bit value when they need more).
 bool readLong(const engine::ValueMap& map, const std::string& key, int64_t& out);
-// A real (double or float).
+// A real (double or float); not a finite number counts as out of range.
 bool readFloat(const engine::ValueMap& map, const std::string& key, float& out);
-// A double only.
+// A double only, finite.
 bool readDouble(const engine::ValueMap& map, const std::string& key, double& out);
 // A bool, or an integer (not zero is true).
 bool readBool(const engine::ValueMap& map, const std::string& key, bool& out);

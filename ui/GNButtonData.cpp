@@ -1,6 +1,7 @@
 #include "ui/GNButtonData.h"
 
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "app/SoundPlayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/labels/Label.h"
@@ -10,6 +11,11 @@ bool GNButtonData::_isAnyButtonAlreadyPressed = false;
 bool GNButtonData::_isAnyUIAnimationRunning = false;
 
 namespace {
+
+const ResetRegistry::AtLoad registerReset("GNButtonData", [] {
+    GNButtonData::setIsAnyButtonAlreadyPressed(false);
+    GNButtonData::setIsAnyUIAnimationRunning(false);
+});
 
 const char* const kClickSound = "menu_select.aifc";
 constexpr float kClickVolume = 0.8f;

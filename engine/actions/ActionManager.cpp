@@ -204,7 +204,6 @@ void ActionManager::update(float dt) {
         }
     }
     d.updating = false;
-    d.needsCompaction = true;
     d.compact();
 }
 

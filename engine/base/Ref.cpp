@@ -9,13 +9,6 @@ Ref::~Ref() {
     if (_referenceCount > 0) AutoreleasePool::shared().forget(this);
 }
 
-void Ref::retain() { ++_referenceCount; }
-
-void Ref::release() {
-    if (_referenceCount == 0) return;
-    if (--_referenceCount == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::shared().add(this);
     return this;

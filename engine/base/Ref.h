@@ -13,8 +13,11 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
-    void release();
+    void retain() { ++_referenceCount; }
+    // At 0 the object is deleted; releasing an object already at 0 does nothing.
+    void release() {
+        if (_referenceCount != 0 && --_referenceCount == 0) delete this;
+    }
     Ref* autorelease();
     unsigned referenceCount() const { return _referenceCount; }
 

@@ -144,6 +144,16 @@ struct Mat4 {
     bool operator==(const Mat4& o) const { return std::equal(m, m + 16, o.m); }
 };
 
+// Product of two 2D affine transforms held in 4x4 matrices (a after b): how a visit composes a child's world
+// transform from its parent's and the child's local one.
+inline Mat4 multiplyAffine(const Mat4& a, const Mat4& b) {
+    const float* x = a.m;
+    const float* y = b.m;
+    return Mat4::affine(x[0] * y[0] + x[4] * y[1], x[1] * y[0] + x[5] * y[1], x[0] * y[4] + x[4] * y[5],
+                        x[1] * y[4] + x[5] * y[5], x[0] * y[12] + x[4] * y[13] + x[12],
+                        x[1] * y[12] + x[5] * y[13] + x[13]);
+}
+
 // OpenGL blend factors, as numbers: no GL here, the renderer records them.
 namespace gl {
 constexpr uint32_t ZERO = 0, ONE = 1;

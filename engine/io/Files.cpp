@@ -178,6 +178,18 @@ bool Files::remove(const std::string& path) const {
     return true;
 }
 
+bool Files::rename(const std::string& from, const std::string& to) const {
+    std::string source = writablePath(from), target = writablePath(to);
+    return !source.empty() && !target.empty() && ::rename(source.c_str(), target.c_str()) == 0;
+}
+
+bool Files::link(const std::string& from, const std::string& to) const {
+    std::string source = writablePath(from), target = writablePath(to);
+    if (source.empty() || target.empty() || !isRegularFile(source)) return false;
+    ::unlink(target.c_str());
+    return ::link(source.c_str(), target.c_str()) == 0;
+}
+
 std::string Files::writablePath(const std::string& path) const {
     if (path.empty()) return "";
     if (isAbsolute(path)) return path;

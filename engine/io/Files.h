@@ -36,6 +36,11 @@ public:
     bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) const;
     // Deletes a file (relative paths under the writable folder); false when there was none to delete.
     bool remove(const std::string& path) const;
+    // Gives a file a second name (relative paths under the writable folder) replacing whatever had it: `rename`
+    // drops the old name, `link` keeps both (a hard link, so a later atomic write of `from` leaves `to` as it was).
+    // False when `from` is missing or the file system refuses (`link` may then have dropped the old `to`).
+    bool rename(const std::string& from, const std::string& to) const;
+    bool link(const std::string& from, const std::string& to) const;
 
     // Forgets the asset root, search paths and writable folder (test reset; no file is touched).
     void reset();

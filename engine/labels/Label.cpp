@@ -191,12 +191,7 @@ void Label::disableEffects() {
 }
 
 void Label::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
-    RenderCommand command;
-    command.kind = RenderCommand::Kind::Quad;
-    command.look = RenderCommand::Look::Label;
-    command.node = this;
-    command.transform = transform;
-    renderer.addCommand(std::move(command));
+    renderer.addQuad(this, RenderCommand::Look::Label, transform);
 }
 
 } // namespace engine

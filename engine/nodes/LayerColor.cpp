@@ -45,12 +45,7 @@ bool LayerColor::initWithColour(const Color4B& colour, float width, float height
 }
 
 void LayerColor::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
-    RenderCommand command;
-    command.kind = RenderCommand::Kind::Quad;
-    command.look = RenderCommand::Look::Colour;
-    command.node = this;
-    command.transform = transform;
-    renderer.addCommand(std::move(command));
+    renderer.addQuad(this, RenderCommand::Look::Colour, transform);
 }
 
 BatchNode* BatchNode::create() {

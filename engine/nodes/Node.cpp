@@ -20,15 +20,6 @@ uint64_t g_arrival = 0;
 
 constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
 
-// Product of two 2D affine transforms held in 4x4 matrices.
-Mat4 multiplyAffine(const Mat4& a, const Mat4& b) {
-    const float* x = a.m;
-    const float* y = b.m;
-    return Mat4::affine(x[0] * y[0] + x[4] * y[1], x[1] * y[0] + x[5] * y[1], x[0] * y[4] + x[4] * y[5],
-                        x[1] * y[4] + x[5] * y[5], x[0] * y[12] + x[4] * y[13] + x[12],
-                        x[1] * y[12] + x[5] * y[13] + x[13]);
-}
-
 void eraseFrom(std::vector<Node*>& nodes, const Node* node) {
     auto it = std::find(nodes.begin(), nodes.end(), node);
     if (it != nodes.end()) nodes.erase(it);
@@ -210,8 +201,7 @@ void Node::setChildZ(Node* child, int z) {
     _childrenDirty = true;
 }
 
-void Node::sortChildren() {
-    if (!_childrenDirty && _visitOrder.size() == _children.size()) return;
+void Node::sortChildrenNow() {
     _visitOrder = _children;
     std::sort(_visitOrder.begin(), _visitOrder.end(),
               [](const Node* a, const Node* b) { return a->_z != b->_z ? a->_z < b->_z : a->_arrival < b->_arrival; });
@@ -363,24 +353,34 @@ void Node::transformChanged() {
     _transformDirty = true;
 }
 
-Mat4 Node::localToParent() const {
-    if (!_transformDirty) return _localToParent;
-    // Clockwise degrees are a negative mathematical angle.
-    float angle = -_rotation * kRadiansPerDegree;
-    float c = std::cos(angle), s = std::sin(angle);
-    float kx = std::tan(_skewX * kRadiansPerDegree), ky = std::tan(_skewY * kRadiansPerDegree);
-    // R * K * S with K = [1 kx; ky 1].
-    float a = (c - s * ky) * _scaleX;
-    float b = (s + c * ky) * _scaleX;
-    float cc = (c * kx - s) * _scaleY;
-    float d = (s * kx + c) * _scaleY;
-    Vec2 anchor(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
-    Vec2 origin = _ignoreAnchor ? _position + anchor : _position;
-    float tx = origin.x - (a * anchor.x + cc * anchor.y);
-    float ty = origin.y - (b * anchor.x + d * anchor.y);
+void Node::computeLocalToParent() const {
+    // Clockwise degrees are a negative mathematical angle; most nodes neither turn nor skew.
+    float c = 1, s = 0;
+    if (_rotation != 0) {
+        const float angle = -_rotation * kRadiansPerDegree;
+        c = std::cos(angle);
+        s = std::sin(angle);
+    }
+    float a, b, cc, d;
+    if (_skewX == 0 && _skewY == 0) {
+        a = c * _scaleX;
+        b = s * _scaleX;
+        cc = -s * _scaleY;
+        d = c * _scaleY;
+    } else {
+        const float kx = std::tan(_skewX * kRadiansPerDegree), ky = std::tan(_skewY * kRadiansPerDegree);
+        // R * K * S with K = [1 kx; ky 1].
+        a = (c - s * ky) * _scaleX;
+        b = (s + c * ky) * _scaleX;
+        cc = (c * kx - s) * _scaleY;
+        d = (s * kx + c) * _scaleY;
+    }
+    const Vec2 anchor(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+    const Vec2 origin = _ignoreAnchor ? _position + anchor : _position;
+    const float tx = origin.x - (a * anchor.x + cc * anchor.y);
+    const float ty = origin.y - (b * anchor.x + d * anchor.y);
     _localToParent = Mat4::affine(a, b, cc, d, tx, ty);
     _transformDirty = false;
-    return _localToParent;
 }
 
 Mat4 Node::localToWorld() const {
@@ -493,7 +493,7 @@ void Node::setColourCascades(bool cascades) {
 
 void Node::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t flags) {
     if (!_visible) return;
-    Mat4 transform = multiplyAffine(parentTransform, localToParent());
+    const Mat4 transform = multiplyAffine(parentTransform, localToParent());
     sortChildren();
     std::size_t i = 0;
     for (; i < _visitOrder.size() && _visitOrder[i]->_z < 0; ++i)

@@ -102,8 +102,13 @@ public:
     float skewX() const { return _skewX; }
     float skewY() const { return _skewY; }
 
-    // Parent space from local space: T(position) R(-rotation) K(skew) S(scale) T(-anchor * size).
-    Mat4 localToParent() const;
+    // Parent space from local space: T(position) R(-rotation) K(skew) S(scale) T(-anchor * size). Cached until the
+    // geometry changes. A visit (or anything walking the tree the same way) composes a child's world transform as
+    // multiplyAffine(parent's world transform, child->localToParent()).
+    const Mat4& localToParent() const {
+        if (_transformDirty) computeLocalToParent();
+        return _localToParent;
+    }
     Mat4 localToWorld() const;
     Mat4 worldToLocal() const;
     Vec2 toWorld(const Vec2& local) const;
@@ -171,22 +176,33 @@ protected:
     void transformChanged();
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColour(const Color3B& parentColour);
-    // Children in visit order (z ascending, then arrival); sorts lazily.
-    void sortChildren();
+    // Children in visit order (z ascending, then arrival); sorts only after the children or their z changed.
+    void sortChildren() {
+        if (_childrenDirty) sortChildrenNow();
+    }
+    // Children in visit order, sorted by sortChildren.
+    const std::vector<Node*>& visitOrder() const { return _visitOrder; }
 
 private:
+    void computeLocalToParent() const;
+    void sortChildrenNow();
     // Paused while off the tree or paused by the game; applies the state to schedules, actions and listeners.
     bool isEffectivelyPaused() const { return !_running || _pausedByUser; }
     void applyPauseState();
     bool isAncestorOf(const Node* node) const;
 
 protected:
-    Node* _parent = nullptr;
-    std::vector<Node*> _children;
+    // What a visit reads first, together: the cached transform, the sorted children and the flags.
+    mutable Mat4 _localToParent;
     std::vector<Node*> _visitOrder; // _children sorted by (z, arrival) when not dirty
     int _z = 0;
-    uint64_t _arrival = 0;
+    bool _visible = true;
+    mutable bool _transformDirty = true;
     bool _childrenDirty = false;
+
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+    uint64_t _arrival = 0;
     int _tag = -1;
     std::string _name;
     void* _userPointer = nullptr;
@@ -201,10 +217,7 @@ protected:
     float _rotation = 0;
     float _scaleX = 1, _scaleY = 1;
     float _skewX = 0, _skewY = 0;
-    mutable Mat4 _localToParent;
-    mutable bool _transformDirty = true;
 
-    bool _visible = true;
     uint8_t _opacity = 255, _displayedOpacity = 255;
     Color3B _colour = Color3B::WHITE, _displayedColour = Color3B::WHITE;
     bool _opacityCascades = false, _colourCascades = false;

@@ -53,13 +53,7 @@ Rect ProgressFill::barRect() const {
 
 void ProgressFill::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!_sprite || _percentage <= 0) return;
-    RenderCommand command;
-    command.kind = RenderCommand::Kind::Quad;
-    command.look = RenderCommand::Look::Progress;
-    command.node = this;
-    command.transform = transform;
-    command.blend = _sprite->blend();
-    renderer.addCommand(std::move(command));
+    renderer.addQuad(this, RenderCommand::Look::Progress, transform, _sprite->blend());
 }
 
 } // namespace engine

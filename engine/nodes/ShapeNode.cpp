@@ -42,13 +42,7 @@ void ShapeNode::drawDot(const Vec2& centre, float radius, const Color4F& colour)
 
 void ShapeNode::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (_primitives.empty()) return;
-    RenderCommand command;
-    command.kind = RenderCommand::Kind::Quad;
-    command.look = RenderCommand::Look::Shape;
-    command.node = this;
-    command.transform = transform;
-    command.blend = _blend;
-    renderer.addCommand(std::move(command));
+    renderer.addQuad(this, RenderCommand::Look::Shape, transform, _blend);
 }
 
 } // namespace engine

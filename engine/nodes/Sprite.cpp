@@ -137,13 +137,7 @@ void Sprite::setShaderState(ShaderState* state) {
 void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     // An empty sprite draws nothing.
     if (!_frame && !_texture) return;
-    RenderCommand command;
-    command.kind = RenderCommand::Kind::Quad;
-    command.look = RenderCommand::Look::Sprite;
-    command.node = this;
-    command.transform = transform;
-    command.blend = _blend;
-    renderer.addCommand(std::move(command));
+    renderer.addQuad(this, RenderCommand::Look::Sprite, transform, _blend);
 }
 
 } // namespace engine

@@ -16,17 +16,14 @@ Renderer& Renderer::current() {
     return g_executing ? *g_executing : Director::shared().renderer();
 }
 
-void Renderer::addCommand(RenderCommand command) {
-    _commands.push_back(std::move(command));
-}
-
 void Renderer::addCustomCommand(float globalZ, std::function<void()> fn, const Node* node) {
     RenderCommand command;
     command.kind = RenderCommand::Kind::Custom;
     command.node = node;
     command.globalZ = globalZ;
-    command.custom = std::move(fn);
-    addCommand(std::move(command));
+    command.custom = static_cast<uint32_t>(_customs.size());
+    _customs.push_back(std::move(fn));
+    addCommand(command);
 }
 
 void Renderer::execute() {
@@ -46,8 +43,9 @@ void Renderer::execute() {
     // By index: a custom command may queue more (they run in this pass, at the end).
     for (std::size_t i = 0; i < _commands.size(); ++i) {
         _executing = i;
-        if (_commands[i].kind == RenderCommand::Kind::Custom && _commands[i].custom) {
-            std::function<void()> fn = _commands[i].custom;
+        if (_commands[i].kind == RenderCommand::Kind::Custom && _customs[_commands[i].custom]) {
+            // A copy: the function may queue more, which can move the list.
+            std::function<void()> fn = _customs[_commands[i].custom];
             fn();
         }
         RenderCommand& command = _commands[i];
@@ -98,6 +96,7 @@ void Renderer::drawDebugPoint(const Vec2& point, float size, const Color4F& colo
 
 void Renderer::clean() {
     _commands.clear();
+    _customs.clear();
     _debugPrimitives.clear();
     _debugPoints.clear();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -20,7 +21,8 @@ struct ScissorBox {
     bool operator!=(const ScissorBox& o) const { return !(*this == o); }
 };
 
-// What a visit produced, in order. Nothing is rasterised: tests and the debug picture read the queue.
+// What a visit produced, in order. Nothing is rasterised: tests and the debug picture read the queue. Plain data:
+// the queue keeps its storage from frame to frame, and a custom command's function is kept beside it.
 struct RenderCommand {
     enum class Kind { Quad, Custom };
     // What a quad shows, so the debug picture knows how to read its node.
@@ -30,13 +32,14 @@ struct RenderCommand {
     const Node* node = nullptr;
     float globalZ = 0;
     Mat4 transform;
-    std::function<void()> custom; // run when the queue executes
-    BlendFunc blend;              // how a quad blends
+    BlendFunc blend;             // how a quad blends
+    uint32_t custom = 0;         // a custom command's function, by place among the frame's functions
     // The GL state in force when the command ran (filled by execute; for a custom command, after it ran).
     bool scissorTest = false;
     ScissorBox scissor;
     BlendFunc glBlend;
 };
+static_assert(std::is_trivially_copyable<RenderCommand>::value, "render commands stay plain data");
 
 // A line drawing that a custom command recorded, in the model-view transform in force when it did (debug
 // drawing: physics shapes and the like). Colours are straight alpha; points index the renderer's point list.
@@ -56,7 +59,16 @@ struct DebugPrimitive {
 // It also stands in for the GL state that custom commands set (scissor test and box, blend function).
 class Renderer {
 public:
-    void addCommand(RenderCommand command);
+    void addCommand(const RenderCommand& command) { _commands.push_back(command); }
+    // A quad of a node at its world transform.
+    void addQuad(const Node* node, RenderCommand::Look look, const Mat4& transform,
+                 const BlendFunc& blend = BlendFunc()) {
+        RenderCommand& command = _commands.emplace_back();
+        command.look = look;
+        command.node = node;
+        command.transform = transform;
+        command.blend = blend;
+    }
     // A custom command: fn runs when the queue executes, in global-z order (ties in queue order).
     void addCustomCommand(float globalZ, std::function<void()> fn, const Node* node = nullptr);
     // Runs custom commands in queue order (stable by global z), then keeps the queue for inspection.
@@ -102,6 +114,7 @@ public:
 
 private:
     std::vector<RenderCommand> _commands;
+    std::vector<std::function<void()>> _customs;
     bool _scissorTest = false;
     ScissorBox _scissor;
     BlendFunc _blend;

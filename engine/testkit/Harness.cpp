@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/testkit/EngineReset.h"
 #include "engine/testkit/MediaReset.h"
 #include "engine/ui/EditBox.h"
 
@@ -33,21 +34,6 @@ std::string makeTemporaryFolder() {
         return {};
     }
     return pattern + "/";
-}
-
-// Objects released by the pool may autorelease others; a few rounds empty it.
-void drainPool() {
-    for (int round = 0; round < 16 && AutoreleasePool::shared().pendingCount() > 0; ++round) {
-        AutoreleasePool::shared().drain();
-    }
-}
-
-void resetEngine() {
-    Director::shared().reset();
-    drainPool();
-    GameThread::clear();
-    KeyValueStore::shared().clear();
-    Audio::reset();
 }
 
 } // namespace
@@ -72,7 +58,7 @@ Harness::Harness(HarnessConfig config) : _config(std::move(config)) {
     Files::shared().setAssetRoot(_config.assetRoot);
     Files::shared().setSearchPaths({});
     KeyValueStore::shared().load();
-    drainPool();
+    drainAutoreleasePool();
 }
 
 Harness::~Harness() {

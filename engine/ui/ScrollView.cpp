@@ -94,12 +94,7 @@ void ScrollView::clampInner() {
 
 void ScrollView::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!_hasBackground) return;
-    RenderCommand command;
-    command.kind = RenderCommand::Kind::Quad;
-    command.look = RenderCommand::Look::Background;
-    command.node = this;
-    command.transform = transform;
-    renderer.addCommand(std::move(command));
+    renderer.addQuad(this, RenderCommand::Look::Background, transform);
 }
 
 void ScrollView::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t flags) {

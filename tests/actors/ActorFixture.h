@@ -16,6 +16,8 @@
 #include "gameplay/CollisionCategories.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/Level.h"
+#include "tests/support/FreshTest.h"
+#include "tests/support/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@
 #include <memory>
 #include <string>
 
-class ActorTest : public ::testing::Test {
+class ActorTest : public testing_support::FreshTest, protected testing_support::PhysicsWorld {
 protected:
     // A level without water or boss: the swamp's first level.
     static constexpr int kDryLevel = 2;
@@ -33,10 +35,9 @@ protected:
     static constexpr float kWaterLine = 560;
 
     void SetUp() override {
-        engine::Audio::reset();
         std::srand(3);
+        friction = 0.8f; // the level ground's
         BodyTable::attachToWorld(&world, &bodies);
-        savedLevel = GameState::sharedState()->currentLevelNumber;
         GameState::sharedState()->currentLevelNumber = kDryLevel;
         engine::Scene* scene = engine::Scene::create();
         engine::Director::shared().start(scene);
@@ -48,26 +49,10 @@ protected:
     void TearDown() override {
         FrontGraphicsHolder::gameSceneRemoved();
         BodyTable::attachToWorld(&world, nullptr);
-        GameState::sharedState()->currentLevelNumber = savedLevel;
     }
 
     // Static ground 40 m wide whose top is at y = top metres.
-    b2Body* ground(float top = 0) {
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        def.position = b2Vec2(0, top - 1);
-        def.userData.pointer = bodies.add(level).bits();
-        b2Body* body = world.CreateBody(&def);
-        b2PolygonShape box;
-        Box2dHelper::setAsBox(box, 20, 1);
-        b2FixtureDef fixture;
-        fixture.shape = &box;
-        fixture.friction = 0.8f;
-        fixture.filter.categoryBits = CollisionFilters::levelGround.categoryBits;
-        fixture.filter.maskBits = CollisionFilters::levelGround.maskBits;
-        body->CreateFixture(&fixture);
-        return body;
-    }
+    b2Body* ground(float top = 0) { return PhysicsWorld::ground(level, 20, top); }
 
     // A humanoid of the template at a point in pixels, in the game layer, with its two body parts.
     template <typename T = Humanoid>
@@ -105,11 +90,7 @@ protected:
     }
 
     engine::Harness harness;
-    // The world's owner keeps the table of what its bodies belong to.
-    BodyTable bodies;
-    b2World world{b2Vec2(0, -25)};
     engine::Node* layer = nullptr;
     std::shared_ptr<Level> level = gn_vantic_allocator<Level>::alloc();
     std::shared_ptr<FrontGraphicsHolder> front;
-    int savedLevel = 0;
 };

@@ -4,12 +4,13 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class AnimationPointTest : public ::testing::Test {
+class AnimationPointTest : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         engine::Scene* scene = engine::Scene::create();

@@ -5,6 +5,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
 int GameNode::alive = 0;
 bool GameNode::initSucceeds = true;
 
-class Ownership : public ::testing::Test {
+class Ownership : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         GameNode::alive = 0;

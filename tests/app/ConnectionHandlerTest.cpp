@@ -3,6 +3,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 using Answer = engine::ScriptedTransport::Answer;
 
-class Connections : public ::testing::Test {
+class Connections : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         transport = &engine::Http::shared().useScriptedTransport();

@@ -2,15 +2,15 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class TuningSwitches : public ::testing::Test {
+class TuningSwitches : public testing_support::FreshTest {
 protected:
     void SetUp() override { variables = DebugVariables::sharedVariables(); }
-    void TearDown() override { variables->_init(); }
     std::shared_ptr<DebugVariables> variables;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,13 @@ namespace {
 
 constexpr float kSteady = 0.016667f;
 
-class FrameTimeFilter : public ::testing::Test {
+class FrameTimeFilter : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         variables = DebugVariables::sharedVariables();
         manager = FPSManager::sharedManager();
         settle();
     }
-    void TearDown() override { variables->_init(); }
 
     // Fills the ring and the accumulator with steady 60 fps frames.
     void settle() {

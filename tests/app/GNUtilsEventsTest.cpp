@@ -3,6 +3,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-class Events : public ::testing::Test {
+class Events : public testing_support::FreshTest {
 protected:
     engine::EventDispatcher& dispatcher() { return engine::Director::shared().eventDispatcher(); }
     engine::Harness harness;

@@ -1,6 +1,7 @@
 #include "app/GameSettings.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,11 @@ namespace {
 
 const char* const kAllKeys[] = {"jdsnfjs1", "jdsnfjs2", "jdsnfjs3", "jdsnfjs4", "jdsnfjs5", "jdsnfjs6", "jdsnfjs7"};
 
-class UserSettings : public ::testing::Test {
+class UserSettings : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         settings = GameSettings::sharedSettings();
         settings->loadSettings(); // from the harness's empty store
-        settings->soundsPausedForTransition = false;
     }
     int storedKeys() const {
         int count = 0;

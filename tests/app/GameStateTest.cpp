@@ -1,17 +1,17 @@
 #include "app/GameState.h"
 #include "app/DebugVariables.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PlayState : public ::testing::Test {
+class PlayState : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         state = GameState::sharedState();
         state->resetFrameNumber();
     }
-    void TearDown() override { DebugVariables::sharedVariables()->_init(); }
 
     void goToFrame(int frame) {
         state->resetFrameNumber();

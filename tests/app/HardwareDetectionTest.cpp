@@ -1,14 +1,15 @@
 #include "app/HardwareDetection.h"
 #include "engine/director/Director.h"
 #include "engine/testkit/Harness.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/FreshTest.h"
 
 #include <cstring>
 
 namespace {
 
-TEST(HardwareDetection, APhoneWithUnitScalesAndNoMargins) {
+using HardwareDetectionTest = testing_support::FreshTest;
+
+TEST_F(HardwareDetectionTest, APhoneWithUnitScalesAndNoMargins) {
     engine::Harness harness;
     EXPECT_EQ(HardwareDetection::platformType(), HardwareDetection::kPhone);
     EXPECT_EQ(HardwareDetection::deviceSize(), "Phone");

@@ -38,18 +38,8 @@ TEST(ScreenScale, FollowsDensityAndHeightWithinItsBounds) {
 
 class Launch : public testing_support::BridgeTest {
 protected:
-    void SetUp() override {
-        BridgeTest::SetUp();
-        AppDelegate::resetScreenScaleFactorForTesting();
-        gn::SaveLoadWrapper::resetForTesting();
-        resetShellState();
-    }
     void TearDown() override {
         harness.reset();
-        AppDelegate::resetScreenScaleFactorForTesting();
-        DebugVariables::sharedVariables()->lowFrameRate = false;
-        resetShellState();
-        gn::SaveLoadWrapper::resetForTesting();
         BridgeTest::TearDown();
     }
     void launch(engine::Size frame, float dpi, int maxTextureSize) {
@@ -185,6 +175,8 @@ TEST_F(Lifecycle, BackgroundMarksThePlayPausesAndTellsTheGame) {
 }
 
 TEST_F(Lifecycle, ForegroundReadsTheTimeResumesAndChecksTheVersion) {
+    // The saved progress has arrived: the login event reports it.
+    ASSERT_TRUE(testing_support::Jvm::pumpUntil([] { return !GameData::isSavedProgressPending(); }));
     harness->enterBackground();
     AnalyticsTracker::resetForTesting(); // a first version check of this process: it logs
     testing_support::Jvm::takeCalls();

@@ -6,8 +6,8 @@
 #include "engine/labels/Label.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/testkit/Harness.h"
 #include "frontend/MainMenu.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/BridgeTest.h"
 #include "tests/support/Pictures.h"
 
@@ -25,14 +25,6 @@ using engine::Rgb;
 // Over the real bridge, so the loading text comes from the activity's text table as on the desktop host.
 class LoaderPicture : public testing_support::BridgeTest {
 protected:
-    void SetUp() override {
-        BridgeTest::SetUp();
-        resetShellState();
-    }
-    void TearDown() override {
-        resetShellState();
-        BridgeTest::TearDown();
-    }
     static engine::Scene* running() { return engine::Director::shared().runningScene(); }
 
     static void collect(engine::Node* node, const std::function<bool(engine::Node*)>& wanted,

@@ -3,7 +3,6 @@
 #include "engine/testkit/Harness.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/BridgeTest.h"
 
 #include <sstream>
@@ -14,17 +13,11 @@ class Preloader : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        gn::SaveLoadWrapper::resetForTesting();
-        resetShellState();
         testing_support::Jvm::setSetting("writePermission", "true");
     }
     void TearDown() override {
-        testing_support::Jvm::setSetting("writePermission", "true");
-        testing_support::Jvm::setSetting("fail", "");
         preloader = nullptr;
         harness.reset();
-        gn::SaveLoadWrapper::resetForTesting();
-        resetShellState();
         BridgeTest::TearDown();
     }
     void start() {

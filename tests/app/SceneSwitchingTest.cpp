@@ -108,7 +108,6 @@ TEST_F(SceneSwitching, WithMusicSwitchedOffAChangeStartsNone) {
 }
 
 TEST_F(SceneSwitching, ABossHuntPlaysBossMusicAndLogsItsWorld) {
-    sdk::analytics::testing::reset();
     gn::FirebaseAppHelper::sharedHelper()->initializeFireBaseApp();
     FirebaseAnalyticsHelper::sharedHelper()->initAnalytics();
     std::shared_ptr<GameState> state = GameState::sharedState();

@@ -4,12 +4,13 @@
 #include "engine/nodes/FrameCache.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SpriteHelpers : public ::testing::Test {
+class SpriteHelpers : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         engine::FrameCache::shared().registerFrame("knife.png", {10, 20});

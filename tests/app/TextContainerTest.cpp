@@ -2,6 +2,7 @@
 #include "app/GameSettings.h"
 #include "app/TextManager.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,8 @@
 
 namespace {
 
-class TextNodes : public ::testing::Test {
+class TextNodes : public testing_support::FreshTest {
 protected:
-    void SetUp() override { GameSettings::sharedSettings()->language = ""; }
-    void TearDown() override { GameSettings::sharedSettings()->loadSettings(); }
     static void speak(const char* language) { GameSettings::sharedSettings()->language = language; }
 
     engine::Harness harness;

@@ -4,6 +4,7 @@
 #include "engine/labels/Label.h"
 #include "engine/testkit/Harness.h"
 #include "tests/support/BridgeTest.h"
+#include "tests/support/FreshTest.h"
 
 #include <cmath>
 
@@ -11,18 +12,6 @@ namespace {
 
 class LocalisedText : public testing_support::BridgeTest {
 protected:
-    void SetUp() override {
-        BridgeTest::SetUp();
-        GameSettings::sharedSettings()->loadSettings();
-        TextManager::resetSharedManagerForTesting();
-    }
-    void TearDown() override {
-        TextManager::resetSharedManagerForTesting();
-        GameSettings::sharedSettings()->loadSettings();
-        testing_support::Jvm::setSetting("locale", "en");
-        TimerController::languageUpdated();
-        BridgeTest::TearDown();
-    }
 
     engine::Harness harness;
 };
@@ -103,7 +92,7 @@ TEST(LongNumbers, GroupsOfThreeDigitsWithTheSignInFront) {
         EXPECT_EQ(TextManager::formatLongNumber(c.n), c.text);
 }
 
-class LabelFitting : public ::testing::Test {
+class LabelFitting : public testing_support::FreshTest {
 protected:
     void SetUp() override { texts = std::make_shared<TextManager>(); }
     // Bitmap labels without a font file measure 20 per character; TrueType and system fonts 0.5 x size.

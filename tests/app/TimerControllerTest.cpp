@@ -16,20 +16,13 @@ class TrustedTime : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        gn::SaveLoadWrapper::resetForTesting();
         _preloads = GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [this] { ++answers; });
         TimerController::setClockForTesting([this] { return wall; });
         setElapsedSeconds(1000);
         testing_support::Jvm::setSetting("wasBooted", "false");
     }
     void TearDown() override {
-        TimerController::setClockForTesting({});
-        testing_support::Jvm::setSetting("elapsedRealTime", "");
-        testing_support::Jvm::setSetting("wasBooted", "false");
         _preloads.reset();
-        TimerController::updateTimeOffset(); // back to an offset for the real clock
-        testing_support::Jvm::pump();
-        gn::SaveLoadWrapper::resetForTesting();
         BridgeTest::TearDown();
     }
 
@@ -112,6 +105,23 @@ TEST_F(TrustedTime, ARecordMissingOneOfItsKeysIsResetNotReadAs1970) {
     update();
     EXPECT_DOUBLE_EQ(TimerController::timeOffset(), 0);
     EXPECT_DOUBLE_EQ(stored(kElapsedKey), 1000);
+}
+
+// Both times must be reals: a record with another kind in either is written afresh, never read as 0.
+TEST_F(TrustedTime, ARecordWithTimesOfTheWrongKindIsResetNotReadAs1970) {
+    const engine::ValueMap records[] = {
+        {{kElapsedKey, engine::Value("500")}, {kWallKey, engine::Value(1.0e9 - 100)}},
+        {{kElapsedKey, engine::Value(500.0)}, {kWallKey, engine::Value(5)}},
+        {{kElapsedKey, engine::Value(true)}, {kWallKey, engine::Value(engine::ValueVector{})}},
+    };
+    for (const engine::ValueMap& record : records) {
+        storeRecord(record);
+        update();
+        EXPECT_DOUBLE_EQ(TimerController::timeOffset(), 0);
+        EXPECT_DOUBLE_EQ(TimerController::currentTimeStamp(), wall);
+        EXPECT_DOUBLE_EQ(stored(kWallKey), wall);
+        EXPECT_DOUBLE_EQ(stored(kElapsedKey), 1000);
+    }
 }
 
 class TimeTexts : public testing_support::BridgeTest {

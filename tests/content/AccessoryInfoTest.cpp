@@ -1,12 +1,16 @@
 #include "content/ItemsInfo.h"
 
+#include "tests/support/TextsFromTheActivity.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
 
-TEST(AccessoryInfoTest, RowsBuildKeysFramesAndBonuses) {
+using AccessoryInfoTest = testing_support::TextsFromTheActivity;
+
+TEST_F(AccessoryInfoTest, RowsBuildKeysFramesAndBonuses) {
     auto chef = ItemsInfo::accessoryInfoWithId(AccessoryIdChefHat);
     EXPECT_EQ(chef->saveId, "hdjvnngj5");
     EXPECT_EQ(chef->name, "TEXT_ACCESSORY_NORMAL_NAME_CHEF_HAT");
@@ -46,7 +50,7 @@ TEST(AccessoryInfoTest, RowsBuildKeysFramesAndBonuses) {
     EXPECT_EQ(ItemsInfo::accessoryInfoWithId(AccessoryIdTopGun)->saveId, "hdjvnngj28");
 }
 
-TEST(AccessoryInfoTest, ShipAccessoriesAreHiddenRewards) {
+TEST_F(AccessoryInfoTest, ShipAccessoriesAreHiddenRewards) {
     for (AccessoryIds id : {AccessoryIdShip, AccessoryIdShip3}) {
         auto ship = ItemsInfo::accessoryInfoWithId(id);
         EXPECT_TRUE(ship->shipAccessory);
@@ -56,7 +60,7 @@ TEST(AccessoryInfoTest, ShipAccessoriesAreHiddenRewards) {
     }
 }
 
-TEST(AccessoryInfoTest, IdsOutsideTheTableGiveEmptyRecords) {
+TEST_F(AccessoryInfoTest, IdsOutsideTheTableGiveEmptyRecords) {
     for (int id : {0, 30, -1}) {
         auto info = ItemsInfo::accessoryInfoWithId(AccessoryIds(id));
         SCOPED_TRACE(id);
@@ -74,7 +78,7 @@ TEST(AccessoryInfoTest, IdsOutsideTheTableGiveEmptyRecords) {
     }
 }
 
-TEST(AccessoryInfoTest, SaveIdsAreUniqueAndSkipSixteen) {
+TEST_F(AccessoryInfoTest, SaveIdsAreUniqueAndSkipSixteen) {
     std::set<std::string> ids;
     for (int id = 1; id <= 29; ++id)
         ids.insert(ItemsInfo::accessoryInfoWithId(AccessoryIds(id))->saveId);

@@ -2,21 +2,16 @@
 #include "content/GameplayDifficultyInfo.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameData.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class DroidInfoTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        rapidjson::Document empty;
-        FirebaseRCHelper::sharedHelper()->setDroneTimerMetaData(empty);
-        rapidjson::Document none;
-        FirebaseRCHelper::sharedHelper()->setDroneMetaData(none);
-        GameData::sharedData()->getGeneralInfo()->playerLevel = 1;
-    }
+using GameplayDifficultyInfoTest = testing_support::TextsFromTheActivity;
 
+class DroidInfoTest : public testing_support::TextsFromTheActivity {
+protected:
     static void setJson(void (FirebaseRCHelper::*setter)(rapidjson::Document&), const char* json) {
         rapidjson::Document document;
         document.Parse(json);
@@ -79,7 +74,7 @@ TEST_F(DroidInfoTest, RemoteValuesDriveCountsPricesAndIntervals) {
     EXPECT_FLOAT_EQ(DroidInfo::zombieFindIntervalWithDroidType(DroidTypeSwamp), 600.0f);
 }
 
-TEST(GameplayDifficultyInfoTest, Steps) {
+TEST_F(GameplayDifficultyInfoTest, Steps) {
     EXPECT_EQ(GameplayDifficultyInfo::levelWhenZombiesWalkNormalSpeed(), 4);
     EXPECT_EQ(GameplayDifficultyInfo::levelWhenZombieArmorLevel1Unlocks(), 4);
     EXPECT_EQ(GameplayDifficultyInfo::levelWhenZombieArmorsRaiseToNormalLevel(), 6);

@@ -1,15 +1,13 @@
 #include "content/ItemsInfo.h"
 #include "app/DebugVariables.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Restores the switch that picks refill rules, whatever a test did to it.
-class ItemsInfoTest : public ::testing::Test {
-protected:
-    void TearDown() override { DebugVariables::sharedVariables()->droidRollLayout = true; }
-};
+using ItemsInfoTest = testing_support::TextsFromTheActivity;
 
 TEST_F(ItemsInfoTest, RowsByIdWithTheirTextsAndNumbers) {
     struct Case {

@@ -1,14 +1,18 @@
 #include "content/LevelProgressionData.h"
 
+#include "tests/support/TextsFromTheActivity.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+using LevelProgressionDataTest = testing_support::TextsFromTheActivity;
 
 std::vector<int> codes(const std::shared_ptr<LevelProgressionData>& data) {
     return DataNode::nsIntegerArrayFromDataNodeArray(data->_itemIds);
 }
 
-TEST(LevelProgressionDataTest, CodesAndRewardsOfChosenLevels) {
+TEST_F(LevelProgressionDataTest, CodesAndRewardsOfChosenLevels) {
     struct Case {
         int level;
         std::vector<int> codes;
@@ -29,7 +33,7 @@ TEST(LevelProgressionDataTest, CodesAndRewardsOfChosenLevels) {
     }
 }
 
-TEST(LevelProgressionDataTest, EveryMachineZombieAndBossComesOnceAndLeaderboardsNever) {
+TEST_F(LevelProgressionDataTest, EveryMachineZombieAndBossComesOnceAndLeaderboardsNever) {
     std::vector<int> seen(122, 0);
     for (int level = 1; level <= 82; ++level)
         for (int code : codes(LevelProgressionData::levelProgressionDataForLevel(level)))
@@ -41,7 +45,7 @@ TEST(LevelProgressionDataTest, EveryMachineZombieAndBossComesOnceAndLeaderboards
         EXPECT_EQ(seen[code], 1) << code;
 }
 
-TEST(LevelProgressionDataTest, SecondInitKeepsOnlyTheSecondLevel) {
+TEST_F(LevelProgressionDataTest, SecondInitKeepsOnlyTheSecondLevel) {
     auto data = LevelProgressionData::levelProgressionDataForLevel(46);
     data->initWithPlayerLevel(47);
     EXPECT_EQ(codes(data), std::vector<int>{7});

@@ -114,6 +114,7 @@ TEST_F(LevelProgressionInfoTest, RatioTargets) {
     EXPECT_EQ(info->productTargetWithRatio(-3.0f, ProductTypes(110)), 10);
     EXPECT_EQ(info->productTargetWithRatio(3.0f, ProductTypes(105)), 30); // no machine makes it: 10 per run
 
+    machine(1)->isBought = false; // a new game's first machine
     EXPECT_EQ(info->anyProductTargetWithRatio(5.0f), 10);
     const int levels[][2] = {{1, 5}, {2, 3}, {3, 1}, {5, 0}}; // 60, 40, 20, 10 per run
     for (const auto& [id, level] : levels) {

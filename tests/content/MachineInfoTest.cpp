@@ -1,18 +1,13 @@
 #include "content/MachineInfo.h"
 #include "state/GameData.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class MachineInfoTest : public ::testing::Test {
+class MachineInfoTest : public testing_support::TextsFromTheActivity {
 protected:
-    void TearDown() override {
-        auto data = GameData::sharedData();
-        for (int id = 1; id <= 29; ++id)
-            data->accessoryDataWithId(AccessoryIds(id))->isOwned = false;
-        data->updateStatIncreaseValues();
-    }
     static void own(AccessoryIds id) {
         GameData::sharedData()->accessoryDataWithId(id)->isOwned = true;
         GameData::sharedData()->updateStatIncreaseValues();

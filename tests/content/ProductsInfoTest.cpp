@@ -1,10 +1,14 @@
 #include "content/ProductsInfo.h"
 
+#include "tests/support/TextsFromTheActivity.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ProductsInfoTest, RowsAndFallback) {
+using ProductsInfoTest = testing_support::TextsFromTheActivity;
+
+TEST_F(ProductsInfoTest, RowsAndFallback) {
     struct Case {
         int id, type, juice, value, anchorY, level;
         float ax, ay, bx, by;
@@ -41,7 +45,7 @@ TEST(ProductsInfoTest, RowsAndFallback) {
     EXPECT_EQ(seven->missionIconSpriteName, "mission_icon_product_4_1.png");
 }
 
-TEST(ProductsInfoTest, ProductOfATypeAtALevel) {
+TEST_F(ProductsInfoTest, ProductOfATypeAtALevel) {
     struct Case {
         int type, level, product;
     };
@@ -51,7 +55,7 @@ TEST(ProductsInfoTest, ProductOfATypeAtALevel) {
         EXPECT_EQ(ProductsInfo::productIdWithProductType(ProductTypes(c.type), c.level), c.product) << c.type;
 }
 
-TEST(ProductsInfoTest, JuiceColours) {
+TEST_F(ProductsInfoTest, JuiceColours) {
     EXPECT_EQ(ProductsInfo::colorWithJuiceType(JuiceTypes(1)), engine::Color3B(255, 230, 60));
     EXPECT_EQ(ProductsInfo::colorWithJuiceType(JuiceTypes(0)), engine::Color3B(255, 230, 60));
     EXPECT_EQ(ProductsInfo::colorWithJuiceType(JuiceTypes(39)), engine::Color3B(255, 230, 60));

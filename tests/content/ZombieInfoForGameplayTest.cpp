@@ -1,5 +1,6 @@
 #include "content/ZombieInfoForGameplay.h"
 #include "state/GameData.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,8 @@ int drawFrom(int low, int high, int value) {
     return int(std::floor((high - low + 0.99999) * ratio(value)) + low);
 }
 
-class ZombieInfoForGameplayTest : public ::testing::Test {
+class ZombieInfoForGameplayTest : public testing_support::TextsFromTheActivity {
 protected:
-    void TearDown() override { setZombieBonus(false); }
     // Three accessories with 0.05 each lift the bonus above 0.1.
     static void setZombieBonus(bool on) {
         auto data = GameData::sharedData();

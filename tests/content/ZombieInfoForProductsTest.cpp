@@ -1,11 +1,15 @@
 #include "content/ZombieInfoForProducts.h"
 #include "content/ZombieInfoForCards.h"
+#include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ZombieInfoForProductsTest, RowsBossesAndFallback) {
+using ZombieInfoForProductsTest = testing_support::TextsFromTheActivity;
+using ZombieInfoForCardsTest = testing_support::TextsFromTheActivity;
+
+TEST_F(ZombieInfoForProductsTest, RowsBossesAndFallback) {
     struct Case {
         int id, templ, world, lower, upper;
         const char* head;
@@ -48,7 +52,7 @@ TEST(ZombieInfoForProductsTest, RowsBossesAndFallback) {
     EXPECT_EQ(small->greenMachineIconFrame, "zombie_icon_24_on_machine_green.png");
 }
 
-TEST(ZombieInfoForProductsTest, UnlockLevelsAndNames) {
+TEST_F(ZombieInfoForProductsTest, UnlockLevelsAndNames) {
     struct Case {
         int id, level;
     };
@@ -65,7 +69,7 @@ TEST(ZombieInfoForProductsTest, UnlockLevelsAndNames) {
     EXPECT_EQ(ZombieInfoForProducts::zombieNameWithId(ZombieIds(101)), "TEXT_ZOMBIE_NAME_1");
 }
 
-TEST(ZombieInfoForCardsTest, CardsByZombie) {
+TEST_F(ZombieInfoForCardsTest, CardsByZombie) {
     struct Case {
         int id;
         const char* card;

@@ -1,6 +1,7 @@
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/Box2dCallbackHelper.h"
 #include "gameplay/CollisionCategories.h"
+#include "tests/support/FreshTest.h"
 
 #include "actors/Player.h"
 #include "actors/Zombie.h"
@@ -14,7 +15,7 @@
 #include <limits>
 
 namespace {
-class Helper : public ::testing::Test {
+class Helper : public testing_support::FreshTest {
 protected:
     b2Body* dynamicBox(int fixtures, float density = 1) {
         b2BodyDef def;

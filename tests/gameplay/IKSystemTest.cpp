@@ -4,13 +4,14 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-class Limb : public ::testing::Test {
+class Limb : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         scene = engine::Scene::create();

@@ -5,6 +5,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/testkit/Harness.h"
+#include "tests/support/FreshTest.h"
 #include "tests/support/Pictures.h"
 
 #include <box2d/box2d.h>
@@ -34,7 +35,7 @@ private:
 };
 
 // A 640 x 360 frame and design: ground 20 m wide along the bottom, a ball of 1 m radius, a box on a revolute joint.
-class PhysicsDebugDrawTest : public ::testing::Test {
+class PhysicsDebugDrawTest : public testing_support::FreshTest {
 protected:
     PhysicsDebugDrawTest() : harness(config()) {
         b2BodyDef groundDef;

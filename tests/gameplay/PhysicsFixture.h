@@ -1,12 +1,13 @@
 #pragma once
 
-// A small real world for physics tests: the hunt's gravity, the game's contact listener, and helpers that make
-// bodies carrying the game's user data and filters.
+// A small real world for physics tests: the hunt's world with the game's contact listener, a level, and
+// recording stand-ins of the front layer, zombies and the player.
 
 #include "actors/ActorBodyPart.h"
 #include "actors/Player.h"
 #include "actors/Zombie.h"
 #include "app/Allocators.h"
+#include "app/ResetRegistry.h"
 #include "engine/audio/Audio.h"
 #include "engine/testkit/Harness.h"
 #include "gameplay/BodyTable.h"
@@ -16,6 +17,8 @@
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/Level.h"
 #include "levels/LevelFixtureData.h"
+#include "tests/support/FreshTest.h"
+#include "tests/support/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -31,6 +34,7 @@ public:
         auto holder = gn_vantic_allocator<RecordingFrontGraphicsHolder>::alloc();
         holder->init();
         _sharedHolder = holder;
+        ResetRegistry::addHolder("FrontGraphicsHolder", _sharedHolder);
         return holder;
     }
     void bulletHit(int, const std::shared_ptr<Bullet>&, const engine::Vec2& position, float,
@@ -73,95 +77,23 @@ public:
     int jumpAnimations = 0;
 };
 
-template <typename T> std::shared_ptr<T> makeNode() {
-    auto node = gn_vantic_allocator<T>::alloc();
-    EXPECT_TRUE(node->init());
-    return node;
-}
+using testing_support::makeNode;
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testing_support::FreshTest, protected testing_support::PhysicsWorld {
 protected:
     void SetUp() override {
-        engine::Audio::reset();
         world.SetContactListener(&listener);
         level = makeNode<Level>();
         listener.level = level;
         front = RecordingFrontGraphicsHolder::install();
     }
-    void TearDown() override {
-        FrontGraphicsHolder::gameSceneRemoved();
-        world.SetContactListener(nullptr);
-    }
-
-    // A body whose user data is the node's handle in the test's body table.
-    template <typename T>
-    b2Body* body(const std::shared_ptr<T>& node, const b2Vec2& position, b2BodyType type = b2_dynamicBody,
-                 float angle = 0) {
-        b2BodyDef def;
-        def.type = type;
-        def.position = position;
-        def.angle = angle;
-        def.userData.pointer = bodies.add(node).bits();
-        return world.CreateBody(&def);
-    }
-
-    b2Fixture* box(b2Body* on, float halfWidth, float halfHeight, const CollisionFilter& filter, bool sensor = false,
-                   void* fixtureData = nullptr) {
-        b2PolygonShape shape;
-        EXPECT_TRUE(Box2dHelper::setAsBox(shape, halfWidth, halfHeight));
-        return fixture(on, shape, filter, sensor, fixtureData);
-    }
-
-    b2Fixture* circle(b2Body* on, float radius, const CollisionFilter& filter, bool sensor = false) {
-        b2CircleShape shape;
-        shape.m_radius = radius;
-        return fixture(on, shape, filter, sensor, nullptr);
-    }
-
-    b2Fixture* fixture(b2Body* on, const b2Shape& shape, const CollisionFilter& filter, bool sensor,
-                       void* fixtureData) {
-        b2FixtureDef def;
-        def.shape = &shape;
-        def.density = 1;
-        def.friction = 0.5f;
-        def.isSensor = sensor;
-        def.filter.categoryBits = filter.categoryBits;
-        def.filter.maskBits = filter.maskBits;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(fixtureData);
-        return on->CreateFixture(&def);
-    }
+    void TearDown() override { world.SetContactListener(nullptr); }
 
     // Static ground of the material whose top is at y = 0 m, 20 m wide.
     b2Body* ground(LevelMaterialTypes material = LevelMaterialGround, float top = 0) {
         auto data = LevelFixtureData::createWithMaterialType(material);
         level->addChild(data);
-        b2Body* g = body(level, b2Vec2(0, top - 1), b2_staticBody);
-        box(g, 10, 1, CollisionFilters::levelGround, false, data.get());
-        return g;
-    }
-
-    // A humanoid with one body (its legs and upper body in one) at a position in metres; the node sits there too.
-    template <typename T> std::shared_ptr<T> humanoid(const b2Vec2& position, bool player) {
-        auto actor = makeNode<T>();
-        auto part = makeNode<ActorBodyPart>();
-        part->_owner = actor;
-        b2Body* b = body(part, position);
-        part->_partBody = b;
-        box(b, 0.4f, 0.9f, player ? CollisionFilters::playerLegs : CollisionFilters::zombieLegs);
-        actor->_bodyParts.push_back(part);
-        actor->_body = b;
-        actor->_torsoBody = b;
-        actor->_team = player ? 1 : 2;
-        // A limit no contact rule reaches (the player and zombie builders set their own).
-        actor->_maxSpeed = 50;
-        actor->_maxSpeedFactor = 1;
-        actor->setPosition(Box2dHelper::toPixels(position));
-        return actor;
-    }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(1.0f / 60, 12, 6);
+        return PhysicsWorld::ground(level, 10, top, data.get());
     }
 
     // Effects named ".aifc" play as the ".ogg" file of that name.
@@ -177,8 +109,6 @@ protected:
     }
 
     engine::Harness harness;
-    b2World world{b2Vec2(0, -25)};
-    BodyTable bodies;
     ContactListener listener{bodies};
     std::shared_ptr<Level> level;
     std::shared_ptr<RecordingFrontGraphicsHolder> front;

@@ -1,5 +1,6 @@
 #include "engine/debugdraw/PngFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FreshTest.h"
 #include "tests/support/Jvm.h"
 
 #include <gtest/gtest.h>
@@ -181,13 +182,26 @@ ReadScript readScript(const std::string& path) {
 #define SKIP_IN_SANITIZER_BUILDS() (void)0
 #endif
 
-std::vector<std::string> launcherCommand(const TempFolder& data, const std::vector<std::string>& properties = {}) {
+// The launcher with the activity's data in the folder, the VM's system properties and then the launcher's own
+// arguments.
+std::vector<std::string> launcherCommand(const TempFolder& data, const std::vector<std::string>& args,
+                                         const std::vector<std::string>& properties = {}) {
     std::vector<std::string> argv = {GAME_TEST_JAVA, "-Dgame.dataDir=" + data.path() + "/data",
                                      std::string("-Dgame.strings=") + GAME_TEST_SOURCE_DIR + "/host/strings"};
     argv.insert(argv.end(), properties.begin(), properties.end());
     for (const char* word : {"-cp", GAME_TEST_BINARY_DIR "/host/game_host.jar", "com.grimnet.engine.Launcher"})
         argv.push_back(word);
+    argv.insert(argv.end(), args.begin(), args.end());
     return argv;
+}
+
+// The default session's arguments with these added.
+std::vector<std::string> defaultSession(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--lib",    kLibrary,
+                                     "--assets", kAssets,
+                                     "--script", std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
 }
 
 std::vector<std::string> lines(const std::string& textBlock) {
@@ -199,7 +213,7 @@ std::vector<std::string> lines(const std::string& textBlock) {
 }
 
 // Calls into the launcher's classes in the test VM; the VM's JNI checks must stay quiet.
-class LauncherClasses : public ::testing::Test {
+class LauncherClasses : public testing_support::FreshTest {
 protected:
     void SetUp() override { Jvm::takeVmOutput(); }
     void TearDown() override { EXPECT_EQ(Jvm::takeVmOutput(), ""); }
@@ -361,9 +375,7 @@ TEST(Launcher, RefusesBadInputBeforeAnythingStarts) {
     for (const Case& c : cases) {
         ChildProcess child;
         if (c.inEmptyFolder) child.workingFolder = folder.path();
-        std::vector<std::string> argv = launcherCommand(folder, c.properties);
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        ASSERT_TRUE(child.run(argv));
+        ASSERT_TRUE(child.run(launcherCommand(folder, c.args, c.properties)));
         EXPECT_EQ(child.status, 2) << c.message;
         // One line, naming what was wrong.
         EXPECT_EQ(child.err.compare(0, c.message.size(), c.message), 0) << child.err;
@@ -383,12 +395,7 @@ TEST(Launcher, SessionLinesStayWholeAndInOrder) {
                                        "<key>fileStore</key><string>http://127.0.0.1:9/</string></dict></plist>\n");
     ChildProcess child;
     child.mergeOutput = true;
-    std::vector<std::string> argv = launcherCommand(folder);
-    for (const std::string& arg :
-         {std::string("--lib"), kLibrary, std::string("--assets"), kAssets, std::string("--services"), services,
-          std::string("--script"), std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"})
-        argv.push_back(arg);
-    ASSERT_TRUE(child.run(argv));
+    ASSERT_TRUE(child.run(launcherCommand(folder, defaultSession({"--services", services}))));
     ASSERT_EQ(child.status, 0) << child.out;
 
     std::vector<std::string> all = lines(child.out);
@@ -418,12 +425,7 @@ TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
     TempFolder folder;
     const std::string pictures = folder.path() + "/pictures";
     ChildProcess child;
-    std::vector<std::string> argv = launcherCommand(folder);
-    for (const std::string& arg :
-         {std::string("--lib"), kLibrary, std::string("--assets"), kAssets, std::string("--pictures"), pictures,
-          std::string("--script"), std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"})
-        argv.push_back(arg);
-    ASSERT_TRUE(child.run(argv));
+    ASSERT_TRUE(child.run(launcherCommand(folder, defaultSession({"--pictures", pictures}))));
     ASSERT_EQ(child.status, 0) << child.err;
     for (const char* name : {"preloader", "menu", "loader", "end"}) {
         const std::string path = pictures + "/" + name + ".png";

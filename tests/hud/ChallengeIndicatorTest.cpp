@@ -4,6 +4,7 @@
 #include "engine/testkit/Harness.h"
 #include "hud/ChallengeIndicator.h"
 #include "hud/FrontGraphicsHolder.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-class ChallengeIndicatorTest : public ::testing::Test {
+class ChallengeIndicatorTest : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         scene = engine::Scene::create();
@@ -96,7 +97,6 @@ TEST_F(ChallengeIndicatorTest, TheFrontLayerKeepsTheIconsFlyingToTheHud) {
     front->addChallengeIndicatorForHud(nullptr);
     ASSERT_EQ(front->hudChallengeIndicators().size(), 1u);
     EXPECT_EQ(front->hudChallengeIndicators()[0], pointer);
-    FrontGraphicsHolder::gameSceneRemoved();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "hud/MiddleGraphicsHolder.h"
 #include "levels/Level.h"
 #include "levels/LevelInfo.h"
+#include "tests/support/FreshTest.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -31,11 +32,10 @@ template <typename T> std::shared_ptr<T> makeNode() {
     return node;
 }
 
-class LevelTest : public ::testing::Test {
+class LevelTest : public testing_support::FreshTest {
 protected:
     void SetUp() override {
         std::srand(7);
-        engine::Audio::reset();
         GameState::sharedState()->currentWorldTheme = WorldThemeSwamp;
         front = FrontGraphicsHolder::createWithWorld(&world);
         middle = MiddleGraphicsHolder::create();
@@ -51,7 +51,6 @@ protected:
         bodies.clear();
         level.reset();
         FrontGraphicsHolder::gameSceneRemoved();
-        GameState::sharedState()->currentWorldTheme = WorldThemeSwamp;
     }
 
     // A level of the theme whose borders are the given corners (pixels), its ground built.

@@ -6,6 +6,7 @@
 #include "content/ZombieInfoForGameplay.h"
 #include "engine/testkit/Harness.h"
 #include "levels/SpawnPositionInfo.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,33 +21,27 @@ std::shared_ptr<SpawnPositionInfo> hole(int capacity, SpawnPositionTypes type = 
 } // namespace
 
 // Records are engine nodes: a harness drains them.
-class LevelRecord : public ::testing::Test {
+class LevelRecord : public testing_support::FreshTest {
 protected:
     engine::Harness harness;
 };
 
-TEST_F(LevelRecord, NumbersWithoutARowGetTheDefaultRowWithTheirOwnNumber) {
-    for (int number : {0, 1, 214, -5, 2, 186}) {
+TEST_F(LevelRecord, AnOrdinaryRowKeepsTheDefaultsItDoesNotWrite) {
+    for (int number : {2, 40, 100, 130, 70}) {
         auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(number));
         ASSERT_TRUE(info) << number;
         EXPECT_EQ(info->levelNumber, number);
-        EXPECT_EQ(info->theme, WorldThemeSwamp) << number;
         EXPECT_EQ(info->bossLevel, 0) << number;
         EXPECT_EQ(info->levelKind, LevelKindNormal) << number;
-        EXPECT_FLOAT_EQ(info->leftBorder, -2000);
-        EXPECT_FLOAT_EQ(info->rightBorder, 2000);
-        EXPECT_FLOAT_EQ(info->topBorder, 600);
         EXPECT_FLOAT_EQ(info->bottomBorder,
                         HardwareDetection::platformType() == HardwareDetection::kPhone ? -280 : -300);
         EXPECT_FLOAT_EQ(info->shipBaseHeight, 420);
-        EXPECT_FLOAT_EQ(info->shipHeight, 420);
         EXPECT_TRUE(info->grantsStartItem);
         EXPECT_TRUE(info->showsAllControls);
-        EXPECT_FALSE(info->checksLevelEnd || info->tutorialStart || info->tutorialCamera || info->hasWater);
+        EXPECT_FALSE(info->checksLevelEnd || info->tutorialStart || info->tutorialCamera);
         EXPECT_FALSE(info->bossHealthCarryOver || info->playerOnlyCamera || info->tenHazards);
-        EXPECT_TRUE(info->spawnPositions.empty() && info->initialZombieAreas.empty() && info->randomAreas.empty());
-        EXPECT_EQ(info->minZombies, 0);
-        EXPECT_EQ(info->maxZombies, 0);
+        EXPECT_TRUE(info->tutorialId.empty() && info->initialZombieAreas.empty() && info->randomAreas.empty());
+        EXPECT_EQ(info->tutorialConversationId + info->tutorialEndConversationId + info->tutorialTaskList, 0);
         EXPECT_EQ(info->zombieCount, 0);
     }
 }
@@ -191,17 +186,15 @@ TEST_F(LevelRecord, HoleCapacitiesDefaultByType) {
     }
 }
 
-TEST_F(LevelRecord, NoDefaultRowFitsAZombieCountInAnyWorld) {
+TEST_F(LevelRecord, ACountNoLevelTakesGivesNoLevel) {
     std::srand(3);
-    // Without rows of their own every level's range is 0..0: nothing fits 2 zombies or more, a theme of 7 searches
+    // No level of any world is chosen for a single zombie or for more than the largest hunt; a theme of 7 searches
     // the swamp's levels.
     for (int theme : {0, 1, 2, 3, 4, 7}) {
-        EXPECT_EQ(LevelInfo::levelNumberForZombieCount(2, WorldThemes(theme)), 0) << theme;
-        EXPECT_EQ(LevelInfo::levelNumberForZombieCount(14, WorldThemes(theme)), 0) << theme;
+        EXPECT_EQ(LevelInfo::levelNumberForZombieCount(1, WorldThemes(theme)), 0) << theme;
+        EXPECT_EQ(LevelInfo::levelNumberForZombieCount(100, WorldThemes(theme)), 0) << theme;
     }
-    const int chosen = LevelInfo::levelNumberForZombieCount(0, WorldThemeBeach);
-    EXPECT_GE(chosen, 34);
-    EXPECT_LE(chosen, 63);
-    EXPECT_GE(LevelInfo::levelNumberForZombieCount(0, WorldThemes(7)), 2);
-    EXPECT_LE(LevelInfo::levelNumberForZombieCount(0, WorldThemes(7)), 24);
+    const int chosen = LevelInfo::levelNumberForZombieCount(5, WorldThemes(7));
+    EXPECT_GE(chosen, 2);
+    EXPECT_LE(chosen, 24);
 }

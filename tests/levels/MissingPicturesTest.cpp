@@ -11,12 +11,13 @@
 #include "levels/LevelItemBush.h"
 #include "levels/SceneryItem.h"
 #include "levels/SpawnPoint.h"
+#include "tests/support/FreshTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
-class MissingPictures : public ::testing::Test {
+class MissingPictures : public testing_support::FreshTest {
 protected:
     static engine::HarnessConfig strict() {
         engine::HarnessConfig config;

@@ -31,17 +31,11 @@ class CloudWrapperTest : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        CloudWrapper::resetForTesting();
         engine::Files::shared().setWritableFolder(folder() + "/writable");
         CloudWrapper::setStateChangeCallback([this] { ++stateChanges; });
         Jvm::setSetting("signedIn", "true");
         Jvm::takeCalls();
     }
-    void TearDown() override {
-        CloudWrapper::resetForTesting();
-        BridgeTest::TearDown();
-    }
-
     std::string cachePath() const { return folder() + "/writable/cloudcache"; }
     std::string cloudPath() const { return folder() + "/data/snapshots/clouddata"; }
 
@@ -168,6 +162,30 @@ TEST_F(CloudWrapperTest, OneOperationAtATimeAndSavesMadeMeanwhileFollowIt) {
     EXPECT_EQ(count(calls, "saveSnapshot("), 2) << calls;
     EXPECT_LT(calls.find("saveSnapshot(clouddata, desc, 50,"), calls.find("saveSnapshot(clouddata, desc, 60,"));
     EXPECT_EQ(cloudLevel(), 6);
+}
+
+// A request whose answer can never come (the Java call throws) is answered as a failure on the game thread, so
+// the one-operation guard opens again and cloud sync goes on for the rest of the run.
+TEST_F(CloudWrapperTest, ARequestThatThrowsEndsAsAFailureAndTheNextOneGoesThrough) {
+    const std::function<void()> requests[] = {
+        [] { CloudWrapper::preloadDataFromCloud(); },
+        [] { CloudWrapper::saveCloudData(image(3), false, 30, 3000); },
+        [] { CloudWrapper::clearCloudData(); },
+    };
+    const char* const methods[] = {"loadSnapshot", "saveSnapshot", "deleteSnapshot"};
+    for (int i = 0; i < 3; ++i) {
+        CloudWrapper::saveCloudData(image(1), false, 10, 1000);
+        waitUntilIdle();
+        Jvm::setSetting("fail", methods[i]);
+        requests[i]();
+        Jvm::setSetting("fail", "");
+        EXPECT_TRUE(log.contains(std::string("JNI Exception detected in ") + methods[i])) << methods[i];
+        waitUntilIdle();
+        EXPECT_EQ(cloudLevel(), 1) << methods[i] << ": nothing reached the cloud";
+        CloudWrapper::saveCloudData(image(2), false, 20, 2000);
+        waitUntilIdle();
+        EXPECT_EQ(cloudLevel(), 2) << methods[i];
+    }
 }
 
 TEST_F(CloudWrapperTest, EmptyOrUnreadableCachesAreNeverUploaded) {

@@ -27,6 +27,10 @@ TEST(DictMaker, ScalarsFollowTheCLibraryConversions) {
         {"<integer>abc</integer>", Value(0)},
         {"<integer>2147483647</integer>", Value(2147483647)},
         {"<integer>-2147483648</integer>", Value(static_cast<int>(-2147483647 - 1))},
+        // Beyond 32 bits: the nearest 32-bit value, never a wrapped one.
+        {"<integer>2147483648</integer>", Value(2147483647)},
+        {"<integer>99999999999999999999</integer>", Value(2147483647)},
+        {"<integer>-2147483649</integer>", Value(static_cast<int>(-2147483647 - 1))},
         {"<real>0.1000000000000000</real>", Value(0.1)},
         {"<real>1.123456789</real>", Value(1.1234567)},
         {"<real>2.5e3</real>", Value(2500.0)},
@@ -64,6 +68,9 @@ TEST(DictMaker, KeysWithoutValuesVanishAndStrayValuesLandUnderThePreviousKey) {
     EXPECT_EQ(map.count("lonely"), 0u);
     EXPECT_EQ(map.at("a"), Value(2));
     EXPECT_EQ(map.size(), 1u);
+    // An empty key element names the empty key.
+    EXPECT_EQ(read("<dict><key>a</key><integer>1</integer><key/><integer>2</integer></dict>"),
+              (ValueMap{{"a", Value(1)}, {"", Value(2)}}));
 }
 
 // Damaged saved text must read without a crash: containers outside any dictionary have nowhere to go.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 using engine::Value;
@@ -42,7 +43,11 @@ TEST(PropertyListText, PrintsTheDocumentByteForByte) {
         {Value("x&y<z>"), "        <string>x&amp;y&lt;z&gt;</string>\n"},
         {Value("it's \"q\" \xc3\xa9"), "        <string>it's \"q\" \xc3\xa9</string>\n"},
         {Value(""), "        <string></string>\n"},
-        {Value("   "), "        <string>   </string>\n"},
+        // What an XML reader would drop or turn into a line feed travels as character references.
+        {Value("   "), "        <string>&#32;&#32;&#32;</string>\n"},
+        {Value(" \t\n"), "        <string>&#32;&#9;&#10;</string>\n"},
+        {Value("a\r\nb\r"), "        <string>a&#13;\nb&#13;</string>\n"},
+        {Value(" a "), "        <string> a </string>\n"},
         {Value(0.1f), "        <real>0.1000000</real>\n"},
         {Value(1.5f), "        <real>1.5000000</real>\n"},
         {Value(0.1), "        <real>0.1000000000000000</real>\n"},
@@ -74,7 +79,6 @@ class SavedDictionaries : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        SaveLoadWrapper::resetForTesting();
         engine::Files::shared().setWritableFolder(folder() + "/writable");
         _listener = engine::Director::shared().eventDispatcher().onCustom("DICTIONARY_PRELOADED",
                                                                           [this](engine::CustomEvent*) { ++events; });
@@ -110,14 +114,15 @@ private:
 TEST_F(SavedDictionaries, TheEdgeCasesReadBackAsDocumented) {
     ValueMap written = {
         {"blank", Value("   ")},        {"padded", Value("  a b  ")}, {"crlf", Value("a\r\nb\rc")},
+        {"lines", Value("\n\t\r\n")}, {" ", Value(" ")},              {"", Value("no name")},
         {"escaped", Value("x&y<z>")},   {"float", Value(0.1f)},       {"double", Value(0.1)},
         {"max", Value(2147483647)},     {"empty", Value("")},         {"none", Value()},
         {"list", Value(ValueVector{})}, {"map", Value(ValueMap{})},
     };
     ValueMap read = roundTrip(written);
-    EXPECT_EQ(read.at("blank"), Value(""));
-    EXPECT_EQ(read.at("padded"), Value("  a b  "));
-    EXPECT_EQ(read.at("crlf"), Value("a\nb\nc"));
+    // Text reads back byte for byte, white space and carriage returns included.
+    for (const char* key : {"blank", "padded", "crlf", "lines", " ", ""})
+        EXPECT_EQ(read.at(key), written.at(key)) << "[" << key << "]";
     EXPECT_EQ(read.at("escaped"), Value("x&y<z>"));
     EXPECT_EQ(read.at("float"), Value(0.1));
     EXPECT_EQ(read.at("double"), Value(0.1));
@@ -138,7 +143,7 @@ TEST_F(SavedDictionaries, TheEdgeCasesReadBackAsDocumented) {
 }
 
 // Random maps come back equal, but for the documented lossy points: reals come back as doubles of at most
-// 7 fraction digits, kinds without an element vanish, blank-only strings read empty.
+// 7 fraction digits, kinds without an element vanish.
 class RandomMaps {
 public:
     explicit RandomMaps(unsigned seed) : _random(seed) {}
@@ -166,7 +171,7 @@ private:
     }
 
     std::string text() {
-        static const char alphabet[] = "ab z&<>\"'\n\t\xc3\xa9-09";
+        static const char alphabet[] = "ab z&<>\"'\n\r\t\xc3\xa9-09";
         std::string s;
         int n = pick(0, 8);
         for (int i = 0; i < n; ++i) {
@@ -206,7 +211,7 @@ private:
         case 4: {
             std::string s = text();
             written = Value(s);
-            expected = Value(s.find_first_not_of(" \n\t") == std::string::npos ? std::string() : s);
+            expected = Value(s);
             return true;
         }
         case 5:
@@ -339,6 +344,112 @@ TEST_F(SavedDictionaries, UnusableAnswersKeepNothingButStillSendTheEventOnce) {
     JNI::deleteDictionary("earlier");
     preload("earlier"); // fails now: the earlier map stays
     EXPECT_EQ(SaveLoadWrapper::loadDictionary("earlier"), (ValueMap{{"v", Value(1)}}));
+}
+
+// A file-only name keeps the file each write replaces; a damaged file is moved aside, named in the log, and the
+// previous copy read instead. Nothing stored is written over unread.
+TEST_F(SavedDictionaries, DamagedFilesAreKeptAsideAndThePreviousCopyIsRead) {
+    const std::string folder = engine::Files::shared().writableFolder();
+    auto text = [](const std::string& path) { return engine::Files::shared().readText(path); };
+    SaveLoadWrapper::writeDictionary({{"cash", Value(100)}}, "group", true);
+    EXPECT_FALSE(fileExists("group.previous")) << "nothing to keep at the first write";
+    SaveLoadWrapper::writeDictionary({{"cash", Value(200)}}, "group", true);
+    EXPECT_EQ(text(folder + "group.previous"), gn::propertyListText({{"cash", Value(100)}}));
+
+    const std::string damaged[] = {
+        gn::propertyListText({{"cash", Value(300)}}).substr(0, 90), // truncated by a full disk
+        std::string("\x89\x00\xff random", 10),
+        "<plist><array/></plist>", // no dictionary
+    };
+    for (const std::string& bytes : damaged) {
+        SaveLoadWrapper::writeDictionary({{"cash", Value(300)}}, "group", true);
+        ASSERT_TRUE(engine::Files::shared().writeText(folder + "group", bytes));
+        log.clear();
+        SaveLoadWrapper::LoadNotes notes;
+        EXPECT_EQ(SaveLoadWrapper::loadDictionary("group", &notes), (ValueMap{{"cash", Value(200)}}));
+        EXPECT_EQ(notes.source, SaveLoadWrapper::LoadNotes::Source::PreviousFile);
+        EXPECT_FALSE(notes.problem.empty());
+        EXPECT_EQ(notes.keptAs, folder + "group.damaged");
+        EXPECT_EQ(text(folder + "group.damaged"), bytes) << "kept byte for byte";
+        EXPECT_FALSE(fileExists("group"));
+        EXPECT_TRUE(log.contains("SaveLoadWrapper: the file copy of group could not be read"));
+        // The next write does not take the damaged file for the previous good one.
+        SaveLoadWrapper::writeDictionary({{"cash", Value(200)}}, "group", true);
+        EXPECT_EQ(text(folder + "group.previous"), gn::propertyListText({{"cash", Value(200)}}));
+    }
+
+    // Killed between keeping the previous copy and the write: the previous copy is read.
+    engine::Files::shared().remove(folder + "group");
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("group"), (ValueMap{{"cash", Value(200)}}));
+
+    // A reset forgets both copies; the kept-aside one stays for a person to look at.
+    SaveLoadWrapper::clearData("group");
+    EXPECT_TRUE(SaveLoadWrapper::loadDictionary("group").empty());
+    EXPECT_FALSE(fileExists("group.previous"));
+    EXPECT_TRUE(fileExists("group.damaged"));
+}
+
+TEST_F(SavedDictionaries, AnUnreadableJavaTextIsKeptAsideAndTheFileCopyRead) {
+    for (int write = 1; write <= 10; ++write)
+        SaveLoadWrapper::writeDictionary({{"v", Value(write)}}, "java", false);
+    const std::string text = "<plist><dict><key>v</key><integer>11";
+    JNI::saveDictionary("java", text.c_str());
+    preload("java");
+    SaveLoadWrapper::LoadNotes notes;
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("java", &notes), (ValueMap{{"v", Value(10)}}));
+    EXPECT_EQ(notes.source, SaveLoadWrapper::LoadNotes::Source::File);
+    EXPECT_NE(notes.problem.find("not well-formed"), std::string::npos) << notes.problem;
+    EXPECT_EQ(engine::Files::shared().readText(notes.keptAs), text);
+
+    // A readable answer later clears the note.
+    JNI::saveDictionary("java", gn::propertyListText({{"v", Value(12)}}).c_str());
+    preload("java");
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("java", &notes), (ValueMap{{"v", Value(12)}}));
+    EXPECT_TRUE(notes.problem.empty());
+
+    // Before a caller writes over values it found wanting, what is stored is kept aside.
+    EXPECT_EQ(engine::Files::shared().readText(SaveLoadWrapper::keepAside("java")),
+              gn::propertyListText({{"v", Value(12)}}));
+    EXPECT_EQ(SaveLoadWrapper::keepAside("never_stored"), "");
+}
+
+TEST_F(SavedDictionaries, APreloadIsPendingUntilItsAnswer) {
+    EXPECT_FALSE(SaveLoadWrapper::isPreloadPending("asked"));
+    SaveLoadWrapper::preloadDictionary("asked");
+    SaveLoadWrapper::preloadAdditionalDictionary("asked");
+    EXPECT_TRUE(SaveLoadWrapper::isPreloadPending("asked"));
+    ASSERT_TRUE(Jvm::pumpUntil([&] { return events == 1; }));
+    Jvm::pump();
+    engine::GameThread::drain();
+    EXPECT_FALSE(SaveLoadWrapper::isPreloadPending("asked"));
+
+    JNI::saveDictionary("big", (head + "<dict><key>n</key><integer>99999999999999999999</integer></dict></plist>").c_str());
+    log.clear();
+    preload("big");
+    EXPECT_EQ(SaveLoadWrapper::loadDictionary("big").at("n"), Value(2147483647));
+    EXPECT_TRUE(log.contains("holds 1 integers beyond 32 bits"));
+}
+
+// A run killed in the middle of a write leaves the activity's temporary file; the next start removes it.
+TEST_F(SavedDictionaries, TheActivityRemovesStaleTemporaryFilesAtStart) {
+    const std::filesystem::path data = folder() + "/data";
+    const std::filesystem::path files[] = {data / "dictionaries/kfkjbnn44gfkj.tmp", data / "snapshots/clouddata.tmp",
+                                           data / "dictionaries/kfkjbnn44gfkj", data / "snapshots/clouddata"};
+    for (const auto& file : files) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+    JNIEnv* env = Jvm::env();
+    jclass cls = env->GetObjectClass(Jvm::activity());
+    jmethodID method = env->GetMethodID(cls, "removeStaleTemporaryFiles", "()V");
+    ASSERT_FALSE(env->ExceptionCheck());
+    env->CallVoidMethod(Jvm::activity(), method);
+    ASSERT_FALSE(env->ExceptionCheck());
+    env->DeleteLocalRef(cls);
+    EXPECT_FALSE(std::filesystem::exists(files[0]));
+    EXPECT_FALSE(std::filesystem::exists(files[1]));
+    EXPECT_TRUE(std::filesystem::exists(files[2]));
+    EXPECT_TRUE(std::filesystem::exists(files[3]));
 }
 
 TEST_F(SavedDictionaries, AdditionalPreloadsSendNoEventAndRankAfterPreloadedMaps) {

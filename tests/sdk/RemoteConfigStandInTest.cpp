@@ -1,6 +1,7 @@
 #include "sdk/firebase/App.h"
 #include "sdk/firebase/Future.h"
 #include "sdk/firebase/RemoteConfig.h"
+#include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,8 @@
 namespace rc = sdk::remote_config;
 
 namespace {
-struct FreshSdk : ::testing::Test {
-    FreshSdk() {
-        rc::testing::reset();
-        rc::testing::holdFetches(true);
-    }
-    ~FreshSdk() override { rc::testing::reset(); }
+struct FreshSdk : testing_support::FreshTest {
+    FreshSdk() { rc::testing::holdFetches(true); }
     std::unique_ptr<sdk::App> app{sdk::App::create(nullptr, nullptr)};
 };
 } // namespace

@@ -1,5 +1,6 @@
 #include "services/AchievementData.h"
 #include "services/GameServicesSettings.h"
+#include "tests/support/FreshTest.h"
 
 #include "engine/io/Files.h"
 #include "platform/PropertyListText.h"
@@ -11,10 +12,7 @@
 
 namespace {
 
-class AchievementDataTest : public ::testing::Test {
-protected:
-    void TearDown() override { GameServicesSettings::shared().reset(); }
-};
+using AchievementDataTest = testing_support::FreshTest;
 
 TEST_F(AchievementDataTest, KeysAndTargetsFollowTheTable) {
     struct Case {

@@ -78,25 +78,14 @@ protected:
         transport->respond(kEvents, engine::ScriptedTransport::Answer::ok("{}"));
         transport->respond(kVersionUrl, engine::ScriptedTransport::Answer::ok("{}"));
         transport->respond(kLimitsUrl, engine::ScriptedTransport::Answer::ok("{\"level\":\"high\"}"));
-        gn::SaveLoadWrapper::resetForTesting();
-        auto data = GameData::sharedData();
-        *data->getGeneralInfo() = GameDataForGeneralInfo{};
-        data->getGeneralInfo()->playerLevel = 1;
-        *data->getMiscData() = GameDataForMiscData{};
-        *data->getCompetitionInfo() = GameDataForCompetitionInfo{};
-        AnalyticsHelper::resetForTesting();
-        IAPInfo::sharedInfo()->packs.clear();
-        DebugVariables::sharedVariables()->analyticsOff = false;
         engine::Application::setVersionName("1.12.3");
         engine::Application::setLanguageCode("de_DE");
-        GDPRHelper::instance().resetForTesting();
+        GDPRHelper::instance().resetForTesting(); // the consent documents of this harness's assets
+        GameData::sharedData();
         transport->clearLog(); // the game state's own first requests
     }
 
     void TearDown() override {
-        TimerController::setClockForTesting({});
-        engine::Application::setVersionName("1.0.0");
-        engine::Application::setLanguageCode("en");
         harness.reset();
         BridgeTest::TearDown();
     }

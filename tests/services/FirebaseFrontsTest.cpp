@@ -14,17 +14,15 @@
 
 namespace analytics = sdk::analytics::testing;
 
+using FirebaseFronts = testing_support::FreshTest;
+
 // The fronts are process-wide and start once, so the whole start-up order runs in one test.
-TEST(FirebaseFronts, EachStartsOnceAndDropsCallsMadeBeforeItsStart) {
+TEST_F(FirebaseFronts, EachStartsOnceAndDropsCallsMadeBeforeItsStart) {
     engine::Harness harness;
     testing_support::LogCapture log;
-    sdk::app_testing::reset();
-    analytics::reset();
-    sdk::messaging::testing::reset();
     auto app = gn::FirebaseAppHelper::sharedHelper();
     auto analyticsHelper = FirebaseAnalyticsHelper::sharedHelper();
     auto messaging = FirebaseCloudMessagingHelper::sharedHelper();
-    if (app->getFirebaseApp()) GTEST_SKIP() << "needs a process where the app was not created yet";
 
     // Before the app exists nothing can start, and early calls are dropped.
     analyticsHelper->logEvent(FirebaseAnalyticsHelper::levelUpLogEventName, 5);
@@ -79,7 +77,7 @@ TEST(FirebaseFronts, EachStartsOnceAndDropsCallsMadeBeforeItsStart) {
     EXPECT_EQ(analytics::userProperties().at("country"), "FI");
 }
 
-TEST(FirebaseFronts, EventNames) {
+TEST_F(FirebaseFronts, EventNames) {
     EXPECT_EQ(FirebaseAnalyticsHelper::rewardedAdImpresionLogEventName, "RewardedVideoImpression");
     EXPECT_EQ(FirebaseAnalyticsHelper::interstitialAdImpressionLogEventName, "InterstitialImpression");
     EXPECT_EQ(FirebaseAnalyticsHelper::levelUpLogEventName, "LevelUp");

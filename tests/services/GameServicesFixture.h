@@ -16,29 +16,19 @@
 
 namespace testing_support {
 
-// The game services against the desktop activity: a fresh helper, fresh saved dictionaries and cloud wrapper, the
-// shipped tuning switches (restored afterwards) and a player at the given level.
+// The game services against the desktop activity, the saved dictionaries in the test's folder, and a player at
+// the given level.
 class GameServicesTest : public BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        gn::SaveLoadWrapper::resetForTesting();
-        gn::CloudWrapper::resetForTesting();
         engine::Files::shared().setWritableFolder(folder() + "/writable");
-        GameServicesSettings::shared().reset();
-        GameCenterHelper::resetForTesting();
-        _switches = *DebugVariables::sharedVariables();
         setPlayerLevel(1);
         _statusListener = GNUtils::addCustomEventListenerCallWithVoid(GameCenterHelper::kStatusChangedEvent,
                                                                       [this] { ++statusChanges; });
     }
     void TearDown() override {
         _statusListener.reset();
-        GameCenterHelper::resetForTesting();
-        static_cast<DebugVariablesValues&>(*DebugVariables::sharedVariables()) = _switches;
-        GameServicesSettings::shared().reset();
-        engine::Http::shared().reset();
-        gn::CloudWrapper::resetForTesting();
         BridgeTest::TearDown();
     }
 
@@ -57,7 +47,6 @@ protected:
     int statusChanges = 0;
 
 private:
-    DebugVariablesValues _switches;
     EventListenerHandle _statusListener;
 };
 

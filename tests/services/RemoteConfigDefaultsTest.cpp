@@ -96,16 +96,12 @@ protected:
         BridgeTest::SetUp();
         testing_support::Jvm::setSetting("amazonBuild", "true");
     }
-    void TearDown() override {
-        testing_support::Jvm::setSetting("amazonBuild", "false");
-        BridgeTest::TearDown();
-    }
 };
 
 TEST_F(RemoteConfigAmazon, AmazonBuildRunsOnItsOwnDefaultsWithoutTheSdk) {
     engine::Harness harness(harnessWithAssets(fixtureAssets()));
     std::vector<std::string> events;
-    resetRemoteConfig(events);
+    prepareRemoteConfig(events);
     auto holder = [] { return FirebaseRCHelper::sharedHelper(); };
 
     holder()->initRemoteConfig();

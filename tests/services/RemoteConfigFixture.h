@@ -9,6 +9,7 @@
 #include "services/FirebaseRCHelper.h"
 #include "services/FirebaseRCWrapper.h"
 #include "state/GameData.h"
+#include "tests/support/FreshTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +37,10 @@ inline engine::HarnessConfig harnessWithAssets(const std::string& root) {
     return config;
 }
 
-// An empty holder, a fresh SDK that holds fetches for the test to complete, the app object, player level 1,
-// and a record of the two update events in the order they arrive (listeners of the current engine).
-inline void resetRemoteConfig(std::vector<std::string>& events) {
-    sdk::remote_config::testing::reset();
+// On a fresh start: an SDK that holds fetches for the test to complete, the app object, player level 1, and a
+// record of the two update events in the order they arrive (listeners of the current engine).
+inline void prepareRemoteConfig(std::vector<std::string>& events) {
     sdk::remote_config::testing::holdFetches(true);
-    *FirebaseRCHelper::sharedHelper() = std::move(*FirebaseRCHelper::create());
     gn::FirebaseAppHelper::sharedHelper()->initializeFireBaseApp();
     GameData::sharedData()->setPlayerLevel(1);
     GameData::sharedData()->setIsPaidUser(0);
@@ -52,11 +51,9 @@ inline void resetRemoteConfig(std::vector<std::string>& events) {
 
 // A fresh engine over the project's asset documents, an empty holder, a fresh SDK, and a record of the two
 // update events in the order they arrive.
-class RemoteConfigTest : public ::testing::Test {
+class RemoteConfigTest : public testing_support::FreshTest {
 protected:
-    RemoteConfigTest() : harness(harnessWithAssets(fixtureAssets())) { resetRemoteConfig(events); }
-
-    ~RemoteConfigTest() override { sdk::remote_config::testing::reset(); }
+    RemoteConfigTest() : harness(harnessWithAssets(fixtureAssets())) { prepareRemoteConfig(events); }
 
     std::shared_ptr<FirebaseRCHelper> holder() { return FirebaseRCHelper::sharedHelper(); }
 

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <string>
 
-// A game whose local time zone is fixed (five hours behind UTC, no summer time) and whose generators are seeded.
+// A game whose local time zone is fixed (five hours behind UTC, no summer time); the generators start from seed 1.
 class ChallengeTest : public GameDataTest {
 protected:
     static constexpr double kZoneOffset = -5 * 3600;
@@ -27,16 +27,10 @@ protected:
         engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/");
         AnalyticsTracker::resetForTesting();
         AnalyticsTracker::instance().parseResponseOnAnalyticsLimitTag("{\"level\":\"low\",\"limits\":{\"low\":1000}}");
-        _sessionWasStarted = AnalyticsHelper::sessionStarted;
         AnalyticsHelper::sessionStarted = true;
-        std::srand(1);
-        srandom(1);
     }
 
     void TearDown() override {
-        DebugVariables::sharedVariables()->randomChallengeOption = true;
-        DebugVariables::sharedVariables()->levelHazardsPresent = false;
-        AnalyticsHelper::sessionStarted = _sessionWasStarted;
         GameDataTest::TearDown();
         if (_hadZone)
             setenv("TZ", _savedZone.c_str(), 1);
@@ -73,6 +67,5 @@ protected:
 
 private:
     std::string _savedZone;
-    bool _sessionWasStarted = false;
     bool _hadZone = false;
 };

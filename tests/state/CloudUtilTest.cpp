@@ -1,10 +1,12 @@
 #include "state/CloudUtil.h"
+#include "app/DebugVariables.h"
 #include "app/GameSettings.h"
 #include "app/PauseManager.h"
 #include "engine/io/Files.h"
 #include "frontend/SettingsScene.h"
 #include "platform/CloudWrapper.h"
 #include "platform/PropertyListText.h"
+#include "platform/SaveLoadWrapper.h"
 #include "state/GameDataValues.h"
 #include "tests/state/GameDataFixture.h"
 #include "tests/support/Jvm.h"
@@ -29,21 +31,8 @@ class CloudUtilTest : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        CloudWrapper::resetForTesting();
-        CloudUtil::resetSharedUtilForTesting();
         Jvm::setSetting("signedIn", "true");
         Jvm::setSetting("deviceId", "this-device");
-        auto settings = GameSettings::sharedSettings();
-        settings->cloudSaveEnabled = true;
-        settings->_lastIgnoredSaveId = 0;
-    }
-    void TearDown() override {
-        CloudUtil::resetSharedUtilForTesting();
-        CloudWrapper::resetForTesting();
-        GameSettings::sharedSettings()->cloudSaveEnabled = true;
-        GameSettings::sharedSettings()->_lastIgnoredSaveId = 0;
-        PauseManager::sharedManager()->cloudPopupResumed();
-        GameDataTest::TearDown();
     }
 
     // The platform's saved game holds this image.
@@ -182,6 +171,18 @@ TEST_F(CloudUtilTest, PushesWaitHalfASecondAndThenAMinuteUnlessForced) {
     EXPECT_EQ(uploads(), 3);
 }
 
+// An image built before the saved progress has arrived would be a new game's: it never reaches the cloud.
+TEST_F(CloudUtilTest, NothingIsUploadedBeforeTheSavedProgressHasArrived) {
+    auto util = startedUtil();
+    gn::SaveLoadWrapper::preloadDictionary("kfkjbnn44gfkj");
+    util->saveLocalDataToCloud(0);
+    EXPECT_EQ(uploads(), 0);
+    EXPECT_TRUE(log.contains("CloudUtil: the saved progress has not arrived yet; nothing uploaded"));
+    settle();
+    util->saveLocalDataToCloud(0);
+    EXPECT_EQ(uploads(), 1);
+}
+
 TEST_F(CloudUtilTest, AnUploadCarriesProgressAndPlayedTime) {
     auto util = startedUtil();
     setLocal(3, 7);
@@ -238,6 +239,27 @@ TEST_F(CloudUtilTest, RestoringTakesANewerImageAndRefusesADamagedOne) {
     util = startedUtil();
     util->updateCurrentStateFromCloud();
     EXPECT_EQ(data()->playerLevel(), 30);
+}
+
+// The test reset of the cloud save stops cloud sync, but clears the cloud only when normal play routing is off.
+TEST_F(CloudUtilTest, TheTestResetClearsTheCloudOnlyOutsideNormalPlay) {
+    auto variables = DebugVariables::sharedVariables();
+    const std::string snapshot = folder() + "/data/snapshots/clouddata";
+    for (bool normalPlay : {true, false}) {
+        cloudHolds(image(12, 300, "other-device"));
+        CloudUtil::resetSharedUtilForTesting();
+        CloudWrapper::resetForTesting();
+        variables->clearCloudOnStart = true;
+        variables->releaseBuild = normalPlay;
+        auto util = startedUtil();
+        util->start();
+        settle();
+        variables->clearCloudOnStart = false;
+        variables->releaseBuild = true;
+        EXPECT_EQ(std::filesystem::exists(snapshot), normalPlay) << normalPlay;
+        EXPECT_FALSE(log.contains("setDefaultStoreValue")) << "sync stops either way";
+        log.clear();
+    }
 }
 
 TEST_F(CloudUtilTest, ImageReadersFallBackOnTheirDefaults) {

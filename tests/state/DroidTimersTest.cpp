@@ -15,10 +15,6 @@ namespace {
 // The remote search timer is 600 s at every level here (no table row).
 class DroidTimersTest : public EconomyTest {
 protected:
-    void TearDown() override {
-        setResetTable("[]");
-        EconomyTest::TearDown();
-    }
     // Droids by world, and whether each has found zombies.
     void setDroids(const std::vector<std::pair<int, bool>>& droids) {
         auto game = data();

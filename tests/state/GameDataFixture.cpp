@@ -15,17 +15,12 @@ using testing_support::Jvm;
 
 void GameDataTest::SetUp() {
     BridgeTest::SetUp();
-    GameData::resetSharedDataForTesting();
     harness = std::make_unique<engine::Harness>();
-    gn::SaveLoadWrapper::resetForTesting();
     TimerController::setClockForTesting([this] { return now; });
 }
 
 void GameDataTest::TearDown() {
-    GameData::resetSharedDataForTesting();
     harness.reset();
-    TimerController::setClockForTesting({});
-    gn::SaveLoadWrapper::resetForTesting();
     BridgeTest::TearDown();
 }
 

@@ -118,10 +118,6 @@ protected:
         transport = &engine::Http::shared().useScriptedTransport();
         engine::Http::shared().setBaseAddress("fileStore", "https://files.test/");
     }
-    void TearDown() override {
-        engine::Http::shared().reset();
-        GameDataTest::TearDown();
-    }
     engine::ScriptedTransport* transport = nullptr;
 };
 

@@ -69,6 +69,21 @@ TEST_F(KioskStorageTest, ANewGameKioskIsSavedAtOnce) {
     EXPECT_EQ(stored.at("gngjjgde7"), Value(true));
 }
 
+// A machine giving zombies back is no catch: nothing that counts catches moves.
+TEST_F(KioskStorageTest, ZombiesGivenBackAreStoredWithoutCountingACatch) {
+    auto game = data();
+    game->addZombieToStorageWithZombieInfo(zombie(102), 1);
+    testing_support::Jvm::takeCalls();
+    game->returnZombiesToStorageWithZombieInfo(zombie(102), 2);
+    game->returnZombiesToStorageWithZombieInfo(zombie(104), 1);
+    game->returnZombiesToStorageWithZombieInfo(zombie(105), 0);
+    EXPECT_EQ(javaSaves("ujfhvndjnjn"), 2);
+    EXPECT_EQ(game->getGeneralInfo()->zombiesCaughtTotal, 1);
+    EXPECT_EQ(game->getGeneralInfo()->zombiesCaughtSinceLevelup, 1);
+    restart();
+    EXPECT_EQ(storage(), (std::vector<std::pair<int, int>>{{102, 3}, {104, 1}}));
+}
+
 TEST_F(KioskStorageTest, CaughtZombiesAreStoredAndSavedAtOnce) {
     auto game = data();
     game->getKioskInfo();

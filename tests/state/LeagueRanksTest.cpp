@@ -5,10 +5,6 @@ namespace {
 
 class LeagueRanksTest : public EconomyTest {
 protected:
-    void TearDown() override {
-        GameCenterHelper::sharedHelper()->updateCurrentScoreForDebug(0);
-        EconomyTest::TearDown();
-    }
     bool owns(int accessory) { return data()->accessoryDataWithId(AccessoryIds(accessory))->isOwned; }
 };
 

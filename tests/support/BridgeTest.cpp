@@ -22,7 +22,6 @@ void BridgeTest::SetUp() {
         Jvm::setSetting(name, "false");
     Jvm::setSetting("signInSucceeds", "true");
     Jvm::setSetting("storeAvailable", "true");
-    Jvm::resetGameServices();
     Jvm::pump();
     Jvm::takeCalls();
     Jvm::takeVmOutput();

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "tests/support/FreshTest.h"
 #include "tests/support/Jvm.h"
 #include "tests/support/LogCapture.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -11,7 +10,7 @@ namespace testing_support {
 
 // A test against the real bridge: the JVM runs, the bridge is initialised on this (the game) thread, the
 // activity keeps its dictionaries in a fresh data folder, and the VM's own warnings fail the test.
-class BridgeTest : public ::testing::Test {
+class BridgeTest : public FreshTest {
 protected:
     void SetUp() override;
     void TearDown() override;

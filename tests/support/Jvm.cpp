@@ -1,5 +1,6 @@
 #include "tests/support/Jvm.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/base/GameThread.h"
 #include "platform/Env.h"
 #include "platform/JNI.h"
@@ -65,10 +66,37 @@ jmethodID activityMethod(const char* name, const char* signature) {
     return id;
 }
 
+void callActivity(const char* name) {
+    mainEnv->CallVoidMethod(activityRef, activityMethod(name, "()V"));
+    checkJava(name);
+}
+
+// The activity as the bridge finds it on a device: onCreate hands it to the library.
+void bindActivity() {
+    Env::jvm = vm;
+    callActivity("onCreate");
+}
+
+// Between tests: the activity's settings and game services as built, and the bridge without its activity, as in
+// a process that never started the VM (until the next start()).
+void unbindActivity() {
+    callActivity("flushAnswers");
+    callActivity("resetSettings");
+    callActivity("resetGameServices");
+    Jvm::takeCalls();
+    // The reference initActivity made; a test may have pointed the bridge at this process's own one instead.
+    if (Env::activity && Env::activity != activityRef) mainEnv->DeleteGlobalRef(Env::activity);
+    Env::activity = nullptr;
+    Env::jvm = nullptr;
+}
+
 } // namespace
 
 void Jvm::start() {
-    if (vm) return;
+    if (vm) {
+        if (!Env::jvm) bindActivity();
+        return;
+    }
     std::string classPath = std::string("-Djava.class.path=") + GAME_TEST_BINARY_DIR + "/host/game_host.jar";
     std::string strings = std::string("-Dgame.strings=") + GAME_TEST_SOURCE_DIR + "/host/strings";
     JavaVMOption options[5];
@@ -106,9 +134,8 @@ void Jvm::start() {
     mainEnv->DeleteLocalRef(local);
     mainEnv->DeleteLocalRef(cls);
 
-    Env::jvm = vm;
-    mainEnv->CallVoidMethod(activityRef, activityMethod("onCreate", "()V"));
-    checkJava("GNActivity.onCreate");
+    bindActivity();
+    ResetRegistry::add("test JVM", unbindActivity);
 }
 
 JNIEnv* Jvm::env() {

@@ -9,7 +9,9 @@ namespace testing_support {
 
 // One Java VM per test process, started on first use with -Xcheck:jni and the desktop activity on the class
 // path. The game library is loaded into it, so the natives bind by name as on a device, and one desktop
-// activity is bound to the bridge (JNI::init has not run: tests decide when).
+// activity is bound to the bridge (JNI::init has not run: tests decide when). Between tests the activity's
+// settings and game services go back to their first state and the bridge forgets the activity, so that a test
+// that does not start the VM sees none; start() binds it again.
 class Jvm {
 public:
     static void start();

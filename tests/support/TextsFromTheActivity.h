@@ -1,17 +1,16 @@
 #pragma once
 
 #include "platform/JNI.h"
+#include "tests/support/FreshTest.h"
 #include "tests/support/Jvm.h"
-
-#include <gtest/gtest.h>
 
 namespace testing_support {
 
-// Texts come from the desktop activity, which answers a key it has no text for with the key itself: a test
-// executable whose code looks texts up registers this once.
-class TextsFromTheActivity : public ::testing::Environment {
-public:
-    void SetUp() override {
+// A fresh start whose texts come from the desktop activity, which answers a key it has no text for with the key
+// itself: the base of fixtures whose code looks texts up.
+class TextsFromTheActivity : public FreshTest {
+protected:
+    TextsFromTheActivity() {
         Jvm::start();
         JNI::init();
     }

@@ -17,7 +17,8 @@
 #include <vector>
 
 // The UI scene over the bar frames too, a trusted clock that moves one frame at a time, and a game whose amounts
-// and daily challenge the test writes straight into its records (nothing is saved for them).
+// and daily challenge the test writes straight into its records (nothing is saved for them). A new game starts with
+// amounts of its own and a drawn challenge: the fixture clears them.
 class BarsTest : public UiTest {
 protected:
     static constexpr double kStart = 1800000000; // trusted seconds
@@ -35,16 +36,7 @@ protected:
         game()->resetChallengeIcons();
         setAmounts(0, 0);
         setParts(0, 0, 0);
-        game()->getGeneralInfo()->rankScore = 0;
-        GameState::sharedState()->frameNumber = 1;
         engine::Audio::clearCalls();
-    }
-    void TearDown() override {
-        held.clear();
-        game()->getCompetitionInfo()->currentChallenge.reset();
-        game()->resetChallengeIcons();
-        TimerController::setClockForTesting({});
-        UiTest::TearDown();
     }
 
     static std::shared_ptr<GameData> game() { return GameData::sharedData(); }

@@ -182,7 +182,6 @@ TEST_F(GameplayProgressBarTest, ThePointerFliesToTheFrontLayerWhereItStands) {
     EXPECT_NE(pointer->iconContainer()->rotation(), rotation); // it wobbles on
     counter->tweenChallengeIndicatorToHud();                    // nothing left to fly
     EXPECT_EQ(front->hudChallengeIndicators().size(), 1u);
-    FrontGraphicsHolder::gameSceneRemoved();
 }
 
 // --- the challenge bar -------------------------------------------------------------------------------------------

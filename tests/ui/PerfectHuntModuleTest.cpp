@@ -18,10 +18,6 @@ protected:
         module = place(PerfectHuntModule::createWithMaxWidth(0), 300, 500);
         ASSERT_TRUE(module);
     }
-    void TearDown() override {
-        GameCenterHelper::sharedHelper()->updateCurrentScoreForDebug(0);
-        BarsTest::TearDown();
-    }
     std::shared_ptr<PerfectHuntModule> module;
 };
 

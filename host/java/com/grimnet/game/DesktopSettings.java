@@ -50,27 +50,13 @@ public final class DesktopSettings {
             case FLAG:
                 return value.equals("true") || value.equals("false") ? null : name + " takes true or false";
             case WHOLE:
-                try {
-                    Integer.parseInt(value);
-                    return null;
-                } catch (NumberFormatException e) {
-                    return name + " takes a whole number";
-                }
+                return isWhole(value, Integer.MIN_VALUE, Integer.MAX_VALUE) ? null : name + " takes a whole number";
             case SCORE:
-                try {
-                    Long.parseLong(value);
-                    return null;
-                } catch (NumberFormatException e) {
-                    return name + " takes a whole number";
-                }
+                return isWhole(value, Long.MIN_VALUE, Long.MAX_VALUE) ? null : name + " takes a whole number";
             case MILLIS:
-                if (value.isEmpty()) return null;
-                try {
-                    if (Long.parseLong(value) >= 0) return null;
-                } catch (NumberFormatException e) {
-                    // reported below
-                }
-                return name + " takes a whole number of milliseconds from 0, or nothing for the real clock";
+                return value.isEmpty() || isWhole(value, 0, Long.MAX_VALUE)
+                        ? null
+                        : name + " takes a whole number of milliseconds from 0, or nothing for the real clock";
             case PRICE:
                 try {
                     float price = Float.parseFloat(value);
@@ -81,6 +67,15 @@ public final class DesktopSettings {
                 return name + " takes a price from 0";
         }
         return null;
+    }
+
+    private static boolean isWhole(String value, long min, long max) {
+        try {
+            long n = Long.parseLong(value);
+            return n >= min && n <= max;
+        } catch (NumberFormatException e) {
+            return false;
+        }
     }
 
     private static Kind kindOf(String name) {

@@ -3,6 +3,7 @@ package com.grimnet.game;
 import java.io.IOException;
 import java.io.Reader;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -45,21 +46,43 @@ public class GNActivity {
 
     /** Settings are read from system properties "game.<name>" unless set later through setSetting. */
     public GNActivity() {
-        for (String name : System.getProperties().stringPropertyNames()) {
-            if (name.startsWith("game.")) settings.setProperty(name.substring(5), System.getProperty(name));
+        resetSettings();
+    }
+
+    /** Binds the activity to the library; the launcher calls it before the first frame. */
+    public void onCreate() {
+        removeStaleTemporaryFiles();
+        initActivity();
+    }
+
+    /** Drops the ".tmp" files that a run killed in the middle of a write left beside the data it kept. */
+    public void removeStaleTemporaryFiles() {
+        for (String folder : new String[] {"dictionaries", "snapshots"}) {
+            Path dir = dataFolder().resolve(folder);
+            if (!Files.isDirectory(dir)) continue;
+            try (DirectoryStream<Path> stale = Files.newDirectoryStream(dir, "*.tmp")) {
+                for (Path file : stale) Files.deleteIfExists(file);
+            } catch (IOException e) {
+                System.err.println("W/GNActivity: cannot clear temporary files in " + dir + ": " + e.getMessage());
+            }
+        }
+    }
+
+    // ---- desktop controls (not part of the bridge) ----
+
+    /** Forgets what setSetting changed: back to the system properties' settings. */
+    public void resetSettings() {
+        synchronized (settings) {
+            settings.clear();
+            for (String name : System.getProperties().stringPropertyNames()) {
+                if (name.startsWith("game.")) settings.setProperty(name.substring(5), System.getProperty(name));
+            }
         }
         locale = setting("locale", "en");
         recordCalls = Boolean.parseBoolean(setting("recordCalls", "false"));
         echo = Boolean.parseBoolean(setting("echo", "false"));
         loadStrings();
     }
-
-    /** Binds the activity to the library; the launcher calls it before the first frame. */
-    public void onCreate() {
-        initActivity();
-    }
-
-    // ---- desktop controls (not part of the bridge) ----
 
     /** Refuses (IllegalArgumentException) a name the activity does not know or a value it cannot use. */
     public void setSetting(String name, String value) {

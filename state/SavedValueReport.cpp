@@ -1,0 +1,55 @@
+#include "state/SavedValueReport.h"
+
+#include "platform/GNLOG.h"
+
+#include <algorithm>
+
+SavedValueReport* SavedValueReport::_current = nullptr;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys)
+        text += (text.empty() ? "" : ", ") + key;
+    return text;
+}
+
+} // namespace
+
+SavedValueReport::SavedValueReport(std::string group, std::string key)
+    : _outer(_current), _group(std::move(group)), _key(std::move(key)) {
+    _current = this;
+}
+
+SavedValueReport::~SavedValueReport() {
+    _current = _outer;
+    if (_outer) {
+        for (const std::string& key : _wrongKinds)
+            _note(&SavedValueReport::_wrongKinds, key);
+        for (const std::string& key : _outOfRange)
+            _note(&SavedValueReport::_outOfRange, key);
+        return;
+    }
+    if (!hasProblems()) return;
+    std::string found;
+    if (!_wrongKinds.empty()) found = "values of a kind its fields do not take under " + joined(_wrongKinds);
+    if (!_outOfRange.empty())
+        found += (found.empty() ? "" : "; ") + std::string("values out of range under ") + joined(_outOfRange);
+    GNLOG::LOG("GameData: the %s group (%s) holds %s; those fields took their defaults or nearest values",
+               _group.c_str(), _key.c_str(), found.c_str());
+}
+
+void SavedValueReport::_note(std::vector<std::string> SavedValueReport::*list, const std::string& key) {
+    if (!_current) return;
+    std::vector<std::string>& keys = _current->*list;
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+}
+
+void SavedValueReport::wrongKind(const std::string& key) {
+    _note(&SavedValueReport::_wrongKinds, key);
+}
+
+void SavedValueReport::outOfRange(const std::string& key) {
+    _note(&SavedValueReport::_outOfRange, key);
+}

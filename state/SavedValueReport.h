@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Gathers, while one saved group is parsed, the keys whose stored values had a kind their field does not take
+// or lay outside the field's range, and logs them in one line when it ends (each key once). The readers of
+// GameDataValues report into the innermost live report; one made while another lives adds to it, so a group
+// read as part of a larger load is logged with it. Game thread only.
+class SavedValueReport {
+public:
+    // `group` names the group for the log ("misc"), `key` its save key.
+    SavedValueReport(std::string group, std::string key);
+    ~SavedValueReport();
+    SavedValueReport(const SavedValueReport&) = delete;
+    SavedValueReport& operator=(const SavedValueReport&) = delete;
+
+    bool hasProblems() const { return !_wrongKinds.empty() || !_outOfRange.empty(); }
+
+    // No-ops while no report lives.
+    static void wrongKind(const std::string& key);
+    static void outOfRange(const std::string& key);
+
+private:
+    static void _note(std::vector<std::string> SavedValueReport::*list, const std::string& key);
+
+    static SavedValueReport* _current;
+    SavedValueReport* _outer;
+    std::string _group;
+    std::string _key;
+    std::vector<std::string> _wrongKinds;
+    std::vector<std::string> _outOfRange;
+};

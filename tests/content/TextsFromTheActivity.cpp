@@ -1,6 +1,0 @@
-#include "tests/support/TextsFromTheActivity.h"
-
-namespace {
-const ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new testing_support::TextsFromTheActivity);
-} // namespace
