@@ -57,10 +57,11 @@ void ChallengeIndicator::_switchLook(bool active, bool instant, float pulseScale
         _iconContainer->setScale(1.0f);
         return;
     }
-    _iconContainer->run(act::sequence({
-                            act::sineOut(act::scaleTo(0.08f, pulseScale)),
-                            act::sineInOut(act::scaleTo(0.1f, 1.0f)),
-                        }))
+    _iconContainer
+        ->run(act::sequence({
+            act::sineOut(act::scaleTo(0.08f, pulseScale)),
+            act::sineInOut(act::scaleTo(0.1f, 1.0f)),
+        }))
         ->setTag(kLookTag);
 }
 

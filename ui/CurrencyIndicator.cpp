@@ -110,8 +110,8 @@ void CurrencyIndicator::updateCurrencyLabels() {
 
 void CurrencyIndicator::_fitPlate(const Counter& counter, float labelScaleX, float capWidth) {
     if (!counter.plate || !counter.label || _uiScale == 0) return;
-    const float width = counter.label->contentSize().width * labelScaleX + (_labelInset - capWidth) +
-                        (_iconInset - capWidth);
+    const float width =
+        counter.label->contentSize().width * labelScaleX + (_labelInset - capWidth) + (_iconInset - capWidth);
     counter.plate->updateWidth(width / _uiScale);
 }
 
@@ -202,8 +202,7 @@ engine::Vec2 CurrencyIndicator::plutoniumPosition() const {
     return toWorld(_plutonium.label ? _plutonium.label->position() : _plutoniumPosition);
 }
 
-void CurrencyIndicator::tweenCurrencyElement(const std::shared_ptr<engine::Node>& element,
-                                             const engine::Vec2& target) {
+void CurrencyIndicator::tweenCurrencyElement(const std::shared_ptr<engine::Node>& element, const engine::Vec2& target) {
     ui_detail::slideTo(element.get(), target, kMoveTag);
 }
 

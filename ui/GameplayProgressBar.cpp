@@ -20,8 +20,8 @@
 #include "ui/ButtonGraphics.h"
 #include "ui/NumberBackground.h"
 #include "ui/ProgressBarController.h"
-#include "ui/ProgressBarInfo.h"
 #include "ui/detail/CounterMotion.h"
+#include "ui/detail/FillBar.h"
 #include "ui/detail/NodeVisibility.h"
 
 #include <cmath>
@@ -31,7 +31,6 @@ namespace act = engine::act;
 namespace {
 
 constexpr float kBorderWidth = 14;
-constexpr float kSliceWidth = 10;
 constexpr float kFillSeconds = 0.2f;
 // The challenge bar checks its record on every 5th frame (12 times a second at 60 frames a second).
 constexpr int kFollowFrames = 5;
@@ -48,7 +47,6 @@ const char* const kTimeIsUpSound = "_challenge_time_is_up.aifc";
 std::shared_ptr<engine::Node> plainNode() {
     return gn_vantic_allocator<engine::Node>::wrap(engine::Node::create());
 }
-
 
 } // namespace
 
@@ -182,32 +180,15 @@ void GameplayProgressBar::_buildBackground() {
 }
 
 void GameplayProgressBar::_createProgressBar() {
-    _progressBar = plainNode();
-    if (!_progressBar) return;
-    _progressBar->setPosition(_barOffsetX, 0);
-    addChild(_progressBar);
     const std::string look = _isZombieProgressBar ? "golden" : "challenge";
-    const std::string end = "gameplay_progressbar_progress_" + look + "_end.png";
-    const engine::Vec2 endAnchor(5.0f / 12, 0.5f);
-    _leftEndSprite = GNUtils::createSprite(end, engine::Vec2(), 1, endAnchor);
-    _rightEndSprite = GNUtils::createSprite(end, engine::Vec2(), 1, endAnchor);
-    _sliceSprite = GNUtils::createSprite("gameplay_progressbar_progress_" + look + "_slice.png", engine::Vec2(), 1,
-                                         engine::Vec2(0, 0.5f));
-    for (const auto& piece : {_leftEndSprite, _rightEndSprite, _sliceSprite})
-        if (piece) _progressBar->addChild(piece.get());
-
-    auto info = gn_managed_allocator<ProgressBarInfo>::alloc();
-    info->borderWidth = kBorderWidth;
-    info->sliceWidth = kSliceWidth;
-    info->maxWidth = _barWidth;
-    info->sliceSprite = _sliceSprite;
-    info->leftBorderSprite = _leftEndSprite;
-    info->rightBorderSprite = _rightEndSprite;
-    _progressBarController = ProgressBarController::createWithProgressBarInfo(info);
-    if (!_progressBarController) return;
-    addChild(_progressBarController);
-    _progressBarController->setVisible(false);
-    _progressBarController->updateBarWidthInstantlyWithRatio(0);
+    ui_detail::FillBar fill = ui_detail::makeFillBar(
+        *this, _barOffsetX, "gameplay_progressbar_progress_" + look + "_end.png",
+        "gameplay_progressbar_progress_" + look + "_slice.png", 5.0f / 12, kBorderWidth, _barWidth);
+    _progressBar = fill.node;
+    _leftEndSprite = fill.leftEnd;
+    _rightEndSprite = fill.rightEnd;
+    _sliceSprite = fill.slice;
+    _progressBarController = fill.controller;
 }
 
 void GameplayProgressBar::_buildZombieIcon() {

@@ -38,8 +38,9 @@ public:
     static constexpr float kPerfectHuntSeconds = 2.97f;
 
     // Empty data gives a bar with both amounts 0, the default icon and no texts.
-    static std::shared_ptr<GameplayProgressBar> createWithChallengeData(
-        const std::shared_ptr<GameDataForChallengeItem>& data, ProgressbarSizes sizeClass, bool inGame);
+    static std::shared_ptr<GameplayProgressBar>
+    createWithChallengeData(const std::shared_ptr<GameDataForChallengeItem>& data, ProgressbarSizes sizeClass,
+                            bool inGame);
     bool initWithChallengeData(const std::shared_ptr<GameDataForChallengeItem>& data, ProgressbarSizes sizeClass,
                                bool inGame);
     static std::shared_ptr<GameplayProgressBar> createZombieProgressbarWithMaxAmount(int maxAmount);

@@ -122,8 +122,8 @@ float GameplayProgressBar::showPerfectHuntAnimationWithEndPosition(const engine:
         if (!part) continue;
         part->run(act::sequence({
             act::delay(0.2f),
-            act::together({act::sineInOut(act::moveTo(fold, engine::Vec2(-10, 0))),
-                           act::sineInOut(act::scaleTo(fold, 0, 1))}),
+            act::together(
+                {act::sineInOut(act::moveTo(fold, engine::Vec2(-10, 0))), act::sineInOut(act::scaleTo(fold, 0, 1))}),
         }));
     }
 

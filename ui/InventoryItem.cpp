@@ -75,8 +75,9 @@ void InventoryItem::itemReleased() {
 }
 
 int InventoryItem::usesLeftForItem(const std::vector<std::shared_ptr<InventoryItem>>& slots, EquipmentIds itemId) {
-    auto slot = std::find_if(slots.begin(), slots.end(),
-                             [itemId](const std::shared_ptr<InventoryItem>& each) { return each && each->_itemId == itemId; });
+    auto slot = std::find_if(slots.begin(), slots.end(), [itemId](const std::shared_ptr<InventoryItem>& each) {
+        return each && each->_itemId == itemId;
+    });
     if (slot == slots.end()) return 0;
     const InventoryItem& item = **slot;
     if (item._usageLimit == kNoLimit) return kNoLimit;

@@ -19,12 +19,16 @@ struct PlateStyle {
 };
 
 const PlateStyle kHud{"empty_hud.png", "number_background_border.png", "number_background_slice.png", 5, 17, false};
-const PlateStyle kKiosk{"empty_kiosk.png", "machine_capacity_background_border.png",
-                        "machine_capacity_background_slice.png", 10, 14, true};
-const PlateStyle kSmall{"empty_general_hud.png", "number_background_border_small.png",
-                        "number_background_slice_small.png", 10, 14, false};
-const PlateStyle kPopupSmall{"empty_popup.png", "number_background_border_small_popup.png",
-                             "number_background_slice_small_popup.png", 10, 14, false};
+const PlateStyle kKiosk{
+    "empty_kiosk.png", "machine_capacity_background_border.png", "machine_capacity_background_slice.png", 10, 14, true};
+const PlateStyle kSmall{
+    "empty_general_hud.png", "number_background_border_small.png", "number_background_slice_small.png", 10, 14, false};
+const PlateStyle kPopupSmall{"empty_popup.png",
+                             "number_background_border_small_popup.png",
+                             "number_background_slice_small_popup.png",
+                             10,
+                             14,
+                             false};
 
 // By NumberBackgroundTypes value.
 const PlateStyle kStyles[] = {
@@ -44,8 +48,8 @@ const PlateStyle kStyles[] = {
     kKiosk,
     {"empty_popup.png", "number_background_machine_border_small.png", "number_background_machine_slice_small.png", 10,
      14, true},
-    {"empty_popup.png", "number_background_machine_border_medium.png", "number_background_machine_slice_medium.png",
-     10, 14, true},
+    {"empty_popup.png", "number_background_machine_border_medium.png", "number_background_machine_slice_medium.png", 10,
+     14, true},
 };
 
 const PlateStyle& styleOf(NumberBackgroundTypes style) {

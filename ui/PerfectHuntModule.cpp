@@ -85,8 +85,8 @@ void PerfectHuntModule::_buildScoreBlock() {
         _scoreBlock->addChild(box.get());
     }
 
-    _scoreLabel = gn_vantic_allocator<engine::Label>::wrap(
-        engine::Label::createWithBMFont("double_font.fnt", GNUtils::sprintf("%d", _currentScore), engine::TextHAlign::Center));
+    _scoreLabel = gn_vantic_allocator<engine::Label>::wrap(engine::Label::createWithBMFont(
+        "double_font.fnt", GNUtils::sprintf("%d", _currentScore), engine::TextHAlign::Center));
     if (_scoreLabel) {
         _scoreLabel->setPosition(_scoreBoxPosition.x + 4, _scoreBoxPosition.y);
         _scoreLabel->setScale(0.5f);

@@ -20,7 +20,8 @@ public:
     static constexpr int kTweenTag = 111;
 
     // Empty when the node cannot be made. The bar is not drawn until the first width call.
-    static std::shared_ptr<ProgressBarController> createWithProgressBarInfo(const std::shared_ptr<ProgressBarInfo>& info);
+    static std::shared_ptr<ProgressBarController>
+    createWithProgressBarInfo(const std::shared_ptr<ProgressBarInfo>& info);
 
     // Ends a running tween (drawing its target) and draws the ratio.
     void updateBarWidthInstantlyWithRatio(float ratio);

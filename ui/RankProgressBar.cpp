@@ -9,8 +9,8 @@
 #include "engine/nodes/Sprite.h"
 #include "state/GameDataForRankInfo.h"
 #include "ui/ProgressBarController.h"
-#include "ui/ProgressBarInfo.h"
 #include "ui/detail/CounterMotion.h"
+#include "ui/detail/FillBar.h"
 
 namespace act = engine::act;
 
@@ -96,7 +96,8 @@ bool RankProgressBar::init() {
 }
 
 void RankProgressBar::_buildBackgroundAndShine() {
-    const Pieces background = threePieces("rank_progressbar_end.png", "rank_progressbar_piece.png", _barOffsetX, _barWidth);
+    const Pieces background =
+        threePieces("rank_progressbar_end.png", "rank_progressbar_piece.png", _barOffsetX, _barWidth);
     for (const auto& piece : {background.leftEnd, background.slice, background.rightEnd}) {
         if (!piece) continue;
         piece->setOpacity(kBackgroundOpacity);
@@ -110,31 +111,15 @@ void RankProgressBar::_buildBackgroundAndShine() {
 }
 
 void RankProgressBar::_createProgressBar() {
-    _progressBar = gn_vantic_allocator<engine::Node>::wrap(engine::Node::create());
-    if (!_progressBar) return;
-    _progressBar->setPosition(_barOffsetX, 0);
-    addChild(_progressBar, 0);
-    const engine::Vec2 endAnchor(0.375f, 0.5f);
-    _leftEndSprite = GNUtils::createSprite("rank_progressbar_end.png", engine::Vec2(), 1, endAnchor);
-    _rightEndSprite = GNUtils::createSprite("rank_progressbar_end.png", engine::Vec2(), 1, endAnchor);
-    _sliceSprite = GNUtils::createSprite("rank_progressbar_piece.png", engine::Vec2(), 1, engine::Vec2(0, 0.5f));
-    for (const auto& piece : {_leftEndSprite, _rightEndSprite, _sliceSprite}) {
-        if (!piece) continue;
-        piece->setColour(kFillColour);
-        _progressBar->addChild(piece.get());
-    }
-    auto info = gn_managed_allocator<ProgressBarInfo>::alloc();
-    info->borderWidth = 12.5f;
-    info->sliceWidth = 10;
-    info->maxWidth = _barWidth;
-    info->sliceSprite = _sliceSprite;
-    info->leftBorderSprite = _leftEndSprite;
-    info->rightBorderSprite = _rightEndSprite;
-    _progressBarController = ProgressBarController::createWithProgressBarInfo(info);
-    if (!_progressBarController) return;
-    addChild(_progressBarController);
-    _progressBarController->setVisible(false);
-    _progressBarController->updateBarWidthInstantlyWithRatio(0);
+    ui_detail::FillBar fill = ui_detail::makeFillBar(*this, _barOffsetX, "rank_progressbar_end.png",
+                                                     "rank_progressbar_piece.png", 0.375f, 12.5f, _barWidth);
+    _progressBar = fill.node;
+    _leftEndSprite = fill.leftEnd;
+    _rightEndSprite = fill.rightEnd;
+    _sliceSprite = fill.slice;
+    _progressBarController = fill.controller;
+    for (const auto& piece : {_leftEndSprite, _rightEndSprite, _sliceSprite})
+        if (piece) piece->setColour(kFillColour);
 }
 
 void RankProgressBar::updateStatus(bool countNewPerfectHunt) {

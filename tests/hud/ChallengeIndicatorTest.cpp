@@ -1,8 +1,8 @@
+#include "hud/ChallengeIndicator.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/testkit/Harness.h"
-#include "hud/ChallengeIndicator.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "tests/support/FreshTest.h"
 

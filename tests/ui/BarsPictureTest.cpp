@@ -29,7 +29,9 @@ protected:
         currency = place(CurrencyIndicator::createWithCashPosition({330, 680}, {520, 680}, {900, 680}, 10));
         parts = place(MachinePartsIndicator::create(), 600, 700);
 
-        for (int i = 0; i < 4; ++i) counters.push_back(place(GameplayProgressBar::createZombieProgressbarWithMaxAmount(10), 160 + 300 * i, 570));
+        for (int i = 0; i < 4; ++i)
+            counters.push_back(
+                place(GameplayProgressBar::createZombieProgressbarWithMaxAmount(10), 160 + 300 * i, 570));
         counters[1]->updateCurrentAmount(6, 10);
         counters[2]->updateCurrentAmount(10, 10);
         counters[3]->zombieEscaped();
@@ -38,19 +40,21 @@ protected:
         const int states[] = {ChallengeStateNew, ChallengeStateInProgress, ChallengeStateSuccess, ChallengeStateFailed};
         for (int i = 0; i < 4; ++i) {
             auto data = challenge(states[i], 2 + 2 * i, 10);
-            challenges.push_back(
-                place(GameplayProgressBar::createWithChallengeData(data, ProgressbarSizeDefault, false), 160 + 300 * i, 450));
+            challenges.push_back(place(
+                GameplayProgressBar::createWithChallengeData(data, ProgressbarSizeDefault, false), 160 + 300 * i, 450));
         }
         mapBar = place(GameplayProgressBar::createWithChallengeData(challenge(ChallengeStateInProgress, 1, 4),
-                                                                    ProgressbarSizeWorldMap, false), 140, 320);
+                                                                    ProgressbarSizeWorldMap, false),
+                       140, 320);
         card = place(GameplayProgressBar::createWithChallengeData(challenge(ChallengeStateInProgress, 7, 12),
-                                                                  ProgressbarSizeChallengeCard, false), 440, 320);
+                                                                  ProgressbarSizeChallengeCard, false),
+                     440, 320);
         rank = place(RankProgressBar::create(), 860, 320);
         rank->updateStatus(false);
 
-        const NumberBackgroundTypes styles[] = {NumberBackgroundTypeHud, NumberBackgroundTypeSmall,
-                                                NumberBackgroundTypeMediumWithCaps, NumberBackgroundTypePopupSmall,
-                                                NumberBackgroundTypeMachineCapacity, NumberBackgroundTypeMachineMedium};
+        const NumberBackgroundTypes styles[] = {
+            NumberBackgroundTypeHud,        NumberBackgroundTypeSmall,           NumberBackgroundTypeMediumWithCaps,
+            NumberBackgroundTypePopupSmall, NumberBackgroundTypeMachineCapacity, NumberBackgroundTypeMachineMedium};
         for (int i = 0; i < 6; ++i) {
             auto plate = place(NumberBackground::createWithType(styles[i], NumberBackground::kAlignCentre, 60 + 10 * i),
                                90 + 120 * i, 190);
@@ -63,7 +67,8 @@ protected:
         scrollBar->updateHandlePositionWithRatio(0.4f);
 
         const EquipmentIds slotIds[] = {EquipmentIdBait, EquipmentIdTrap, EquipmentIdTeslaTrap};
-        for (int i = 0; i < 3; ++i) slots.push_back(place(InventoryItem::createWithItemId(slotIds[i], 3), 780 + 90 * i, 150));
+        for (int i = 0; i < 3; ++i)
+            slots.push_back(place(InventoryItem::createWithItemId(slotIds[i], 3), 780 + 90 * i, 150));
         slots[0]->selectItem();
         module = place(PerfectHuntModule::create(), 1000, 200);
         seconds(1);

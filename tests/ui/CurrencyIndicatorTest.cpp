@@ -1,7 +1,7 @@
+#include "ui/CurrencyIndicator.h"
 #include "app/GameSettings.h"
 #include "engine/labels/Label.h"
 #include "tests/ui/BarsFixture.h"
-#include "ui/CurrencyIndicator.h"
 #include "ui/NumberBackground.h"
 
 namespace {

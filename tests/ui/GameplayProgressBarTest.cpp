@@ -1,3 +1,6 @@
+#include "ui/GameplayProgressBar.h"
+#include "app/Allocators.h"
+#include "app/DravikUtil.h"
 #include "app/SceneIds.h"
 #include "app/SceneInfo.h"
 #include "app/TextContainer.h"
@@ -5,12 +8,9 @@
 #include "engine/nodes/Sprite.h"
 #include "hud/ChallengeIndicator.h"
 #include "hud/FrontGraphicsHolder.h"
-#include "app/Allocators.h"
-#include "app/DravikUtil.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/BarsFixture.h"
 #include "ui/ButtonGraphics.h"
-#include "ui/GameplayProgressBar.h"
 #include "ui/NumberBackground.h"
 #include "ui/ProgressBarController.h"
 
@@ -35,11 +35,16 @@ protected:
     static std::string shown(const GameplayProgressBar& bar) {
         std::string out;
         const std::pair<char, const engine::Node*> parts[] = {
-            {'n', bar.nextChallengeTimeText().get()}, {'t', bar.titleText().get()},
-            {'T', bar.timeText().get()},              {'p', bar.timeBackground().get()},
-            {'a', bar.amountLabel().get()},           {'f', bar.progressBar().get()},
-            {'b', bar.background().get()},            {'c', bar.checkMark().get()},
-            {'P', bar.pointerIcon().get()},           {'s', bar.shine().get()},
+            {'n', bar.nextChallengeTimeText().get()},
+            {'t', bar.titleText().get()},
+            {'T', bar.timeText().get()},
+            {'p', bar.timeBackground().get()},
+            {'a', bar.amountLabel().get()},
+            {'f', bar.progressBar().get()},
+            {'b', bar.background().get()},
+            {'c', bar.checkMark().get()},
+            {'P', bar.pointerIcon().get()},
+            {'s', bar.shine().get()},
         };
         for (const auto& part : parts)
             if (part.second && part.second->isVisible()) out += part.first;
@@ -180,7 +185,7 @@ TEST_F(GameplayProgressBarTest, ThePointerFliesToTheFrontLayerWhereItStands) {
     const float rotation = pointer->iconContainer()->rotation();
     frames(5);
     EXPECT_NE(pointer->iconContainer()->rotation(), rotation); // it wobbles on
-    counter->tweenChallengeIndicatorToHud();                    // nothing left to fly
+    counter->tweenChallengeIndicatorToHud();                   // nothing left to fly
     EXPECT_EQ(front->hudChallengeIndicators().size(), 1u);
 }
 
@@ -363,7 +368,7 @@ TEST_F(GameplayProgressBarTest, ThePlateIsLaidOutAndTheTimePulsesOnlyWhenTheSeco
     auto shownBar = bar(data);
     NumberBackground& plate = *shownBar->timeBackground();
     EXPECT_EQ(shownBar->timeText()->runningActionCount(), 0u); // not on the first update
-    frames(4);                                                   // elapsed time rounds up to the next second
+    frames(4);                                                 // elapsed time rounds up to the next second
     EXPECT_EQ(shownBar->timeText()->runningActionCount(), 1u);
     const float laidOut = plate.sliceWidth();
     EXPECT_NEAR(laidOut, (shownBar->timeText()->contentWidth() - 8) / 0.65f, 1.5f); // whole and even: centred

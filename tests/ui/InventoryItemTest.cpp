@@ -1,7 +1,7 @@
+#include "ui/InventoryItem.h"
 #include "app/Allocators.h"
 #include "engine/labels/Label.h"
 #include "tests/ui/BarsFixture.h"
-#include "ui/InventoryItem.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "ui/KioskScrollBar.h"
 #include "engine/nodes/Sprite.h"
 #include "tests/ui/BarsFixture.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/GNButtonData.h"
-#include "ui/KioskScrollBar.h"
 
 #include <cmath>
 
@@ -31,11 +31,8 @@ TEST_F(KioskScrollBarTest, DotsStandFortyApartOrCloserAndSmallerWhenRoomIsShort)
         float maxHeight, spacing, dotScale, travel;
     };
     const Case cases[] = {
-        {5, 200, 40, 1, 160},
-        {5, 100, 20, 0.75f, 80},
-        {7, 100, 14, 0.675f, 84}, // round(100 / 7)
-        {1, 300, 40, 1, 0},
-        {0, 300, 40, 1, 0},      // never a negative travel
+        {5, 200, 40, 1, 160}, {5, 100, 20, 0.75f, 80}, {7, 100, 14, 0.675f, 84}, // round(100 / 7)
+        {1, 300, 40, 1, 0},   {0, 300, 40, 1, 0},                                // never a negative travel
     };
     for (const Case& c : cases) {
         bar->updateAppearanceWithTotalCount(c.count, 0, c.maxHeight);

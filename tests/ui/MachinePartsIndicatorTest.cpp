@@ -1,6 +1,6 @@
+#include "ui/MachinePartsIndicator.h"
 #include "engine/labels/Label.h"
 #include "tests/ui/BarsFixture.h"
-#include "ui/MachinePartsIndicator.h"
 #include "ui/NumberBackground.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "tests/ui/BarsFixture.h"
 #include "ui/NumberBackground.h"
+#include "tests/ui/BarsFixture.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ TEST_F(NumberBackgroundTest, PlatesLayOutByStyleAndAlignment) {
         float sliceScale, leftCapX, sliceX, rightCapX, currentWidth;
     };
     const Case cases[] = {
-        {NumberBackgroundTypeSmall, 2, 40, 4, -54, -14, -14, 68},       // right: runs left from the origin
+        {NumberBackgroundTypeSmall, 2, 40, 4, -54, -14, -14, 68},              // right: runs left from the origin
         {NumberBackgroundTypePopupSmallWithCaps, 1, 51, 2.4f, -12, 0, 12, 52}, // centred: an odd width evened
-        {NumberBackgroundTypeSmall, 0, 51, 5.1f, 14, 14, 65, 79},       // left: kept as it is
-        {NumberBackgroundTypeHud, 0, 20, 4, 17, 17, 37, 54},           // the HUD style's slice is 5 wide
+        {NumberBackgroundTypeSmall, 0, 51, 5.1f, 14, 14, 65, 79},              // left: kept as it is
+        {NumberBackgroundTypeHud, 0, 20, 4, 17, 17, 37, 54},                   // the HUD style's slice is 5 wide
         {NumberBackgroundTypeMediumWithCaps, 1, 20, -0.8f, 4, 0, -4, 20}, // narrower than both caps: mirrored slice
-        {NumberBackgroundTypes(40), 0, 10, 2, 17, 17, 27, 44},         // unknown styles draw as 0
+        {NumberBackgroundTypes(40), 0, 10, 2, 17, 17, 27, 44},            // unknown styles draw as 0
     };
     for (const Case& c : cases) {
         auto plate = place(NumberBackground::createWithType(c.style, c.alignment, c.width));

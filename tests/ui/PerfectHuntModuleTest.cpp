@@ -1,10 +1,10 @@
+#include "ui/PerfectHuntModule.h"
 #include "app/TextContainer.h"
 #include "engine/labels/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "services/GameCenterHelper.h"
 #include "tests/ui/BarsFixture.h"
 #include "ui/ButtonGraphics.h"
-#include "ui/PerfectHuntModule.h"
 
 namespace {
 

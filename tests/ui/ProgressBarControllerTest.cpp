@@ -1,8 +1,8 @@
+#include "ui/ProgressBarController.h"
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
 #include "engine/nodes/Sprite.h"
 #include "tests/ui/BarsFixture.h"
-#include "ui/ProgressBarController.h"
 #include "ui/ProgressBarInfo.h"
 
 namespace {
@@ -43,16 +43,13 @@ TEST_F(ProgressBarControllerTest, WidthsSetTheScalesAndPositionsOfTheThreePieces
         float sliceScale, rightScale, leftScaleX, leftScaleY, rightX;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0.8f, -50},          // empty: only a flat left end
-        {7, 0, 0, 0.5f, 0.9f, -43},       // narrower than an end: the left end squeezed
-        {14, 0, 0, 1, 1, -36},            // exactly one end: the slice starts beyond it
-        {15, 0.1f, 0, 1, 1, -35},
-        {12.5f, 0, 0, 13.0f / 14, 0.8f + 0.2f * 13 / 14, -37}, // rounded before drawing
-        {50, 3.6f, 0, 1, 1, 0},
-        {86, 7.2f, 0, 1, 1, 36},          // the right end starts growing in
-        {93, 7.2f, -0.5f, 1, 1, 43},
-        {100, 7.2f, -1, 1, 1, 50},        // full: the right end mirrored at full size
-        {-20, 0, 0, 0, 0.8f, -50},        // held within the bar
+        {0, 0, 0, 0, 0.8f, -50},    // empty: only a flat left end
+        {7, 0, 0, 0.5f, 0.9f, -43}, // narrower than an end: the left end squeezed
+        {14, 0, 0, 1, 1, -36},      // exactly one end: the slice starts beyond it
+        {15, 0.1f, 0, 1, 1, -35},    {12.5f, 0, 0, 13.0f / 14, 0.8f + 0.2f * 13 / 14, -37}, // rounded before drawing
+        {50, 3.6f, 0, 1, 1, 0},      {86, 7.2f, 0, 1, 1, 36},   // the right end starts growing in
+        {93, 7.2f, -0.5f, 1, 1, 43}, {100, 7.2f, -1, 1, 1, 50}, // full: the right end mirrored at full size
+        {-20, 0, 0, 0, 0.8f, -50},                              // held within the bar
         {140, 7.2f, -1, 1, 1, 50},
     };
     for (const Case& c : cases) {

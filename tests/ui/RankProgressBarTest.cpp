@@ -1,3 +1,4 @@
+#include "ui/RankProgressBar.h"
 #include "app/TextContainer.h"
 #include "engine/labels/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -5,7 +6,6 @@
 #include "tests/ui/BarsFixture.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/ProgressBarController.h"
-#include "ui/RankProgressBar.h"
 #include "ui/RankProgressButton.h"
 
 namespace {

@@ -19,10 +19,11 @@ inline std::shared_ptr<engine::Label> bitmapNumberLabel(const std::string& font,
 inline void bounceNumber(engine::Node* number, float baseScale, int tag) {
     if (!number) return;
     number->stopActionsWithTag(tag);
-    number->run(engine::act::sequence({
-                    engine::act::sineOut(engine::act::scaleTo(0.1f, baseScale * 1.1f)),
-                    engine::act::sineInOut(engine::act::scaleTo(0.15f, baseScale)),
-                }))
+    number
+        ->run(engine::act::sequence({
+            engine::act::sineOut(engine::act::scaleTo(0.1f, baseScale * 1.1f)),
+            engine::act::sineInOut(engine::act::scaleTo(0.15f, baseScale)),
+        }))
         ->setTag(tag);
 }
 
