@@ -211,6 +211,8 @@ void GameData::updateKioskSceneDataToCurrentTime() {
     loadKioskInfo();
     const double now = TimerController::currentTimeStamp();
     // Each machine's progress follows from its own start time: one step per machine, however long the absence.
+    // The cash of every machine is added at the end, so the general group is saved once.
+    int cashMade = 0;
     if (now - _kioskInfo->lastSaveTime > 0) {
         for (const auto& machine : machines) {
             if (!machine->isRunning) continue;
@@ -232,7 +234,7 @@ void GameData::updateKioskSceneDataToCurrentTime() {
                     ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(id, machine->productLevel));
                 machine->productsMade += made;
                 machine->productsMadeWhileAway += made;
-                addCashWithAmount(product ? product->value * made : 0, true);
+                if (product) cashMade += product->value * made;
             }
             if (machine->productsMade >= batch) {
                 machineProductionFinished(machine); // saves the record
@@ -241,5 +243,6 @@ void GameData::updateKioskSceneDataToCurrentTime() {
             }
         }
     }
+    if (cashMade != 0) addCashWithAmount(cashMade, true);
     saveKioskData();
 }
