@@ -7,6 +7,8 @@
 #include "platform/JNI.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
 #include "tests/support/Jvm.h"
 
 #include <benchmark/benchmark.h>

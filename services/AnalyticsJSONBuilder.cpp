@@ -5,6 +5,7 @@
 #include "engine/director/Application.h"
 #include "services/AnalyticsTracker.h"
 #include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

@@ -1,13 +1,21 @@
 #include "app/Allocators.h"
+#include "app/GNUtils.h"
 #include "app/TimerController.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
+#include "content/ProductTypes.h"
 #include "content/ProductsInfo.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "content/ZombieInfoForProducts.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
-#include "state/SaveGroupKeys.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
 #include "state/GameDataValues.h"
+#include "state/SaveGroupKeys.h"
+#include "state/StoredZombiesDataObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,7 @@
 #include "platform/SoundSource.h"
 #include "state/ChallengeTypes.h"
 #include "state/GameData.h"
+#include "state/GameDataForChallengeItem.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/NumberBackground.h"
 #include "ui/ProgressBarController.h"

@@ -1,5 +1,7 @@
 #include "tests/services/AnalyticsFixture.h"
 
+#include "state/GameDataForMiscData.h"
+
 using namespace analytics_test;
 
 namespace {
