@@ -110,9 +110,10 @@ private:
     std::string _folder;
 };
 
+// Destroyed at exit, which removes the data folder.
 Session& session() {
-    static Session* s = new Session();
-    return *s;
+    static Session instance;
+    return instance;
 }
 
 void BM_SaveAllGroups(benchmark::State& state) {
