@@ -1,6 +1,7 @@
 #include "actors/Humanoid.h"
 
 #include "actors/ActorBodyPart.h"
+#include "actors/ActorTemplates.h"
 #include "actors/HumanoidTemplates.h"
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
@@ -10,6 +11,7 @@
 #include "levels/LevelHazard.h"
 #include "platform/GNLOG.h"
 #include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
 #include "weapons/Bullet.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EventListenerHandle.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
 #include "engine/events/EventListener.h"
@@ -12,11 +13,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-// A registered event listener, owned by the object that registered it (as a rule in a member list of handles).
-// It keeps the listener alive; when the last copy goes, the listener is removed from the dispatcher (unless it is
-// gone already) and released.
-using EventListenerHandle = std::shared_ptr<engine::EventListener>;
 
 // Static helpers every subsystem uses: custom events and listeners, node switches, sprite and label factories,
 // printf-style texts, splitting, and typed reads out of value maps. Game thread only.

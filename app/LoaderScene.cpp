@@ -1,6 +1,7 @@
 #include "app/LoaderScene.h"
 
 #include "app/Allocators.h"
+#include "app/GNUtils.h"
 #include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/HardwareDetection.h"

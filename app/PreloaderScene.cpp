@@ -1,5 +1,6 @@
 #include "app/PreloaderScene.h"
 
+#include "app/GNUtils.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
 #include "frontend/MainMenu.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GNUtils.h"
+#include "app/EventListenerHandle.h"
 #include "engine/nodes/Scene.h"
 
 #include <vector>

@@ -9,6 +9,7 @@
 #include "app/SoundPlayer.h"
 #include "engine/director/Director.h"
 #include "levels/LevelInfo.h"
+#include "levels/WorldThemes.h"
 #include "platform/GNLOG.h"
 #include "state/GameData.h"
 

@@ -2,10 +2,16 @@
 // desktop activity keeps the dictionaries in a temporary data folder. The progress is mid-game: all 38 machines,
 // some fed, equipment and accessories owned, 30 completed tutorials.
 #include "app/TimerController.h"
+#include "content/AccessoryInfo.h"
 #include "engine/testkit/Harness.h"
 #include "platform/JNI.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/support/Jvm.h"
 
 #include <benchmark/benchmark.h>

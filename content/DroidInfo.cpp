@@ -1,5 +1,6 @@
 #include "content/DroidInfo.h"
 
+#include "content/CurrencyTypes.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameData.h"
 

@@ -3,11 +3,21 @@
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
 #include "app/ResetRegistry.h"
+#include "content/AccessoryInfo.h"
 #include "content/DroidInfo.h"
+#include "content/EquipmentIds.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
+#include "content/MissionData.h"
+#include "content/ProductTypes.h"
 #include "content/ProductsInfo.h"
+#include "content/ZombieIds.h"
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "content/AccessoryInfo.h"
 #include "content/EquipmentIds.h"
 #include "content/MachineIds.h"
 #include "content/MissionData.h"
 #include "content/ProductTypes.h"
 #include "content/ZombieIds.h"
-
-#include <memory>
 #include <vector>
+
+enum AccessoryIds : int;
+enum EquipmentIds : int;
+enum MachineIds : int;
+enum ProductIds : int;
+enum ZombieIds : int;
+class MissionData;
 
 // The missions of the player's current level, their scores (kept in the general save group), and the hooks
 // that count sales, catches and purchases toward them. Sends "LEVEL_PROGRESSION_CHANGED" when a score changes

@@ -1,7 +1,11 @@
 #include "content/MachineInfo.h"
 
 #include "app/Allocators.h"
+#include "content/MachineIds.h"
+#include "content/ProductTypes.h"
+#include "content/ZombieIds.h"
 #include "state/GameData.h"
+#include "state/GameDataForMachine.h"
 
 #include <algorithm>
 #include <string>

@@ -3,11 +3,16 @@
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
 #include "app/TextManager.h"
+#include "content/AccessoryInfo.h"
+#include "content/EquipmentIds.h"
 #include "content/ItemsInfo.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
+#include "content/ProductTypes.h"
 #include "content/ProductsInfo.h"
 #include "engine/nodes/Sprite.h"
 #include "state/GameData.h"
+#include "state/GameDataForMachine.h"
 
 MissionData::~MissionData() = default;
 

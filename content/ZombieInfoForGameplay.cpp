@@ -1,7 +1,9 @@
 #include "content/ZombieInfoForGameplay.h"
 
+#include "actors/ActorTemplates.h"
 #include "app/Allocators.h"
 #include "app/DravikMathUtil.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForProducts.h"
 #include "state/GameData.h"
 

@@ -2,8 +2,10 @@
 
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForProducts.h"
 #include "state/GameData.h"
+#include "state/GameDataForKiosk.h"
 #include "ui/ScalableBgSprite.h"
 
 #include <algorithm>

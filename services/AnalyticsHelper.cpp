@@ -3,10 +3,12 @@
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
 #include "app/ResetRegistry.h"
+#include "levels/WorldThemes.h"
 #include "services/AnalyticsJSONBuilder.h"
 #include "services/AnalyticsTracker.h"
 #include "services/CurrencyPackInfo.h"
 #include "services/IAPInfo.h"
+#include "services/TutorialIds.h"
 
 bool AnalyticsHelper::sessionStarted = false;
 bool AnalyticsHelper::shopOpenedFromGetMoreButton = false;

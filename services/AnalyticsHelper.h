@@ -1,14 +1,14 @@
 #pragma once
 
-#include "content/AccessoryInfo.h"
-#include "content/EquipmentIds.h"
-#include "content/MachineIds.h"
-#include "content/ZombieIds.h"
-#include "levels/WorldThemes.h"
-#include "services/TutorialIds.h"
-
 #include <memory>
 #include <string>
+
+enum AccessoryIds : int;
+enum EquipmentIds : int;
+enum MachineIds : int;
+enum TutorialIds : int;
+enum WorldThemes : int;
+enum ZombieIds : int;
 
 struct CurrencyPackInfo;
 class GameDataForChallengeItem;

@@ -2,12 +2,19 @@
 
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
+#include "content/AccessoryInfo.h"
+#include "content/CurrencyTypes.h"
+#include "content/EquipmentIds.h"
 #include "content/ItemsInfo.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
+#include "content/ZombieIds.h"
+#include "levels/WorldThemes.h"
 #include "services/CurrencyPackInfo.h"
 #include "state/GameData.h"
 #include "state/GameDataForChallengeItem.h"
 #include "state/GameDataForCompetitionInfo.h"
+#include "state/GameDataForGeneralInfo.h"
 
 #include <algorithm>
 

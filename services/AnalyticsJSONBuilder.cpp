@@ -5,11 +5,13 @@
 #include "engine/director/Application.h"
 #include "services/AnalyticsTracker.h"
 #include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 
 namespace {
@@ -89,6 +91,100 @@ std::string cutAfterFirstObject(const char* text) {
         }
     }
     return all;
+}
+
+// --- A scan of the game's own bodies, for changing one member without reading them into a document --------------
+
+constexpr std::size_t kNone = std::string::npos;
+
+std::size_t skipSpace(const std::string& s, std::size_t i) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r'))
+        ++i;
+    return i;
+}
+
+// Past the string token that opens at s[i], or kNone when it does not close.
+std::size_t skipString(const std::string& s, std::size_t i) {
+    for (++i; i < s.size(); ++i) {
+        if (s[i] == '\\') {
+            ++i;
+        } else if (s[i] == '"') {
+            return i + 1;
+        }
+    }
+    return kNone;
+}
+
+// Past the value that starts at s[i] (a string, an object or array up to its closing bracket, or a bare word).
+std::size_t skipValue(const std::string& s, std::size_t i) {
+    if (i >= s.size()) return kNone;
+    if (s[i] == '"') return skipString(s, i);
+    if (s[i] == '{' || s[i] == '[') {
+        int depth = 0;
+        while (i < s.size()) {
+            const char c = s[i];
+            if (c == '"') {
+                i = skipString(s, i);
+                if (i == kNone) return kNone;
+                continue;
+            }
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return i + 1;
+            }
+            ++i;
+        }
+        return kNone;
+    }
+    std::size_t j = i;
+    while (j < s.size() && s[j] != ',' && s[j] != '}' && s[j] != ']' && skipSpace(s, j) == j)
+        ++j;
+    return j > i ? j : kNone;
+}
+
+// The span of the first member named `name` of the object that opens at s[object]; false when there is none or
+// the object is not well formed up to it.
+bool findMember(const std::string& s, std::size_t object, const char* name, std::size_t& begin, std::size_t& end) {
+    const std::size_t length = std::strlen(name);
+    std::size_t i = skipSpace(s, object + 1);
+    if (i < s.size() && s[i] == '}') return false;
+    while (i < s.size() && s[i] == '"') {
+        const std::size_t keyEnd = skipString(s, i);
+        if (keyEnd == kNone) return false;
+        const bool match = keyEnd - i - 2 == length && s.compare(i + 1, length, name) == 0;
+        i = skipSpace(s, keyEnd);
+        if (i >= s.size() || s[i] != ':') return false;
+        i = skipSpace(s, i + 1);
+        const std::size_t valueEnd = skipValue(s, i);
+        if (valueEnd == kNone) return false;
+        if (match) {
+            begin = i;
+            end = valueEnd;
+            return true;
+        }
+        i = skipSpace(s, valueEnd);
+        if (i >= s.size() || s[i] != ',') return false;
+        i = skipSpace(s, i + 1);
+    }
+    return false;
+}
+
+// The span of the string value of "meta"."country" in a body; false when the body has no such string.
+bool findMetaCountry(const std::string& body, std::size_t& begin, std::size_t& end) {
+    const std::size_t start = skipSpace(body, 0);
+    if (start >= body.size() || body[start] != '{') return false;
+    std::size_t metaBegin = 0, metaEnd = 0;
+    if (!findMember(body, start, "meta", metaBegin, metaEnd) || body[metaBegin] != '{') return false;
+    return findMember(body, metaBegin, "country", begin, end) && body[begin] == '"';
+}
+
+// A JSON string token, escaped as the body writer escapes.
+std::string quotedJsonString(const char* text) {
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    writer.String(text);
+    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 bool parseCut(rapidjson::Document& document, const char* text) {
@@ -316,6 +412,13 @@ engine::ValueMap AnalyticsJSONBuilder::parseAnalyticsPropertyJSON(const char* te
 }
 
 std::string AnalyticsJSONBuilder::modifyCountryValueInJson(std::string json, const char* country) {
+    // The game's own bodies: the value is replaced where it stands, without reading the body into a document.
+    std::size_t begin = 0, end = 0;
+    if (findMetaCountry(json, begin, end)) {
+        std::string value = quotedJsonString(country ? country : "");
+        json.replace(begin, end - begin, value);
+        return json;
+    }
     rapidjson::Document document;
     if (!parseCut(document, json.c_str())) return json;
     if (document.IsObject()) {

@@ -49,7 +49,9 @@ public:
     engine::ValueMap parseJSON(const char* text);
     // As parseJSON, with a top-level "limits" object read into a nested map.
     engine::ValueMap parseAnalyticsPropertyJSON(const char* text);
-    // The body with the first "country" of its "meta" set; a body that does not parse comes back unchanged.
+    // The body with the first "country" of its "meta" set: a string value is replaced where it stands, the rest of
+    // the body left as it is; otherwise the body is read and written again, and one that does not parse comes back
+    // unchanged.
     std::string modifyCountryValueInJson(std::string json, const char* country);
     engine::Value getJSONValue(const rapidjson::Value& member);
 };

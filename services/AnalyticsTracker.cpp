@@ -3,8 +3,10 @@
 #include "app/GNUtils.h"
 #include "app/ResetRegistry.h"
 #include "app/TimerController.h"
+#include "engine/director/Director.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpReply.h"
+#include "engine/scheduler/Scheduler.h"
 #include "platform/GNLOG.h"
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsJSONBuilder.h"
@@ -56,6 +58,7 @@ void AnalyticsTracker::_releaseAll() {
             request->release();
         queue->_requests.clear();
         queue->_members.clear();
+        queue->_drainLeft = 0;
     }
     if (_locationRequest) _locationRequest->release();
     _locationRequest = nullptr;
@@ -73,7 +76,11 @@ void AnalyticsTracker::resetForTesting() {
 }
 
 void AnalyticsTracker::_forget() {
+    // A drain still running has nothing left to hand on.
+    engine::Director::shared().scheduler().removeFrameUpdate(this);
     _releaseAll();
+    _drainFrame = 0;
+    _drainedThisFrame = 0;
     _networkAvailable = false;
     _versionConflict = _versionSuggestion = _versionConflictDuringGameplay = false;
     _updateSuggestInterval = _versionCheckCount = 0;
@@ -164,6 +171,7 @@ void AnalyticsTracker::_hold(RequestQueue& queue, engine::HttpCall* request, int
         engine::HttpCall* oldest = queue._requests.front();
         queue._requests.pop_front();
         queue._members.erase(oldest);
+        if (queue._drainLeft > 0) --queue._drainLeft;
         _giveUp(oldest);
     }
     if (limit <= 0) {
@@ -200,28 +208,63 @@ void AnalyticsTracker::purgeRequests(RequestQueue& queue, bool fillCountry) {
 }
 
 void AnalyticsTracker::_drain(RequestQueue& queue, bool fillCountry, bool networkReturned) {
-    std::deque<engine::HttpCall*> held;
-    held.swap(queue._requests);
-    queue._members.clear();
-    const std::string country = fillCountry ? getResponseValue("country") : std::string();
-    for (engine::HttpCall* request : held) {
-        if (fillCountry)
-            request->setData(
-                AnalyticsJSONBuilder::instance().modifyCountryValueInJson(request->data(), country.c_str()));
-        if (networkReturned) _failures.erase(request);
-        // Requests that used up their resends wait for the network to return; nothing is dropped here.
-        bool keep = _exhausted(request) || (fillCountry && !(_networkAvailable && _countryKnown()));
-        if (keep) {
-            queue._requests.push_back(request);
-            queue._members.insert(request);
-        } else if (fillCountry) {
-            engine::Http::shared().sendNow(request);
-        } else {
-            request->setCallback([this](engine::Http& client, const engine::HttpReply& response) {
-                onHttpRequestCompleted(client, response);
-            });
-            engine::Http::shared().enqueue(request);
+    // Every request held now is looked at again; a drain still running takes on the new reasons.
+    if (queue._drainLeft == 0) {
+        queue._drainFillsCountry = fillCountry;
+        queue._drainAfterReturn = networkReturned;
+    } else {
+        queue._drainFillsCountry = queue._drainFillsCountry || fillCountry;
+        queue._drainAfterReturn = queue._drainAfterReturn || networkReturned;
+    }
+    queue._drainLeft = queue._requests.size();
+    _continueDrains();
+}
+
+void AnalyticsTracker::_continueDrains() {
+    const uint64_t frame = engine::Director::shared().frameCount();
+    if (frame != _drainFrame) {
+        _drainFrame = frame;
+        _drainedThisFrame = 0;
+    }
+    bool left = false;
+    const std::string country = getResponseValue("country");
+    for (RequestQueue* queue : {&_highPriorityRequests, &_mediumPriorityRequests, &_lowPriorityRequests}) {
+        while (queue->_drainLeft > 0 && _drainedThisFrame < kDrainPerFrame) {
+            --queue->_drainLeft;
+            ++_drainedThisFrame;
+            engine::HttpCall* request = queue->_requests.front();
+            queue->_requests.pop_front();
+            queue->_members.erase(request);
+            _drainOne(*queue, request, country);
         }
+        left = left || queue->_drainLeft > 0;
+    }
+    engine::Scheduler& scheduler = engine::Director::shared().scheduler();
+    if (left && !scheduler.hasFrameUpdate(this)) {
+        scheduler.addFrameUpdate(this, 0, [this](float) { _continueDrains(); });
+    } else if (!left && scheduler.hasFrameUpdate(this)) {
+        scheduler.removeFrameUpdate(this);
+    }
+}
+
+void AnalyticsTracker::_drainOne(RequestQueue& queue, engine::HttpCall* request, const std::string& country) {
+    const bool fillCountry = queue._drainFillsCountry;
+    if (fillCountry) {
+        request->setData(AnalyticsJSONBuilder::instance().modifyCountryValueInJson(request->data(), country.c_str()));
+    }
+    if (queue._drainAfterReturn) _failures.erase(request);
+    // Requests that used up their resends wait for the network to return; nothing is dropped here.
+    const bool keep = _exhausted(request) || (fillCountry && !(_networkAvailable && _countryKnown()));
+    if (keep) {
+        queue._requests.push_back(request);
+        queue._members.insert(request);
+    } else if (fillCountry) {
+        engine::Http::shared().sendNow(request);
+    } else {
+        request->setCallback([this](engine::Http& client, const engine::HttpReply& response) {
+            onHttpRequestCompleted(client, response);
+        });
+        engine::Http::shared().enqueue(request);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr const char* kGeolocationService = "geolocation";
     // Resends of a request that fails while it could be sent; after them it waits for the network to return.
     static constexpr int kMaxResends = 3;
+    // Held requests a drain hands on per frame (all queues together); the rest follow in the next frames.
+    static constexpr int kDrainPerFrame = 200;
 
     // Held requests of one priority, oldest first.
     class RequestQueue {
@@ -34,10 +36,16 @@ public:
         bool contains(engine::HttpCall* request) const { return _members.count(request) != 0; }
         const std::deque<engine::HttpCall*>& requests() const { return _requests; }
 
+        // Held requests at the front still to be looked at by a running drain.
+        std::size_t draining() const { return _drainLeft; }
+
     private:
         friend class AnalyticsTracker;
         std::deque<engine::HttpCall*> _requests;
         std::unordered_set<engine::HttpCall*> _members;
+        std::size_t _drainLeft = 0;
+        bool _drainFillsCountry = false;
+        bool _drainAfterReturn = false;
     };
 
     explicit AnalyticsTracker(Singleton<AnalyticsTracker>::initializer);
@@ -102,6 +110,8 @@ private:
     int _limitForPriority(int priority) const;
     void _hold(RequestQueue& queue, engine::HttpCall* request, int limit);
     void _drain(RequestQueue& queue, bool fillCountry, bool networkReturned);
+    void _continueDrains();
+    void _drainOne(RequestQueue& queue, engine::HttpCall* request, const std::string& country);
     void _giveUp(engine::HttpCall* request);
     void _replaceLocationRequest(engine::HttpCall* request);
     engine::HttpCall* _makeRequest(engine::HttpMethod method, const std::string& url, const std::string& data,
@@ -125,6 +135,9 @@ private:
     engine::ValueMap _versionCache;
     // Failed sends of the requests the tracker holds, while they could have been sent.
     std::unordered_map<engine::HttpCall*, int> _failures;
+    // The frame whose drain budget is being spent, and how much of it is spent.
+    uint64_t _drainFrame = 0;
+    int _drainedThisFrame = 0;
 
     static bool _constructed;
     void _forget();

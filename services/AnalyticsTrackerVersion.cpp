@@ -1,6 +1,7 @@
 #include "services/AnalyticsTracker.h"
 
 #include "app/GNUtils.h"
+#include "content/DroidInfo.h"
 #include "engine/director/Application.h"
 #include "platform/GNLOG.h"
 #include "platform/SaveLoadWrapper.h"

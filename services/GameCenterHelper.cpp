@@ -2,9 +2,11 @@
 
 #include "app/ConnectionHandler.h"
 #include "app/DebugVariables.h"
+#include "app/GNUtils.h"
 #include "app/PauseManager.h"
 #include "app/ResetRegistry.h"
 #include "app/TextManager.h"
+#include "content/EquipmentIds.h"
 #include "platform/GNLOG.h"
 #include "platform/JNIDevice.h"
 #include "platform/JNIGameServices.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/GNUtils.h"
-#include "content/EquipmentIds.h"
+#include "app/EventListenerHandle.h"
 #include "engine/base/Value.h"
 #include "services/AchievementData.h"
 
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+enum EquipmentIds : int;
 struct ConnectionResult;
 
 // The game's front to the platform game services (sign-in, achievements, the platform leaderboard) and to the

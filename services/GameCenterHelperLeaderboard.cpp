@@ -1,6 +1,7 @@
 // The leaderboard score of GameCenterHelper: the platform leaderboard and the game's own score service.
 #include "app/ConnectionHandler.h"
 #include "app/DebugVariables.h"
+#include "app/GNUtils.h"
 #include "engine/net/Http.h"
 #include "platform/GNLOG.h"
 #include "platform/JNIGameServices.h"

@@ -2,12 +2,18 @@
 #include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "app/TimerController.h"
+#include "content/EquipmentIds.h"
 #include "content/ItemsInfo.h"
 #include "content/MachineInfo.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForProducts.h"
 #include "services/AnalyticsHelper.h"
 #include "state/ChallengeRandom.h"
+#include "state/ChallengeTypes.h"
 #include "state/GameData.h"
+#include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForCompetitionInfo.h"
+#include "state/GameDataForGeneralInfo.h"
 
 #include <cmath>
 #include <ctime>

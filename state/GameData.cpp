@@ -1,5 +1,7 @@
 #include "state/GameData.h"
+#include "app/GNUtils.h"
 #include "app/ResetRegistry.h"
+#include "state/GameDataForMiscData.h"
 #include "state/MachineSaveKeys.h"
 #include "state/SaveGroupKeys.h"
 

@@ -1,27 +1,9 @@
 #pragma once
 
-#include "actors/ActorTemplates.h"
+#include "app/EventListenerHandle.h"
 #include "app/GNBase.h"
-#include "app/GNUtils.h"
-#include "content/AccessoryInfo.h"
-#include "content/DroidInfo.h"
-#include "content/EquipmentIds.h"
-#include "content/MachineIds.h"
-#include "content/ProductTypes.h"
-#include "content/ZombieIds.h"
 #include "engine/base/Value.h"
 #include "engine/nodes/Node.h"
-#include "levels/WorldThemes.h"
-#include "state/ChallengeTypes.h"
-#include "state/GameDataForAccessory.h"
-#include "state/GameDataForChallengeItem.h"
-#include "state/GameDataForCompetitionInfo.h"
-#include "state/GameDataForDroids.h"
-#include "state/GameDataForEquipment.h"
-#include "state/GameDataForGeneralInfo.h"
-#include "state/GameDataForKiosk.h"
-#include "state/GameDataForMachine.h"
-#include "state/GameDataForMiscData.h"
 #include "state/SavedValueReport.h"
 
 #include <map>
@@ -30,15 +12,36 @@
 #include <string>
 #include <vector>
 
+// Only named in signatures here: each user includes what it reads.
+enum AccessoryIds : int;
+enum ActorTemplates : int;
+enum ChallengeSubTypes : int;
+enum ChallengeTypes : int;
+enum DroidTypes : int;
+enum EquipmentIds : int;
+enum EquipmentTypes : int;
+enum MachineIds : int;
+enum MachinePartIds : int;
+enum ProductIds : int;
+enum ProductTypes : int;
+enum WorldThemes : int;
+enum ZombieIds : int;
 struct ConnectionResult;
-class ZombieInfoForGameplay;
-class ZombieInfoForProducts;
-class GameDataForCompetitionInfo;
-class MachinePartsInfo;
 class DataNode;
 class DroidSearchInfo;
+struct GameDataForAccessory;
 class GameDataForChallengeItem;
+class GameDataForCompetitionInfo;
+class GameDataForDroids;
+struct GameDataForEquipment;
+struct GameDataForGeneralInfo;
+struct GameDataForKiosk;
+struct GameDataForMachine;
+struct GameDataForMiscData;
+class MachinePartsInfo;
 struct StoredZombiesDataObject;
+class ZombieInfoForGameplay;
+class ZombieInfoForProducts;
 
 // The one game-state object: every byte of the player's progress is one of its groups, each saved as a
 // dictionary under a fixed key. A group loads on first use and is saved in full after every change. It also

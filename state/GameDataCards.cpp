@@ -1,5 +1,9 @@
 #include "content/ZombieInfoForProducts.h"
+#include "app/GNUtils.h"
+#include "content/ZombieIds.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMiscData.h"
 
 #include <algorithm>
 

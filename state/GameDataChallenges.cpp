@@ -1,7 +1,13 @@
 #include "app/GameState.h"
 #include "app/TimerController.h"
+#include "content/EquipmentIds.h"
 #include "services/AnalyticsHelper.h"
+#include "state/ChallengeTypes.h"
 #include "state/GameData.h"
+#include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForCompetitionInfo.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForMiscData.h"
 
 #include <algorithm>
 #include <cmath>

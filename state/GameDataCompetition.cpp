@@ -1,9 +1,12 @@
 #include "app/Allocators.h"
 #include "app/TimerController.h"
 #include "platform/SaveLoadWrapper.h"
+#include "state/ChallengeTypes.h"
 #include "state/GameData.h"
-#include "state/SaveGroupKeys.h"
+#include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForCompetitionInfo.h"
 #include "state/GameDataValues.h"
+#include "state/SaveGroupKeys.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,10 +1,17 @@
 #include "content/ItemsInfo.h"
+#include "content/EquipmentIds.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForProducts.h"
 #include "services/AnalyticsHelper.h"
 #include "services/GameCenterHelper.h"
 #include "state/CloudUtil.h"
 #include "state/GameData.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
 
 #include <algorithm>
 

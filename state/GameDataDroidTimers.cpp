@@ -3,6 +3,8 @@
 #include "content/DroidInfo.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameData.h"
+#include "state/GameDataForDroids.h"
+#include "state/GameDataForGeneralInfo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,9 @@
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsHelper.h"
 #include "state/GameData.h"
-#include "state/SaveGroupKeys.h"
+#include "state/GameDataForDroids.h"
 #include "state/GameDataValues.h"
+#include "state/SaveGroupKeys.h"
 
 #include <algorithm>
 

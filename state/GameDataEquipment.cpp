@@ -1,10 +1,12 @@
 #include "app/Allocators.h"
 #include "app/TimerController.h"
+#include "content/EquipmentIds.h"
 #include "content/ItemsInfo.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
-#include "state/SaveGroupKeys.h"
+#include "state/GameDataForEquipment.h"
 #include "state/GameDataValues.h"
+#include "state/SaveGroupKeys.h"
 
 #include <algorithm>
 

@@ -1,7 +1,11 @@
 #include "app/TimerController.h"
+#include "content/AccessoryInfo.h"
+#include "content/EquipmentIds.h"
 #include "content/ItemsInfo.h"
 #include "services/AnalyticsHelper.h"
 #include "state/GameData.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForMiscData.h"
 
 #include <algorithm>
 

@@ -3,8 +3,9 @@
 #include "platform/JNIDevice.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
-#include "state/SaveGroupKeys.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataValues.h"
+#include "state/SaveGroupKeys.h"
 #include "state/SavedValueReport.h"
 
 #include <algorithm>

@@ -1,13 +1,21 @@
 #include "app/Allocators.h"
+#include "app/GNUtils.h"
 #include "app/TimerController.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
+#include "content/ProductTypes.h"
 #include "content/ProductsInfo.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "content/ZombieInfoForProducts.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
-#include "state/SaveGroupKeys.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
 #include "state/GameDataValues.h"
+#include "state/SaveGroupKeys.h"
+#include "state/StoredZombiesDataObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +219,8 @@ void GameData::updateKioskSceneDataToCurrentTime() {
     loadKioskInfo();
     const double now = TimerController::currentTimeStamp();
     // Each machine's progress follows from its own start time: one step per machine, however long the absence.
+    // The cash of every machine is added at the end, so the general group is saved once.
+    int cashMade = 0;
     if (now - _kioskInfo->lastSaveTime > 0) {
         for (const auto& machine : machines) {
             if (!machine->isRunning) continue;
@@ -232,7 +242,7 @@ void GameData::updateKioskSceneDataToCurrentTime() {
                     ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(id, machine->productLevel));
                 machine->productsMade += made;
                 machine->productsMadeWhileAway += made;
-                addCashWithAmount(product ? product->value * made : 0, true);
+                if (product) cashMade += product->value * made;
             }
             if (machine->productsMade >= batch) {
                 machineProductionFinished(machine); // saves the record
@@ -241,5 +251,6 @@ void GameData::updateKioskSceneDataToCurrentTime() {
             }
         }
     }
+    if (cashMade != 0) addCashWithAmount(cashMade, true);
     saveKioskData();
 }

@@ -1,8 +1,11 @@
 #include "app/Allocators.h"
 #include "app/TextManager.h"
+#include "content/AccessoryInfo.h"
 #include "content/ItemsInfo.h"
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForMiscData.h"
 #include "state/GameDataForRankInfo.h"
 
 #include <algorithm>

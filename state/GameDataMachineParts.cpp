@@ -1,8 +1,11 @@
 #include "app/Allocators.h"
 #include "app/DravikMathUtil.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
 #include "state/GameData.h"
 #include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,11 @@
 #include "app/DataNode.h"
 #include "app/TimerController.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
 #include "services/FirebaseRCHelper.h"
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
+#include "state/GameDataForMachine.h"
 
 namespace {
 

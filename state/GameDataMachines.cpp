@@ -1,9 +1,12 @@
 #include "app/Allocators.h"
+#include "app/GNUtils.h"
 #include "app/TimerController.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
 #include "content/ZombieIds.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/GameDataForMachine.h"
 #include "state/GameDataValues.h"
 #include "state/MachineSaveKeys.h"
 

@@ -1,10 +1,13 @@
 #include "app/Allocators.h"
 #include "app/TimerController.h"
+#include "content/AccessoryInfo.h"
+#include "content/EquipmentIds.h"
 #include "content/ItemsInfo.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
-#include "state/SaveGroupKeys.h"
+#include "state/GameDataForMiscData.h"
 #include "state/GameDataValues.h"
+#include "state/SaveGroupKeys.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,11 @@
 #include "app/DebugVariables.h"
 #include "app/TextManager.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForProducts.h"
 #include "services/IronSourceHelper.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
 
 namespace {
 

@@ -1,12 +1,19 @@
 #include "app/DebugVariables.h"
+#include "actors/ActorTemplates.h"
 #include "app/DravikMathUtil.h"
 #include "content/GameplayDifficultyInfo.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "content/ZombieInfoForProducts.h"
+#include "levels/WorldThemes.h"
 #include "platform/GNLOG.h"
 #include "state/ChallengeRandom.h"
+#include "state/ChallengeTypes.h"
 #include "state/GameData.h"
+#include "state/GameDataForChallengeItem.h"
 #include "state/GameDataForKiosk.h"
+#include "state/GameDataForMiscData.h"
+#include "state/StoredZombiesDataObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,11 @@
 
 #include "ActorFixture.h"
 
+#include "actors/ActorTemplates.h"
 #include "actors/HumanoidTemplates.h"
 #include "app/GNUtils.h"
 #include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
 
 #include <cmath>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "services/AnalyticsHelper.h"
 #include "services/GameServicesSettings.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "tests/support/FreshTest.h"
 #include "ui/GNButtonData.h"
 

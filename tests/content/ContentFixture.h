@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/director/Director.h"
+#include "content/MachineIds.h"
 #include "engine/events/EventDispatcher.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
 #include "tests/support/TextsFromTheActivity.h"
 
 #include <string>

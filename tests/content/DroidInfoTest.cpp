@@ -1,7 +1,9 @@
 #include "content/DroidInfo.h"
+#include "content/CurrencyTypes.h"
 #include "content/GameplayDifficultyInfo.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,16 @@
 #include "content/LevelProgressionInfo.h"
+#include "content/AccessoryInfo.h"
+#include "content/DroidInfo.h"
+#include "content/EquipmentIds.h"
+#include "content/MachineIds.h"
+#include "content/ProductTypes.h"
+#include "content/ZombieIds.h"
 #include "services/FirebaseRCHelper.h"
 #include "ContentFixture.h"
 #include "app/Allocators.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForGeneralInfo.h"
 
 #include <map>
 

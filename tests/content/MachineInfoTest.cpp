@@ -1,5 +1,9 @@
 #include "content/MachineInfo.h"
+#include "content/AccessoryInfo.h"
+#include "content/MachineIds.h"
+#include "content/ProductTypes.h"
 #include "state/GameData.h"
+#include "state/GameDataForAccessory.h"
 #include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,10 @@
 #include "content/MissionData.h"
 #include "ContentFixture.h"
 #include "app/Allocators.h"
+#include "content/AccessoryInfo.h"
+#include "content/EquipmentIds.h"
+#include "content/MachineIds.h"
+#include "content/ProductTypes.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {

@@ -1,5 +1,9 @@
 #include "content/ZombieInfoForGameplay.h"
+#include "actors/ActorTemplates.h"
+#include "content/AccessoryInfo.h"
+#include "content/ZombieIds.h"
 #include "state/GameData.h"
+#include "state/GameDataForAccessory.h"
 #include "tests/support/TextsFromTheActivity.h"
 
 #include <gtest/gtest.h>

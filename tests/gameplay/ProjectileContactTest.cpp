@@ -3,10 +3,12 @@
 
 #include "PhysicsFixture.h"
 
+#include "content/EquipmentIds.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/CustomObstacle.h"
 #include "levels/LevelHazard.h"
 #include "state/GameData.h"
+#include "state/GameDataForEquipment.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletHitData.h"
 #include "weapons/ZombieBubble.h"

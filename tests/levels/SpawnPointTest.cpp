@@ -153,6 +153,27 @@ TEST_F(SpawnPoints, AHeadPeeksNearABaitAndRisesUntilTheZombieCanComeOut) {
     EXPECT_NEAR(point->_head->position().y, 100 + point->_head->_peekOffsetY, 0.01f);
 }
 
+TEST_F(SpawnPoints, APlutoniumZombiePeeksWithItsOwnHeadAndShine) {
+    auto point = baitedHole();
+    point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(44)));
+    const auto head = point->_head;
+    EXPECT_FLOAT_EQ(head->_peekOffsetY, -7);
+    EXPECT_EQ(point->spawnOffset(), engine::Vec2(-3, -35));
+    int shines = 0;
+    for (engine::Node* child : head->children())
+        shines += static_cast<engine::Sprite*>(child)->frameName() == "plutonium_zombie_shine.png";
+    EXPECT_EQ(shines, 1);
+    ASSERT_GE(framesUntil([&] { return point->_isReadyToSpawn; }), 0);
+    EXPECT_NEAR(head->position().y, 100 - 7, 0.01f);
+    EXPECT_TRUE(head->_normalFace->isVisible());
+    EXPECT_EQ(head->_normalFace->frameName(), "zombie_p3_head_a1.png");
+    point->_isPlayerVisible = true;
+    point->_playerPosition = engine::Vec2(250, 100);
+    ASSERT_GE(framesUntil([&] { return point->_isSinking; }), 0);
+    EXPECT_TRUE(head->_panicFace->isVisible());
+    EXPECT_FALSE(head->_normalFace->isVisible());
+}
+
 TEST_F(SpawnPoints, WithoutBaitTheIndicatorAsksForOneAndNoHeadPeeks) {
     auto point = baitedHole();
     point->_isBaitNearby = false;

@@ -1,5 +1,7 @@
 #include "tests/services/AnalyticsFixture.h"
 
+#include "state/GameDataForMiscData.h"
+
 using namespace analytics_test;
 
 namespace {
@@ -107,6 +109,27 @@ TEST_F(AnalyticsBodies, ReplyReadersKeepTheFirstObjectAndFlatScalars) {
     // The tracker's own reader takes the whole text: an array or a nested object give an empty map or null.
     EXPECT_TRUE(tracker().parseJSON("[1,2]").empty());
     EXPECT_TRUE(tracker().parseJSON("{\"o\":{\"p\":1}}")["o"].isNull());
+}
+
+TEST_F(AnalyticsBodies, TheCountryIsReplacedWhereItStands) {
+    struct Case {
+        const char* body;
+        const char* country;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"key":"event","meta":{"eventId":"a}b","country":"unknown","n":1}})", "SE",
+         R"({"key":"event","meta":{"eventId":"a}b","country":"SE","n":1}})"},
+        {R"( { "meta" : { "x" : [1, {"country":"no"}], "country" : "unknown" } } )", "FI",
+         R"( { "meta" : { "x" : [1, {"country":"no"}], "country" : "FI" } } )"},
+        {R"({"meta":{"country":"unknown"}})", "a\"b", R"({"meta":{"country":"a\"b"}})"},
+        {R"({"country":"x","meta":{"esc\"aped":"\"","country":"x"}})", "NO",
+         R"({"country":"x","meta":{"esc\"aped":"\"","country":"NO"}})"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(builder().modifyCountryValueInJson(c.body, c.country), c.expected) << c.body;
+    // A country that is no string is written through a document, as before.
+    EXPECT_EQ(builder().modifyCountryValueInJson(R"({"meta":{"country":1}})", "SE"), R"({"meta":{"country":"SE"}})");
 }
 
 TEST_F(AnalyticsBodies, CountryIsWrittenIntoTheMetaOfABody) {

@@ -1,5 +1,11 @@
 #include "content/ItemsInfo.h"
+#include "content/EquipmentIds.h"
+#include "content/MachineIds.h"
+#include "content/ZombieIds.h"
+#include "levels/WorldThemes.h"
+#include "services/TutorialIds.h"
 #include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "tests/services/AnalyticsFixture.h"
 
 #include <functional>

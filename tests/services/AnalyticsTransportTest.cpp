@@ -105,6 +105,36 @@ TEST_F(EventLogTransport, HeldBodiesGetTheCountryWhenItArrives) {
     EXPECT_EQ(sentTo(kVersionUrl).at(0).body, "nodata");
 }
 
+TEST_F(EventLogTransport, ALongQueueDrainsOverFramesInOrderAndLosesNothing) {
+    start();
+    tracker().parseResponseOnAnalyticsLimitTag("{\"level\":\"low\",\"limits\":{\"low\":1000}}");
+    const int count = 2 * AnalyticsTracker::kDrainPerFrame + 50;
+    for (int i = 0; i < count; ++i)
+        design("held" + std::to_string(i), "notag");
+    ASSERT_EQ(tracker().heldRequests(0).size(), static_cast<std::size_t>(count));
+    tracker().notifyNetworkAvailability(true); // no country yet: they stay held
+
+    auto held = [this] {
+        return tracker().heldRequests(0).size() + tracker().heldRequests(1).size() + tracker().heldRequests(2).size();
+    };
+    const std::size_t before = held(); // with the version and limits requests of the start
+    tracker().parseResponseOnLocationRequestTag("{\"country\":\"PT\"}");
+    const std::size_t frameShare = AnalyticsTracker::kDrainPerFrame;
+    EXPECT_EQ(held(), before - frameShare) << "one frame's share goes at once";
+    harness->step();
+    EXPECT_EQ(held(), before - 2 * frameShare);
+    harness->step();
+    EXPECT_EQ(held(), 0u);
+    settle();
+    auto sent = sentTo(kEvents);
+    ASSERT_EQ(sent.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto body = parsed(sent[i].body);
+        EXPECT_EQ(std::string(body["meta"]["eventId"].GetString()), "held" + std::to_string(i));
+        EXPECT_STREQ(body["meta"]["country"].GetString(), "PT");
+    }
+}
+
 TEST_F(EventLogTransport, TheLimitsFileSetsTheLevelTheQueueLengthsAndTheSwitch) {
     struct Case {
         const char* file;

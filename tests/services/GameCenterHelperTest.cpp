@@ -1,4 +1,6 @@
 #include "engine/base/GameThread.h"
+#include "app/GNUtils.h"
+#include "content/EquipmentIds.h"
 #include "platform/JNIGameServices.h"
 #include "platform/PropertyListText.h"
 #include "tests/services/GameServicesFixture.h"

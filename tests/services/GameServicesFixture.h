@@ -10,6 +10,7 @@
 #include "services/GameCenterHelper.h"
 #include "services/GameServicesSettings.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "tests/support/BridgeTest.h"
 
 #include <string>

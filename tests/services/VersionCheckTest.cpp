@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "tests/services/AnalyticsFixture.h"
 
 using namespace analytics_test;

@@ -1,4 +1,7 @@
 #include "content/ZombieInfoForProducts.h"
+#include "content/ZombieIds.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMiscData.h"
 #include "state/StoredZombiesDataObject.h"
 #include "tests/state/EconomyFixture.h"
 #include "tests/support/Jvm.h"

@@ -4,6 +4,8 @@
 #include "engine/net/Http.h"
 #include "services/AnalyticsHelper.h"
 #include "services/AnalyticsTracker.h"
+#include "state/ChallengeTypes.h"
+#include "state/GameDataForChallengeItem.h"
 #include "tests/state/GameDataFixture.h"
 
 #include <cmath>

@@ -1,5 +1,8 @@
 #include "engine/director/Application.h"
 #include "platform/JNIDevice.h"
+#include "state/GameDataForCompetitionInfo.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMiscData.h"
 #include "state/GameDataValues.h"
 #include "tests/state/GameDataFixture.h"
 

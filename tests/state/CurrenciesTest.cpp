@@ -1,5 +1,7 @@
 #include "tests/state/EconomyFixture.h"
 
+#include "state/GameDataForGeneralInfo.h"
+
 using engine::Value;
 using engine::ValueMap;
 

@@ -1,4 +1,6 @@
 #include "content/DroidInfo.h"
+#include "state/GameDataForDroids.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "tests/state/EconomyFixture.h"
 
 #include <rapidjson/document.h>

@@ -1,5 +1,8 @@
 #include "tests/state/EconomyFixture.h"
 
+#include "content/DroidInfo.h"
+#include "state/GameDataForDroids.h"
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

@@ -1,4 +1,8 @@
 #include "content/ItemsInfo.h"
+#include "content/AccessoryInfo.h"
+#include "content/EquipmentIds.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/state/EconomyFixture.h"
 
 namespace {

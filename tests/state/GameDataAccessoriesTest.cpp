@@ -1,4 +1,7 @@
 #include "content/ItemsInfo.h"
+#include "content/AccessoryInfo.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/state/GameDataFixture.h"
 
 #include <cmath>

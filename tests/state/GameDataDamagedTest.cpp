@@ -1,7 +1,15 @@
 #include "content/ItemsInfo.h"
+#include "content/AccessoryInfo.h"
+#include "content/EquipmentIds.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
 #include "platform/JNIDevice.h"
 #include "platform/PropertyListText.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/state/GameDataFixture.h"
 
 using engine::Value;

@@ -1,5 +1,6 @@
 #include "tests/state/GameDataFixture.h"
 
+#include "app/GNUtils.h"
 #include "app/TimerController.h"
 #include "engine/io/Files.h"
 #include "platform/JNISavedDictionaries.h"

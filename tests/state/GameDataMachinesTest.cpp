@@ -1,5 +1,8 @@
 #include "content/MachineInfo.h"
+#include "actors/ActorTemplates.h"
+#include "content/MachineIds.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "state/GameDataForMachine.h"
 #include "tests/state/GameDataFixture.h"
 #include "tests/support/Jvm.h"
 

@@ -1,4 +1,10 @@
 #include "content/ItemsInfo.h"
+#include "content/EquipmentIds.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/state/GameDataFixture.h"
 
 #include <set>

@@ -1,5 +1,14 @@
 #include "tests/state/GameDataFixture.h"
 
+#include "content/AccessoryInfo.h"
+#include "content/EquipmentIds.h"
+#include "content/MachineIds.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
+#include "state/GameDataForMiscData.h"
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

@@ -1,6 +1,13 @@
 #include "content/MachineInfo.h"
+#include "actors/ActorTemplates.h"
+#include "content/MachineIds.h"
 #include "content/ProductsInfo.h"
+#include "content/ZombieIds.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
+#include "state/StoredZombiesDataObject.h"
 #include "tests/state/EconomyFixture.h"
 #include "tests/support/Jvm.h"
 

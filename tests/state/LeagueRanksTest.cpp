@@ -1,4 +1,7 @@
 #include "state/GameDataForRankInfo.h"
+#include "content/AccessoryInfo.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/state/EconomyFixture.h"
 
 namespace {

@@ -1,4 +1,7 @@
 #include "content/MachineInfo.h"
+#include "content/MachineIds.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMachine.h"
 #include "tests/state/EconomyFixture.h"
 
 #include <map>

@@ -1,5 +1,7 @@
 #include "app/DataNode.h"
+#include "content/MachineIds.h"
 #include "content/MachineInfo.h"
+#include "state/GameDataForMachine.h"
 #include "tests/state/EconomyFixture.h"
 #include "tests/support/Jvm.h"
 

@@ -1,7 +1,14 @@
 #include "content/GameplayDifficultyInfo.h"
+#include "actors/ActorTemplates.h"
+#include "content/AccessoryInfo.h"
 #include "content/ItemsInfo.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "content/ZombieInfoForProducts.h"
+#include "levels/WorldThemes.h"
+#include "state/ChallengeTypes.h"
+#include "state/GameDataForAccessory.h"
+#include "state/GameDataForCompetitionInfo.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/state/ChallengeFixture.h"
 
 #include <map>

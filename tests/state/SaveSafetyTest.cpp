@@ -3,6 +3,8 @@
 #include "platform/PropertyListText.h"
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsTracker.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/state/GameDataFixture.h"
 #include "tests/support/Jvm.h"
 

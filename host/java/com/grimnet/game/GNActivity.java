@@ -592,7 +592,8 @@ public class GNActivity {
 
     private boolean writeAtomically(Path file, byte[] data) {
         try {
-            Files.createDirectories(file.getParent());
+            // Asking for folders that exist would throw and catch inside the library on every save.
+            if (!Files.isDirectory(file.getParent())) Files.createDirectories(file.getParent());
             Path temporary = file.resolveSibling(file.getFileName() + ".tmp");
             Files.write(temporary, data);
             Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
@@ -621,15 +622,7 @@ public class GNActivity {
 
     public void saveDictionary(String name, String text) {
         record("saveDictionary", name, text.length());
-        Path file = dictionaryPath(name);
-        try {
-            Files.createDirectories(file.getParent());
-            Path temporary = file.resolveSibling(file.getFileName() + ".tmp");
-            Files.write(temporary, text.getBytes(StandardCharsets.UTF_8));
-            Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
-        } catch (IOException e) {
-            System.err.println("W/GNActivity: cannot write " + file + ": " + e.getMessage());
-        }
+        writeAtomically(dictionaryPath(name), text.getBytes(StandardCharsets.UTF_8));
     }
 
     public void deleteDictionary(String name) {
