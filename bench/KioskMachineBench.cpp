@@ -3,22 +3,18 @@
 #include "app/GNUtils.h"
 #include "app/TextContainer.h"
 #include "app/TimerController.h"
+#include "bench/BridgeSession.h"
 #include "content/MachineInfo.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
-#include "engine/testkit/Harness.h"
 #include "kiosk/ZombieMachine.h"
-#include "platform/JNI.h"
-#include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
 #include "tests/support/Jvm.h"
 
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -34,32 +30,6 @@ double threadSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
-
-class Session {
-public:
-    Session() {
-        Jvm::start();
-        JNI::init();
-        std::string pattern = (std::filesystem::temp_directory_path() / "machine-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) _folder = made;
-        Jvm::setSetting("dataDir", _folder + "/data");
-        harness = std::make_unique<engine::Harness>();
-        TimerController::setClockForTesting([] { return kNow; });
-        gn::SaveLoadWrapper::resetForTesting();
-        GameData::resetSharedDataForTesting();
-    }
-    ~Session() {
-        GameData::resetSharedDataForTesting();
-        harness.reset();
-        TimerController::setClockForTesting({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-    std::unique_ptr<engine::Harness> harness;
-
-private:
-    std::string _folder;
-};
 
 // Seconds of kFrames frames of a kiosk of running machines; with running false their own work is stopped.
 double timeFrames(bool running) {
@@ -101,7 +71,7 @@ double timeFrames(bool running) {
 }
 
 void BM_KioskMachineFrames(benchmark::State& state) {
-    static Session session;
+    static BridgeSession session("machine-bench", [] { return kNow; });
     double machineSeconds = 0, stillSeconds = 0;
     for (auto _ : state) {
         const double machines = timeFrames(true);
