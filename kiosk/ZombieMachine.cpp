@@ -2,6 +2,7 @@
 
 #include "app/Allocators.h"
 #include "app/DebugVariables.h"
+#include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/TextContainer.h"
@@ -220,25 +221,7 @@ void ZombieMachine::update(float) {
     if (!_pumpCycling) resetPumpAnimation(false);
     _animationPhase = std::clamp(_animationPhase, 0.0f, 1.0f);
 
-    // Squeeze sounds at the pump's turning points.
-    if (_pressSoundPlayed && _animationPhase < 0.45f) {
-        _pressSoundPlayed = false;
-    } else if (!_pressSoundPlayed && _animationPhase > 0.5f) {
-        _pressSoundPlayed = true;
-        const float u = float(rand()) / 2147483648.0f, v = float(rand()) / 2147483648.0f;
-        static const char* const kPress[] = {"juice_squeeze_01-1.aifc", "juice_squeeze_02-1.aifc",
-                                             "juice_squeeze_03-1.aifc", "juice_squeeze_04-1.aifc"};
-        playSoundWithSoundName(kPress[std::min(int(u * 4), 3)], 0.1f + 0.2f * v);
-    }
-    if (_releaseSoundPlayed && _animationPhase > 0.55f) {
-        _releaseSoundPlayed = false;
-    } else if (!_releaseSoundPlayed && _animationPhase < 0.5f) {
-        _releaseSoundPlayed = true;
-        const float u = float(rand()) / 2147483648.0f, v = float(rand()) / 2147483648.0f;
-        static const char* const kRelease[] = {"juice_squeeze_01-2.aifc", "juice_squeeze_02-2.aifc",
-                                               "juice_squeeze_03-2.aifc", "juice_squeeze_04-2.aifc"};
-        playSoundWithSoundName(kRelease[std::min(int(u * 4), 3)], 0.25f + 0.1f * v);
-    }
+    updatePumpSounds();
 
     // The fill of the product in production advances only when a figure gives juice: one step per stroke.
     if (canUpdateJuiceStatus()) {
@@ -269,6 +252,28 @@ void ZombieMachine::update(float) {
     updateJuiceColumn();
     updateTimer();
     if (_sizeTweenStarted) updateMachineSize();
+}
+
+// Squeeze sounds at the pump's turning points: a press on the way down, a release on the way up.
+void ZombieMachine::updatePumpSounds() {
+    if (_pressSoundPlayed && _animationPhase < 0.45f) {
+        _pressSoundPlayed = false;
+    } else if (!_pressSoundPlayed && _animationPhase > 0.5f) {
+        _pressSoundPlayed = true;
+        const float u = DravikMathUtil::randomFloatFrom(0, 1), v = DravikMathUtil::randomFloatFrom(0, 1);
+        static const std::string kPress[] = {"juice_squeeze_01-1.aifc", "juice_squeeze_02-1.aifc",
+                                             "juice_squeeze_03-1.aifc", "juice_squeeze_04-1.aifc"};
+        playSoundWithSoundName(kPress[std::min(int(u * 4), 3)], 0.1f + 0.2f * v);
+    }
+    if (_releaseSoundPlayed && _animationPhase > 0.55f) {
+        _releaseSoundPlayed = false;
+    } else if (!_releaseSoundPlayed && _animationPhase < 0.5f) {
+        _releaseSoundPlayed = true;
+        const float u = DravikMathUtil::randomFloatFrom(0, 1), v = DravikMathUtil::randomFloatFrom(0, 1);
+        static const std::string kRelease[] = {"juice_squeeze_01-2.aifc", "juice_squeeze_02-2.aifc",
+                                               "juice_squeeze_03-2.aifc", "juice_squeeze_04-2.aifc"};
+        playSoundWithSoundName(kRelease[std::min(int(u * 4), 3)], 0.25f + 0.1f * v);
+    }
 }
 
 void ZombieMachine::updateJuiceColumn() {

@@ -177,6 +177,7 @@ private:
     int slotKind(int slot) const;
     bool isSpecialAlone() const;
     bool specialIconShouldShow() const;
+    void updatePumpSounds();
     void updateJuiceColumn();
     void updateTimer();
     void handOverProduct();

@@ -23,7 +23,7 @@ constexpr float kShineFrames = 60;
 
 // A uniform draw in [0, 1) from the C library generator.
 float uniform() {
-    return float(rand()) / 2147483648.0f;
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 } // namespace

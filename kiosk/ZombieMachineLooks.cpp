@@ -486,8 +486,8 @@ void ZombieMachine::updateZombieSprites() {
                     figure->tintAsBackZombie();
                     _figureGroup->setChildZ(figure.get(), 0);
                 }
-                const float u1 = float(rand()) / 2147483648.0f;
-                const float u2 = float(rand()) / 2147483648.0f;
+                const float u1 = DravikMathUtil::randomFloatFrom(0, 1);
+                const float u2 = DravikMathUtil::randomFloatFrom(0, 1);
                 const float x = spacing * float(i) - roundHalfAway(spacing * float(n - 1) / 2) +
                                 roundHalfAway(3 * (2 * u1 - 1));
                 const float y = base + roundHalfAway(2 * u2 - 1);
