@@ -91,9 +91,10 @@ public:
 
 };
 
+// Destroyed at exit, which removes the data folder.
 Session& session() {
-    static Session* s = new Session();
-    return *s;
+    static Session instance;
+    return instance;
 }
 
 void BM_SaveAllGroups(benchmark::State& state) {

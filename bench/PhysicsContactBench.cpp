@@ -1,21 +1,30 @@
 // The hunt's contact dispatch against a listener that does nothing, on the same world of 300 bodies: ground,
 // 120 zombies falling in piles, 100 bouncing loose items, 40 bubbles, 30 harpoons fired into the piles and 9 armed
 // traps. Each run builds a fresh world, leaves its first step out and times the next 120 steps (thread CPU time).
+//
+// Two versions of the world. In the still one the rules fire on every touch (ground touches, item bounces and
+// settling, traps taking zombies and popping bubbles, harpoons measured and grazing zombies) but leave the motion
+// alone: the traps are fixed tesla traps, the harpoons have no power left and meet only actors. Both listeners then step the
+// very same world, which the run checks, so "ratio" is the dispatch's own cost. In the live one the rules also move
+// bodies (harpoons push through and off zombies, jaw traps hop): "ratio_live" adds the physics that this causes.
 #include "actors/Zombie.h"
 #include "engine/base/Ref.h"
 #include "engine/testkit/Harness.h"
+#include "gameplay/CollisionCategories.h"
 #include "gameplay/ContactListener.h"
 #include "levels/Level.h"
 #include "levels/LevelFixtureData.h"
 #include "tests/support/PhysicsWorld.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
+#include "weapons/TrapFlyingNormal.h"
 #include "weapons/TrapNormal.h"
 #include "weapons/ZombieBubble.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -24,10 +33,17 @@ namespace {
 constexpr int kSteps = 120;
 
 enum class Listener { Game, Empty };
+enum class Motion { Still, Live };
+
+// Harpoons that meet actors only: the still world's.
+constexpr CollisionFilter kHarpoonOnActors{CollisionFilters::bullet.categoryBits, bits(CollisionCategories::zombieLegs)};
 
 class HuntWorld : public testing_support::PhysicsWorld {
 public:
-    explicit HuntWorld(Listener listener) {
+    HuntWorld(Listener listener, Motion motion) {
+        // Trap hops draw from the C generator: every world starts from the same draws.
+        std::srand(1);
+        const bool still = motion == Motion::Still;
         if (listener == Listener::Game) {
             world.SetContactListener(&game);
         } else {
@@ -58,19 +74,30 @@ public:
             auto bullet = testing_support::makeNode<Bullet>();
             bullet->harpoon = true;
             bullet->flightFrames = 20;
+            if (still) bullet->remainingPower = 0;
             bullet->body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
             bullet->body->SetBullet(true);
-            circle(bullet->body, 0.1f, CollisionFilters::bullet);
+            circle(bullet->body, 0.1f, still ? kHarpoonOnActors : CollisionFilters::bullet);
             bullet->body->SetLinearVelocity(b2Vec2(25, 2));
         }
         for (int i = 0; i < 9; ++i) {
-            auto trap = testing_support::makeNode<TrapNormal>();
-            trap->body = body(trap, b2Vec2(-45.0f + static_cast<float>(i) * 10, 0.2f));
-            box(trap->body, 0.5f, 0.1f, CollisionFilters::trapBase);
-            trap->triggerFixture = box(trap->body, 0.5f, 0.3f, CollisionFilters::trapTriggerArmed, true);
-            trap->armed = true;
-            trap->openCounter = 7;
+            const b2Vec2 at(-45.0f + static_cast<float>(i) * 10, 0.2f);
+            if (still) {
+                trap(testing_support::makeNode<TrapFlyingNormal>(), at, b2_staticBody);
+            } else {
+                trap(testing_support::makeNode<TrapNormal>(), at, b2_dynamicBody);
+            }
         }
+    }
+
+    // An armed, open trap. The still world's tesla traps take zombies without holding them, so harpoons keep
+    // meeting them.
+    template <typename T> void trap(const std::shared_ptr<T>& trap, const b2Vec2& at, b2BodyType type) {
+        trap->body = body(trap, at, type);
+        box(trap->body, 0.5f, 0.1f, CollisionFilters::trapBase);
+        trap->triggerFixture = box(trap->body, 0.5f, 0.3f, CollisionFilters::trapTriggerArmed, true);
+        trap->armed = true;
+        trap->openCounter = 7;
     }
 
     ContactListener game{bodies};
@@ -86,37 +113,61 @@ double threadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// Seconds of kSteps steps of a fresh world, its first step left out.
-double timeSteps(Listener listener) {
-    HuntWorld hunt(listener);
+// Where every body ended up: equal for two runs that simulated the same world.
+double placeHash(b2World& world) {
+    double hash = 0;
+    int n = 0;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext(), ++n)
+        hash += (b->GetPosition().x + 3.0 * b->GetPosition().y + 7.0 * b->GetAngle()) * (1 + n % 13);
+    return hash;
+}
+
+struct Run {
+    double seconds = 0;
+    double hash = 0;
+};
+
+// kSteps steps of a fresh world, its first step left out.
+Run timeSteps(Listener listener, Motion motion) {
+    HuntWorld hunt(listener, motion);
     hunt.step();
     const double start = threadSeconds();
     for (int i = 0; i < kSteps; ++i)
         hunt.step();
-    const double seconds = threadSeconds() - start;
+    Run run;
+    run.seconds = threadSeconds() - start;
+    run.hash = placeHash(hunt.world);
     engine::AutoreleasePool::shared().drain();
-    return seconds;
+    return run;
 }
 
 template <Listener L> void BM_StepHuntWorld(benchmark::State& state) {
     engine::Harness harness;
     for (auto _ : state)
-        state.SetIterationTime(timeSteps(L));
+        state.SetIterationTime(timeSteps(L, Motion::Live).seconds);
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 
-// Both listeners in turn within each iteration; "ratio" is game time over empty time.
+// Both listeners in turn within each iteration, on both worlds; "ratio" is game time over empty time on the still
+// world, "ratio_live" the same on the live one.
 void BM_ContactDispatchOverhead(benchmark::State& state) {
     engine::Harness harness;
-    double gameSeconds = 0, emptySeconds = 0;
+    double game = 0, empty = 0, gameLive = 0, emptyLive = 0;
     for (auto _ : state) {
-        const double g = timeSteps(Listener::Game);
-        const double e = timeSteps(Listener::Empty);
-        gameSeconds += g;
-        emptySeconds += e;
-        state.SetIterationTime(g + e);
+        const Run g = timeSteps(Listener::Game, Motion::Still);
+        const Run e = timeSteps(Listener::Empty, Motion::Still);
+        if (g.hash != e.hash) {
+            state.SkipWithError("the still world moved differently under the game's listener");
+            break;
+        }
+        gameLive += timeSteps(Listener::Game, Motion::Live).seconds;
+        emptyLive += timeSteps(Listener::Empty, Motion::Live).seconds;
+        game += g.seconds;
+        empty += e.seconds;
+        state.SetIterationTime(g.seconds + e.seconds);
     }
-    state.counters["ratio"] = emptySeconds > 0 ? gameSeconds / emptySeconds : 0;
+    state.counters["ratio"] = empty > 0 ? game / empty : 0;
+    state.counters["ratio_live"] = emptyLive > 0 ? gameLive / emptyLive : 0;
 }
 } // namespace
 

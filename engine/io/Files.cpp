@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +91,19 @@ bool writeAtomically(const std::string& path, const void* data, std::size_t size
     return ok;
 }
 
+// A run killed in the middle of a write leaves its temporary file (".NAME.XXXXXX") beside the target.
+void removeStaleTemporaries(const std::string& folder) {
+    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const std::size_t dot = name.rfind('.');
+        const bool temporary = name.size() > 9 && name[0] == '.' && dot > 1 && name.size() - dot == 7;
+        if (temporary && isRegularFile(folder + name)) ::unlink((folder + name).c_str());
+    }
+    ::closedir(dir);
+}
+
 } // namespace
 
 Files& Files::shared() {
@@ -111,6 +125,7 @@ void Files::setWritableFolder(const std::string& folder) {
     _writableFolder = withSlash(folder);
     if (!_writableFolder.empty() && !makeFolders(_writableFolder))
         log("Files: cannot create the writable folder %s: %s", _writableFolder.c_str(), std::strerror(errno));
+    removeStaleTemporaries(_writableFolder);
 }
 
 std::string Files::resolve(const std::string& name) const {

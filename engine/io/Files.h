@@ -17,7 +17,7 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& searchPaths() const { return _searchPaths; }
 
-    // Ends with "/". Created when set.
+    // Ends with "/". Created when set; the temporary files of writes a killed run left there are removed.
     void setWritableFolder(const std::string& folder);
     const std::string& writableFolder() const { return _writableFolder; }
 

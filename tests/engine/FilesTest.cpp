@@ -96,6 +96,33 @@ TEST_F(FilesTest, WritesReplaceTheFileWhole) {
     EXPECT_FALSE(files.remove("save"));
 }
 
+// A second name for a file: a link keeps what the file held through a later atomic write; a rename moves it.
+TEST_F(FilesTest, LinksKeepTheOldContentsAndRenamesMoveThem) {
+    const std::string folder = files.writableFolder();
+    ASSERT_TRUE(files.writeText("save", "one"));
+    ASSERT_TRUE(files.writeText("save.previous", "stale"));
+    EXPECT_TRUE(files.link("save", "save.previous"));
+    ASSERT_TRUE(files.writeText("save", "two"));
+    EXPECT_EQ(files.readText(folder + "save.previous"), "one");
+    EXPECT_EQ(files.readText(folder + "save"), "two");
+
+    EXPECT_TRUE(files.rename("save", "save.damaged"));
+    EXPECT_FALSE(files.exists(folder + "save"));
+    EXPECT_EQ(files.readText(folder + "save.damaged"), "two");
+
+    // A kill during a write leaves its temporary file; the next start removes it, and nothing else.
+    put("write/here/.save.AbC123", "half");
+    put("write/here/.hidden", "kept");
+    files.setWritableFolder(folder);
+    EXPECT_FALSE(fs::exists(folder + ".save.AbC123"));
+    EXPECT_TRUE(fs::exists(folder + ".hidden"));
+    EXPECT_TRUE(fs::exists(folder + "save.damaged"));
+
+    EXPECT_FALSE(files.link("missing", "other"));
+    EXPECT_FALSE(files.rename("missing", "other"));
+    EXPECT_FALSE(files.exists(folder + "other"));
+}
+
 TEST_F(FilesTest, FailedWriteIsLoggedAndKeepsTheOldFile) {
     ASSERT_TRUE(files.writeText("keep", "old"));
     testing_support::LogCapture log;
