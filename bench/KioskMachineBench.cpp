@@ -9,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "kiosk/ZombieMachine.h"
 #include "state/GameData.h"
+#include "state/GameDataForMachine.h"
 #include "tests/support/Jvm.h"
 
 #include <benchmark/benchmark.h>

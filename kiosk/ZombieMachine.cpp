@@ -11,6 +11,8 @@
 #include "content/MachineInfo.h"
 #include "kiosk/KioskZombieGraphics.h"
 #include "state/GameData.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
 #include "ui/ProgressBarController.h"
 
 #include <algorithm>

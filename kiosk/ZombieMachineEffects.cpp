@@ -7,6 +7,7 @@
 #include "app/SoundPlayer.h"
 #include "engine/labels/Label.h"
 #include "kiosk/KioskZombieGraphics.h"
+#include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 
 #include <algorithm>

@@ -13,6 +13,8 @@
 #include "kiosk/KioskZombieGraphics.h"
 #include "kiosk/ZombieMachineProgressBar.h"
 #include "state/GameData.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
 #include "ui/NumberBackground.h"
 #include "ui/ProgressBarController.h"
 #include "ui/ProgressBarInfo.h"

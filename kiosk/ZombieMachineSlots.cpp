@@ -10,6 +10,9 @@
 #include "kiosk/KioskZombieGraphics.h"
 #include "kiosk/ZombieMachineProgressBar.h"
 #include "state/GameData.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
+#include "state/ZombieDataObject.h"
 #include "ui/NumberBackground.h"
 
 namespace {

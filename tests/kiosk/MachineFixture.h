@@ -7,6 +7,8 @@
 #include "engine/labels/Label.h"
 #include "kiosk/KioskZombieGraphics.h"
 #include "kiosk/ZombieMachine.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskFixture.h"
 
