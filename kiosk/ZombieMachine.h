@@ -181,7 +181,7 @@ private:
     void updateJuiceColumn();
     void updateTimer();
     void handOverProduct();
-    engine::Action* particleAction(engine::Sprite* particle, const engine::Vec2& from, bool bossLook);
+    void burstParticles(engine::Node* parent, const engine::Vec2& from, bool bossLook);
 
     // Identity and records.
     MachineIds _machineId = MachineIdNone;

@@ -133,44 +133,39 @@ void ZombieMachine::addJuiceSplashToGlass() {
     }));
 }
 
-engine::Action* ZombieMachine::particleAction(engine::Sprite* particle, const engine::Vec2& from, bool bossLook) {
-    particle->setPosition(from);
-    particle->setRotation((2 * uniform() - 1) * 20);
-    particle->setScale(0);
-    const float life = 0.3f + 0.3f * uniform();
-    const float size = 0.7f + 0.3f * uniform();
-    const float distance = 50 + 20 * uniform();
-    const float angle = 2 * float(M_PI) * uniform();
-    const engine::Vec2 to = from + engine::Vec2(std::cos(angle), std::sin(angle)) * distance;
-    engine::ActionInterval* fade = bossLook ? act::sineOut(act::fadeTo(0.25f, 0)) : act::fadeTo(0.1f, 0);
-    return act::together({
-        act::sineInOut(act::scaleTo(0.1f, size)),
-        act::easeOut(act::moveTo(life, to), 3),
-        act::sequence({act::delay(life - 0.2f), fade, act::removeSelf()}),
-    });
+// A burst of 6 to 8 particles flying out of `from` in the parent's space; the boss look keeps the juice colour and
+// fades out slower.
+void ZombieMachine::burstParticles(engine::Node* parent, const engine::Vec2& from, bool bossLook) {
+    if (!isVisible()) return;
+    const int count = int(DravikMathUtil::randomNumberFrom(6, 8));
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<engine::Sprite> particle = GNUtils::createSprite("product_ready_particle.png");
+        if (!particle) return;
+        parent->addChild(particle.get());
+        if (bossLook) particle->setColour(_juiceColor);
+        particle->setPosition(from);
+        particle->setRotation((2 * uniform() - 1) * 20);
+        particle->setScale(0);
+        const float life = 0.3f + 0.3f * uniform();
+        const float size = 0.7f + 0.3f * uniform();
+        const float distance = 50 + 20 * uniform();
+        const float angle = 2 * float(M_PI) * uniform();
+        const engine::Vec2 to = from + engine::Vec2(std::cos(angle), std::sin(angle)) * distance;
+        engine::ActionInterval* fade = bossLook ? act::sineOut(act::fadeTo(0.25f, 0)) : act::fadeTo(0.1f, 0);
+        particle->run(act::together({
+            act::sineInOut(act::scaleTo(0.1f, size)),
+            act::easeOut(act::moveTo(life, to), 3),
+            act::sequence({act::delay(life - 0.2f), fade, act::removeSelf()}),
+        }));
+    }
 }
 
 void ZombieMachine::showParticleExplosion() {
-    if (!isVisible()) return;
-    const int count = int(DravikMathUtil::randomNumberFrom(6, 8));
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<engine::Sprite> particle = GNUtils::createSprite("product_ready_particle.png");
-        if (!particle) return;
-        addChild(particle);
-        particle->run(particleAction(particle.get(), _productReadyPoint, false));
-    }
+    burstParticles(this, _productReadyPoint, false);
 }
 
 void ZombieMachine::addBossParticles() {
-    if (!isVisible()) return;
-    const int count = int(DravikMathUtil::randomNumberFrom(6, 8));
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<engine::Sprite> particle = GNUtils::createSprite("product_ready_particle.png");
-        if (!particle) return;
-        _figureGroup->addChild(particle.get());
-        particle->setColour(_juiceColor);
-        particle->run(particleAction(particle.get(), engine::Vec2(0, 40), true));
-    }
+    burstParticles(_figureGroup.get(), engine::Vec2(0, 40), true);
 }
 
 void ZombieMachine::showProductReadyAnimation() {
