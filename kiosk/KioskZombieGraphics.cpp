@@ -17,21 +17,21 @@ struct Figure {
 
 // Zombies 101 to 130; the plutonium zombies and unknown ids are handled in figureFor.
 const Figure kFigures[] = {
-    {"machine_zombie_1_2.png", 0.7f, 80},      {"machine_zombie_2_2.png", 0.7f, 80},
-    {"machine_zombie_3_2.png", 0.7f, 80},      {"machine_zombie_4.png", 0.75f, 68},
-    {"machine_zombie_5.png", 0.65f, 100},      {"machine_zombie_6.png", 0.7f, 82},
-    {"machine_zombie_7.png", 0.7f, 88},        {"machine_zombie_8.png", 0.7f, 90},
-    {"machine_zombie_9.png", 0.75f, 68},       {"machine_zombie_10.png", 0.7f, 96},
-    {"machine_zombie_11.png", 0.7f, 82},       {"machine_zombie_12.png", 0.7f, 88},
-    {"machine_zombie_13.png", 0.7f, 90},       {"machine_zombie_14.png", 0.75f, 68},
-    {"machine_zombie_15.png", 0.7f, 96},       {"machine_zombie_16.png", 0.7f, 90},
-    {"machine_zombie_17.png", 0.7f, 75},       {"machine_zombie_18.png", 0.7f, 88},
-    {"machine_zombie_19.png", 0.75f, 68},      {"machine_zombie_20.png", 0.7f, 106},
-    {"machine_zombie_21.png", 0.7f, 105},      {"machine_zombie_22.png", 0.7f, 85},
-    {"machine_zombie_23.png", 0.7f, 96},       {"machine_zombie_24.png", 0.75f, 75},
-    {"machine_zombie_25.png", 0.7f, 105},      {"machine_zombie_boss_1.png", 0.7f, 72},
+    {"machine_zombie_1_2.png", 0.7f, 80},     {"machine_zombie_2_2.png", 0.7f, 80},
+    {"machine_zombie_3_2.png", 0.7f, 80},     {"machine_zombie_4.png", 0.75f, 68},
+    {"machine_zombie_5.png", 0.65f, 100},     {"machine_zombie_6.png", 0.7f, 82},
+    {"machine_zombie_7.png", 0.7f, 88},       {"machine_zombie_8.png", 0.7f, 90},
+    {"machine_zombie_9.png", 0.75f, 68},      {"machine_zombie_10.png", 0.7f, 96},
+    {"machine_zombie_11.png", 0.7f, 82},      {"machine_zombie_12.png", 0.7f, 88},
+    {"machine_zombie_13.png", 0.7f, 90},      {"machine_zombie_14.png", 0.75f, 68},
+    {"machine_zombie_15.png", 0.7f, 96},      {"machine_zombie_16.png", 0.7f, 90},
+    {"machine_zombie_17.png", 0.7f, 75},      {"machine_zombie_18.png", 0.7f, 88},
+    {"machine_zombie_19.png", 0.75f, 68},     {"machine_zombie_20.png", 0.7f, 106},
+    {"machine_zombie_21.png", 0.7f, 105},     {"machine_zombie_22.png", 0.7f, 85},
+    {"machine_zombie_23.png", 0.7f, 96},      {"machine_zombie_24.png", 0.75f, 75},
+    {"machine_zombie_25.png", 0.7f, 105},     {"machine_zombie_boss_1.png", 0.7f, 72},
     {"machine_zombie_boss_2.png", 0.75f, 115}, {"machine_zombie_boss_3.png", 0.7f, 115},
-    {"machine_zombie_boss_4.png", 0.7f, 115},  {"machine_zombie_boss_5.png", 0.7f, 115},
+    {"machine_zombie_boss_4.png", 0.7f, 115}, {"machine_zombie_boss_5.png", 0.7f, 115},
 };
 
 const Figure& figureFor(ZombieIds id) {

@@ -132,8 +132,9 @@ void ZombieMachineProgressBar::updateAppearance(ZombieIds changed) {
     }
 }
 
-std::shared_ptr<engine::Sprite>
-ZombieMachineProgressBar::createProgressbarWithCurrentCount(int count, int need, int slot, int style, bool changed) {
+std::shared_ptr<engine::Sprite> ZombieMachineProgressBar::createProgressbarWithCurrentCount(int count, int need,
+                                                                                            int slot, int style,
+                                                                                            bool changed) {
     const std::string& colourIcon = slot >= 3 ? _icon3 : slot == 2 ? _icon2 : _icon1;
     const std::string& greyIcon = slot >= 3 ? _iconGrey3 : slot == 2 ? _iconGrey2 : _iconGrey1;
     const std::string& greenIcon = slot >= 3 ? _iconGreen3 : slot == 2 ? _iconGreen2 : _iconGreen1;
@@ -153,8 +154,8 @@ ZombieMachineProgressBar::createProgressbarWithCurrentCount(int count, int need,
     const float height = size.margin + size.spacing * (second > 0 ? 2.0f : 1.0f);
     heightOfSlot(slot) = height;
 
-    if (auto background = ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, "machine_capacity_slice", width + 4,
-                                                                      height + 4, 20, std::string(), 0))
+    if (auto background = ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, "machine_capacity_slice",
+                                                                      width + 4, height + 4, 20, std::string(), 0))
         strip->addChild(background.get());
 
     const int stored = storedCount(kind) - (changed ? 1 : 0);

@@ -13,8 +13,9 @@
 class ZombieMachineProgressBar : public GNBase<engine::Sprite> {
 public:
     // Kinds of 0 mark slots the machine does not have. Empty when the node cannot be made.
-    static std::shared_ptr<ZombieMachineProgressBar>
-    createWithZombieId(ZombieIds kind1, ZombieIds kind2, ZombieIds kind3, int need1, int need2, int need3);
+    static std::shared_ptr<ZombieMachineProgressBar> createWithZombieId(ZombieIds kind1, ZombieIds kind2,
+                                                                        ZombieIds kind3, int need1, int need2,
+                                                                        int need3);
     bool initWithZombieId(ZombieIds kind1, ZombieIds kind2, ZombieIds kind3, int need1, int need2, int need3);
 
     // Rebuilds the strips. changed: the kind just put into the machine, still counted in storage; 0 for none.

@@ -1,5 +1,5 @@
-#include "kiosk/KioskZombieGraphics.h"
 #include "engine/nodes/FrameCache.h"
+#include "kiosk/KioskZombieGraphics.h"
 #include "tests/kiosk/KioskFixture.h"
 
 namespace {
@@ -13,10 +13,10 @@ TEST_F(FiguresTest, EachKindShowsItsFigureWithItsThresholdAndHeight) {
         float threshold, height;
     };
     const Case cases[] = {
-        {101, "machine_zombie_1_2.png", 0.7f, 80},    {104, "machine_zombie_4.png", 0.75f, 68},
-        {105, "machine_zombie_5.png", 0.65f, 100},    {120, "machine_zombie_20.png", 0.7f, 106},
-        {126, "machine_zombie_boss_1.png", 0.7f, 72}, {127, "machine_zombie_boss_2.png", 0.75f, 115},
-        {134, "machine_zombie_25.png", 0.7f, 105},    {131, "machine_zombie_1_2.png", 0.7f, 80},
+        {101, "machine_zombie_1_2.png", 0.7f, 80},     {104, "machine_zombie_4.png", 0.75f, 68},
+        {105, "machine_zombie_5.png", 0.65f, 100},     {120, "machine_zombie_20.png", 0.7f, 106},
+        {126, "machine_zombie_boss_1.png", 0.7f, 72},  {127, "machine_zombie_boss_2.png", 0.75f, 115},
+        {134, "machine_zombie_25.png", 0.7f, 105},     {131, "machine_zombie_1_2.png", 0.7f, 80},
         {999, "machine_zombie_1_2.png", 0.7f, 80},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "kiosk/ZombieMachineProgressBar.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "kiosk/ZombieMachineProgressBar.h"
 #include "tests/kiosk/KioskFixture.h"
 
 namespace {
@@ -61,8 +61,8 @@ TEST_F(CapacityBarTest, StripsStackAndScaleByTheNumberOfSlots) {
     };
     for (const Case& c : cases) {
         auto bar = ZombieMachineProgressBar::createWithZombieId(ZombieIds(102), ZombieIds(103),
-                                                                c.needs[2] ? ZombieIds(104) : ZombieIdNone, c.needs[0],
-                                                                c.needs[1], c.needs[2]);
+                                                                c.needs[2] ? ZombieIds(104) : ZombieIdNone,
+                                                                c.needs[0], c.needs[1], c.needs[2]);
         bar->updateCurrentCount(c.firstCount, c.needs[0], 0, c.needs[1], 0, c.needs[2], ZombieIdNone);
         EXPECT_FLOAT_EQ(bar->scale(), c.scale) << c.needs[0];
         EXPECT_FLOAT_EQ(bar->barHeight(1), c.height1) << c.needs[0];
