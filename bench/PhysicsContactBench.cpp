@@ -74,13 +74,13 @@ public:
         }
         for (int i = 0; i < 30; ++i) {
             auto bullet = testing_support::makeNode<Bullet>();
-            bullet->harpoon = true;
-            bullet->flightFrames = 20;
-            if (still) bullet->remainingPower = 0;
-            bullet->body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
-            bullet->body->SetBullet(true);
-            circle(bullet->body, 0.1f, still ? kHarpoonOnActors : CollisionFilters::bullet);
-            bullet->body->SetLinearVelocity(b2Vec2(25, 2));
+            bullet->_harpoonKind = true;
+            bullet->_framesAlive = 20;
+            if (still) bullet->_damageLeft = 0;
+            bullet->_body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
+            bullet->_body->SetBullet(true);
+            circle(bullet->_body, 0.1f, still ? kHarpoonOnActors : CollisionFilters::bullet);
+            bullet->_body->SetLinearVelocity(b2Vec2(25, 2));
         }
         for (int i = 0; i < 9; ++i) {
             const b2Vec2 at(-45.0f + static_cast<float>(i) * 10, 0.2f);
