@@ -68,11 +68,12 @@ constexpr float kSpriteStretchPerSpeed = 0.04f;
 constexpr float kRopeWaterDamping = 2.0f;
 constexpr float kRopeBossWaterDamping = 5.0f;
 
-const char* const kShortLightning[5] = {"lighting_short_1.png", "lighting_short_2.png", "lighting_short_3.png",
+// Made once: a frame change at every redraw allocates nothing.
+const std::string kShortLightning[5] = {"lighting_short_1.png", "lighting_short_2.png", "lighting_short_3.png",
                                         "lighting_short_4.png", "lighting_short_5.png"};
-const char* const kLongLightning[5] = {"lighting_long_1.png", "lighting_long_2.png", "lighting_long_3.png",
+const std::string kLongLightning[5] = {"lighting_long_1.png", "lighting_long_2.png", "lighting_long_3.png",
                                        "lighting_long_4.png", "lighting_long_5.png"};
-const char* const kNetFrames[7] = {"net_frame_0.png", "net_frame_1.png", "net_frame_2.png", "net_frame_3.png",
+const std::string kNetFrames[7] = {"net_frame_0.png", "net_frame_1.png", "net_frame_2.png", "net_frame_3.png",
                                    "net_frame_4.png", "net_frame_5.png", "net_frame_6.png"};
 
 float random01() {
@@ -114,8 +115,8 @@ b2Fixture* addCircle(b2Body* body, float radius, const CollisionFilter& filter) 
     return addFixture(body, circle, kDefaultDensity, filter);
 }
 
-void showFrame(engine::Sprite* sprite, const char* name) {
-    if (sprite) sprite->setFrame(std::string(name));
+void showFrame(engine::Sprite* sprite, const std::string& name) {
+    if (sprite) sprite->setFrame(name);
 }
 
 // One quadratic bezier point.

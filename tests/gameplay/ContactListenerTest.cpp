@@ -172,6 +172,10 @@ TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
     plutonium->plutonium = true;
     plutonium->instantlyCaught = true;
     auto free2 = humanoid<RecordingZombie>(b2Vec2(1, 0.5f), false);
+    auto trapped = humanoid<RecordingZombie>(b2Vec2(-2.6f, 0.5f), false);
+    trapped->_isImmobilized = true; // held by a trap
+    auto dead = humanoid<RecordingZombie>(b2Vec2(1.7f, 0.5f), false);
+    dead->_isDead = true;
     auto b = bubble(b2Vec2(2.5f, 0.8f));
     step();
     EXPECT_EQ(net->_caughtActors.size(), 2u);
