@@ -4,6 +4,7 @@
 #include "app/TextContainer.h"
 #include "app/TimerController.h"
 #include "bench/BridgeSession.h"
+#include "bench/ThreadClock.h"
 #include "content/MachineInfo.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -25,12 +25,6 @@ using testing_support::Jvm;
 constexpr int kMachines = 12;
 constexpr int kFrames = 600;
 constexpr double kNow = 1700000000.0; // trusted seconds; the clock stands still, so no product is due
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // Seconds of kFrames frames of a kiosk of running machines; with running false their own work is stopped.
 double timeFrames(bool running) {
