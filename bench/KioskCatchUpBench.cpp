@@ -11,6 +11,8 @@
 #include "state/GameDataForMachine.h"
 #include "tests/support/Jvm.h"
 
+#include "bench/ThreadClock.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -68,12 +70,6 @@ public:
 private:
     std::string _folder;
 };
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 Session& session() {
     static Session instance;
