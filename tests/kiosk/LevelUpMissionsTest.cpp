@@ -1,5 +1,6 @@
 #include "kiosk/LevelUpMissions.h"
 #include "app/TextContainer.h"
+#include "app/TextManager.h"
 #include "content/LevelProgressionInfo.h"
 #include "content/MissionData.h"
 #include "engine/events/EventDispatcher.h"
@@ -251,6 +252,20 @@ TEST_F(LevelUpMissionsTest, TheBoardListensWhileItLivesAndWithoutItsFrameThereIs
     EXPECT_FALSE(LevelUpMissions::createWithMissionGraphicsType(LevelUpMissionGraphicsTypeFull));
     EXPECT_FALSE(LevelUpMissionItem::createWithItemIcon(nullptr, 1, 2, LevelUpMissionItemGraphicTypeBig, ""));
     EXPECT_EQ(dispatcher.customListenerCount("LEVEL_PROGRESSION_CHANGED"), before) << "nothing registered";
+}
+
+TEST_F(LevelUpMissionsTest, InATranslationTheBadgeCarriesTheLocalisedTitle) {
+    TextManager::sharedManager()->setLanguage("fr");
+    const auto shown = board(5);
+    const auto& badge = shown->levelBadge();
+    EXPECT_EQ(badge->frameName(), "empty_general_hud.png");
+    ASSERT_EQ(badge->childCount(), 2u);
+    EXPECT_EQ(static_cast<engine::Sprite*>(badge->children()[0])->frameName(), "level_bg_star_no_text.png");
+    auto* title = static_cast<TextContainer*>(badge->children()[1]);
+    EXPECT_EQ(title->text(), "TEXT_KIOSK_CURRENT_LEVEL_TITLE");
+    EXPECT_EQ(title->position(), engine::Vec2(0, 11));
+    EXPECT_EQ(shown->levelLabel()->position(), engine::Vec2(-100, 22));
+    EXPECT_EQ(shown->levelLabel()->text(), "5");
 }
 
 } // namespace

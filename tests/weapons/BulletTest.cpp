@@ -1,10 +1,17 @@
 // Projectiles on a small world: what each gun's shot is made of, how a harpoon flies and fades, the life limits,
-// water, tesla charge and chain, the freezer's homing light, the harpoon rope, sticking and removal.
+// water, tesla charge and chain, the freezer's homing light, the harpoon rope, sticking and removal; and a picture
+// of shots in flight: build/pictures/shots-in-flight.png.
 
 #include "WeaponsFixture.h"
 
 #include "app/DebugVariables.h"
+#include "engine/debugdraw/DebugPicture.h"
+#include "engine/nodes/FrameCache.h"
+#include "gameplay/PhysicsDebugDraw.h"
+#include "tests/support/PhysicsView.h"
+#include "tests/support/Pictures.h"
 #include "weapons/Bullet.h"
+#include "weapons/CapturingNet.h"
 #include "weapons/RopeDrawData.h"
 
 #include <cmath>
@@ -381,4 +388,58 @@ TEST_F(Bullets, RemovalLeavesTheWorldAsItWasAndTheDestructorNeverTouchesIt) {
     }
     harness.step();
     EXPECT_EQ(world.GetBodyCount(), before + 1) << "a bullet let go without removal leaves its body to the world";
+}
+
+TEST_F(Bullets, APictureOfShotsInFlight) {
+    auto* view = new PhysicsView(&world);
+    view->init();
+    view->autorelease();
+    // World (0, 0) at picture pixel (100, 100).
+    view->setPosition(100, 100);
+    middle->addChild(view);
+    middle->ropeContainerParent()->setPosition(100, 100);
+    // The rope and net pieces at their images' sizes, so that stretched pieces are drawn as long as they reach.
+    engine::FrameCache::shared().registerFrame("rope_piece_1x1.png", engine::Size(1, 1));
+    engine::FrameCache::shared().registerFrame("net_piece.png", engine::Size(42, 2));
+    ground();
+    auto shooter = zombie(b2Vec2(1, 0.9f));
+    shooter->_body->SetType(b2_staticBody);
+    auto harpoon =
+        Bullet::createWithWorld(&world, EquipmentIdHarpoon2, 0.5f, engine::Vec2(48, 48), 0.35f, nullptr, false, 0);
+    ASSERT_TRUE(harpoon);
+    view->addChild(harpoon.get(), 6);
+    middle->addLongRopeToBullet(harpoon, shooter->_body, false);
+    harpoon->updateInitialSpeed(30, 0.35f);
+    std::vector<std::shared_ptr<Bullet>> shots{harpoon};
+    const int guns[] = {EquipmentIdTranquilizer, EquipmentIdTeslaGun, EquipmentIdFreezerGun};
+    for (int i = 0; i < 3; ++i) {
+        auto shot = Bullet::createWithWorld(&world, guns[i], 1, engine::Vec2(48, 160 + 80.0f * float(i)), 0.1f, nullptr,
+                                            false, 0);
+        view->addChild(shot.get(), 6);
+        shots.push_back(shot);
+    }
+    auto net = CapturingNet::createWithWorld(&world, engine::Vec2(48, 480), 0.2f, 20, false, 0);
+    view->addChild(net.get(), 12);
+    PhysicsDebugDraw draw;
+    draw.SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
+    world.SetDebugDraw(&draw);
+    for (int i = 0; i < 18; ++i) {
+        frame();
+        for (const auto& shot : shots)
+            shot->setPosition(Box2dHelper::toPixels(shot->_body->GetPosition()));
+        harpoon->drawRopeFromPoint(harpoon->position(), Box2dHelper::toPixels(shooter->_body->GetPosition()));
+    }
+    harness.step();
+    ASSERT_TRUE(harness.renderPNG(picturePath("shots-in-flight")));
+    const engine::Image image = engine::renderPicture();
+    for (const auto& shot : shots) {
+        const engine::Vec2 p = shot->position();
+        EXPECT_TRUE(litNear(image, static_cast<int>(100 + p.x), static_cast<int>(100 + p.y))) << shot->_weaponId;
+    }
+    const engine::Vec2 hub = Box2dHelper::toPixels(net->_hubBody->GetPosition());
+    EXPECT_TRUE(litNear(image, static_cast<int>(100 + hub.x), static_cast<int>(100 + hub.y)));
+    world.SetDebugDraw(nullptr);
+    for (const auto& shot : shots)
+        shot->removeBodies();
+    net->removeBodies();
 }

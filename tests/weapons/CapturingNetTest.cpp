@@ -6,6 +6,7 @@
 
 #include "app/DataNode.h"
 #include "engine/debugdraw/DebugPicture.h"
+#include "engine/nodes/FrameCache.h"
 #include "gameplay/PhysicsDebugDraw.h"
 #include "state/GameData.h"
 #include "state/GameDataForEquipment.h"
@@ -213,6 +214,8 @@ TEST_F(Nets, APictureOfTheOpenedNetHoldingItsCatch) {
     // World (0, 0) at picture pixel (200, 200).
     view->setPosition(200, 200);
     middle->addChild(view);
+    // The net's pieces at their image's size, so that stretched pieces are drawn as long as they reach.
+    engine::FrameCache::shared().registerFrame("net_piece.png", engine::Size(42, 2));
     ground();
     zombiesInTheWay();
     // Caught zombies go limp and stay where they are: heavy here, so the net drapes over them.
