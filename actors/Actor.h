@@ -349,6 +349,7 @@ public:
     bool instantlyCaught = false;
     int caughtByEquipment = EquipmentIdNone; // `EquipmentIds` of what caught the actor
     bool linkedEquipment = false;            // held by the net or trap of `_catchingBody`
+    bool firstOfCatch = false;               // the hunt registers a net's catch through its first actor
     bool jumping = false;
     int jumpCounter = 0;
     std::shared_ptr<engine::Sprite> netSprite;

@@ -5,7 +5,7 @@
 
 #include "app/FPSManager.h"
 #include "gameplay/BodyTable.h"
-#include "gameplay/RopeDrawData.h"
+#include "weapons/RopeDrawData.h"
 #include "gameplay/RopePiece.h"
 #include "weapons/Bullet.h"
 
@@ -48,7 +48,7 @@ void Actor::updateHarpoonRope() {
         return;
     }
     if (_ropePieces.size() < 2) return;
-    const bool reeling = _harpoon->reelingIn;
+    const bool reeling = _harpoon->_reelIn;
 
     // A piece further along that has become shorter than the active one takes over.
     const float d = anchorDistance(_activeRopeJoint);

@@ -13,8 +13,6 @@
 
 namespace {
 const char* const kLeaveSceneKey = "leave_scene";
-// The analytics service's stored location; its preload sends no answer event.
-const char* const kAdditionalDictionary = "apsjpadu0989";
 } // namespace
 
 PreloaderScene* PreloaderScene::createScene() {
@@ -36,7 +34,8 @@ bool PreloaderScene::init() {
     _answerCount = 0;
     _listeners.push_back(
         GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [this] { dictionaryLoaded(); }));
-    gn::SaveLoadWrapper::preloadAdditionalDictionary(kAdditionalDictionary);
+    // The analytics service's stored location; its preload sends no answer event.
+    gn::SaveLoadWrapper::preloadAdditionalDictionary(AnalyticsTracker::kLocationSaveKey);
     // The list only: creating the game state now would load its groups before their dictionaries arrived.
     const std::vector<std::string>& keys = GameData::dataSaveKeys();
     _expectedAnswerCount = static_cast<int>(keys.size());

@@ -7,6 +7,7 @@
 #include "platform/JNIDevice.h"
 #include "platform/SaveLoadWrapper.h"
 #include "platform/TimeWrapper.h"
+#include "state/SaveGroupKeys.h"
 
 #include <sys/time.h>
 
@@ -14,7 +15,6 @@
 #include <ctime>
 
 namespace {
-const char* const kTimeRecordName = "pL7S1wgahClxjqnieD";
 const char* const kElapsedKey = "U0UqfmRUhNOlLTX2MY";
 const char* const kWallKey = "3EGjLl4RKYJWsRHzeX";
 
@@ -116,7 +116,7 @@ double TimerController::currentTimeStamp() {
 
 void TimerController::updateTimeOffset() {
     _registerReset();
-    engine::ValueMap record = gn::SaveLoadWrapper::loadDictionary(kTimeRecordName);
+    engine::ValueMap record = gn::SaveLoadWrapper::loadDictionary(kTimeRecordSaveKey);
     const double wallNow = currentTimeStampInternal();
     const double elapsedNow = static_cast<double>(gn::TimeWrapper::getElapsedRealTime()) / 1000.0;
     const bool rebooted = JNI::checkSetWasBooted();
@@ -135,8 +135,8 @@ void TimerController::updateTimeOffset() {
     _timeOffset = 0;
     record[kElapsedKey] = engine::Value(elapsedNow);
     record[kWallKey] = engine::Value(wallNow);
-    gn::SaveLoadWrapper::writeDictionary(record, kTimeRecordName, false);
-    gn::SaveLoadWrapper::preloadDictionary(kTimeRecordName);
+    gn::SaveLoadWrapper::writeDictionary(record, kTimeRecordSaveKey, false);
+    gn::SaveLoadWrapper::preloadDictionary(kTimeRecordSaveKey);
 }
 
 void TimerController::setClockForTesting(std::function<double()> clock) {

@@ -21,6 +21,8 @@
 #include "weapons/TrapNormal.h"
 #include "weapons/ZombieBubble.h"
 
+#include "bench/ThreadClock.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -72,13 +74,13 @@ public:
         }
         for (int i = 0; i < 30; ++i) {
             auto bullet = testing_support::makeNode<Bullet>();
-            bullet->harpoon = true;
-            bullet->flightFrames = 20;
-            if (still) bullet->remainingPower = 0;
-            bullet->body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
-            bullet->body->SetBullet(true);
-            circle(bullet->body, 0.1f, still ? kHarpoonOnActors : CollisionFilters::bullet);
-            bullet->body->SetLinearVelocity(b2Vec2(25, 2));
+            bullet->_harpoonKind = true;
+            bullet->_framesAlive = 20;
+            if (still) bullet->_damageLeft = 0;
+            bullet->_body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
+            bullet->_body->SetBullet(true);
+            circle(bullet->_body, 0.1f, still ? kHarpoonOnActors : CollisionFilters::bullet);
+            bullet->_body->SetLinearVelocity(b2Vec2(25, 2));
         }
         for (int i = 0; i < 9; ++i) {
             const b2Vec2 at(-45.0f + static_cast<float>(i) * 10, 0.2f);
@@ -105,13 +107,6 @@ public:
     std::shared_ptr<Level> level;
     std::vector<std::shared_ptr<Zombie>> zombies;
 };
-
-// This thread's processor seconds: steadier than wall time on a shared machine.
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 // Where every body ended up: equal for two runs that simulated the same world.
 double placeHash(b2World& world) {

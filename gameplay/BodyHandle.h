@@ -27,6 +27,7 @@ enum class BodyKind : uint8_t {
     TrapNormal,
     TrapFlyingNormal,
     TrapPart,
+    CapturingNet,
     CapturingNetSensor,
     ThrownZombieWeapon,
     Surfboard,

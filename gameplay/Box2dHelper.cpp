@@ -135,6 +135,16 @@ void Box2dHelper::changeBodyMass(b2Body* body, float targetMass) {
             f->SetDensity(f->GetDensity() * factor);
     }
     body->ResetMassData();
+    ensurePositiveMass(body);
+}
+
+void Box2dHelper::ensurePositiveMass(b2Body* body) {
+    if (!body || body->GetType() != b2_dynamicBody || body->GetMass() > 0.0f) return;
+    b2MassData data;
+    data.mass = 1.0f;
+    data.center = body->GetLocalCenter();
+    data.I = 0.0f;
+    body->SetMassData(&data);
 }
 
 bool Box2dHelper::isValidRay(const b2Vec2& from, const b2Vec2& to) {

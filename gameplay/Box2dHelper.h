@@ -35,6 +35,9 @@ public:
     // Scales every fixture's density so the body's mass becomes the target. A body without mass (static, or no
     // density) only has its mass data recomputed.
     static void changeBodyMass(b2Body* body, float targetMass);
+    // A dynamic body whose fixtures give it no mass weighs 1 kg (turning freely no more), as the game's bodies
+    // assume; Box2D would leave it weightless.
+    static void ensurePositiveMass(b2Body* body);
 
     // --- guarded Box2D calls ----------------------------------------------------------------------------------
     // A ray Box2D accepts: finite ends that differ.

@@ -97,6 +97,8 @@ constexpr CollisionFilter shipFloorOpen{bits(C::solid), kShipOpenFloorMask};
 constexpr CollisionFilter shipHull{bits(C::solid), kAll};
 constexpr CollisionFilter shipHullBackground{kNone, kNone};
 constexpr CollisionFilter harpoonRopeLink{bits(C::looseItem), bits(C::solid)};
+// The rope links while the rope collision switch is on (its default): they rest on solids and traps.
+constexpr CollisionFilter harpoonRopeLinkSolid{bits(C::balloon), kRagdollMask};
 constexpr CollisionFilter graphicItem{bits(C::looseItem), bits(C::solid)};
 constexpr CollisionFilter graphicItemBait{bits(C::bait), kBaitMask};
 constexpr CollisionFilter pickable{bits(C::looseItem), bits(C::solid)};

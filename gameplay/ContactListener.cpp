@@ -46,13 +46,28 @@ void hop(b2Body* body) {
     const float r1 = random01();
     const float r2 = random01();
     const b2Vec2 v = body->GetLinearVelocity();
-    setVelocity(body, b2Vec2(v.x + (2.0f * r1 - 1.0f) * kTrapHopSideSpeed, v.y + kTrapHopUpSpeed + kTrapHopUpSpeed * r2));
+    setVelocity(body,
+                b2Vec2(v.x + (2.0f * r1 - 1.0f) * kTrapHopSideSpeed, v.y + kTrapHopUpSpeed + kTrapHopUpSpeed * r2));
 }
 
 void hopIfSlow(b2Body* body, float belowSpeed) {
     if (body->GetLinearVelocity().y < belowSpeed && body->GetType() != b2_staticBody) hop(body);
 }
 } // namespace
+
+ContactListener::ContactListener(const BodyTable& bodies) : _bodies(bodies) {
+    // Enough for every zombie a step can touch, so that callbacks do not allocate.
+    _instantRemovals.reserve(32);
+}
+
+void ContactListener::runRemovalsAfterStep() {
+    // A removal may queue another: the index follows the list as it grows.
+    for (std::size_t i = 0; i < _instantRemovals.size(); ++i) {
+        std::shared_ptr<Actor> actor = _instantRemovals[i];
+        actor->removeActorInstantly();
+    }
+    _instantRemovals.clear();
+}
 
 ContactListener::Side ContactListener::side(b2Fixture* fixture) const {
     Side s;
@@ -160,12 +175,13 @@ void ContactListener::trapContact(const Side& trapSide, const Side& other) {
 
 void ContactListener::netSensorContact(const Side& sensor, const Side& other) {
     if (!sensor.fixture->IsSensor()) return;
-    auto net = _bodies.find<CapturingNetSensor>(sensor.handle)->net.lock();
+    auto net = _bodies.find<CapturingNetSensor>(sensor.handle)->_ownerNet.lock();
     if (!net) return;
     if (auto humanoid = humanoidOf(_bodies, other.handle)) {
-        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead) return;
+        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->linkedEquipment || humanoid->_isDead)
+            return;
         if (humanoid->plutonium && humanoid->instantlyCaught) return;
-        net->zombieCaught(humanoid);
+        if (net->zombieCaught(humanoid)) _instantRemovals.push_back(humanoid);
     } else if (ZombieBubble* bubble = _bodies.find<ZombieBubble>(other.handle)) {
         net->addForceFromPoint(0.0f, bubble->position());
         bubble->popBubble();
@@ -212,7 +228,7 @@ void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*) {
         contact->SetEnabled(false);
         balloon->hitWithHarpoon();
     } else if (other->handle.kind == BodyKind::Surfboard) {
-        const int type = _bodies.find<Bullet>(bulletSide->handle)->type;
+        const int type = _bodies.find<Bullet>(bulletSide->handle)->_weaponId;
         if (type == EquipmentIdTeslaGun || type == EquipmentIdFreezerGun) contact->SetEnabled(false);
     }
 }
@@ -243,7 +259,8 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
                 break;
             }
         }
-        if (GraphicItem* item = _bodies.find<GraphicItem>(other->handle)) itemRule(contact, *item, other->fixture, false);
+        if (GraphicItem* item = _bodies.find<GraphicItem>(other->handle))
+            itemRule(contact, *item, other->fixture, false);
         return;
     }
 

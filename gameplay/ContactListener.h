@@ -5,7 +5,9 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <vector>
 
+class Actor;
 class BodyTable;
 class Bullet;
 class Humanoid;
@@ -18,13 +20,17 @@ class GraphicItem;
 // user data; dispatch switches on the bodies' kinds and neither casts at run time nor allocates.
 class ContactListener : public b2ContactListener {
 public:
-    explicit ContactListener(const BodyTable& bodies) : _bodies(bodies) {}
+    explicit ContactListener(const BodyTable& bodies);
 
     void BeginContact(b2Contact* contact) override;
     // Disables, for this step only, contacts that must not push back (balloons, boards under tesla and freezer).
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     // Ground touches of actors and bounces and settling of loose items.
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
+
+    // Takes the actors that contacts of the last step caught at once (plutonium zombies) out of play. The world's
+    // owner calls it right after every step: removal may change the world, which callbacks must not.
+    void runRemovalsAfterStep();
 
     // The hunt's level; only its hazard list is read (to hand a hazard to the tesla chain).
     std::shared_ptr<Level> level;
@@ -46,4 +52,5 @@ private:
     void itemRule(b2Contact* contact, GraphicItem& item, b2Fixture* itemFixture, bool onLevel);
 
     const BodyTable& _bodies;
+    std::vector<std::shared_ptr<Actor>> _instantRemovals;
 };

@@ -142,8 +142,8 @@ void killHazard(LevelHazard& hazard) {
 }
 
 // Milliseconds of frame time: the hunt replays the same way whatever the wall clock does.
-int64_t frameMilliseconds() {
-    return static_cast<int64_t>(engine::Director::shared().time() * 1000.0);
+double frameMilliseconds() {
+    return static_cast<double>(static_cast<int64_t>(engine::Director::shared().time() * 1000.0));
 }
 
 bool isTranquilizer(int type) {
@@ -156,21 +156,23 @@ struct Shot {
     const std::shared_ptr<Bullet>* bullet = nullptr;
     Bullet* projectile = nullptr;
     b2Body* body = nullptr;
+    // Actors to take out of play once the step is over.
+    std::vector<std::shared_ptr<Actor>>* removals = nullptr;
 
-    b2Vec2 p;               // touch point, metres
-    engine::Vec2 hp;        // touch point, pixels
-    float n = 0;            // normal angle, radians
-    float nd = 0;           // normal angle, degrees
-    b2Vec2 v;               // velocity, m/s
-    float speed = 0;        // m/s
-    float pxSpeed = 0;      // px/s
-    float vAngle = 0;       // radians
-    int approach = 0;       // degrees between normal and velocity
-    int skew = 0;           // degrees between velocity and nose
-    float bodyAngle = 0;    // radians
-    b2Vec2 centre;          // body position, metres
-    b2Vec2 mirrored;        // unit velocity direction mirrored about the normal
-    float effectAngle = 0;  // degrees
+    b2Vec2 p;              // touch point, metres
+    engine::Vec2 hp;       // touch point, pixels
+    float n = 0;           // normal angle, radians
+    float nd = 0;          // normal angle, degrees
+    b2Vec2 v;              // velocity, m/s
+    float speed = 0;       // m/s
+    float pxSpeed = 0;     // px/s
+    float vAngle = 0;      // radians
+    int approach = 0;      // degrees between normal and velocity
+    int skew = 0;          // degrees between velocity and nose
+    float bodyAngle = 0;   // radians
+    b2Vec2 centre;         // body position, metres
+    b2Vec2 mirrored;       // unit velocity direction mirrored about the normal
+    float effectAngle = 0; // degrees
     bool rear = false;
     bool frontal = true;
     bool aligned = false;
@@ -178,8 +180,8 @@ struct Shot {
 
     Bullet& P() const { return *projectile; }
     const std::shared_ptr<Bullet>& shared() const { return *bullet; }
-    int type() const { return projectile->type; }
-    bool tranquilizer() const { return isTranquilizer(projectile->type); }
+    int type() const { return projectile->_weaponId; }
+    bool tranquilizer() const { return isTranquilizer(projectile->_weaponId); }
     void velocity(const b2Vec2& value) const { setVelocity(body, value); }
     void scaleVelocity(float factor) const { setVelocity(body, factor * body->GetLinearVelocity()); }
     void spin(float omega) const { setAngularVelocity(body, omega); }
@@ -218,22 +220,24 @@ void measure(Shot& s, bool onActor) {
     const float ahead = (s.p.x - s.centre.x) * std::cos(s.bodyAngle) + (s.p.y - s.centre.y) * std::sin(s.bodyAngle);
     s.rear = ahead * kPixelsPerMeter < -kRearHitPx;
     s.effectAngle = -s.nd;
-    s.frontal = !(s.rear && P.flightFrames >= kFreshShotFrames);
+    s.frontal = !(s.rear && P._framesAlive >= kFreshShotFrames);
     if (onActor) {
         s.aligned = (s.pxSpeed > kDeepShotPxPerSecond ? s.skew <= kAlignedOnActorFastSkewDegrees
                                                       : s.skew <= kAlignedOnActorSkewDegrees) ||
-                    P.flightFrames < kFreshShotFrames;
+                    P._framesAlive < kFreshShotFrames;
         s.steep = true;
     } else {
-        s.aligned = s.pxSpeed > kFastShotPxPerSecond ? s.skew <= kAlignedFastSkewDegrees : s.skew <= kAlignedSkewDegrees;
-        s.steep = s.approach >= (P.type == EquipmentIdBossHarpoon ? kBossSteepApproachDegrees : kSteepApproachDegrees);
+        s.aligned =
+            s.pxSpeed > kFastShotPxPerSecond ? s.skew <= kAlignedFastSkewDegrees : s.skew <= kAlignedSkewDegrees;
+        s.steep =
+            s.approach >= (P._weaponId == EquipmentIdBossHarpoon ? kBossSteepApproachDegrees : kSteepApproachDegrees);
     }
 }
 
 // Darts and freezer shots end on whatever they touch that is no surface, actor or hazard.
 void dartOrFreezerMiss(const Shot& s) {
     if (!s.tranquilizer() && s.type() != EquipmentIdFreezerGun) return;
-    s.P().missed = true;
+    s.P()._missed = true;
     s.P().bulletHit();
     if (s.type() == EquipmentIdFreezerGun) s.missSound();
 }
@@ -244,7 +248,7 @@ void hitWood(const Shot& s) {
     Bullet& P = s.P();
     bool show = s.speed <= kGlancingSpeed;
     if (s.aligned && s.frontal && s.steep) {
-        P.stuck = true;
+        P._stuck = true;
         play(kTreeSound, 1.0f, P.position());
         show = true;
     } else if (s.frontal) {
@@ -263,10 +267,10 @@ void hitSoil(const Shot& s) {
     if (s.pxSpeed >= kDeepShotPxPerSecond && s.frontal && s.aligned) {
         keep = false;
     } else {
-        P.lastSurfaceMaterial = LevelMaterialGround;
+        P._lastSurfaceMaterial = LevelMaterialGround;
     }
     if (!s.steep) {
-        P.lastSurfaceMaterial = LevelMaterialGround;
+        P._lastSurfaceMaterial = LevelMaterialGround;
         if (s.speed > kGlancingSpeed) {
             s.velocity(s.mirrored);
             P.bulletHitFirstObject();
@@ -278,8 +282,8 @@ void hitSoil(const Shot& s) {
         Box2dHelper::changeBodyFriction(s.body, kSoilFriction);
     }
     engine::Vec2 at = s.hp;
-    if (!keep && P.lastSurfaceMaterial == LevelMaterialGround) {
-        P.stuck = true;
+    if (!keep && P._lastSurfaceMaterial == LevelMaterialGround) {
+        P._stuck = true;
         at = at + along(s.bodyAngle, kStickDepthPx);
     }
     s.effect(at);
@@ -290,12 +294,12 @@ void hitHardSurface(const Shot& s) {
     if (s.tranquilizer() || s.type() == EquipmentIdFreezerGun) {
         s.velocity(std::max(kDartOffRockFactor * s.speed, kReboundEndSpeed) * s.mirrored);
         s.spin((2.0f * random01() - 1.0f) * kDartOffRockSpin);
-        P.missed = true;
+        P._missed = true;
         P.bulletHit();
         if (s.type() == EquipmentIdFreezerGun) s.missSound();
         return;
     }
-    P.stuck = false;
+    P._stuck = false;
     play(kRockSound, 1.0f, P.position());
     if (s.speed <= kGlancingSpeed) {
         s.effect(s.hp);
@@ -308,18 +312,18 @@ void hitHardSurface(const Shot& s) {
 
 void hitSurface(const Shot& s, int material) {
     Bullet& P = s.P();
-    P.lastSurfaceMaterial = material;
+    P._lastSurfaceMaterial = material;
     const bool soft = material == LevelMaterialNone || material == LevelMaterialGround || material == LevelMaterialWood;
     if (s.type() == EquipmentIdTeslaGun) {
         P.bulletHit();
     } else if (soft && s.type() == EquipmentIdFreezerGun) {
         s.missSound();
-        P.missed = true;
+        P._missed = true;
         P.bulletHit();
     } else if (soft && s.tranquilizer()) {
-        P.missed = true;
-        P.stuck = true;
-        P.stuckAngle = s.bodyAngle;
+        P._missed = true;
+        P._stuck = true;
+        P._stuckAngle = s.bodyAngle;
         P.bulletHit();
     } else if (material == LevelMaterialWood) {
         hitWood(s);
@@ -346,17 +350,17 @@ void netActors(const Shot& s, const BodyTable& bodies, const engine::Vec2& offse
         auto A = part->getOwner();
         if (!A || A->_isImmobilized || A->_isDead || A->_isHarpooned || A->_team == kPlayerTeam) continue;
         caught.push_back(A);
-        if (P.netCatchesLeft > 0) {
+        if (P._netHitsLeft > 0) {
             A->_isImmobilized = true;
-            A->caughtByEquipment = P.type;
+            A->caughtByEquipment = P._weaponId;
             A->recentBulletHits.push_back(BulletHitData::createWithPosition(
-                offset, engine::Vec2(std::cos(rotation), std::sin(rotation)), strength, frameMilliseconds()));
+                offset, b2Vec2(std::cos(rotation), std::sin(rotation)), strength, frameMilliseconds()));
         }
-        --P.netCatchesLeft;
+        --P._netHitsLeft;
     }
     P.bulletHit();
     if (caught.empty()) return;
-    P.netDelivered = true;
+    P._netDelivered = true;
     Actor& first = *caught.front();
     first.linkedEquipment = true;
     auto sprite = gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::createWithFrameName("net_frame_1.png"));
@@ -374,9 +378,9 @@ void catchInstantly(const Shot& s, Humanoid& H, bool above) {
     if (above) H.wasHitToHead();
     H.instantlyCaught = true;
     H.caughtByEquipment = s.type();
-    H.removeActorInstantly();
+    if (s.removals) s.removals->push_back(H.shared_from_this());
     s.contact->SetEnabled(false);
-    s.P().remainingPower -= 1;
+    s.P()._damageLeft -= 1;
 }
 
 // Armour that takes the hit: sparkles, a sound, and a rebound unless the armour broke and power is left.
@@ -387,7 +391,7 @@ void harpoonOnArmour(const Shot& s, Humanoid& H, bool permanent) {
     const int armour = H.armorType;
     const bool wood = armour == 1 || armour == 3 || armour == 5 || armour == 7 || armour == 9;
     play(permanent ? kRockSound : (wood ? kWoodArmorSound : kMetalArmorSound), 1.0f, P.position());
-    if (H._armorHitPoints <= 0 && !permanent && P.remainingPower > 0) return;
+    if (H._armorHitPoints <= 0 && !permanent && P._damageLeft > 0) return;
     const float rebound = kReboundFactor * s.speed;
     if (!permanent) {
         s.velocity(rebound * s.mirrored);
@@ -417,8 +421,8 @@ void harpoonDeep(const Shot& s, Humanoid& H, const engine::Vec2& offset, bool ab
         s.spin(s.body->GetAngularVelocity() + (2.0f * random01() - 1.0f) * kDeepHitSpin);
     }
     // Damage 0 would scale the speed to infinity.
-    if (s.pxSpeed > kMovingShotPxPerSecond && P.remainingPower > 0 && P.damage > 0) {
-        b2Vec2 v = (P.remainingPower / P.damage) * s.body->GetLinearVelocity();
+    if (s.pxSpeed > kMovingShotPxPerSecond && P._damageLeft > 0 && P._damage > 0) {
+        b2Vec2 v = (P._damageLeft / P._damage) * s.body->GetLinearVelocity();
         if (kPixelsPerMeter * v.Length() < kMovingShotPxPerSecond) {
             v = kMovingShotPxPerSecond * kMetersPerPixel * direction(s.bodyAngle);
         }
@@ -433,7 +437,7 @@ void harpoonOnActor(const Shot& s, Humanoid& H, const engine::Vec2& offset) {
     const bool permanent = (H.upperPermanentArmor && above) || (H.lowerPermanentArmor && !above);
     if (permanent) H.wasShotOnPermanentArmorWithWeapon(s.shared());
     bool armourHit = permanent;
-    if (H.breakableArmor && (permanent || P.remainingPower > 0)) {
+    if (H.breakableArmor && (permanent || P._damageLeft > 0)) {
         if (!permanent) H.wasHitOnArmorWithBullet(s.shared());
         armourHit = true;
     }
@@ -441,12 +445,12 @@ void harpoonOnActor(const Shot& s, Humanoid& H, const engine::Vec2& offset) {
     if (armourHit) {
         harpoonOnArmour(s, H, permanent);
     } else if (s.pxSpeed >= kDeepShotPxPerSecond && s.frontal && s.aligned &&
-               P.ropePiecesInUse < P.ropePieceLimit - 1 && P.remainingPower > 0) {
+               P._ropePiecesInUse < P._ropePieceLimit - 1 && P._damageLeft > 0) {
         harpoonDeep(s, H, offset, above);
     } else if (s.frontal &&
                ((s.pxSpeed > kMovingShotPxPerSecond && s.aligned) ||
                 (s.pxSpeed > kCreepingShotPxPerSecond && s.skew < kNoseFirstSkewDegrees)) &&
-               P.remainingPower > 0) {
+               P._damageLeft > 0) {
         if (H.plutonium) {
             catchInstantly(s, H, above);
         } else {
@@ -462,14 +466,14 @@ void harpoonOnActor(const Shot& s, Humanoid& H, const engine::Vec2& offset) {
 void hitActor(const Shot& s, const BodyTable& bodies, Humanoid& H) {
     Bullet& P = s.P();
     const engine::Vec2 offset = s.hp - H.position();
-    if (P.net) {
+    if (P._net) {
         netActors(s, bodies, offset);
-    } else if (P.harpoon) {
+    } else if (P._harpoonKind) {
         harpoonOnActor(s, H, offset);
-    } else if (P.type == EquipmentIdTeslaGun) {
+    } else if (P._weaponId == EquipmentIdTeslaGun) {
         s.contact->SetEnabled(false);
         if (!H._isImmobilized && !H._isHarpooned) H.bulletHitAtPosition(offset, s.shared());
-        if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
+        if (!P._fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
     } else {
         H.bulletHitAtPosition(offset, s.shared());
     }
@@ -486,31 +490,31 @@ void hitHazard(const Shot& s, LevelHazard& hazard, const Level* level) {
         s.rebound(rebound, hazard.position());
         if (rebound < kReboundEndSpeed) P.bulletHit();
     };
-    if (P.type == EquipmentIdBossHarpoon || s.tranquilizer()) {
+    if (P._weaponId == EquipmentIdBossHarpoon || s.tranquilizer()) {
         if (hazard.kind == LevelHazard::PigBoss) {
-            if (P.damage > 0) {
+            if (P._damage > 0) {
                 hazard.gotHitByHarpoonAtWorldPosition(Box2dHelper::toPixels(s.centre));
                 hazard.hazardScared();
-                P.missed = true;
+                P._missed = true;
                 bounceOff();
             }
         } else {
             killHazard(hazard);
-            P.missed = true;
+            P._missed = true;
             P.bulletHit();
             s.scaleVelocity(kHazardSlowFactor);
         }
-    } else if (P.harpoon) {
+    } else if (P._harpoonKind) {
         const bool carrier =
             (hazard.kind == LevelHazard::Shark || hazard.kind == LevelHazard::Wolf) && hazard.hasZombieOnBack();
         if (!carrier) {
             s.contact->SetEnabled(false);
-            if (!P.ropeDropped) killHazard(hazard);
-        } else if (!P.ropeDropped) {
+            if (!P._ropeDropped) killHazard(hazard);
+        } else if (!P._ropeDropped) {
             killHazard(hazard);
             bounceOff();
         }
-    } else if (P.type == EquipmentIdTeslaGun) {
+    } else if (P._weaponId == EquipmentIdTeslaGun) {
         killHazard(hazard);
         hazard.electrocuted = true;
         hazard.electrocutedMark = true;
@@ -524,10 +528,10 @@ void hitHazard(const Shot& s, LevelHazard& hazard, const Level* level) {
         }
         s.contact->SetEnabled(false);
         P.bulletHit();
-        if (!P.fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
-    } else if (P.type == EquipmentIdFreezerGun) {
+        if (!P._fromTeslaTrap) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
+    } else if (P._weaponId == EquipmentIdFreezerGun) {
         killHazard(hazard);
-        P.missed = true;
+        P._missed = true;
         P.bulletHit();
         s.missSound();
         s.scaleVelocity(kHazardSlowFactor);
@@ -536,16 +540,16 @@ void hitHazard(const Shot& s, LevelHazard& hazard, const Level* level) {
 
 void hitBoard(const Shot& s, Surfboard& board) {
     Bullet& P = s.P();
-    if (!P.harpoon) {
-        if (P.type == EquipmentIdTeslaGun || P.type == EquipmentIdFreezerGun) {
+    if (!P._harpoonKind) {
+        if (P._weaponId == EquipmentIdTeslaGun || P._weaponId == EquipmentIdFreezerGun) {
             s.contact->SetEnabled(false);
         } else if (s.tranquilizer()) {
-            P.missed = true;
+            P._missed = true;
             P.bulletHit();
         }
         return;
     }
-    if (P.ropeDropped || P.hitFirstObject) return;
+    if (P._ropeDropped || P._firstHitDone) return;
     board.hitWithHarpoon();
     sparkles(P.position(), s.n);
     if (auto front = FrontGraphicsHolder::sharedHolder()) {
@@ -558,9 +562,9 @@ void hitBoard(const Shot& s, Surfboard& board) {
 
 void hitBreakable(const Shot& s, BreakableSpawnObject& object) {
     Bullet& P = s.P();
-    if (!P.harpoon) {
+    if (!P._harpoonKind) {
         dartOrFreezerMiss(s);
-    } else if (!P.ropeDropped) {
+    } else if (!P._ropeDropped) {
         P.bulletHit();
         s.scaleVelocity(kStopFactor);
         object.hit = 1;
@@ -573,12 +577,12 @@ void hitBubble(const Shot& s, ZombieBubble& bubble) {
     if (bubble.popped) return;
     bubble.popBubble();
     const b2Vec2 phi = away(P.position(), bubble.position());
-    if (P.harpoon) {
+    if (P._harpoonKind) {
         P.bounceFromSurface();
         s.velocity(kBubbleKeepFactor * s.v + kBubbleHarpoonPush * phi);
-    } else if (P.type == EquipmentIdFreezerGun || s.tranquilizer()) {
-        if (P.type == EquipmentIdFreezerGun) s.missSound();
-        P.missed = true;
+    } else if (P._weaponId == EquipmentIdFreezerGun || s.tranquilizer()) {
+        if (P._weaponId == EquipmentIdFreezerGun) s.missSound();
+        P._missed = true;
         s.velocity(kBubbleKeepFactor * s.v + kBubbleDartPush * phi);
         s.spin(s.body->GetAngularVelocity() * kBubbleSpinKept);
         P.bulletHit();
@@ -589,9 +593,9 @@ void hitBubble(const Shot& s, ZombieBubble& bubble) {
 
 void hitUnknown(const Shot& s) {
     Bullet& P = s.P();
-    if (!P.harpoon) {
+    if (!P._harpoonKind) {
         dartOrFreezerMiss(s);
-    } else if (s.speed < kGlancingSpeed && !P.ropeDropped) {
+    } else if (s.speed < kGlancingSpeed && !P._ropeDropped) {
         P.bulletHit();
         s.scaleVelocity(kStopFactor);
     }
@@ -627,16 +631,17 @@ void ContactListener::projectileContact(b2Contact* contact, const Side& bulletSi
         return;
     }
     Bullet& P = *bullet;
-    if (P.hitDone) return;
+    if (P._spent) return;
 
     Shot s;
     s.contact = contact;
     s.bullet = &bullet;
     s.projectile = &P;
     s.body = bulletSide.fixture->GetBody();
+    s.removals = &_instantRemovals;
     measure(s, H != nullptr);
     P.setPosition(s.hp);
-    if (!s.frontal && P.type == EquipmentIdBossHarpoon) {
+    if (!s.frontal && P._weaponId == EquipmentIdBossHarpoon) {
         P.bulletHit();
         return;
     }

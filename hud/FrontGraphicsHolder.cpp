@@ -2,6 +2,7 @@
 
 #include "app/Allocators.h"
 #include "app/ResetRegistry.h"
+#include "hud/ChallengeIndicator.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
 
@@ -38,3 +39,7 @@ void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& it
 }
 
 void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2&, int) {}
+
+void FrontGraphicsHolder::addChallengeIndicatorForHud(const std::shared_ptr<ChallengeIndicator>& icon) {
+    if (icon) _hudChallengeIndicators.push_back(icon);
+}

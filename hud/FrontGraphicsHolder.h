@@ -7,9 +7,11 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <vector>
 
 class Actor;
 class Bullet;
+class ChallengeIndicator;
 class GraphicItem;
 
 // The front effects layer of a hunt, one per hunt scene: hit effects, sparkles, splinters.
@@ -36,11 +38,15 @@ public:
     virtual void addFrontUIItem(const std::shared_ptr<engine::Node>& item);
     // Kind 1 or 2: the small splash of a spawn hole that bubbles.
     virtual void addZombieSpawnAreaSplashToPoint(const engine::Vec2& position, int kind);
+    // Icons that earned a challenge point and fly to the HUD's challenge bar; the controls take them from the list.
+    void addChallengeIndicatorForHud(const std::shared_ptr<ChallengeIndicator>& icon);
+    std::vector<std::shared_ptr<ChallengeIndicator>>& hudChallengeIndicators() { return _hudChallengeIndicators; }
 
     b2World* world() const { return _world; }
     std::string typeName() const override { return "FrontGraphicsHolder"; }
 
 protected:
     b2World* _world = nullptr;
+    std::vector<std::shared_ptr<ChallengeIndicator>> _hudChallengeIndicators;
     static std::shared_ptr<FrontGraphicsHolder> _sharedHolder;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/CallbackRegistry.h"
 #include "platform/Env.h"
 #include "platform/JNI.h"
 
+#include <functional>
 #include <string>
 
 // The calling pattern shared by the bridge calls: call on the activity, log and clear a pending
@@ -39,6 +41,19 @@ std::string callString(jmethodID method, const char* exceptionFormat, const char
         return std::string();
     }
     return jstringToString(Env::jni, result, true);
+}
+
+// A call that hands Java a callback for its answer: registered here and passed as the last argument. False when
+// the call cannot be made or throws; the callback is then dropped and the caller answers the failure itself.
+template <class Sig, class... Args>
+bool callWithCallback(jmethodID method, const char* exceptionFormat, const char* name,
+                      const std::function<Sig>& answer, Args... args) {
+    if (!canCall(name, method)) return false;
+    const jlong callback = CallbackRegistry::add(answer);
+    Env::jni->CallVoidMethod(Env::activity, method, args..., callback);
+    if (!checkException(exceptionFormat, name)) return true;
+    CallbackRegistry::remove(callback);
+    return false;
 }
 
 } // namespace JNI

@@ -1,10 +1,8 @@
 #include "platform/JNISavedDictionaries.h"
 
 #include "engine/base/GameThread.h"
-#include "platform/CallbackRegistry.h"
-#include "platform/Env.h"
 #include "platform/GNLOG.h"
-#include "platform/JNI.h"
+#include "platform/JNICall.h"
 
 namespace JNI {
 
@@ -14,18 +12,12 @@ void preloadDictionary(const std::string& name, const DictionaryAnswer& answer) 
     const auto answerFailure = [answer] {
         if (answer) engine::GameThread::post([answer] { answer(false, std::string()); });
     };
-    if (!canCall("preloadDictionary", Env::mid_preloadDictionary)) {
-        answerFailure();
-        return;
-    }
-    jlong callback = CallbackRegistry::add(answer);
+    if (!canCall("preloadDictionary", Env::mid_preloadDictionary)) return answerFailure();
     JString jname(name);
-    Env::jni->CallVoidMethod(Env::activity, Env::mid_preloadDictionary, jname.str, callback);
-    Env::jni->DeleteLocalRef(jname.str);
-    if (checkException("JNI Exception detected in %s", "preloadDictionary")) {
-        CallbackRegistry::remove(callback);
+    if (!callWithCallback(Env::mid_preloadDictionary, "JNI Exception detected in %s", "preloadDictionary", answer,
+                          jname.str))
         answerFailure();
-    }
+    Env::jni->DeleteLocalRef(jname.str);
 }
 
 void saveDictionary(const std::string& name, const char* text) {
@@ -34,10 +26,9 @@ void saveDictionary(const std::string& name, const char* text) {
     if (!canCall("saveDictionary", Env::mid_saveDictionary)) return;
     JString jname(name);
     JString jtext(text ? text : "");
-    Env::jni->CallVoidMethod(Env::activity, Env::mid_saveDictionary, jname.str, jtext.str);
+    callVoid(Env::mid_saveDictionary, "%s: JNI Exception detected", "saveDictionary", jname.str, jtext.str);
     Env::jni->DeleteLocalRef(jname.str);
     Env::jni->DeleteLocalRef(jtext.str);
-    checkException("%s: JNI Exception detected", "saveDictionary");
 }
 
 void deleteDictionary(const std::string& name) {
@@ -45,9 +36,8 @@ void deleteDictionary(const std::string& name) {
     GNLOG::LOG("JNI:deleteDictionary - %s", name.c_str());
     if (!canCall("deleteDictionary", Env::mid_deleteDictionary)) return;
     JString jname(name);
-    Env::jni->CallVoidMethod(Env::activity, Env::mid_deleteDictionary, jname.str);
+    callVoid(Env::mid_deleteDictionary, "%s: JNI Exception detected", "deleteDictionary", jname.str);
     Env::jni->DeleteLocalRef(jname.str);
-    checkException("%s: JNI Exception detected", "deleteDictionary");
 }
 
 } // namespace JNI

@@ -1,14 +1,14 @@
 #include "platform/JNISavedGames.h"
 
 #include "engine/base/GameThread.h"
-#include "platform/CallbackRegistry.h"
-#include "platform/Env.h"
 #include "platform/GNLOG.h"
-#include "platform/JNI.h"
+#include "platform/JNICall.h"
 
 namespace JNI {
 
 namespace {
+
+const char* const exceptionFormat = "JNI Exception detected in %s";
 
 // A request Java never got, or that threw, still answers (as a failure, on the game thread): the cloud wrapper
 // allows one operation at a time and would otherwise wait for this one for the rest of the run.
@@ -26,15 +26,11 @@ void loadSnapshot(bool firstFlag, const std::string& name, bool secondFlag, cons
     initFirst();
     GNLOG::LOG("JNI::loadSnapshot(\"%s\")", name.c_str());
     if (!canCall("loadSnapshot", Env::mid_loadSnapshot)) return postSnapshotFailure(answer);
-    jlong callback = CallbackRegistry::add(answer);
     JString jname(name);
-    Env::jni->CallVoidMethod(Env::activity, Env::mid_loadSnapshot, static_cast<jboolean>(firstFlag), jname.str,
-                             static_cast<jboolean>(secondFlag), callback);
-    Env::jni->DeleteLocalRef(jname.str);
-    if (checkException("JNI Exception detected in %s", "loadSnapshot")) {
-        CallbackRegistry::remove(callback);
+    if (!callWithCallback(Env::mid_loadSnapshot, exceptionFormat, "loadSnapshot", answer,
+                          static_cast<jboolean>(firstFlag), jname.str, static_cast<jboolean>(secondFlag)))
         postSnapshotFailure(answer);
-    }
+    Env::jni->DeleteLocalRef(jname.str);
 }
 
 void saveSnapshot(const std::string& name, const unsigned char* bytes, int byteCount, bool flag, int64_t progressValue,
@@ -43,41 +39,32 @@ void saveSnapshot(const std::string& name, const unsigned char* bytes, int byteC
     GNLOG::LOG("JNI::saveSnapshot(\"%s\")", name.c_str());
     if (!canCall("saveSnapshot", Env::mid_saveSnapshot)) return postFailure(answer);
     if (byteCount < 0 || (byteCount > 0 && !bytes)) byteCount = 0;
-    jlong callback = CallbackRegistry::add(answer);
     jbyteArray array = Env::jni->NewByteArray(byteCount);
     if (!array) {
-        checkException("JNI Exception detected in %s", "saveSnapshot");
-        CallbackRegistry::remove(callback);
+        checkException(exceptionFormat, "saveSnapshot");
         return postFailure(answer);
     }
     if (byteCount > 0) Env::jni->SetByteArrayRegion(array, 0, byteCount, reinterpret_cast<const jbyte*>(bytes));
     JString jname(name);
     JString jdesc("desc");
-    Env::jni->CallVoidMethod(Env::activity, Env::mid_saveSnapshot, jname.str, jdesc.str,
-                             static_cast<jlong>(progressValue), static_cast<jlong>(playedTime), array,
-                             static_cast<jboolean>(flag), callback);
+    if (!callWithCallback(Env::mid_saveSnapshot, exceptionFormat, "saveSnapshot", answer, jname.str, jdesc.str,
+                          static_cast<jlong>(progressValue), static_cast<jlong>(playedTime), array,
+                          static_cast<jboolean>(flag)))
+        postFailure(answer);
     Env::jni->DeleteLocalRef(array);
-    const bool threw = checkException("JNI Exception detected in %s", "saveSnapshot");
     Env::jni->DeleteLocalRef(jname.str);
     Env::jni->DeleteLocalRef(jdesc.str);
-    if (threw) {
-        CallbackRegistry::remove(callback);
-        postFailure(answer);
-    }
 }
 
 void deleteSnapshot(const std::string& name, bool flag, const SuccessAnswer& answer) {
     initFirst();
     GNLOG::LOG("JNI::deleteSnapshot(\"%s\")", name.c_str());
     if (!canCall("deleteSnapshot", Env::mid_deleteSnapshot)) return postFailure(answer);
-    jlong callback = CallbackRegistry::add(answer);
     JString jname(name);
-    Env::jni->CallVoidMethod(Env::activity, Env::mid_deleteSnapshot, jname.str, static_cast<jboolean>(flag), callback);
-    Env::jni->DeleteLocalRef(jname.str);
-    if (checkException("JNI Exception detected in %s", "deleteSnapshot")) {
-        CallbackRegistry::remove(callback);
+    if (!callWithCallback(Env::mid_deleteSnapshot, exceptionFormat, "deleteSnapshot", answer, jname.str,
+                          static_cast<jboolean>(flag)))
         postFailure(answer);
-    }
+    Env::jni->DeleteLocalRef(jname.str);
 }
 
 } // namespace JNI

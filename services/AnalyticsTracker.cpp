@@ -44,8 +44,8 @@ AnalyticsTracker::~AnalyticsTracker() {
 
 void AnalyticsTracker::_construct() {
     _limits = std::make_unique<EventLogLimits>();
-    _locationData = gn::SaveLoadWrapper::loadDictionary("apsjpadu0989");
-    _versionCache = gn::SaveLoadWrapper::loadDictionary("aoisdsajio12");
+    _locationData = gn::SaveLoadWrapper::loadDictionary(kLocationSaveKey);
+    _versionCache = gn::SaveLoadWrapper::loadDictionary(kVersionCacheSaveKey);
     versionCheck();
     GDPRHelper::instance().run();
     getAnalyticsLimitSet();

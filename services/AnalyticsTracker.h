@@ -23,10 +23,13 @@ public:
     static constexpr const char* kEventLogService = "eventLog";
     static constexpr const char* kFileStoreService = "fileStore";
     static constexpr const char* kGeolocationService = "geolocation";
+    // Save keys of the stored location and of the version check's cache (persisted names: never change them).
+    static constexpr const char* kLocationSaveKey = "apsjpadu0989";
+    static constexpr const char* kVersionCacheSaveKey = "aoisdsajio12";
     // Resends of a request that fails while it could be sent; after them it waits for the network to return.
     static constexpr int kMaxResends = 3;
     // Held requests a drain hands on per frame (all queues together); the rest follow in the next frames.
-    static constexpr int kDrainPerFrame = 200;
+    static constexpr int kDrainPerFrame = 128;
 
     // Held requests of one priority, oldest first.
     class RequestQueue {

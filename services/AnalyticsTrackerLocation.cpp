@@ -56,7 +56,7 @@ void AnalyticsTracker::parseResponseOnLocationRequestTag(std::string body) {
     if (!country.isNull()) _locationData["country"] = country;
     long long now = static_cast<int32_t>(nowInWholeSeconds());
     _locationData["time"] = engine::Value(std::to_string(now + kLocationLifetime));
-    gn::SaveLoadWrapper::writeDictionary(_locationData, "apsjpadu0989", false);
+    gn::SaveLoadWrapper::writeDictionary(_locationData, kLocationSaveKey, false);
     FirebaseAnalyticsHelper::sharedHelper()->setUserPropertyCountry(getResponseValue("country"));
     _replaceLocationRequest(nullptr);
     purgeRequests(_highPriorityRequests, true);

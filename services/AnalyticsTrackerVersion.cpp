@@ -45,7 +45,7 @@ void AnalyticsTracker::countVersionCheck() {
         ++_versionCheckCount;
     _versionCache["version_cache_count"] = engine::Value(std::to_string(_versionCheckCount));
     _versionCache["update_suggest_interval"] = engine::Value(std::to_string(_updateSuggestInterval));
-    gn::SaveLoadWrapper::writeDictionary(_versionCache, "aoisdsajio12", true);
+    gn::SaveLoadWrapper::writeDictionary(_versionCache, kVersionCacheSaveKey, true);
 }
 
 void AnalyticsTracker::getGameVersion() {

@@ -6,6 +6,7 @@
 #include "platform/JNIDevice.h"
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
+#include "state/SaveFieldKeys.h"
 #include "state/SaveGroupKeys.h"
 
 #include <cerrno>
@@ -16,7 +17,6 @@ namespace {
 
 const char* const kMachinesKey = "kdmmvnntsi";
 const char* const kAchievementsKey = "jfjdhn3gmpxc";
-const char* const kMetaKey = "jjjfurhsnn";
 
 // A decimal integer from the leading digits of a text; 0 when it has none.
 int leadingNumber(const std::string& part) {
@@ -90,9 +90,10 @@ constexpr int64_t kMaxAmount = INT32_MAX;
 constexpr int64_t kMaxTime = int64_t(1) << 40; // trusted seconds, far beyond any real date
 
 std::string checkGeneral(const engine::ValueMap& g) {
-    for (const char* key : {"jgeuufjbn1", "jgeuufjbn2", "jgeuufjbn5", "jgeuufjbn6", "jgeuufjbn7", "gndjeud511"})
+    for (const char* key :
+         {kCashKey, kPremiumCurrencyKey, kMachinePart1Key, kMachinePart2Key, kMachinePart3Key, kRankScoreKey})
         if (std::string p = checkWhole(g, key, 0, kMaxAmount, "general"); !p.empty()) return p;
-    if (std::string p = checkWhole(g, "gndjeud5", 1, 82, "general"); !p.empty()) return p;
+    if (std::string p = checkWhole(g, kPlayerLevelKey, 1, kTopPlayerLevel, "general"); !p.empty()) return p;
     for (const char* key : {"gndjeud3", "gndjeud2", "gndjeud30", "gndjeud6"})
         if (std::string p = checkWhole(g, key, 0, INT64_MAX, "general"); !p.empty()) return p;
     for (const char* key : {"gndjeud36", "gndjeud38", "gndjeud44", "gndjeud46", "gndjeud50"})
@@ -101,8 +102,8 @@ std::string checkGeneral(const engine::ValueMap& g) {
 }
 
 std::string checkMisc(const engine::ValueMap& m) {
-    if (std::string p = checkWhole(m, "gkmnff6", 0, kMaxAmount, "misc"); !p.empty()) return p;
-    return checkWhole(m, "gkmnff12", 0, INT64_MAX, "misc");
+    if (std::string p = checkWhole(m, kMinutesPlayedKey, 0, kMaxAmount, "misc"); !p.empty()) return p;
+    return checkWhole(m, kSecondsPlayedKey, 0, INT64_MAX, "misc");
 }
 
 std::string checkChallenge(const engine::ValueMap& c) {
@@ -158,7 +159,7 @@ const engine::ValueMap* mapAt(const engine::ValueMap& image, const char* key) {
 std::string GameData::problemInProgressImage(const engine::ValueMap& image) {
     if (image.empty()) return "the image is empty";
     for (const char* key :
-         {kGeneralSaveKey, kMiscSaveKey, kKioskSaveKey, kTutorialsSaveKey, kCompetitionSaveKey, kAchievementsKey, kMetaKey})
+         {kGeneralSaveKey, kMiscSaveKey, kKioskSaveKey, kTutorialsSaveKey, kCompetitionSaveKey, kAchievementsKey, kCloudMetaKey})
         if (image.count(key) && image.at(key).kind() != Kind::Map) return std::string(key) + " is not a record";
     for (const char* key : {kEquipmentSaveKey, kAccessoriesSaveKey, kDroidsSaveKey, kMachinesKey})
         if (std::string p = checkList(image, key); !p.empty()) return p;
@@ -170,10 +171,10 @@ std::string GameData::problemInProgressImage(const engine::ValueMap& image) {
         if (std::string p = checkMisc(*misc); !p.empty()) return p;
     if (const engine::ValueMap* competition = mapAt(image, kCompetitionSaveKey))
         if (std::string p = checkCompetition(*competition); !p.empty()) return p;
-    if (const engine::ValueMap* meta = mapAt(image, kMetaKey)) {
-        for (const char* key : {"jgnndjs1", "jgnndjs3"})
+    if (const engine::ValueMap* meta = mapAt(image, kCloudMetaKey)) {
+        for (const char* key : {"jgnndjs1", kCloudDeviceIdKey})
             if (std::string p = checkKind(*meta, key, Kind::String, "meta"); !p.empty()) return p;
-        if (std::string p = checkWhole(*meta, "jgnndjs4", 0, kMaxAmount, "meta"); !p.empty()) return p;
+        if (std::string p = checkWhole(*meta, kCloudVersionKey, 0, kMaxAmount, "meta"); !p.empty()) return p;
     }
     return "";
 }
@@ -190,16 +191,16 @@ engine::ValueMap GameData::getGameProgressDictionary() {
     image[kMachinesKey] = engine::Value(createMachineDataArray());
     image[kCompetitionSaveKey] = engine::Value(createCompetitionDataDictionary());
     image[kAchievementsKey] = engine::Value(GameCenterHelper::sharedHelper()->getAchievementProgressDataDictionary());
-    image[kMetaKey] = engine::Value(createMetaData());
+    image[kCloudMetaKey] = engine::Value(createMetaData());
     return image;
 }
 
 engine::ValueMap GameData::createMetaData() {
     engine::ValueMap meta;
     meta["jgnndjs1"] = engine::Value(HardwareDetection::currentDevice());
-    meta["jgnndjs2"] = engine::Value(TimerController::currentTimeStamp());
-    meta["jgnndjs3"] = engine::Value(currentDeviceId());
-    meta["jgnndjs4"] = engine::Value(currentGameVersionInteger(""));
+    meta[kCloudTimeStampKey] = engine::Value(TimerController::currentTimeStamp());
+    meta[kCloudDeviceIdKey] = engine::Value(currentDeviceId());
+    meta[kCloudVersionKey] = engine::Value(currentGameVersionInteger(""));
     return meta;
 }
 

@@ -15,6 +15,8 @@
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
 #include "state/GameDataValues.h"
+#include "state/SaveFieldKeys.h"
+#include "state/SaveGroupKeys.h"
 
 #include <cmath>
 
@@ -315,39 +317,39 @@ void CloudUtil::updateAlertViews() {
 
 int CloudUtil::playerLevelFromDictionary(const engine::ValueMap& image) {
     int level = 1;
-    return intAt(image, "dkkkvdnhgjtd", "gndjeud5", level) ? level : 1;
+    return intAt(image, kGeneralSaveKey, kPlayerLevelKey, level) ? level : 1;
 }
 
 int CloudUtil::playerPlutonimFromDictionary(const engine::ValueMap& image) {
     int amount = 1;
-    return intAt(image, "dkkkvdnhgjtd", "jgeuufjbn2", amount) ? amount : 1;
+    return intAt(image, kGeneralSaveKey, kPremiumCurrencyKey, amount) ? amount : 1;
 }
 
 int CloudUtil::timePlayedFromDictionary(const engine::ValueMap& image) {
     int minutes = 1;
-    if (!intAt(image, "kfkjbnn44gfkj", "gkmnff6", minutes)) return 1;
+    if (!intAt(image, kMiscSaveKey, kMinutesPlayedKey, minutes)) return 1;
     return minutes < 2 ? 1 : minutes;
 }
 
 int64_t CloudUtil::secondsPlayedFromDictionary(const engine::ValueMap& image) {
-    const engine::ValueMap* misc = group(image, "kfkjbnn44gfkj");
+    const engine::ValueMap* misc = group(image, kMiscSaveKey);
     int64_t seconds = 0;
-    return misc && GameDataValues::readLong(*misc, "gkmnff12", seconds) ? seconds : 0;
+    return misc && GameDataValues::readLong(*misc, kSecondsPlayedKey, seconds) ? seconds : 0;
 }
 
 double CloudUtil::timeStampFromDictionary(const engine::ValueMap& image) {
-    const engine::ValueMap* meta = group(image, "jjjfurhsnn");
+    const engine::ValueMap* meta = group(image, kCloudMetaKey);
     double stamp = -1;
-    return meta && GameDataValues::readDouble(*meta, "jgnndjs2", stamp) ? stamp : -1;
+    return meta && GameDataValues::readDouble(*meta, kCloudTimeStampKey, stamp) ? stamp : -1;
 }
 
 std::string CloudUtil::deviceIdFromDictionary(const engine::ValueMap& image) {
-    const engine::ValueMap* meta = group(image, "jjjfurhsnn");
+    const engine::ValueMap* meta = group(image, kCloudMetaKey);
     std::string id;
-    return meta && GameDataValues::readString(*meta, "jgnndjs3", id) ? id : "";
+    return meta && GameDataValues::readString(*meta, kCloudDeviceIdKey, id) ? id : "";
 }
 
 int CloudUtil::saveVersionFromDictionary(const engine::ValueMap& image) {
     int version = 103;
-    return intAt(image, "jjjfurhsnn", "jgnndjs4", version) ? version : 103;
+    return intAt(image, kCloudMetaKey, kCloudVersionKey, version) ? version : 103;
 }

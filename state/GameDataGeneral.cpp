@@ -5,6 +5,7 @@
 #include "state/GameData.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataValues.h"
+#include "state/SaveFieldKeys.h"
 #include "state/SaveGroupKeys.h"
 #include "state/SavedValueReport.h"
 
@@ -16,11 +17,9 @@ using namespace GameDataValues;
 
 namespace {
 
-constexpr int kTopPlayerLevel = 82;
-
 // Written locally and to the cloud image, but left out of the plain serialisation.
-const char* const kCurrencyAndLevelKeys[] = {"jgeuufjbn1", "jgeuufjbn2", "jgeuufjbn5", "jgeuufjbn6",
-                                             "jgeuufjbn7", "gndjeud5",   "gndjeud511"};
+const char* const kCurrencyAndLevelKeys[] = {kCashKey,         kPremiumCurrencyKey, kMachinePart1Key, kMachinePart2Key,
+                                             kMachinePart3Key, kPlayerLevelKey,     kRankScoreKey};
 
 bool isCurrencyOrLevelKey(const std::string& key) {
     for (const char* k : kCurrencyAndLevelKeys)
@@ -48,13 +47,13 @@ struct DoubleField {
 
 std::vector<IntField> intFields(GameDataForGeneralInfo& g) {
     std::vector<IntField> fields = {
-        {"jgeuufjbn1", &g.cashAmount, 50, false, 0},
-        {"jgeuufjbn2", &g.premiumCurrencyAmount, 10, false, 0},
-        {"jgeuufjbn5", &g.machinePart1Amount, 0, false},
-        {"jgeuufjbn6", &g.machinePart2Amount, 0, false},
-        {"jgeuufjbn7", &g.machinePart3Amount, 0, false},
-        {"gndjeud5", &g.playerLevel, 1, true, 1, kTopPlayerLevel},
-        {"gndjeud511", &g.rankScore, 0, true},
+        {kCashKey, &g.cashAmount, 50, false, 0},
+        {kPremiumCurrencyKey, &g.premiumCurrencyAmount, 10, false, 0},
+        {kMachinePart1Key, &g.machinePart1Amount, 0, false},
+        {kMachinePart2Key, &g.machinePart2Amount, 0, false},
+        {kMachinePart3Key, &g.machinePart3Amount, 0, false},
+        {kPlayerLevelKey, &g.playerLevel, 1, true, 1, kTopPlayerLevel},
+        {kRankScoreKey, &g.rankScore, 0, true},
         {"gndjeud8", &g.zombieCountForPremiumCurrency, 0, true},
         {"gndjeud9", &g.premiumCurrencyFromZombies, 0, true},
         {"gndjeud29", &g.premiumCurrencyFromLevelups, 0, true},
@@ -209,13 +208,13 @@ void GameData::saveGeneralData() {
     if (!_maySave("general", kGeneralSaveKey)) return;
     engine::ValueMap d = createGeneralDataDictionary(false);
     d["gdpropen"] = _gdprCached;
-    d["gndjeud5"] = g.playerLevel;
-    d["gndjeud511"] = g.rankScore;
-    d["jgeuufjbn1"] = g.cashAmount;
-    d["jgeuufjbn2"] = g.premiumCurrencyAmount;
-    d["jgeuufjbn5"] = g.machinePart1Amount;
-    d["jgeuufjbn6"] = g.machinePart2Amount;
-    d["jgeuufjbn7"] = g.machinePart3Amount;
+    d[kPlayerLevelKey] = g.playerLevel;
+    d[kRankScoreKey] = g.rankScore;
+    d[kCashKey] = g.cashAmount;
+    d[kPremiumCurrencyKey] = g.premiumCurrencyAmount;
+    d[kMachinePart1Key] = g.machinePart1Amount;
+    d[kMachinePart2Key] = g.machinePart2Amount;
+    d[kMachinePart3Key] = g.machinePart3Amount;
     gn::SaveLoadWrapper::writeDictionary(std::move(d), kGeneralSaveKey, true);
 }
 

@@ -7,6 +7,7 @@
 #include "state/GameData.h"
 #include "state/GameDataForMiscData.h"
 #include "state/GameDataValues.h"
+#include "state/SaveFieldKeys.h"
 #include "state/SaveGroupKeys.h"
 
 #include <algorithm>
@@ -83,17 +84,17 @@ void GameData::updateMiscDataWithDictionary(const engine::ValueMap& d) {
     m.selectedShipId = accessory("gkmnff11");
 
     // Played time is never negative.
-    m.minutesPlayed = number(d, "gkmnff6", 0, 0);
+    m.minutesPlayed = number(d, kMinutesPlayedKey, 0, 0);
     m.armorShotCount = number(d, "gkmnff10", 0);
     m.plutoniumZombieCountdown = number(d, "gkmnff13", 0);
     m.lastFreeZombieId = number(d, "gkmnff17", 0);
     m.reservedLevel = number(d, "gkmnff16", 6);
 
-    if (!readLong(d, "gkmnff12", m.secondsPlayed)) m.secondsPlayed = int64_t(m.minutesPlayed) * 60;
+    if (!readLong(d, kSecondsPlayedKey, m.secondsPlayed)) m.secondsPlayed = int64_t(m.minutesPlayed) * 60;
     if (!readLong(d, "gkmnff23", m.creationTime)) m.creationTime = 0;
     for (int64_t* seconds : {&m.secondsPlayed, &m.creationTime}) {
         if (*seconds >= 0) continue;
-        SavedValueReport::outOfRange(seconds == &m.secondsPlayed ? "gkmnff12" : "gkmnff23");
+        SavedValueReport::outOfRange(seconds == &m.secondsPlayed ? kSecondsPlayedKey : "gkmnff23");
         *seconds = 0;
     }
     // A first start in the future (a clock set back since) is taken as now.
@@ -140,7 +141,7 @@ engine::ValueMap GameData::createMiscDataDictionary() {
     d["gkmnff13"] = m.plutoniumZombieCountdown;
     d["gkmnff16"] = m.reservedLevel;
     d["gkmnff17"] = m.lastFreeZombieId;
-    d["gkmnff6"] = m.minutesPlayed;
+    d[kMinutesPlayedKey] = m.minutesPlayed;
     d["gkmnff14"] = m.reservedRatio1;
     d["gkmnff15"] = m.reservedRatio2;
     d["gkmnff18"] = m.freeZombiesPending;
@@ -148,7 +149,7 @@ engine::ValueMap GameData::createMiscDataDictionary() {
     d["gkmnff20"] = m.reservedFlag2;
     d["gkmnff21"] = m.bundleSaleHighlighted;
     d["gkmnff22"] = m.bundleGiftReceived;
-    d["gkmnff12"] = longValue(m.secondsPlayed);
+    d[kSecondsPlayedKey] = longValue(m.secondsPlayed);
     d["gkmnff23"] = longValue(m.creationTime);
     return d;
 }

@@ -24,7 +24,9 @@ SavedValueReport::SavedValueReport(std::string group, std::string key)
 
 SavedValueReport::~SavedValueReport() {
     _current = _outer;
-    if (_outer) {
+    // The reader of a group inside its own load adds to the load's report; another group (the level that the
+    // droids' reader asks for) is told on its own.
+    if (_outer && _outer->_key == _key) {
         for (const std::string& key : _wrongKinds)
             _note(&SavedValueReport::_wrongKinds, key);
         for (const std::string& key : _outOfRange)

@@ -5,8 +5,8 @@
 
 // Gathers, while one saved group is parsed, the keys whose stored values had a kind their field does not take
 // or lay outside the field's range, and logs them in one line when it ends (each key once). The readers of
-// GameDataValues report into the innermost live report; one made while another lives adds to it, so a group
-// read as part of a larger load is logged with it. Game thread only.
+// GameDataValues report into the innermost live report; one made while another of the same key lives adds to it
+// (the reader inside its group's load), one of another group is logged on its own. Game thread only.
 class SavedValueReport {
 public:
     // `group` names the group for the log ("misc"), `key` its save key.

@@ -1,25 +1,821 @@
 #include "weapons/Bullet.h"
 
+#include "actors/Actor.h"
+#include "actors/Humanoid.h"
+#include "app/Allocators.h"
+#include "app/DebugVariables.h"
+#include "app/DravikMathUtil.h"
+#include "app/FPSManager.h"
+#include "app/GNUtils.h"
+#include "app/GameState.h"
+#include "app/SoundPlayer.h"
+#include "content/ItemsInfo.h"
+#include "engine/actions/Actions.h"
+#include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
+#include "levels/LevelInfo.h"
+#include "weapons/RopeDrawData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kMaxFramesAlive = 1000;
+// A tesla trap's shot flies at this speed (m/s) instead of the gun's.
+constexpr float kTeslaTrapShotSpeed = 20;
+constexpr float kUnderwaterDartFactor = 0.75f;
+// Below the water line the tint reaches this colour over this depth (px).
+const engine::Color3B kUnderwaterColour(205, 220, 255);
+constexpr float kTintDepthPx = 70;
+// Bodies: harpoons' main box, half sizes and centre (m); the mass of a harpoon.
+constexpr float kHarpoonHalfLength = 0.8125f;
+constexpr float kHarpoonHalfThickness = 0.0625f;
+constexpr float kHarpoonCentreX = -0.78125f;
+constexpr float kHeavyHarpoonMass = 1.0f;
+constexpr float kLightHarpoonMass = 0.75f;
+constexpr float kDefaultDensity = 0.02f;
+constexpr float kBulletFriction = 0.8f;
+// Life limits: slow speeds (m/s), slow frames in a row and frames alive after which a shot hits by itself.
+constexpr float kHeavySlowSpeed = 2.0f;
+constexpr float kSlowSpeed = 1.5f;
+constexpr float kHeavySlowFrames = 15;
+constexpr float kSlowFrames = 40;
+constexpr float kHeavyLifeFrames = 90;
+constexpr float kLifeFrames = 120;
+constexpr float kCityLifeFrames = 180;
+constexpr int kCityTheme = 3;
+// The life ratio fades by this much a frame.
+constexpr float kLifeRatioStep = 0.05f;
+constexpr float kBossWaterSlowdown = 0.7f;
+// Tesla: frames of growth, seconds between spark and lightning redraws, degrees the sprite turns a frame, the
+// bolt length of x scale 1 (px), frames a new target holds the chain.
+constexpr float kTeslaGrowFrames = 5;
+constexpr float kSparkSeconds = 0.03f;
+constexpr float kLightningSeconds = 0.05f;
+constexpr float kTeslaTurnDegrees = 10;
+constexpr float kBoltLengthPx = 200;
+constexpr float kChainHoldFrames = 10;
+constexpr int kSparkCount = 4;
+// Bounces below this speed (px/s) make the shot spent after the spent timer (frames).
+constexpr float kSpentBounceSpeedPx = 100;
+constexpr float kSpentTimerFrames = 2.9f;
+constexpr float kUnstuckFrames = 1.9f;
+constexpr float kSpriteStretchPerSpeed = 0.04f;
+// Rope bodies' linear damping under water (boss levels, others).
+constexpr float kRopeWaterDamping = 2.0f;
+constexpr float kRopeBossWaterDamping = 5.0f;
+
+// Made once: a frame change at every redraw allocates nothing.
+const std::string kShortLightning[5] = {"lighting_short_1.png", "lighting_short_2.png", "lighting_short_3.png",
+                                        "lighting_short_4.png", "lighting_short_5.png"};
+const std::string kLongLightning[5] = {"lighting_long_1.png", "lighting_long_2.png", "lighting_long_3.png",
+                                       "lighting_long_4.png", "lighting_long_5.png"};
+const std::string kNetFrames[7] = {"net_frame_0.png", "net_frame_1.png", "net_frame_2.png", "net_frame_3.png",
+                                   "net_frame_4.png", "net_frame_5.png", "net_frame_6.png"};
+
+float random01() {
+    return static_cast<float>(std::rand() / (RAND_MAX + 1.0));
+}
+
+float wrapAngle(float a) {
+    while (a > kPi)
+        a -= 2 * kPi;
+    while (a < -kPi)
+        a += 2 * kPi;
+    return a;
+}
+
+b2Vec2 direction(float radians) {
+    return b2Vec2(std::cos(radians), std::sin(radians));
+}
+
+void setVelocity(b2Body* body, const b2Vec2& v) {
+    if (!body || body->GetType() == b2_staticBody) return;
+    body->SetLinearVelocity(v);
+    if (v.x != 0.0f || v.y != 0.0f) body->SetAwake(true);
+}
+
+b2Fixture* addFixture(b2Body* body, const b2Shape& shape, float density, const CollisionFilter& filter) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = density;
+    def.friction = kBulletFriction;
+    def.restitution = 0;
+    def.filter.categoryBits = filter.categoryBits;
+    def.filter.maskBits = filter.maskBits;
+    return body->CreateFixture(&def);
+}
+
+b2Fixture* addCircle(b2Body* body, float radius, const CollisionFilter& filter) {
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    return addFixture(body, circle, kDefaultDensity, filter);
+}
+
+void showFrame(engine::Sprite* sprite, const std::string& name) {
+    if (sprite) sprite->setFrame(name);
+}
+
+// One quadratic bezier point.
+engine::Vec2 quadratic(const engine::Vec2& a, const engine::Vec2& c, const engine::Vec2& b, float t) {
+    const float u = 1 - t;
+    return a * (u * u) + c * (2 * u * t) + b * (t * t);
+}
+
+void placePiece(engine::Sprite& piece, const engine::Vec2& from, const engine::Vec2& to) {
+    const engine::Vec2 d = to - from;
+    piece.setPosition(from);
+    piece.setScaleX(std::sqrt(d.x * d.x + d.y * d.y));
+    piece.setRotation(std::atan2(d.y, d.x) * kRadiansToEngineDegrees);
+}
+
+} // namespace
+
+bool Bullet::isHarpoonKind(int weaponId) {
+    return weaponId == EquipmentIdHarpoon1 || weaponId == EquipmentIdHarpoon2 || weaponId == EquipmentIdHarpoon3 ||
+           weaponId == EquipmentIdDefaultHarpoon || weaponId == EquipmentIdBossHarpoon;
+}
+
+std::shared_ptr<Bullet> Bullet::createWithWorld(b2World* world, int weaponId, float charge,
+                                                const engine::Vec2& position, float angle,
+                                                const std::shared_ptr<Actor>& shooter, bool levelHasWater,
+                                                float waterLine) {
+    auto bullet = gn_vantic_allocator<Bullet>::alloc();
+    if (!world || !bullet->initWithFrameName("empty.png")) return {};
+    // The handle goes into the body definition: Box2D takes user data only there.
+    BodyTable* table = BodyTable::ofWorld(world);
+    if (table) bullet->_bodyHandle = table->add(bullet);
+    if (!bullet->initWithWorld(world, weaponId, charge, position, angle, shooter, levelHasWater, waterLine)) {
+        bullet->removeBodies();
+        if (table) table->remove(bullet->_bodyHandle);
+        return {};
+    }
+    return bullet;
+}
+
+bool Bullet::init() {
+    if (!Sprite::init()) return false;
+    setAnchorPoint(engine::Vec2(0, 0));
+    _unitValue = _teslaChargeFactor = 1;
+    _damage = 1;
+    _stretchWithSpeed = true;
+    _spent = false;
+    _framesAlive = 0;
+    _linkedActors.clear();
+    _electrocuteTargets.clear();
+    _ropeDrawData.clear();
+    _piecesPerSegment = 4;
+    _lightningContainer = GNUtils::createSprite("empty.png");
+    _sparkContainer = GNUtils::createSprite("empty.png");
+    if (!_lightningContainer || !_sparkContainer) return false;
+    _lightningContainer->setAnchorPoint(engine::Vec2(0, 0));
+    _sparkContainer->setAnchorPoint(engine::Vec2(0, 0));
+    addChild(_lightningContainer);
+    addChild(_sparkContainer, -1);
+    scheduleFrameUpdate();
+    return true;
+}
+
+bool Bullet::initWithWorld(b2World* world, int weaponId, float charge, const engine::Vec2& position, float angle,
+                           const std::shared_ptr<Actor>& shooter, bool levelHasWater, float waterLine) {
+    if (!world) return false;
+    if (weaponId == kTeslaTrapShot) {
+        weaponId = EquipmentIdTeslaGun;
+        _fromTeslaTrap = true;
+    }
+    _weaponId = weaponId;
+    _world = world;
+    _levelHasWater = levelHasWater;
+    _waterLine = waterLine;
+    _launchAngle = angle;
+
+    const auto info = ItemsInfo::weaponInfoById(static_cast<EquipmentIds>(weaponId), false);
+    float speed = _fromTeslaTrap ? kTeslaTrapShotSpeed : info->speed;
+    _damage = info->secondValue;
+    _stretchWithSpeed = info->stretch;
+    _net = info->isNet;
+    _unitValue = info->furtherValue1;
+    _scaleStart = _scaleEnd = 1;
+    _bulletSprite = GNUtils::createSprite(info->bulletFrame);
+    if (!_bulletSprite) return false;
+    GNUtils::setCascadeColorEnabledForAllChildren(_bulletSprite, true);
+    addChild(_bulletSprite);
+    if (shooter) {
+        if (Humanoid* humanoid = shooter->asHumanoid()) _shooter = std::shared_ptr<Humanoid>(shooter, humanoid);
+    }
+    if (weaponId == EquipmentIdFreezerGun) {
+        _homingLight = GNUtils::createSprite("freezer_arrow_light.png");
+        if (_homingLight) {
+            _homingLight->setAnchorPoint(engine::Vec2(0, 0));
+            _bulletSprite->addChild(_homingLight.get());
+        }
+    }
+    if (_net) _netHitsLeft = 3;
+    const bool tranquilizer = weaponId == EquipmentIdTranquilizer || weaponId == EquipmentIdBossTranquilizer;
+    if (tranquilizer && levelHasWater && position.y < waterLine) speed *= kUnderwaterDartFactor;
+    _launchSpeed = speed;
+    if (auto level = LevelInfo::levelInfoForLevelNumber(
+            static_cast<LevelNumbers>(GameState::sharedState()->currentLevelNumber))) {
+        _bossLevel = level->bossLevel != 0;
+    }
+
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.bullet = true;
+    def.position = Box2dHelper::toMeters(position);
+    def.angle = -angle;
+    def.linearVelocity = speed * direction(angle);
+    def.userData.pointer = _bodyHandle.bits();
+    _body = world->CreateBody(&def);
+    _harpoonKind = isHarpoonKind(weaponId);
+    if (_harpoonKind) {
+        b2PolygonShape box;
+        Box2dHelper::setAsBox(box, kHarpoonHalfLength, kHarpoonHalfThickness, b2Vec2(kHarpoonCentreX, 0), 0);
+        _mainFixture = addFixture(_body, box, kDefaultDensity, CollisionFilters::bullet);
+        b2PolygonShape square;
+        Box2dHelper::setAsBox(square, kHarpoonHalfThickness, kHarpoonHalfThickness);
+        addFixture(_body, square, 1.0f, CollisionFilters::switchedOff);
+        const bool light = weaponId == EquipmentIdHarpoon3 || weaponId == EquipmentIdBossHarpoon;
+        Box2dHelper::changeBodyMass(_body, light ? kLightHarpoonMass : kHeavyHarpoonMass);
+    } else {
+        switch (weaponId) {
+        case EquipmentIdTranquilizer:
+        case EquipmentIdBossTranquilizer:
+            _mainFixture = addCircle(_body, 0.1f, CollisionFilters::bullet);
+            _body->SetGravityScale(weaponId == EquipmentIdTranquilizer ? 0.1f : 1.0f);
+            break;
+        case EquipmentIdNetGun:
+            _netFixtures[0] = _mainFixture = addCircle(_body, 0.3f, CollisionFilters::bullet);
+            _netFixtures[1] = addCircle(_body, 0.8f, CollisionFilters::netProjectileClosed);
+            _netFixtures[2] = addCircle(_body, 1.2f, CollisionFilters::netProjectileClosed);
+            _body->SetGravityScale(1.2f);
+            break;
+        case EquipmentIdBombGun:
+            _mainFixture = addCircle(_body, 0.3f, CollisionFilters::bombShell);
+            _body->SetAngularDamping(30);
+            break;
+        case EquipmentIdTeslaGun:
+            _mainFixture = addCircle(_body, 0.6f, CollisionFilters::bullet);
+            _body->SetFixedRotation(true);
+            _body->SetGravityScale(0);
+            _scaleStart = 0.3f;
+            _scaleEnd = 0.9f;
+            break;
+        default: // the freezer gun and anything unknown
+            _mainFixture = addCircle(_body, 0.1f, CollisionFilters::bullet);
+            _body->SetGravityScale(1.0f);
+            break;
+        }
+    }
+    Box2dHelper::ensurePositiveMass(_body);
+
+    _bulletSprite->setAnchorPoint(engine::Vec2(info->size1, info->size2));
+    if (_harpoonKind) {
+        _harpoon = ItemsInfo::harpoonInfoWithId(static_cast<EquipmentIds>(weaponId), 0, 0)->isHarpoon;
+        auto debug = DebugVariables::sharedVariables();
+        const float b = debug->harpoonValueBase;
+        const float e = debug->harpoonValuePowerFactor;
+        // std::round takes halves away from zero.
+        _damage = debug->harpoonValueRoundedSum ? std::round((b + e - 1) * charge) + 1 : b + std::round(e * charge);
+    }
+    if (weaponId == EquipmentIdBossTranquilizer || weaponId == EquipmentIdBossHarpoon) _damage = 1.0f;
+    _damageLeft = _damage;
+
+    setPosition(Box2dHelper::toPixels(_body->GetPosition()));
+    setRotation(_body->GetAngle() * kRadiansToEngineDegrees);
+    _lifeRatio = 1.0f;
+    setScale(_scaleStart);
+    return true;
+}
+
+b2Fixture* Bullet::mainFixture() const {
+    if (_mainFixture) return _mainFixture;
+    return _body ? _body->GetFixtureList() : nullptr;
+}
+
+// --- flight ---------------------------------------------------------------------------------------------------------
+
+void Bullet::updateInitialSpeed(float speed, float angle) {
+    _launchSpeed = speed;
+    _launchAngle = angle;
+    if (_body && _body->GetType() != b2_staticBody) _body->SetLinearVelocity(speed * direction(angle));
+}
+
+void Bullet::updateBulletWithChargeRatio(float charge) {
+    if (_weaponId != EquipmentIdTeslaGun || !_body) return;
+    float factor = 1.0f;
+    if (static_cast<double>(charge) < 0.2) {
+        factor = 0.56f;
+        _teslaChargeFactor = 0.93f;
+    } else if (static_cast<double>(charge) < 0.9) {
+        factor = 0.8f;
+        _teslaChargeFactor = 0.94f;
+    } else {
+        _teslaChargeFactor = 0.95f;
+    }
+    setVelocity(_body, factor * _body->GetLinearVelocity());
+}
+
+void Bullet::transformBullet() {
+    if (_stretchWithSpeed && _body && _bulletSprite) {
+        _bulletSprite->setScaleX(_body->GetLinearVelocity().Length() * kSpriteStretchPerSpeed);
+    }
+}
+
+void Bullet::updateHarpoonGravityScale() {
+    if (_body) _body->SetGravityScale(_gravityBase * _waterGravityFactor);
+}
+
+void Bullet::updatePropertiesWithLifeTimeRatio(float ratio) {
+    if (!_harpoonKind || !_body) return;
+    if (_spent) {
+        applySpentProperties();
+        return;
+    }
+    _body->SetAngularDamping(30 * ratio);
+    _gravityBase = 1 - ratio;
+    updateHarpoonGravityScale();
+    const b2Vec2 v = _body->GetLinearVelocity();
+    const float a = std::atan2(v.y, v.x);
+    const float d = wrapAngle(a - _body->GetAngle());
+    const b2Vec2 push = ((_launchSpeed - v.Length()) * 0.3f * ratio) * direction(a);
+    setVelocity(_body, v + push);
+    const float spin = d * 60 * ratio;
+    _body->SetAngularVelocity(spin);
+    if (spin != 0.0f) _body->SetAwake(true);
+}
+
+void Bullet::applySpentProperties() {
+    if (_spentPropertiesApplied) return;
+    _spentPropertiesApplied = true;
+    const bool light = _weaponId == EquipmentIdHarpoon3 || _weaponId == EquipmentIdBossHarpoon;
+    Box2dHelper::changeBodyMass(_body, light ? 0.1f : 0.2f);
+    if (light) _body->SetLinearDamping(0.75f);
+    _body->SetAngularDamping(3.0f);
+    if (!_linkedActors.empty()) {
+        _body->SetLinearDamping(3.0f);
+        _body->SetAngularDamping(4.0f);
+    }
+}
+
+void Bullet::bulletAdvanceFrame() {
+    if (!_net) return;
+    if (_netFrameStage == 0 && _netFrameTimer >= 6) {
+        _netFrameStage = 1;
+        showFrame(_bulletSprite.get(), kNetFrames[1]);
+        Box2dHelper::changeFixtureMaskBits(_netFixtures[0], 0);
+        Box2dHelper::changeFixtureMaskBits(_netFixtures[1], CollisionFilters::kBulletMask);
+    } else if (_netFrameStage == 1 && _netFrameTimer >= 12) {
+        _netFrameStage = 2;
+        showFrame(_bulletSprite.get(), kNetFrames[2]);
+        Box2dHelper::changeFixtureMaskBits(_netFixtures[1], 0);
+        Box2dHelper::changeFixtureMaskBits(_netFixtures[2], CollisionFilters::kBulletMask);
+    } else if (_netFrameStage >= 2 && _netFrameTimer >= 16) {
+        // Every fourth call from here on.
+        if (_netFrameStage % 4 == 2) {
+            showFrame(_bulletSprite.get(), kNetFrames[static_cast<int>(DravikMathUtil::randomNumberFrom(3, 6))]);
+        }
+        ++_netFrameStage;
+    }
+    _netFrameTimer += FPSManager::sharedManager()->FPSRatio();
+}
+
+// --- hits -----------------------------------------------------------------------------------------------------------
 
 void Bullet::bulletHit() {
-    hitDone = true;
-    Box2dHelper::changeBodyMaskBits(body, CollisionFilters::kSpentBulletMask);
+    const bool tranquilizer = _weaponId == EquipmentIdTranquilizer || _weaponId == EquipmentIdBossTranquilizer;
+    if (!_spent) {
+        if (tranquilizer) {
+            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_dartgun_generic_impact.aifc", 0.7f, position());
+        } else if (_weaponId != EquipmentIdFreezerGun) {
+            for (const auto& linked : _linkedActors) {
+                if (auto actor = linked.lock())
+                    actor->linkedEquipmentWasMadeIneffective(static_cast<EquipmentIds>(_weaponId));
+            }
+        }
+    }
+    _lifeRatio = 0;
+    updatePropertiesWithLifeTimeRatio(0);
+    makeBulletIneffective();
+    _spent = true;
+    if (_net) {
+        Box2dHelper::changeFixtureMaskBits(_netFixtures[0], CollisionFilters::kBulletMask);
+        Box2dHelper::changeFixtureMaskBits(_netFixtures[1], 0);
+        Box2dHelper::changeFixtureMaskBits(_netFixtures[2], 0);
+    }
+    _firstHitTime = _framesAlive;
 }
 
 void Bullet::bulletHitFirstObject() {
-    if (hitFirstObject) return;
-    hitFirstObject = true;
-    lifeTimeScaling = false;
+    if (_firstHitDone) return;
+    _firstHitDone = true;
+    _lifeRatio = 0;
+    updatePropertiesWithLifeTimeRatio(0);
 }
+
+void Bullet::bounceFromSurface() {
+    if (_spent || _spentTimerRunning) return;
+    _lifeRatio = 0;
+    updatePropertiesWithLifeTimeRatio(0);
+    if (_body && _body->GetLinearVelocity().Length() * kPixelsPerMeter < kSpentBounceSpeedPx) {
+        _spent = true;
+        _spentTimerRunning = true;
+        _spentTimer = kSpentTimerFrames;
+    }
+}
+
+void Bullet::makeBulletIneffective() {
+    Box2dHelper::changeFixtureMaskBits(mainFixture(), CollisionFilters::kSpentBulletMask);
+}
+
+void Bullet::stuckGentlyToActor() {
+    if (_body) {
+        _body->SetLinearVelocity(b2Vec2(0, 0));
+        _body->SetAngularVelocity(0);
+    }
+    _spent = true;
+    _stuckGently = true;
+    _stickJoint = nullptr;
+    _stickTimer = DravikMathUtil::randomNumberFrom(15, 50);
+}
+
+void Bullet::unstuckFromActor() {
+    _stuckGently = false;
+    if (_stickJoint && _world) _world->DestroyJoint(_stickJoint);
+    _stickJoint = nullptr;
+}
+
+void Bullet::harpoonStuck() {
+    if (!_stuckSprite) {
+        const auto info = ItemsInfo::weaponInfoById(static_cast<EquipmentIds>(_weaponId), false);
+        _stuckSprite = GNUtils::createSprite(info->stuckFrame);
+        if (_stuckSprite) {
+            _stuckSprite->setAnchorPoint(engine::Vec2(1, 0.5f));
+            addChild(_stuckSprite);
+        }
+    }
+    if (_stuckSprite) _stuckSprite->setVisible(true);
+    if (_bulletSprite) _bulletSprite->setVisible(false);
+    for (const auto& linked : _linkedActors) {
+        if (auto actor = linked.lock()) actor->wasStuckOnGroundWithHarpoon();
+    }
+}
+
+void Bullet::harpoonUnstuck() {
+    _unstuckTimer = kUnstuckFrames;
+}
+
+// --- tesla chain and homing -----------------------------------------------------------------------------------------
 
 void Bullet::addElectrocuteTarget(const std::shared_ptr<engine::Sprite>& target) {
     if (!target) return;
-    electrocuteTargets.push_back(target);
-    if (electrocuteTargets.size() == 1 && body) {
-        body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-        body->SetAngularVelocity(0.0f);
-        Box2dHelper::changeBodyMaskBits(body, 0);
+    if (_electrocuteTargets.empty()) {
+        _electrocuting = true;
+        if (_body) {
+            Box2dHelper::changeFixtureMaskBits(mainFixture(), 0);
+            _body->SetGravityScale(0);
+            _body->SetLinearVelocity(b2Vec2(0, 0));
+        }
+        if (_bulletSprite) _bulletSprite->run(engine::act::sineIn(engine::act::scaleTo(0.1f, 0)));
+        _electrocutedSomething = true;
     }
+    _electrocuteTargets.push_back(target);
+    _chainHoldTimer = kChainHoldFrames;
+}
+
+engine::Vec2 Bullet::lastElectrocuteTargetPosition() const {
+    for (auto it = _electrocuteTargets.rbegin(); it != _electrocuteTargets.rend(); ++it) {
+        if (auto target = it->lock()) return target->position();
+    }
+    return position();
+}
+
+void Bullet::electrocutingEnded() {
+    _electrocuting = false;
+    _electrocuteTargets.clear();
+    if (_lightningContainer) _lightningContainer->setVisible(false);
+}
+
+void Bullet::blinkHomingLight(bool on) {
+    if (!_homingLight) return;
+    if (!on) {
+        _homingLight->setVisible(false);
+        return;
+    }
+    --_homingLightBlinkCounter;
+    if (_homingLightBlinkCounter <= 1) {
+        _homingLight->setVisible(!_homingLight->isVisible());
+        _homingLightBlinkCounter = _homingLight->isVisible() ? 3 : 6;
+    }
+}
+
+// --- rope -----------------------------------------------------------------------------------------------------------
+
+void Bullet::configureRopeContainer(engine::Sprite* layer) {
+    if (!layer) return;
+    _ropeContainer = GNUtils::createSprite("empty.png");
+    if (!_ropeContainer) return;
+    _ropeContainer->setAnchorPoint(engine::Vec2(0, 0));
+    _ropeContainer->setVisible(false);
+    layer->addChild(_ropeContainer.get());
+}
+
+void Bullet::configureRopeWithTotalRopePieceCount(int count, float pieceLength) {
+    for (const auto& data : _ropeDrawData)
+        data->removeFromParent();
+    _ropeDrawData.clear();
+    _ropePieceCount = count;
+    _ropePieceLength = pieceLength;
+    for (int i = 0; i <= count; ++i) {
+        auto data = RopeDrawData::createWithRopePosition(engine::Vec2(0, 0), 0, _piecesPerSegment);
+        if (!data) continue;
+        if (_ropeContainer) _ropeContainer->addChild(data.get());
+        if (i == count) data->setVisible(false);
+        _ropeDrawData.push_back(data);
+    }
+}
+
+void Bullet::drawRopeFromPoint(const engine::Vec2& start, const engine::Vec2& end) {
+    _ropeStart = start;
+    _ropeEnd = end;
+    _ropeDrawRequested = true;
+}
+
+void Bullet::removeRope() {
+    _ropeDrawData.clear();
+    if (_ropeContainer) _ropeContainer->removeFromParent();
+    _ropeContainer.reset();
+}
+
+void Bullet::removeRopeWithScaleToPosition(const engine::Vec2& point) {
+    _ropeDrawData.clear();
+    if (!_ropeContainer) return;
+    const engine::Vec2 offset = _ropeContainer->position() - point;
+    for (engine::Node* child : _ropeContainer->children())
+        child->setPosition(child->position() + offset);
+    _ropeContainer->setPosition(point);
+    _ropeContainer->run(
+        engine::act::sequence({engine::act::sineOut(engine::act::scaleTo(0.1f, 0)), engine::act::removeSelf()}));
+    _ropeContainer.reset();
+}
+
+void Bullet::updateWaterStatusForRopeBody(b2Body* body) {
+    if (!_levelHasWater || !body) return;
+    float damping = 0;
+    if (body->GetPosition().y * kPixelsPerMeter < _waterLine)
+        damping = _bossLevel ? kRopeBossWaterDamping : kRopeWaterDamping;
+    body->SetLinearDamping(damping);
+}
+
+void Bullet::updateRope() {
+    if (!_ropeContainer) return;
+    if (!_ropeDrawRequested) {
+        _ropeContainer->setVisible(false);
+        return;
+    }
+    _ropeDrawRequested = false;
+    _ropeContainer->setVisible(true);
+    const std::size_t n = _ropeDrawData.empty() ? 0 : _ropeDrawData.size() - 1;
+    std::size_t bodies = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        RopeDrawData& data = *_ropeDrawData[i];
+        data.setVisible(data._ropeBody != nullptr);
+        if (data._ropeBody) bodies = i + 1;
+    }
+    // Segments: the start to the first body, body to body, the last body to the end; segment k is drawn by
+    // record k (the record after the last body draws the way to the end).
+    engine::Vec2 from = _ropeStart;
+    for (std::size_t k = 0; k <= bodies && k < _ropeDrawData.size(); ++k) {
+        engine::Vec2 to;
+        engine::Vec2 control;
+        if (k < bodies) {
+            b2Body* body = _ropeDrawData[k]->_ropeBody;
+            to = Box2dHelper::toPixels(body->GetPosition());
+            if (k == 0) {
+                control = (from + to) * 0.5f;
+            } else {
+                b2Body* previous = _ropeDrawData[k - 1]->_ropeBody;
+                const engine::Vec2 d = to - from;
+                const float half = 0.5f * std::sqrt(d.x * d.x + d.y * d.y);
+                const float behind = previous->GetAngle() + kPi;
+                control = from + engine::Vec2(std::cos(behind), std::sin(behind)) * half;
+            }
+        } else {
+            to = _ropeEnd;
+            if (bodies == 0) {
+                control = (from + to) * 0.5f;
+            } else {
+                const float behind = _ropeDrawData[bodies - 1]->_ropeBody->GetAngle() - kPi;
+                control = from + engine::Vec2(std::cos(behind), std::sin(behind)) * _ropePieceLength;
+            }
+        }
+        RopeDrawData& data = *_ropeDrawData[k];
+        engine::Vec2 previousSample = from;
+        const int count = std::min<int>(_piecesPerSegment, static_cast<int>(data._pieces.size()));
+        for (int s = 1; s <= count; ++s) {
+            const engine::Vec2 sample = s == count ? to : quadratic(from, control, to, float(s) / float(count));
+            placePiece(*data._pieces[static_cast<std::size_t>(s - 1)], previousSample, sample);
+            previousSample = sample;
+        }
+        from = to;
+    }
+    for (std::size_t i = 0; i < bodies; ++i)
+        updateWaterStatusForRopeBody(_ropeDrawData[i]->_ropeBody);
+    if (_weaponId == EquipmentIdBossHarpoon && _spent && !_ropeBodiesSlowed && bodies > 0) {
+        _ropeBodiesSlowed = true;
+        for (std::size_t j = 0; j < bodies; ++j) {
+            b2Body* body = _ropeDrawData[j]->_ropeBody;
+            const float f = float(j + 1) / float(bodies) * 0.5f + 0.5f;
+            body->SetLinearVelocity(f * body->GetLinearVelocity());
+            body->SetAngularVelocity(f * body->GetAngularVelocity());
+        }
+    }
+}
+
+// --- per frame ------------------------------------------------------------------------------------------------------
+
+void Bullet::tintForDepth() {
+    if (!_bulletSprite || !_body) return;
+    const float y = _body->GetPosition().y * kPixelsPerMeter;
+    const float t = std::min(1.0f, std::max(0.0f, (_waterLine - y) / kTintDepthPx));
+    auto channel = [t](uint8_t c) { return static_cast<uint8_t>((1 - t) * float(255 - c) + float(c)); };
+    _bulletSprite->setColour(
+        engine::Color3B(channel(kUnderwaterColour.r), channel(kUnderwaterColour.g), channel(kUnderwaterColour.b)));
+}
+
+void Bullet::updateWater() {
+    if (!_levelHasWater || !_body) return;
+    const bool below = _body->GetPosition().y * kPixelsPerMeter < _waterLine;
+    if (!_waterStateKnown) {
+        _waterStateKnown = true;
+        _underWater = below;
+    } else if (below != _underWater) {
+        _underWater = below;
+        _crossingVelocity = _body->GetLinearVelocity();
+        _splashRequested = true;
+        if (below && _bossLevel) {
+            _lifeRatio = 0;
+            updatePropertiesWithLifeTimeRatio(0);
+            setVelocity(_body, kBossWaterSlowdown * _body->GetLinearVelocity());
+        }
+    }
+    tintForDepth();
+}
+
+void Bullet::updateTeslaSparks(float ratio) {
+    if (_framesAlive <= kTeslaGrowFrames) {
+        setScale(_scaleStart + (_scaleEnd - _scaleStart) * std::min(1.0f, _framesAlive / kTeslaGrowFrames));
+    }
+    if (_teslaSparkTimer > 0) {
+        _teslaSparkTimer -= ratio / 60;
+        return;
+    }
+    _teslaSparkTimer = kSparkSeconds;
+    if (_bulletSprite && _body) {
+        const float turn = kTeslaTurnDegrees * ratio * (_body->GetLinearVelocity().x < 0 ? -1.0f : 1.0f);
+        _bulletSprite->setRotation(_bulletSprite->rotation() + turn);
+    }
+    if (!_sparkContainer) return;
+    if (_sparks.empty()) {
+        for (int i = 0; i < kSparkCount; ++i) {
+            auto spark = GNUtils::createSprite(kShortLightning[0]);
+            if (!spark) return;
+            spark->setAnchorPoint(engine::Vec2(0, 0.5f));
+            _sparkContainer->addChild(spark.get());
+            _sparks.push_back(spark);
+        }
+    }
+    for (std::size_t i = 0; i < _sparks.size(); ++i) {
+        engine::Sprite& spark = *_sparks[i];
+        showFrame(&spark, kShortLightning[static_cast<int>(DravikMathUtil::randomNumberFrom(1, 5)) - 1]);
+        spark.setScaleX(0.3f + 0.5f * random01());
+        spark.setScaleY(i % 2 == 1 ? -1.0f : 1.0f);
+        spark.setPosition(engine::Vec2(0, 0));
+        spark.setRotation(360 * random01());
+    }
+}
+
+void Bullet::updateLifeLimit() {
+    if (_spent || !_body) return;
+    const bool heavy = _weaponId == EquipmentIdHarpoon3 || _weaponId == EquipmentIdBossHarpoon;
+    const float slowSpeed = heavy ? kHeavySlowSpeed : kSlowSpeed;
+    const float slowLimit = heavy ? kHeavySlowFrames : kSlowFrames;
+    float life = heavy ? kHeavyLifeFrames : kLifeFrames;
+    if (!heavy && GameState::sharedState()->currentWorldTheme == kCityTheme) life = kCityLifeFrames;
+    if (_body->GetLinearVelocity().Length() < slowSpeed) {
+        _slowFrames += FPSManager::sharedManager()->FPSRatio();
+    } else {
+        _slowFrames = 0;
+    }
+    if (_slowFrames > slowLimit || _framesAlive > life) bulletHit();
+}
+
+void Bullet::updateLightning(float ratio) {
+    if (_bulletSprite) _bulletSprite->setVisible(false);
+    if (_sparkContainer) _sparkContainer->setVisible(false);
+    setRotation(0);
+    setPosition(engine::Vec2(0, 0));
+    setScale(1);
+    if (_lightningTimer > 0) {
+        _lightningTimer -= ratio / 60;
+        return;
+    }
+    _lightningTimer = kLightningSeconds;
+    if (!_lightningContainer) return;
+    _lightningContainer->setVisible(true);
+    std::size_t used = 0;
+    std::shared_ptr<engine::Sprite> previous;
+    for (const auto& weak : _electrocuteTargets) {
+        auto target = weak.lock();
+        if (!target) continue;
+        if (previous) {
+            if (used == _lightnings.size()) {
+                auto bolt = GNUtils::createSprite(kLongLightning[0]);
+                if (!bolt) break;
+                bolt->setAnchorPoint(engine::Vec2(0, 0.5f));
+                _lightningContainer->addChild(bolt.get());
+                _lightnings.push_back(bolt);
+            }
+            engine::Sprite& bolt = *_lightnings[used];
+            showFrame(&bolt, kLongLightning[static_cast<int>(DravikMathUtil::randomNumberFrom(1, 5)) - 1]);
+            const engine::Vec2 d = target->position() - previous->position();
+            bolt.setVisible(true);
+            bolt.setPosition(previous->position());
+            bolt.setScaleX(std::sqrt(d.x * d.x + d.y * d.y) / kBoltLengthPx);
+            bolt.setScaleY(used % 2 == 1 ? -1.0f : 1.0f);
+            bolt.setRotation(std::atan2(d.y, d.x) * kRadiansToEngineDegrees);
+            ++used;
+        }
+        previous = target;
+    }
+    for (std::size_t i = used; i < _lightnings.size(); ++i)
+        _lightnings[i]->setVisible(false);
+}
+
+void Bullet::update(float) {
+    const float ratio = FPSManager::sharedManager()->FPSRatio();
+    if (_framesAlive < kMaxFramesAlive) _framesAlive += ratio;
+    updateWater();
+    if (_weaponId == EquipmentIdTeslaGun && !_electrocuting) updateTeslaSparks(ratio);
+    if (_harpoonKind && _levelHasWater && _body) {
+        _waterGravityFactor = _body->GetPosition().y * kPixelsPerMeter < _waterLine ? 0.5f : 1.0f;
+        updateHarpoonGravityScale();
+    }
+    updateLifeLimit();
+    if (_chainHoldTimer > 0) _chainHoldTimer -= ratio;
+    if (_electrocuting) updateLightning(ratio);
+    if (_stuckGently) {
+        _stickTimer -= ratio;
+        if (_stickTimer <= 0) unstuckFromActor();
+    }
+    if (_unstuckTimer > 0) {
+        _unstuckTimer -= ratio;
+        if (_unstuckTimer <= 0) {
+            if (_bulletSprite) _bulletSprite->setVisible(true);
+            if (_stuckSprite) _stuckSprite->setVisible(false);
+        }
+    }
+    if (_lifeRatio > 0) {
+        _lifeRatio = std::max(0.0f, _lifeRatio - (_bossLevel ? kLifeRatioStep : kLifeRatioStep * ratio));
+        updatePropertiesWithLifeTimeRatio(_lifeRatio);
+    }
+    if (_spentTimerRunning) {
+        _spentTimer -= ratio;
+        if (_spentTimer <= 0) {
+            _spentTimerRunning = false;
+            makeBulletIneffective();
+        }
+    }
+    if (_releasedTimer > 0 && !_released) {
+        _releasedTimer -= ratio;
+        if (_releasedTimer <= 0) _released = true;
+    }
+    updateRope();
+}
+
+// --- removal --------------------------------------------------------------------------------------------------------
+
+void Bullet::removeBodies() {
+    BodyTable* table = _world ? BodyTable::ofWorld(_world) : nullptr;
+    if (_stickJoint && _world) _world->DestroyJoint(_stickJoint);
+    _stickJoint = nullptr;
+    _stuckGently = false;
+    for (const auto& data : _ropeDrawData) {
+        if (!data->_ropeBody || !_world) continue;
+        if (table) table->remove(BodyHandle::of(data->_ropeBody));
+        _world->DestroyBody(data->_ropeBody);
+        data->_ropeBody = nullptr;
+        data->_joint = nullptr;
+    }
+    if (_body && _world) {
+        if (table) table->remove(_bodyHandle);
+        _world->DestroyBody(_body);
+    }
+    _body = nullptr;
+    _mainFixture = nullptr;
+    _netFixtures[0] = _netFixtures[1] = _netFixtures[2] = nullptr;
+    _bodyHandle = BodyHandle();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/GNBase.h"
+#include "content/EquipmentIds.h"
+#include "engine/base/Types.h"
 #include "engine/nodes/Sprite.h"
+#include "gameplay/BodyHandle.h"
 
 #include <box2d/box2d.h>
 
@@ -9,52 +12,204 @@
 #include <vector>
 
 class Actor;
+class Humanoid;
+class RopeDrawData;
 
-// A projectile of any gun (harpoons, net, darts, bomb, tesla and freezer shots) with its one body. Only the state
-// and operations that contact dispatch uses are here.
+// The flying projectile of a gun (harpoons, darts, bomb, tesla and freezer shots; a net shot's fixtures too), one
+// body per shot. It keeps its own flight rules (life ratio, water, tesla sparks and chain, homing light, the
+// harpoon rope's drawing); the hunt scene steps the body, acts on its flags and removes it through `removeBodies`.
+// Positions are pixels of the layer it is drawn in, bodies metres (32 px a metre), speeds m/s, frames ratio units
+// (FPSManager::FPSRatio() a frame), angles radians unless named degrees.
+//
+// The data is public: the contact listener, the actors' hit handlers, the hunt scene and the middle layer read
+// and write it.
 class Bullet : public GNBase<engine::Sprite> {
 public:
-    // `EquipmentIds` of the gun (7 for a tesla trap's shot too).
-    int type = 0;
-    // Types 0, 1, 2 and 10.
-    bool harpoon = false;
-    bool net = false;
-    // Zombies a net shot may still take (3 for a net shot).
-    int netCatchesLeft = 0;
-    // Frames since firing, ratio units.
-    float flightFrames = 0;
-    bool hitDone = false;
-    bool hitFirstObject = false;
-    bool missed = false;
-    bool stuck = false;
-    // Radians.
-    float stuckAngle = 0;
-    // `LevelMaterialTypes` of the last surface touched.
-    int lastSurfaceMaterial = 0;
-    float damage = 1;
-    // Lowered by 1 by every instant catch.
-    float remainingPower = 1;
-    // The rope's piece count as the flight code last stored it, and its limit.
-    int ropePiecesInUse = 0;
-    int ropePieceLimit = 5;
-    bool ropeDropped = false;
-    // The harpoon pulls its rope in: the harpooned actor shortens and drops rope pieces.
-    bool reelingIn = false;
-    bool fromTeslaTrap = false;
-    bool netDelivered = false;
-    // Life-time scaling is on until the first object is hit or the projectile bounces.
-    bool lifeTimeScaling = true;
-    b2Body* body = nullptr;
-    std::weak_ptr<Actor> shooter;
-    std::vector<std::shared_ptr<engine::Sprite>> electrocuteTargets;
+    // The shot of a tesla trap: a tesla shot (7) that remembers where it came from.
+    static constexpr int kTeslaTrapShot = EquipmentIdTeslaTrap;
 
-    // The hit is final: the projectile becomes harmless; the flight code removes it.
-    virtual void bulletHit();
-    // First-hit bookkeeping: life-time scaling is reset once.
-    virtual void bulletHitFirstObject();
-    virtual void bounceFromSurface() { lifeTimeScaling = false; }
-    // A target of the tesla chain; the first one stops the projectile and switches its collisions off.
-    virtual void addElectrocuteTarget(const std::shared_ptr<engine::Sprite>& target);
+    // Charge 0..1. Empty when "empty.png" cannot be had. The body's user data is the bullet's handle in the
+    // world's body table (none when the world has no table).
+    static std::shared_ptr<Bullet> createWithWorld(b2World* world, int weaponId, float charge,
+                                                   const engine::Vec2& position, float angle,
+                                                   const std::shared_ptr<Actor>& shooter, bool levelHasWater,
+                                                   float waterLine);
+    bool initWithWorld(b2World* world, int weaponId, float charge, const engine::Vec2& position, float angle,
+                       const std::shared_ptr<Actor>& shooter, bool levelHasWater, float waterLine);
+    bool init() override;
+    void update(float delta) override;
+
+    // --- flight ----------------------------------------------------------------------------------------------------
+    void updateInitialSpeed(float speed, float angle);
+    // Tesla shots: slower and with a smaller per-frame factor for a weak charge.
+    void updateBulletWithChargeRatio(float charge);
+    void transformBullet();
+    // The harpoon flight rules: a new harpoon flies straight at its launch speed along its path and turns into a
+    // plain falling body as the ratio runs from 1 to 0.
+    void updatePropertiesWithLifeTimeRatio(float ratio);
+    void updateHarpoonGravityScale();
+    // Net frames of a net shot.
+    void bulletAdvanceFrame();
+
+    // --- hits ----------------------------------------------------------------------------------------------------
+    void bulletHit();
+    // Once per bullet: the flight rules end.
+    void bulletHitFirstObject();
+    void bounceFromSurface();
+    void makeBulletIneffective();
+    // Stops in an actor; the hunt scene joins it there and stores the joint as the stick joint.
+    void stuckGentlyToActor();
+    void unstuckFromActor();
+    void harpoonStuck();
+    void harpoonUnstuck();
+
+    // --- tesla chain and homing ------------------------------------------------------------------------------------
+    void addElectrocuteTarget(const std::shared_ptr<engine::Sprite>& target);
+    // The last living target of the chain; the bullet's own position when there is none.
+    engine::Vec2 lastElectrocuteTargetPosition() const;
+    void electrocutingEnded();
+    void blinkHomingLight(bool on);
+    void clearHomingTarget() { _homingTarget.reset(); }
+
+    // --- rope ----------------------------------------------------------------------------------------------------
+    void configureRopeContainer(engine::Sprite* layer);
+    // count + 1 drawing records of pieces that long (px), the last hidden.
+    void configureRopeWithTotalRopePieceCount(int count, float pieceLength);
+    void drawRopeFromPoint(const engine::Vec2& start, const engine::Vec2& end);
+    void removeRope();
+    void removeRopeWithScaleToPosition(const engine::Vec2& point);
+    void updateWaterStatusForRopeBody(b2Body* body);
+
+    // --- removal -------------------------------------------------------------------------------------------------
+    // Destroys the stick joint, the rope's bodies and the bullet's own body (their joints go with them) and
+    // forgets their body-table entries. The destructor never touches the world.
+    void removeBodies();
+
+    // The harpoons with their flight rules and fixtures: 0, 1, 2, the default harpoon 3 and the boss harpoon 10.
+    static bool isHarpoonKind(int weaponId);
+    // The fixture whose mask the hit and the spent timer change (the first fixture of a body made elsewhere).
+    b2Fixture* mainFixture() const;
 
     std::string typeName() const override { return "Bullet"; }
+
+    // --- identity and links ----------------------------------------------------------------------------------------
+    int _weaponId = -2;
+    bool _fromTeslaTrap = false;
+    b2World* _world = nullptr;
+    b2Body* _body = nullptr;
+    BodyHandle _bodyHandle;
+    // The fixtures of the shot (the net's three circles small to large).
+    b2Fixture* _mainFixture = nullptr;
+    b2Fixture* _netFixtures[3] = {nullptr, nullptr, nullptr};
+    std::weak_ptr<Humanoid> _shooter;
+    // Actors this harpoon is stuck in or tied to.
+    std::vector<std::weak_ptr<Actor>> _linkedActors;
+    // The tesla chain, first hit first.
+    std::vector<std::weak_ptr<engine::Sprite>> _electrocuteTargets;
+    std::shared_ptr<engine::Sprite> _homingTarget;
+    b2Joint* _stickJoint = nullptr;
+    // Set by the hunt scene when it removes the bullet.
+    bool _removed = false;
+
+    // --- launch and place ------------------------------------------------------------------------------------------
+    float _launchAngle = 0;
+    float _launchSpeed = 0;
+    bool _levelHasWater = false;
+    float _waterLine = 0; // px
+    bool _bossLevel = false;
+
+    // --- graphics --------------------------------------------------------------------------------------------------
+    std::shared_ptr<engine::Sprite> _bulletSprite, _stuckSprite, _homingLight;
+    std::shared_ptr<engine::Sprite> _sparkContainer, _lightningContainer, _ropeContainer;
+    std::vector<std::shared_ptr<RopeDrawData>> _ropeDrawData;
+    // Sparks and lightning bolts, made once and re-dealt at each redraw.
+    std::vector<std::shared_ptr<engine::Sprite>> _sparks, _lightnings;
+    float _scaleStart = 1, _scaleEnd = 1;
+
+    // --- flight state ----------------------------------------------------------------------------------------------
+    float _framesAlive = 0;
+    float _slowFrames = 0;
+    float _lifeRatio = 0;
+    bool _spent = false;
+    bool _firstHitDone = false;
+    bool _spentPropertiesApplied = false;
+    float _spentTimer = 0;
+    bool _spentTimerRunning = false;
+    float _stickTimer = 0;
+    bool _stuckGently = false;
+    float _unstuckTimer = 0;
+    bool _harpoonKind = false;
+    // The harpoon record says harpoon (ids 0 to 3 and 10).
+    bool _harpoon = false;
+    bool _stretchWithSpeed = true;
+    bool _net = false;
+    float _gravityBase = 1;
+    float _waterGravityFactor = 1;
+    bool _underWater = false;
+    bool _waterStateKnown = false;
+    bool _splashRequested = false;
+    b2Vec2 _crossingVelocity{0, 0};
+    float _damage = 1;
+    // What armour and instant catches have left of the damage.
+    float _damageLeft = 1;
+    float _unitValue = 1;
+    float _teslaChargeFactor = 1;
+    float _teslaSparkTimer = 0; // seconds
+    float _lightningTimer = 0;  // seconds
+    float _chainHoldTimer = 0;
+    bool _electrocuting = false;
+    bool _electrocutedSomething = false;
+    int _homingLightBlinkCounter = 0;
+    bool _ropeDrawRequested = false;
+    engine::Vec2 _ropeStart, _ropeEnd;
+    float _ropePieceLength = 0; // px
+    int _ropePieceCount = 0;
+    int _piecesPerSegment = 4;
+    bool _ropeBodiesSlowed = false;
+    float _netFrameTimer = 0;
+    int _netFrameStage = 0;
+    int _netHitsLeft = 0;
+    float _releasedTimer = 0;
+    bool _released = false;
+    float _firstHitTime = 0;
+
+    // --- kept for the hunt scene and the hit handlers --------------------------------------------------------------
+    bool _reelIn = false;
+    float _reelInProgress = 0;
+    float _returnTimer = 0;
+    bool _returnTimerRunning = false;
+    bool _freezerRegistered = false;
+    float _homingDelay = 0.25f; // seconds
+    bool _dropPickable = false;
+    bool _removeAtOnce = false;
+    bool _dropFlag = false;
+    float _dropValue = 0;
+    bool _hitEffectShown = false;
+    // Zombies the harpoon has hit, tesla targets the shot has reached.
+    int _hitCount = 0;
+    int _teslaTargetCount = 0;
+    // A dart stuck in an actor; a dart stopped by armour.
+    bool _dartStuck = false;
+    bool _blocked = false;
+    bool _missed = false;
+    // Stopped in something; the angle it stopped at.
+    bool _stuck = false;
+    float _stuckAngle = 0;
+    // `LevelMaterialTypes` of the last surface touched.
+    int _lastSurfaceMaterial = 0;
+    // The rope's pieces as the hunt step last counted them, and the count near which a harpoon no longer goes deep.
+    int _ropePiecesInUse = 0;
+    int _ropePieceLimit = 5;
+    bool _ropeDropped = false;
+    // Zombies of a net shot that were netted.
+    bool _netDelivered = false;
+
+private:
+    void updateWater();
+    void updateTeslaSparks(float ratio);
+    void updateLifeLimit();
+    void updateLightning(float ratio);
+    void updateRope();
+    void applySpentProperties();
+    void tintForDepth();
 };

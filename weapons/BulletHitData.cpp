@@ -2,13 +2,21 @@
 
 #include "app/Allocators.h"
 
-std::shared_ptr<BulletHitData> BulletHitData::createWithPosition(const engine::Vec2& position,
-                                                                 const engine::Vec2& direction, float strength,
-                                                                 int64_t time) {
+#include <cfloat>
+
+std::shared_ptr<BulletHitData> BulletHitData::createWithPosition(const engine::Vec2& position, const b2Vec2& direction,
+                                                                 float force, double time) {
     auto data = gn_managed_allocator<BulletHitData>::alloc();
-    data->position = position;
-    data->direction = direction;
-    data->strength = strength;
-    data->time = time;
+    data->initWithPosition(position, direction, force, time);
     return data;
+}
+
+bool BulletHitData::initWithPosition(const engine::Vec2& position, const b2Vec2& direction, float force, double time) {
+    _position = position;
+    _force = force;
+    _time = time;
+    _direction = direction;
+    const float length = direction.Length();
+    if (length >= FLT_EPSILON) _direction = (1.0f / length) * direction;
+    return true;
 }

@@ -5,7 +5,7 @@
 
 #include "actors/DetachedBodyPartData.h"
 #include "app/GNUtils.h"
-#include "gameplay/RopeDrawData.h"
+#include "weapons/RopeDrawData.h"
 #include "gameplay/RopePiece.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
@@ -81,7 +81,7 @@ TEST_F(ActorRope, ReelingInDropsPiecesUntilNoneIsLeft) {
     piece(b, c, 0.2f);
     piece(c, d, 2);
     z->_harpoon = gn_vantic_allocator<Bullet>::alloc();
-    z->_harpoon->reelingIn = true;
+    z->_harpoon->_reelIn = true;
     z->_activeRopeJoint = z->_ropePieces[0]->joint;
 
     // The second piece is shorter: it takes over and the one after it goes at once.

@@ -175,6 +175,25 @@ TEST_F(LevelProgressionInfoTest, SalesMoveScoresAndSendEventsInOrder) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(LevelProgressionInfoTest, ASaleLandingExactlyOnTheTargetCompletesTheMission) {
+    struct Case {
+        int sold;
+        bool completed;
+    };
+    const Case cases[] = {{2, false}, {3, true}}; // from 7 of a target of 10
+    for (const Case& c : cases) {
+        auto info = missionsAtLevel(8); // sell 120: batch(3, 0) = 10 at index 0
+        GameData::sharedData()->getGeneralInfo()->missionScores[0] = 7;
+        info->updateCurrentMissions();
+        events.clear();
+        listen({kCompleted});
+        info->productSold(ProductIds(602), c.sold);
+        EXPECT_EQ(info->currentMissionArray()[0]->_isCompleted, c.completed) << c.sold;
+        EXPECT_EQ(events.size(), c.completed ? 1u : 0u) << c.sold;
+        engine::Director::shared().eventDispatcher().clear();
+    }
+}
+
 TEST_F(LevelProgressionInfoTest, AnyProductMissionsCountEverySale) {
     auto info = missionsAtLevel(14); // sell any: ratio 2 (target 20), sell 150: batch(6, 0) = 10
     listen({kChanged, kCompleted});

@@ -75,14 +75,14 @@ class StaleHandles : public PhysicsTest {};
 TEST_F(StaleHandles, ABodyWhoseEntryIsGoneIsIgnoredByDispatch) {
     ground();
     auto P = makeNode<Bullet>();
-    P->harpoon = true;
-    P->body = body(P, b2Vec2(0, 0.3f));
-    circle(P->body, 0.1f, CollisionFilters::bullet);
-    P->body->SetLinearVelocity(b2Vec2(0, -30));
-    bodies.remove(BodyHandle::of(P->body));
+    P->_harpoonKind = true;
+    P->_body = body(P, b2Vec2(0, 0.3f));
+    circle(P->_body, 0.1f, CollisionFilters::bullet);
+    P->_body->SetLinearVelocity(b2Vec2(0, -30));
+    bodies.remove(BodyHandle::of(P->_body));
     step(10);
-    EXPECT_FALSE(P->hitDone);
-    EXPECT_FALSE(P->hitFirstObject);
+    EXPECT_FALSE(P->_spent);
+    EXPECT_FALSE(P->_firstHitDone);
     EXPECT_TRUE(front->effects.empty());
 }
 

@@ -119,11 +119,13 @@ TEST_F(Helper, BodyMassReachesTheTarget) {
     EXPECT_NEAR(body->GetMass(), 1.5f, 1e-5f);
     EXPECT_NEAR(body->GetFixtureList()->GetDensity(), 0.75f, 1e-6f);
 
-    // Without fixtures only the mass data is recomputed.
+    // Without mass there is nothing to scale: the mass data is recomputed, and a weightless dynamic body weighs
+    // 1 kg without turning.
     b2Body* bare = dynamicBox(0);
-    const float before = bare->GetMass();
+    EXPECT_FLOAT_EQ(bare->GetMass(), 0) << "Box2D's own rule";
     Box2dHelper::changeBodyMass(bare, 5);
-    EXPECT_FLOAT_EQ(bare->GetMass(), before);
+    EXPECT_FLOAT_EQ(bare->GetMass(), 1);
+    EXPECT_FLOAT_EQ(bare->GetInertia(), 0);
 
     // A static body has no mass to scale.
     b2BodyDef def;

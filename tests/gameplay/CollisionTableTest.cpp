@@ -36,6 +36,7 @@ const Kind kKinds[] = {
     {"ship hull", shipHull, 0x0200, 0xFFFF},
     {"ship hull background", shipHullBackground, 0x0000, 0x0000},
     {"harpoon rope link", harpoonRopeLink, 0x0100, 0x0200},
+    {"harpoon rope link, rope collision on", harpoonRopeLinkSolid, 0x0080, 0x2600},
     {"graphic item", graphicItem, 0x0100, 0x0200},
     {"graphic item bait", graphicItemBait, 0x4000, 0x2E3C},
     {"pickable", pickable, 0x0100, 0x0200},

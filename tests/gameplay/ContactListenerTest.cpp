@@ -162,7 +162,7 @@ TEST_F(Contacts, TrapPopsABubbleEvenWhenNotOpen) {
 TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
     auto net = makeNode<CapturingNet>();
     auto sensor = makeNode<CapturingNetSensor>();
-    sensor->net = net;
+    sensor->_ownerNet = net;
     b2Body* sb = body(sensor, b2Vec2(0, 0), b2_staticBody);
     box(sb, 3, 0.5f, capturingNetCentre, true);
     auto free1 = humanoid<RecordingZombie>(b2Vec2(-2, 0.5f), false);
@@ -172,21 +172,25 @@ TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
     plutonium->plutonium = true;
     plutonium->instantlyCaught = true;
     auto free2 = humanoid<RecordingZombie>(b2Vec2(1, 0.5f), false);
+    auto trapped = humanoid<RecordingZombie>(b2Vec2(-2.6f, 0.5f), false);
+    trapped->_isImmobilized = true; // held by a trap
+    auto dead = humanoid<RecordingZombie>(b2Vec2(1.7f, 0.5f), false);
+    dead->_isDead = true;
     auto b = bubble(b2Vec2(2.5f, 0.8f));
     step();
-    EXPECT_EQ(net->zombies.size(), 2u);
-    EXPECT_TRUE(net->holdsZombies);
+    EXPECT_EQ(net->_caughtActors.size(), 2u);
+    EXPECT_TRUE(net->_hasCaught);
     EXPECT_TRUE(b->popped);
 
     // A net body that is not a sensor takes nobody.
     auto other = makeNode<CapturingNet>();
     auto solidSensor = makeNode<CapturingNetSensor>();
-    solidSensor->net = other;
+    solidSensor->_ownerNet = other;
     b2Body* ob = body(solidSensor, b2Vec2(10, 0), b2_staticBody);
     box(ob, 1, 0.5f, capturingNetCentre, false);
     humanoid<RecordingZombie>(b2Vec2(10, 0.5f), false);
     step();
-    EXPECT_TRUE(other->zombies.empty());
+    EXPECT_TRUE(other->_caughtActors.empty());
 }
 
 TEST_F(Contacts, ThrownWeaponsStunThePlayerAboveThreeMetresPerSecond) {
@@ -254,16 +258,16 @@ TEST_F(Contacts, ProjectilesPassBalloonsAndPopThem) {
     b2Body* bb = body(balloon, b2Vec2(0, 0), b2_staticBody);
     circle(bb, 0.5f, zombieBalloon);
     auto P = makeNode<Bullet>();
-    P->type = 0;
-    P->harpoon = true;
-    P->body = body(P, b2Vec2(-0.5f, 0));
-    P->body->SetGravityScale(0);
-    P->body->SetBullet(true);
-    circle(P->body, 0.1f, bullet);
-    P->body->SetLinearVelocity(b2Vec2(25, 0));
+    P->_weaponId = 0;
+    P->_harpoonKind = true;
+    P->_body = body(P, b2Vec2(-0.5f, 0));
+    P->_body->SetGravityScale(0);
+    P->_body->SetBullet(true);
+    circle(P->_body, 0.1f, bullet);
+    P->_body->SetLinearVelocity(b2Vec2(25, 0));
     step(3);
     EXPECT_TRUE(balloon->popRequest);
-    EXPECT_NEAR(P->body->GetLinearVelocity().x, 25, 1e-3f);
+    EXPECT_NEAR(P->_body->GetLinearVelocity().x, 25, 1e-3f);
 }
 
 TEST_F(Contacts, TeslaAndFreezerShotsPassSurfboardsOthersBounce) {
@@ -273,18 +277,18 @@ TEST_F(Contacts, TeslaAndFreezerShotsPassSurfboardsOthersBounce) {
         b2Body* sb = body(board, b2Vec2(0, y), b2_staticBody);
         box(sb, 0.1f, 1, surfboardCarried);
         auto P = makeNode<Bullet>();
-        P->type = type;
-        P->harpoon = type == 0;
-        P->body = body(P, b2Vec2(-0.3f, y));
-        P->body->SetGravityScale(0);
-        circle(P->body, 0.1f, bullet);
-        P->body->SetLinearVelocity(b2Vec2(25, 0));
+        P->_weaponId = type;
+        P->_harpoonKind = type == 0;
+        P->_body = body(P, b2Vec2(-0.3f, y));
+        P->_body->SetGravityScale(0);
+        circle(P->_body, 0.1f, bullet);
+        P->_body->SetLinearVelocity(b2Vec2(25, 0));
         step(2);
         if (type == 0) {
             EXPECT_EQ(board->harpoonHits, 1);
-            EXPECT_LT(P->body->GetLinearVelocity().x, 0) << "a harpoon glances off";
+            EXPECT_LT(P->_body->GetLinearVelocity().x, 0) << "a harpoon glances off";
         } else {
-            EXPECT_NEAR(P->body->GetLinearVelocity().x, 25, 1e-3f) << type;
+            EXPECT_NEAR(P->_body->GetLinearVelocity().x, 25, 1e-3f) << type;
             EXPECT_EQ(board->harpoonHits, 0);
         }
         y += 10;

@@ -96,6 +96,14 @@ protected:
         return PhysicsWorld::ground(level, 10, top, data.get());
     }
 
+    // As the hunt steps: the world, then what the contacts asked for.
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            PhysicsWorld::step();
+            listener.runRemovalsAfterStep();
+        }
+    }
+
     // Effects named ".aifc" play as the ".ogg" file of that name.
     int soundsPlayed(const std::string& file) const {
         std::string played = file;

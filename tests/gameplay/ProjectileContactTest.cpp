@@ -23,21 +23,27 @@ constexpr float kDegree = 3.14159265f / 180;
 
 class Projectiles : public PhysicsTest {
 protected:
+    // The flight rules of a hit harpoon give it gravity again: without it the step shows only what the contact left.
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        world.SetGravity(b2Vec2(0, 0));
+    }
+
     // A projectile of the gun at a position (metres) flying at an angle (degrees) with a speed (m/s), nose along
     // its flight unless told otherwise. No gravity, so the step shows what the contact left.
     std::shared_ptr<Bullet> shoot(int type, const b2Vec2& position, float degrees, float speed, float nose = 1000) {
         auto P = makeNode<Bullet>();
-        P->type = type;
-        P->harpoon = type == 0 || type == 1 || type == 2 || type == 10;
-        P->net = type == 4;
-        P->netCatchesLeft = P->net ? 3 : 0;
-        P->flightFrames = 30;
+        P->_weaponId = type;
+        P->_harpoonKind = type == 0 || type == 1 || type == 2 || type == 10;
+        P->_net = type == 4;
+        P->_netHitsLeft = P->_net ? 3 : 0;
+        P->_framesAlive = 30;
         const float angle = (nose == 1000 ? degrees : nose) * kDegree;
-        P->body = body(P, position, b2_dynamicBody, angle);
-        P->body->SetGravityScale(0);
-        P->body->SetBullet(true);
-        circle(P->body, 0.1f, type == 6 ? bombShell : bullet);
-        P->body->SetLinearVelocity(speed * b2Vec2(std::cos(degrees * kDegree), std::sin(degrees * kDegree)));
+        P->_body = body(P, position, b2_dynamicBody, angle);
+        P->_body->SetGravityScale(0);
+        P->_body->SetBullet(true);
+        circle(P->_body, 0.1f, type == 6 ? bombShell : bullet);
+        P->_body->SetLinearVelocity(speed * b2Vec2(std::cos(degrees * kDegree), std::sin(degrees * kDegree)));
         return P;
     }
 
@@ -59,7 +65,7 @@ protected:
         return shoot(type, at, degrees, speed, nose);
     }
 
-    b2Vec2 velocity(const Bullet& P) const { return P.body->GetLinearVelocity(); }
+    b2Vec2 velocity(const Bullet& P) const { return P._body->GetLinearVelocity(); }
 };
 } // namespace
 
@@ -76,8 +82,8 @@ TEST_F(Projectiles, HarpoonSticksInGroundWhenFastFrontalAlignedAndSteep) {
     for (const auto& c : cases) {
         auto P = intoGround(0, x, c.degrees, c.speed);
         step();
-        EXPECT_EQ(P->stuck, c.stuck) << c.degrees << " " << c.speed;
-        EXPECT_EQ(P->lastSurfaceMaterial, LevelMaterialGround);
+        EXPECT_EQ(P->_stuck, c.stuck) << c.degrees << " " << c.speed;
+        EXPECT_EQ(P->_lastSurfaceMaterial, LevelMaterialGround);
         x += 4;
     }
     ASSERT_EQ(front->hitPositions.size(), 4u);
@@ -90,17 +96,17 @@ TEST_F(Projectiles, HarpoonGlancesOffGroundAtAShallowApproach) {
     auto fast = intoGround(0, -5, -153.5f, 30);
     auto slow = intoGround(0, 5, -153.5f, 20);
     step();
-    EXPECT_FALSE(fast->stuck);
-    EXPECT_TRUE(fast->hitFirstObject);
+    EXPECT_FALSE(fast->_stuck);
+    EXPECT_TRUE(fast->_firstHitDone);
     EXPECT_NEAR(velocity(*fast).Length(), 0.5f, 0.02f);
     EXPECT_LT(velocity(*fast).x, 0);
     EXPECT_GT(velocity(*fast).y, 0) << "mirrored off the ground";
-    EXPECT_FLOAT_EQ(fast->body->GetFixtureList()->GetFriction(), 0.98f);
+    EXPECT_FLOAT_EQ(fast->_body->GetFixtureList()->GetFriction(), 0.98f);
     // At 20 m/s it is only slowed.
-    EXPECT_FALSE(slow->hitFirstObject);
-    EXPECT_FALSE(slow->stuck);
+    EXPECT_FALSE(slow->_firstHitDone);
+    EXPECT_FALSE(slow->_stuck);
     EXPECT_LE(velocity(*slow).Length(), 10.01f) << "halved, then the ground's friction";
-    EXPECT_FLOAT_EQ(slow->body->GetFixtureList()->GetFriction(), 0.98f);
+    EXPECT_FLOAT_EQ(slow->_body->GetFixtureList()->GetFriction(), 0.98f);
 }
 
 TEST_F(Projectiles, GunShotsOnGroundMissOrEnd) {
@@ -109,15 +115,15 @@ TEST_F(Projectiles, GunShotsOnGroundMissOrEnd) {
     auto dart = intoGround(5, -2, -90, 20, -80);
     auto tesla = intoGround(7, 2, -90, 20);
     step();
-    EXPECT_TRUE(freezer->missed);
-    EXPECT_TRUE(freezer->hitDone);
+    EXPECT_TRUE(freezer->_missed);
+    EXPECT_TRUE(freezer->_spent);
     EXPECT_EQ(soundsPlayed("freezer_gun_miss.aifc"), 1);
-    EXPECT_TRUE(dart->missed && dart->stuck && dart->hitDone);
-    EXPECT_NEAR(dart->stuckAngle, -80 * kDegree, 1e-4f);
-    EXPECT_TRUE(tesla->hitDone);
-    EXPECT_FALSE(tesla->missed);
+    EXPECT_TRUE(dart->_missed && dart->_stuck && dart->_spent);
+    EXPECT_NEAR(dart->_stuckAngle, -80 * kDegree, 1e-4f);
+    EXPECT_TRUE(tesla->_spent);
+    EXPECT_FALSE(tesla->_missed);
     // A spent projectile keeps only the ground and scenery.
-    EXPECT_EQ(tesla->body->GetFixtureList()->GetFilterData().maskBits, kSpentBulletMask);
+    EXPECT_EQ(tesla->_body->GetFixtureList()->GetFilterData().maskBits, kSpentBulletMask);
 }
 
 TEST_F(Projectiles, RockAndMetalDeflect) {
@@ -126,13 +132,13 @@ TEST_F(Projectiles, RockAndMetalDeflect) {
     auto slow = intoGround(1, -2, -90, 20);
     auto dart = intoGround(5, 2, -90, 20);
     step();
-    EXPECT_TRUE(fast->hitFirstObject);
+    EXPECT_TRUE(fast->_firstHitDone);
     EXPECT_NEAR(velocity(*fast).y, 21, 0.05f);
-    EXPECT_FALSE(fast->stuck);
-    EXPECT_FALSE(slow->hitFirstObject);
+    EXPECT_FALSE(fast->_stuck);
+    EXPECT_FALSE(slow->_firstHitDone);
     EXPECT_EQ(soundsPlayed("wpn_harpoon_hit_rock_01.aifc"), 2);
     EXPECT_NEAR(velocity(*dart).y, 10, 0.05f) << "at least 10 m/s back";
-    EXPECT_TRUE(dart->missed && dart->hitDone);
+    EXPECT_TRUE(dart->_missed && dart->_spent);
     std::sort(front->effects.begin(), front->effects.end());
     EXPECT_EQ(front->effects, (std::vector<std::string>{"hit", "sparkles"}));
 }
@@ -142,9 +148,9 @@ TEST_F(Projectiles, WoodTakesAlignedHarpoonsAndSplintersOthers) {
     auto straight = intoGround(0, -6, -90, 30);
     auto crooked = intoGround(0, 2, -90, 30, 180);
     step();
-    EXPECT_TRUE(straight->stuck);
+    EXPECT_TRUE(straight->_stuck);
     EXPECT_EQ(soundsPlayed("wpn_harpoon_hit_tree_01.aifc"), 1);
-    EXPECT_FALSE(crooked->stuck);
+    EXPECT_FALSE(crooked->_stuck);
     std::sort(front->effects.begin(), front->effects.end());
     EXPECT_EQ(front->effects, (std::vector<std::string>{"hit", "splinters"}));
 }
@@ -160,10 +166,10 @@ TEST_F(Projectiles, ObstaclesCountOnlyWithAMaterial) {
     auto onMetal = intoGround(5, 0, -90, 20);
     auto onBare = intoGround(5, 10, -90, 20);
     step();
-    EXPECT_EQ(onMetal->lastSurfaceMaterial, LevelMaterialMetal);
-    EXPECT_TRUE(onMetal->missed);
-    EXPECT_FALSE(onBare->hitDone);
-    EXPECT_FALSE(onBare->missed);
+    EXPECT_EQ(onMetal->_lastSurfaceMaterial, LevelMaterialMetal);
+    EXPECT_TRUE(onMetal->_missed);
+    EXPECT_FALSE(onBare->_spent);
+    EXPECT_FALSE(onBare->_missed);
 }
 
 TEST_F(Projectiles, HarpoonHitsOnZombiesGoDeepShallowOrGraze) {
@@ -186,12 +192,12 @@ TEST_F(Projectiles, HarpoonHitsOnZombiesGoDeepShallowOrGraze) {
     for (const auto& c : cases) {
         auto z = zombieAt(b2Vec2(0, y));
         auto P = intoZombie(0, *z, c.speed, 0, c.nose);
-        P->ropePiecesInUse = c.ropePieces;
-        P->flightFrames = c.flight;
+        P->_ropePiecesInUse = c.ropePieces;
+        P->_framesAlive = c.flight;
         step();
         ASSERT_EQ(z->weaponHits.size(), 1u) << c.speed << " " << c.nose;
         EXPECT_EQ(z->weaponHits[0], c.mode) << c.speed << " " << c.nose << " " << c.ropePieces;
-        EXPECT_TRUE(P->hitFirstObject);
+        EXPECT_TRUE(P->_firstHitDone);
         if (c.mode == 0) {
             EXPECT_NEAR(velocity(*P).x, c.speed, 1e-3f) << "a deep hit passes on";
         }
@@ -203,7 +209,7 @@ TEST_F(Projectiles, BossHarpoonFromBehindEndsAtOnce) {
     auto z = zombieAt(b2Vec2(0, 0));
     auto P = intoZombie(10, *z, 15, 0, 180);
     step();
-    EXPECT_TRUE(P->hitDone);
+    EXPECT_TRUE(P->_spent);
     EXPECT_TRUE(z->weaponHits.empty());
 }
 
@@ -216,7 +222,7 @@ TEST_F(Projectiles, HeldZombiesLetEveryProjectilePass) {
     auto N = intoZombie(5, *net, 20);
     step();
     EXPECT_TRUE(z->weaponHits.empty());
-    EXPECT_FALSE(P->hitDone || P->hitFirstObject);
+    EXPECT_FALSE(P->_spent || P->_firstHitDone);
     EXPECT_NEAR(velocity(*P).x, 20, 1e-3f);
     EXPECT_EQ(net->bulletHits, 0);
     EXPECT_NEAR(velocity(*N).x, 20, 1e-3f);
@@ -226,12 +232,12 @@ TEST_F(Projectiles, PlutoniumZombiesAreCaughtInstantly) {
     auto z = zombieAt(b2Vec2(0, 0));
     z->plutonium = true;
     auto P = intoZombie(1, *z, 20);
-    P->remainingPower = 2;
+    P->_damageLeft = 2;
     step();
     EXPECT_TRUE(z->instantlyCaught);
     EXPECT_TRUE(z->_hasDecayed);
     EXPECT_EQ(z->caughtByEquipment, 1);
-    EXPECT_FLOAT_EQ(P->remainingPower, 1);
+    EXPECT_FLOAT_EQ(P->_damageLeft, 1);
     EXPECT_TRUE(z->weaponHits.empty());
     // The harpoon flies on at the share of its power left.
     EXPECT_NEAR(velocity(*P).x, 20, 1e-3f);
@@ -245,9 +251,9 @@ TEST_F(Projectiles, PermanentArmourAlwaysBounces) {
     strong->lowerPermanentArmor = true;
     auto fast = intoZombie(0, *strong, 20);
     step();
-    EXPECT_TRUE(slow->hitDone) << "8.4 m/s back is below 10";
-    EXPECT_FALSE(fast->hitDone);
-    EXPECT_TRUE(fast->hitFirstObject);
+    EXPECT_TRUE(slow->_spent) << "8.4 m/s back is below 10";
+    EXPECT_FALSE(fast->_spent);
+    EXPECT_TRUE(fast->_firstHitDone);
     EXPECT_LT(velocity(*fast).x, -10);
     EXPECT_TRUE(weak->weaponHits.empty() && strong->weaponHits.empty());
     EXPECT_EQ(soundsPlayed("wpn_harpoon_hit_rock_01.aifc"), 2);
@@ -268,7 +274,7 @@ TEST_F(Projectiles, BreakableArmourTakesTheHitWhilePowerLasts) {
     auto spent = zombieAt(b2Vec2(0, 5));
     spent->breakableArmor = true;
     auto Q = intoZombie(0, *spent, 20);
-    Q->remainingPower = 0;
+    Q->_damageLeft = 0;
     step();
     EXPECT_EQ(spent->armourHits, 0);
     ASSERT_EQ(spent->weaponHits.size(), 1u);
@@ -289,9 +295,9 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
         netted += z->_isImmobilized;
     EXPECT_EQ(netted, 3);
     EXPECT_FALSE(player->_isImmobilized);
-    EXPECT_TRUE(P->hitDone);
-    EXPECT_TRUE(P->netDelivered);
-    EXPECT_EQ(P->netCatchesLeft, -1);
+    EXPECT_TRUE(P->_spent);
+    EXPECT_TRUE(P->_netDelivered);
+    EXPECT_EQ(P->_netHitsLeft, -1);
     int led = 0;
     for (const auto& z : zombies) {
         if (!z->linkedEquipment) continue;
@@ -304,8 +310,8 @@ TEST_F(Projectiles, NetShotTakesAtMostThreeZombiesAndNeverThePlayer) {
     for (const auto& z : zombies) {
         if (z->_isImmobilized) {
             ASSERT_EQ(z->recentBulletHits.size(), 1u);
-            EXPECT_FLOAT_EQ(z->recentBulletHits[0]->strength, 3);
-            EXPECT_EQ(z->recentBulletHits[0]->time, 500) << "milliseconds of frame time";
+            EXPECT_FLOAT_EQ(z->recentBulletHits[0]->_force, 3);
+            EXPECT_EQ(z->recentBulletHits[0]->_time, 500) << "milliseconds of frame time";
         }
     }
 }
@@ -316,7 +322,7 @@ TEST_F(Projectiles, TeslaShotsCountAsGunUseUnlessFromATrap) {
     intoZombie(7, *z, 20);
     auto other = zombieAt(b2Vec2(0, 5));
     auto fromTrap = intoZombie(7, *other, 20);
-    fromTrap->fromTeslaTrap = true;
+    fromTrap->_fromTeslaTrap = true;
     step();
     EXPECT_EQ(z->bulletHits, 1);
     EXPECT_EQ(other->bulletHits, 1);
@@ -342,22 +348,22 @@ TEST_F(Projectiles, HazardRules) {
     auto boss = shoot(10, b2Vec2(-0.45f, 10), 0, 30);
     auto unhurt = hazardAt(LevelHazard::PigBoss, b2Vec2(0, 15));
     auto weak = shoot(10, b2Vec2(-0.45f, 15), 0, 30);
-    weak->damage = 0;
+    weak->_damage = 0;
     step();
 
     EXPECT_TRUE(bat->killed);
     EXPECT_NEAR(velocity(*harpoon).x, 20, 1e-3f) << "harpoons pass through small animals";
     EXPECT_TRUE(snake->killed && snake->electrocuted);
-    ASSERT_EQ(tesla->electrocuteTargets.size(), 1u);
-    EXPECT_EQ(tesla->electrocuteTargets[0].get(), snake.get());
-    EXPECT_TRUE(tesla->hitDone);
+    ASSERT_EQ(tesla->_electrocuteTargets.size(), 1u);
+    EXPECT_EQ(tesla->_electrocuteTargets[0].lock().get(), snake.get());
+    EXPECT_TRUE(tesla->_spent);
     EXPECT_TRUE(pig->scared);
     EXPECT_FALSE(pig->killed);
-    EXPECT_TRUE(boss->missed);
-    EXPECT_FALSE(boss->hitDone) << "15 m/s back";
+    EXPECT_TRUE(boss->_missed);
+    EXPECT_FALSE(boss->_spent) << "15 m/s back";
     EXPECT_LT(velocity(*boss).x, -10);
     EXPECT_FALSE(unhurt->scared);
-    EXPECT_FALSE(weak->missed);
+    EXPECT_FALSE(weak->_missed);
 }
 
 TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
@@ -372,11 +378,12 @@ TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
     bubble->setPosition(Box2dHelper::toPixels(b2Vec2(0, 5)));
     auto Q = shoot(0, b2Vec2(-0.45f, 5), 0, 20);
     Q->setPosition(Box2dHelper::toPixels(b2Vec2(-0.45f, 5)));
+    Q->_lifeRatio = 1;
     step();
-    EXPECT_TRUE(P->hitDone);
+    EXPECT_TRUE(P->_spent);
     EXPECT_EQ(crate->hit, 1);
     EXPECT_EQ(crate->state, 3);
     EXPECT_TRUE(bubble->popped);
-    EXPECT_FALSE(Q->hitDone);
-    EXPECT_FALSE(Q->lifeTimeScaling) << "bounced";
+    EXPECT_FALSE(Q->_spent);
+    EXPECT_EQ(Q->_lifeRatio, 0) << "bounced: the flight rules end";
 }

@@ -1,5 +1,7 @@
 #include "kiosk/KioskGraphics.h"
 #include "app/HardwareDetection.h"
+#include "app/TextContainer.h"
+#include "app/TextManager.h"
 #include "engine/nodes/Frame.h"
 #include "kiosk/ProductOnCounter.h"
 #include "tests/kiosk/KioskObjectsFixture.h"
@@ -320,6 +322,25 @@ TEST_F(KioskGraphicsTest, TheLevelUpInvitationBreathesAndSparklesOnlyWhileShown)
 TEST_F(KioskGraphicsTest, WithoutItsTransparentFrameThereIsNoBuilding) {
     engine::FrameCache::shared().removeFrame("empty_kiosk.png");
     EXPECT_FALSE(KioskGraphics::create());
+}
+
+TEST_F(KioskGraphicsTest, InATranslationTheArrowCarriesTheLocalisedWordsSmallerInKoreanThanInJapanese) {
+    float sizes[2] = {};
+    int n = 0;
+    for (const char* language : {"ja", "ko"}) {
+        TextManager::sharedManager()->setLanguage(language);
+        const auto kiosk = build(1);
+        const auto& arrow = kiosk->levelUpArrow();
+        EXPECT_EQ(arrow->frameName(), "empty_kiosk.png") << language;
+        ASSERT_EQ(arrow->childCount(), 2u);
+        EXPECT_EQ(static_cast<engine::Sprite*>(arrow->children()[0])->frameName(),
+                  "kiosk_tap_to_level_up_arrow_empty.png");
+        auto* text = static_cast<TextContainer*>(arrow->children()[1]);
+        EXPECT_EQ(text->text(), "TEXT_KIOSK_TAP_TO_LEVEL_UP") << "the activity answers with the key";
+        EXPECT_EQ(text->position(), engine::Vec2(0, 106));
+        sizes[n++] = text->fontSize();
+    }
+    EXPECT_LT(sizes[1], sizes[0]);
 }
 
 } // namespace

@@ -129,6 +129,24 @@ TEST_F(StoreAndGameServices, TheConnectionCallbackLivesUntilAnotherReplacesIt) {
     JNI::CallbackRegistry::remove(b);
 }
 
+TEST_F(StoreAndGameServices, APurchaseAnswerDeliveredTwiceIsTakenOnce) {
+    int answers = 0;
+    jlong id = JNI::CallbackRegistry::add(
+        JNI::PurchaseAnswer([&](bool ok, bool, std::string, std::string) { answers += ok ? 1 : 100; }));
+    JNIEnv* env = Jvm::env();
+    jstring message = env->NewStringUTF("done");
+    jstring token = env->NewStringUTF("token-0123456789");
+    for (int delivery = 0; delivery < 2; ++delivery)
+        callNative("purchaseResult", "(ZZLjava/lang/String;Ljava/lang/String;J)V", JNI_TRUE, JNI_FALSE, message,
+                   token, id);
+    env->DeleteLocalRef(message);
+    env->DeleteLocalRef(token);
+    engine::GameThread::drain();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(JNI::CallbackRegistry::contains(id));
+    EXPECT_EQ(log.count("purchaseResult: unknown or already answered callback id"), 1);
+}
+
 TEST_F(StoreAndGameServices, InventoryAnswersSkipNullsAndTreatMissingArraysAsEmpty) {
     Inventory three, empty, missing, failed;
     jlong ids[4] = {JNI::CallbackRegistry::add(recordInto(three)), JNI::CallbackRegistry::add(recordInto(empty)),

@@ -140,9 +140,11 @@ TEST_F(SaveSafety, OddValuesAreLoggedByKeyKeptAsideAndBroughtIntoRange) {
                            "<key>gndjeud3</key><string>LONG99999999999999999999</string>\n"
                            "<key>gndjeud6</key><string>LONG123</string>\n"
                            "</dict>\n</plist>\n");
+    storeFile("gjejncjfheh", {{"gjejncjfheh", Value(engine::ValueVector{Value(ValueMap{})})}});
     storeOnJavaSide(kMisc, {{"gkmnff6", Value(-30)}, {"gkmnff12", Value("LONG-5")}, {"gkmnff10", Value(2.5)}});
     log.clear();
     restart();
+    data()->getDroidData(); // reads the level, so the general group loads inside the droids' load
     auto general = data()->getGeneralInfo();
     EXPECT_EQ(general->cashAmount, 2147483647);
     EXPECT_EQ(general->premiumCurrencyAmount, 0);
@@ -162,6 +164,8 @@ TEST_F(SaveSafety, OddValuesAreLoggedByKeyKeptAsideAndBroughtIntoRange) {
                         "under gkmnff10; values out of range under gkmnff6, gkmnff12"),
               1);
     EXPECT_TRUE(log.contains("holds 1 integers beyond 32 bits"));
+    EXPECT_FALSE(log.contains("the droids group (gjejncjfheh) holds")) << "the general group's values are its own";
+    EXPECT_FALSE(exists("gjejncjfheh.damaged"));
     // The general group was saved again at once (its level was unreadable); the file as found is kept.
     ValueMap kept;
     ASSERT_TRUE(gn::readPropertyListFile(engine::Files::shared().readText(path("dkkkvdnhgjtd.damaged")), kept));

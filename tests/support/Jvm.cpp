@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -66,6 +68,21 @@ jmethodID activityMethod(const char* name, const char* signature) {
     return id;
 }
 
+// A fresh temporary folder of this process, removed at its exit.
+std::string processDataFolder() {
+    // Never destroyed, so that the exit handler still finds it.
+    static const std::string* folder = [] {
+        auto* made = new std::string((std::filesystem::temp_directory_path() / "test-jvm-XXXXXX").string());
+        if (!mkdtemp(made->data())) fail("cannot create the activity's data folder");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*folder, ignored);
+        });
+        return made;
+    }();
+    return *folder;
+}
+
 void callActivity(const char* name) {
     mainEnv->CallVoidMethod(activityRef, activityMethod(name, "()V"));
     checkJava(name);
@@ -99,17 +116,20 @@ void Jvm::start() {
     }
     std::string classPath = std::string("-Djava.class.path=") + GAME_TEST_BINARY_DIR + "/host/game_host.jar";
     std::string strings = std::string("-Dgame.strings=") + GAME_TEST_SOURCE_DIR + "/host/strings";
-    JavaVMOption options[5];
+    // Where the activity keeps its files until a test names a folder of its own: never the working folder.
+    std::string dataDir = std::string("-Dgame.dataDir=") + processDataFolder();
+    JavaVMOption options[6];
     options[0].optionString = const_cast<char*>("-Xcheck:jni");
     options[1].optionString = const_cast<char*>(classPath.c_str());
     options[2].optionString = const_cast<char*>(strings.c_str());
     // Tests read the activity's calls back.
     options[3].optionString = const_cast<char*>("-Dgame.recordCalls=true");
-    options[4].optionString = const_cast<char*>("vfprintf");
-    options[4].extraInfo = reinterpret_cast<void*>(&captureVmOutput);
+    options[4].optionString = const_cast<char*>(dataDir.c_str());
+    options[5].optionString = const_cast<char*>("vfprintf");
+    options[5].extraInfo = reinterpret_cast<void*>(&captureVmOutput);
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_6;
-    args.nOptions = 5;
+    args.nOptions = 6;
     args.options = options;
     args.ignoreUnrecognized = JNI_FALSE;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&mainEnv), &args) != JNI_OK) fail("JNI_CreateJavaVM failed");
