@@ -90,7 +90,7 @@ TEST_F(PopupContentTest, TitlesAreImagesForEnglishPlayersAndTextsOtherwise) {
     const Case cases[] = {
         {TitleImageTypeDrones, "", "popup_title_drones.png"},
         {TitleImageTypeGift, "Gift", "gift_header.png"},
-        {TitleImageTypeMoreGames, "", "More Games By Quarrin"},
+        {TitleImageTypeMoreGames, "", "MORE GAMES BY QUARRIN"}, // always text, upper case
     };
     for (const Case& c : cases) {
         popup->updateTitleTextWithImage(c.kind, c.given);
@@ -113,7 +113,7 @@ TEST_F(PopupContentTest, BoxesTextsAndMarksLandWhereTheirTablesSay) {
     auto gradient = popup->createBoxedAreaWithType(BoxedAreaTypeGradient, {10, 20}, 100, 50);
     EXPECT_EQ(gradient->parent(), popup->window().get());
     EXPECT_EQ(gradient->creationWidth(), 110);
-    EXPECT_EQ(gradient->opacity(), 25); // 0.1 of 255, the fraction dropped
+    EXPECT_EQ(gradient->piece(0)->opacity(), 25); // 0.1 of 255, the fraction dropped
     auto mask = popup->createBoxedAreaWithType(BoxedAreaTypeMaskColor, {}, 100, 50);
     EXPECT_EQ(mask->creationHeight(), 62);
     auto normal = popup->createNormalBoxedAreaAtPosition({0, -50}, 200, 80);
@@ -124,6 +124,7 @@ TEST_F(PopupContentTest, BoxesTextsAndMarksLandWhereTheirTablesSay) {
     EXPECT_EQ(small->position(), engine::Vec2(5, 6));
     EXPECT_EQ(small->parent(), popup->contentRoot().get());
     auto helper = popup->addHelperIconToPosition({0, 0});
+    scene->addChild(popup.get());
     harness.stepSeconds(0.6f);
     EXPECT_NEAR(helper->rotation(), -6, 0.5);
 
