@@ -122,6 +122,8 @@ struct DebugVariablesValues {
     int bossHitPointsLeft = 4;
     bool halloweenEvent = false;
     bool winterEvent = true;
+    // The cage ship's door starts shut instead of moved aside.
+    bool shipDoorStartsClosed = false;
 };
 
 // The process-wide record of tuning switches, an engine node so that the recording mode can run its time-out.

@@ -21,6 +21,8 @@ enum class BodyKind : uint8_t {
     RopeDrawData,
     // actors/
     ActorBodyPart,
+    CageShip,
+    CageHook,
     // weapons/
     Bullet,
     Trap,

@@ -20,6 +20,8 @@ class LevelObject;
 class DetailObject;
 class RopeDrawData;
 class ActorBodyPart;
+class CageShip;
+class CageHook;
 class Bullet;
 class Trap;
 class TrapNormal;
@@ -42,6 +44,8 @@ template <> struct BodyKindOf<LevelObject> : BodyKindIs<BodyKind::LevelObject> {
 template <> struct BodyKindOf<DetailObject> : BodyKindIs<BodyKind::DetailObject> {};
 template <> struct BodyKindOf<RopeDrawData> : BodyKindIs<BodyKind::RopeDrawData> {};
 template <> struct BodyKindOf<ActorBodyPart> : BodyKindIs<BodyKind::ActorBodyPart> {};
+template <> struct BodyKindOf<CageShip> : BodyKindIs<BodyKind::CageShip> {};
+template <> struct BodyKindOf<CageHook> : BodyKindIs<BodyKind::CageHook> {};
 template <> struct BodyKindOf<Bullet> : BodyKindIs<BodyKind::Bullet> {};
 template <> struct BodyKindOf<TrapNormal> : BodyKindIs<BodyKind::TrapNormal> {};
 template <> struct BodyKindOf<TrapFlyingNormal> : BodyKindIs<BodyKind::TrapFlyingNormal> {};

@@ -1,10 +1,13 @@
 #include "hud/FrontGraphicsHolder.h"
 
 #include "app/Allocators.h"
+#include "app/GNUtils.h"
 #include "app/ResetRegistry.h"
 #include "hud/ChallengeIndicator.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
+
+#include <cmath>
 
 std::shared_ptr<FrontGraphicsHolder> FrontGraphicsHolder::_sharedHolder;
 
@@ -32,6 +35,19 @@ std::shared_ptr<Bullet> FrontGraphicsHolder::shootBulletType(int, const engine::
 
 void FrontGraphicsHolder::addGraphicItem(const std::shared_ptr<GraphicItem>& item) {
     if (item) addChild(item);
+}
+
+std::shared_ptr<engine::Sprite> FrontGraphicsHolder::addDebugLineFromPosition(const engine::Vec2& from,
+                                                                             const engine::Vec2& to) {
+    auto line = GNUtils::createSprite("laser.png");
+    if (!line) return {};
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    line->setAnchorPoint(engine::Vec2(0, 0.5f));
+    line->setPosition(from);
+    line->setRotation(-std::atan2(dy, dx) * 180 / 3.14159265f);
+    line->setScaleX(std::sqrt(dx * dx + dy * dy) / 50);
+    addChild(line);
+    return line;
 }
 
 void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& item) {

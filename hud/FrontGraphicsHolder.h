@@ -3,6 +3,7 @@
 #include "app/GNBase.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 #include <box2d/box2d.h>
 
@@ -36,6 +37,8 @@ public:
     virtual void addGraphicItem(const std::shared_ptr<GraphicItem>& item);
     // Pictures above the actors that follow level points (spawn-point indicators and notice marks).
     virtual void addFrontUIItem(const std::shared_ptr<engine::Node>& item);
+    // A development line ("laser.png" stretched from one point to the other); it stays until removed.
+    std::shared_ptr<engine::Sprite> addDebugLineFromPosition(const engine::Vec2& from, const engine::Vec2& to);
     // Kind 1 or 2: the small splash of a spawn hole that bubbles.
     virtual void addZombieSpawnAreaSplashToPoint(const engine::Vec2& position, int kind);
     // Icons that earned a challenge point and fly to the HUD's challenge bar; the controls take them from the list.

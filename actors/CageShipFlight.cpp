@@ -1,0 +1,198 @@
+// The ship's per-frame flight (following the player over the areas it avoids, scripted flights) and its areas.
+#include "actors/CageShip.h"
+
+#include "actors/AreaForShipToAvoid.h"
+#include "actors/Player.h"
+#include "gameplay/Box2dHelper.h"
+#include "hud/FrontGraphicsHolder.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+using engine::Vec2;
+using AreaList = std::vector<std::shared_ptr<AreaForShipToAvoid>>;
+
+constexpr float kLeftInset = 150, kRightInset = 100, kLowestHover = 200;
+constexpr float kHoverAbovePlayer = 320;   // px
+constexpr float kAreaClearance = 220;      // px above a fly-over area's line
+constexpr float kLookAhead = 250;          // px
+constexpr float kFollowRate = 1.6f;        // 1/s: share of the distance closed per second
+constexpr float kScriptedDelay = 1.0f;     // s
+constexpr float kScriptedDuration = 2.5f;  // s
+constexpr float kEdgeRamp = 200;           // px beyond the level's bounds
+constexpr float kFarthest = 100000;
+constexpr float kReelInSpeed = 4.0f;       // m/s
+constexpr float kReelOutSpeed = 8.0f;      // m/s
+
+// The area whose start x is nearest to x on one side (first on a tie); null when none.
+AreaForShipToAvoid* nearestStart(const AreaList& areas, float x, bool toRight) {
+    AreaForShipToAvoid* best = nullptr;
+    float bestDistance = kFarthest;
+    for (const auto& area : areas) {
+        const float d = toRight ? area->_startPoint.x - x : x - area->_startPoint.x;
+        if (d >= 0 && d < bestDistance) {
+            best = area.get();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+std::shared_ptr<AreaForShipToAvoid> sharedOf(const AreaList& areas, const AreaForShipToAvoid* area) {
+    for (const auto& a : areas)
+        if (a.get() == area) return a;
+    return {};
+}
+} // namespace
+
+// --- areas ----------------------------------------------------------------------------------------------------------
+
+std::shared_ptr<AreaForShipToAvoid> CageShip::addAreaForShipToAvoid(const Vec2& a, const Vec2& b) {
+    auto area = b.x < a.x ? AreaForShipToAvoid::create(b, a) : AreaForShipToAvoid::create(a, b);
+    if (!area) return {};
+    _flyOverAreas.push_back(area);
+    if (_drawDebugAreas) {
+        if (auto front = FrontGraphicsHolder::sharedHolder())
+            front->addDebugLineFromPosition(area->_startPoint, area->_endPoint);
+    }
+    return area;
+}
+
+void CageShip::addAreaToAvoid(const std::shared_ptr<AreaForShipToAvoid>& area, bool noHover) {
+    if (area) (noHover ? _noHoverAreas : _flyOverAreas).push_back(area);
+}
+
+std::shared_ptr<AreaForShipToAvoid> CageShip::avoidAreaAtPositionX(float x) const {
+    for (const auto& area : _flyOverAreas)
+        if (area->isPositionXBetweenPoints(x, 0)) return area;
+    return {};
+}
+
+std::shared_ptr<AreaForShipToAvoid> CageShip::nextAvoidAreaAtPositionX(bool toRight, float x) const {
+    return sharedOf(_flyOverAreas, nearestStart(_flyOverAreas, x, toRight));
+}
+
+void CageShip::addShipAvoidAreasToEmptySpaces(bool drawDebug) {
+    _drawDebugAreas = drawDebug;
+    const Vec2 leftEdge(_leftBound.x - kEdgeRamp, _leftBound.y), rightEdge(_rightBound.x + kEdgeRamp, _rightBound.y);
+    float d = 0;
+    if (AreaForShipToAvoid* first = nearestStart(_flyOverAreas, leftEdge.x, true)) {
+        const Vec2 start = first->_startPoint;
+        d = first->_endPoint.x + 2;
+        addAreaForShipToAvoid(leftEdge, start);
+    }
+    if (AreaForShipToAvoid* last = nearestStart(_flyOverAreas, rightEdge.x, false))
+        addAreaForShipToAvoid(last->_endPoint, rightEdge);
+    while (d < _rightBound.x) {
+        if (auto here = avoidAreaAtPositionX(d)) {
+            d = here->_endPoint.x + 2;
+            continue;
+        }
+        AreaForShipToAvoid* next = nearestStart(_flyOverAreas, d, true);
+        AreaForShipToAvoid* previous = nearestStart(_flyOverAreas, d, false);
+        if (!next || !previous) break;
+        const Vec2 from = previous->_endPoint, to = next->_startPoint;
+        d = previous->_startPoint.x + 2;
+        addAreaForShipToAvoid(to, from);
+    }
+}
+
+// --- flight ---------------------------------------------------------------------------------------------------------
+
+void CageShip::updateMoveTarget(const Vec2& wanted) {
+    const float left = _leftBound.x + kLeftInset, right = std::max(left, _rightBound.x - kRightInset);
+    float x = std::clamp(wanted.x, left, right);
+    for (const auto& area : _noHoverAreas) {
+        if (!area->isPositionXBetweenPoints(x)) continue;
+        // Out by the nearer end, unless that end leaves the level.
+        const bool toLeft = x - area->_startPoint.x < area->_endPoint.x - x;
+        const float out = toLeft ? area->_startPoint.x - 1 : area->_endPoint.x;
+        x = (out < left || out > right) ? (toLeft ? area->_endPoint.x : area->_startPoint.x - 1) : out;
+    }
+    _moveTarget = Vec2(std::clamp(x, left, right), std::max(wanted.y, kLowestHover));
+}
+
+float CageShip::flightHeightAt(float x) const {
+    float lowest = -std::numeric_limits<float>::infinity();
+    for (const auto& area : _flyOverAreas)
+        if (area->isPositionXBetweenPoints(x, kLookAhead))
+            lowest = std::max(lowest, area->heightFromPositionX(x, kLookAhead) + kAreaClearance);
+    return lowest;
+}
+
+void CageShip::moveToPosition(const Vec2& target, const Vec2& control) {
+    _isFlyingScripted = true;
+    _flightStart = position();
+    _flightControl = control;
+    _flightTarget = target;
+    _flightAngle = 0;
+    _flightProgress = 0;
+    _scriptedDelay = 0;
+}
+
+void CageShip::moveToPosition(const Vec2& target) {
+    const Vec2 at = position();
+    moveToPosition(target, Vec2((at.x + target.x) / 2, (at.y + target.y) / 2));
+}
+
+void CageShip::flyScripted(float dt) {
+    _scriptedDelay += dt;
+    if (_scriptedDelay < kScriptedDelay) return;
+    _flightProgress = std::min(1.0f, _flightProgress + dt / kScriptedDuration);
+    const float t = _flightProgress, u = 1 - t;
+    const Vec2 at = _flightStart * (u * u) + _flightControl * (2 * u * t) + _flightTarget * (t * t);
+    if (_body) _body->SetTransform(Box2dHelper::toMeters(at), _flightAngle);
+    _moveTarget = at;
+    if (_flightProgress >= 1) _isFlyingScripted = false;
+}
+
+void CageShip::followPlayer(float dt) {
+    if (canFollowPlayer()) {
+        if (auto player = _player.lock()) {
+            const Vec2 p = player->position();
+            updateMoveTarget(Vec2(p.x, p.y + kHoverAbovePlayer));
+        }
+    }
+    const Vec2 at = _body ? Box2dHelper::toPixels(_body->GetPosition()) : position();
+    const float y = std::max(_moveTarget.y, flightHeightAt(at.x));
+    const float rate = dt > 0 ? kFollowRate : 0;
+    const Vec2 velocity((_moveTarget.x - at.x) * rate, (y - at.y) * rate);
+    if (_body) _body->SetLinearVelocity(Box2dHelper::toMeters(velocity));
+}
+
+void CageShip::reelRope(float dt) {
+    if (!_ropeJoint) return;
+    const float length = _ropeJoint->GetMaxLength();
+    if (_isReelingIn) {
+        // Pull from where the hook hangs, not from the slack's end.
+        const float hanging = std::min(length, _ropeJoint->GetCurrentLength());
+        const float shorter = std::max(_ropeStartLength, hanging - kReelInSpeed * dt);
+        _ropeJoint->SetMaxLength(shorter);
+        if (shorter <= _ropeStartLength) _hookLiftDone = true;
+    } else if (_isReelingOut) {
+        _ropeJoint->SetMaxLength(std::min(_ropeMaxLength, length + kReelOutSpeed * dt));
+    }
+}
+
+void CageShip::update(float dt) {
+    if (!_body) return;
+    if (_isFlyingScripted) {
+        _body->SetLinearVelocity(b2Vec2_zero);
+        flyScripted(dt);
+    } else {
+        followPlayer(dt);
+    }
+    // Lower the hook for a waiting catch once the ship is back in play and the last lift is over.
+    if (_currentCatch && !_liftPending && !_isReelingOut && !_isWaitingToLeave && _isInForeground &&
+        !_depthMoveRunning && !hasTimer("delayed_reel_in_hook"))
+        startReelingOutHook();
+    reelRope(dt);
+    const Vec2 at = Box2dHelper::toPixels(_body->GetPosition());
+    setPosition(Vec2(at.x, at.y + _positionOffsetYFromDepth));
+    setRotation(-_body->GetAngle() * 180 / b2_pi);
+    if (_baseSprite) _baseSprite->setPosition(position());
+}
