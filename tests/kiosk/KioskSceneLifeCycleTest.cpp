@@ -27,7 +27,7 @@ TEST_F(KioskLifeCycleTest, BackgroundSavesAndLeavesForegroundReloadsOnTheNextFra
     GNUtils::dispatchCustomEvent("DID_ENTER_FOREGROUND");
     EXPECT_TRUE(kiosk->restartPending());
     harness.step();
-    EXPECT_FALSE(kiosk->restartPending()) << "the reload ran on the next frame";
+    EXPECT_NE(engine::Director::shared().runningScene(), kiosk) << "the reload ran on the next frame";
 }
 
 TEST_F(KioskLifeCycleTest, APurchaseReturnStillReloadsAfterTheSceneLeftItself) {
