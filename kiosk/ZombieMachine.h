@@ -161,7 +161,7 @@ public:
     // A node of the machine's tree by its member name ("_timerBar"), for the kiosk's look checks; null if none.
     engine::Node* node(const std::string& memberName) const;
 
-    // Written by the kiosk scene.
+    // The kiosk scene reads the bought flag and sets the grid place and the popup flag.
     bool _isBought = false;
     int _rowIndex = 0;
     int _column = 0; // 0 left, 1 middle, 2 right

@@ -93,6 +93,22 @@ TEST_F(ProductionTest, TheTimerCountsDownAndShowsOneWhenTheTimeIsUp) {
     EXPECT_EQ(m->timerText->text(), timerText(1));
 }
 
+// With the product at 37.2 per cent, a squeeze sets the fill target to 372 and the column springs to 3.7944.
+TEST_F(ProductionTest, ASqueezeFillsTheColumnToTheProductsShare) {
+    auto m = make(MachineIdFirst);
+    ZombieMachine& machine = *m->machine;
+    fill(machine);
+    machine.machineInfo()->productsPerBatch = 1;
+    machine.machineInfo()->productionSeconds = 250;
+    machine.machineData()->productionStartTime = now - 93;
+    ASSERT_TRUE(harness.runUntil([&] { return machine.juiceTarget() != 0; }, 240));
+    EXPECT_EQ(machine.juiceTarget(), 372);
+    harness.stepFrames(120); // the clock stands still: later squeezes give the same share
+    EXPECT_NEAR(machine.node("_juicePiece")->scaleY(), 0.372f * 204 / 20, 1e-3);
+    const engine::Node* top = machine.node("_juicePieceTop");
+    EXPECT_NEAR(top->position().y, machine.node("_juicePiece")->scaleY() * 20, 1e-3) << "the cap rides on the fill";
+}
+
 TEST_F(ProductionTest, AStartInTheFutureFillsNothingAndShowsTheWholeTime) {
     auto m = make(MachineIdFirst);
     ZombieMachine& machine = *m->machine;
