@@ -1,40 +1,24 @@
 #include "tests/state/EconomyFixture.h"
 
-#include "engine/director/Director.h"
-#include "engine/scheduler/Scheduler.h"
-#include "platform/CloudWrapper.h"
 #include "state/GameDataForGeneralInfo.h"
-#include "tests/support/Jvm.h"
+#include "tests/support/CloudPushes.h"
 
 using engine::Value;
 using engine::ValueMap;
 
 namespace {
 
-// Signed in, with the cloud sync's first download answered, so that a push request is heard.
+// With the cloud ready, so that a push request is heard.
 class CurrenciesTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        testing_support::Jvm::setSetting("signedIn", "true");
-        CloudUtil::sharedUtil();
-        ASSERT_TRUE(testing_support::Jvm::pumpUntil([] { return !gn::CloudWrapper::isOperationPending(); }));
-        stepFrames(1);
+        testing_support::CloudPushes::readyCloud();
     }
-    // Cloud pushes asked for so far: each one is an upload the scheduler holds for half a second later. Each seen
-    // is taken off, so that the next one is seen too.
-    int pushes() {
-        const void* util = CloudUtil::sharedUtil().get();
-        auto& scheduler = engine::Director::shared().scheduler();
-        if (scheduler.isScheduled(util, "saveLocalDataToCloud")) {
-            ++_pushes;
-            scheduler.unschedule(util, "saveLocalDataToCloud");
-        }
-        return _pushes;
-    }
+    int pushes() { return _pushes.count(); }
 
 private:
-    int _pushes = 0;
+    testing_support::CloudPushes _pushes;
 };
 
 TEST_F(CurrenciesTest, RemovalsStopAtZeroButCountTheWholeAmount) {
