@@ -93,11 +93,11 @@ public:
     // An armed, open trap. The still world's tesla traps take zombies without holding them, so harpoons keep
     // meeting them.
     template <typename T> void trap(const std::shared_ptr<T>& trap, const b2Vec2& at, b2BodyType type) {
-        trap->body = body(trap, at, type);
-        box(trap->body, 0.5f, 0.1f, CollisionFilters::trapBase);
-        trap->triggerFixture = box(trap->body, 0.5f, 0.3f, CollisionFilters::trapTriggerArmed, true);
-        trap->armed = true;
-        trap->openCounter = 7;
+        trap->_body = body(trap, at, type);
+        box(trap->_body, 0.5f, 0.1f, CollisionFilters::trapBase);
+        trap->_triggerFixture = box(trap->_body, 0.5f, 0.3f, CollisionFilters::trapTriggerArmed, true);
+        trap->_armed = true;
+        trap->_openingCounter = 7;
     }
 
     ContactListener game{bodies};

@@ -110,20 +110,20 @@ void ContactListener::BeginContact(b2Contact* contact) {
 
 void ContactListener::trapContact(const Side& trapSide, const Side& other) {
     Trap& trap = *_bodies.find<Trap>(trapSide.handle);
-    b2Body* trapBody = trap.body ? trap.body : trapSide.fixture->GetBody();
+    b2Body* trapBody = trap._body ? trap._body : trapSide.fixture->GetBody();
 
     if (ZombieBubble* bubble = _bodies.find<ZombieBubble>(other.handle)) {
         trap.addForceFromPoint(kTrapBubblePush, bubble->position());
         bubble->popBubble();
     }
-    if (!trap.isTriggeringFixture(trapSide.fixture) || !trap.isTrapFullyOpened() || !trap.armed) return;
+    if (!trap.isTriggeringFixture(trapSide.fixture) || !trap.isTrapFullyOpened() || !trap._armed) return;
 
     switch (other.handle.kind) {
     case BodyKind::ActorBodyPart: {
         auto humanoid = humanoidOf(_bodies, other.handle);
         if (!humanoid) return;
         if (humanoid->_team == kPlayerTeam) {
-            if (trap.equipmentId == EquipmentIdTeslaTrap) return;
+            if (trap._equipmentId == EquipmentIdTeslaTrap) return;
             trap.trapTriggered();
             humanoid->_jumpPending = true;
             humanoid->jumping = false;
@@ -132,20 +132,22 @@ void ContactListener::trapContact(const Side& trapSide, const Side& other) {
             return;
         }
         if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead || humanoid->outOfPlay) return;
-        if (trap.holdingCatch) return;
+        if (trap._holding) return;
         if (trapSide.handle.kind == BodyKind::TrapNormal) {
             humanoid->_isImmobilized = true;
-            humanoid->caughtByEquipment = trap.equipmentId;
+            humanoid->caughtByEquipment = trap._equipmentId;
             humanoid->linkedEquipment = true;
+            humanoid->firstOfCatch = true;
             humanoid->_catchingBody = trapBody;
             trap.catchZombiesToTrap({humanoid});
+            if (humanoid->instantlyCaught) _instantRemovals.push_back(humanoid);
         } else if (trapSide.handle.kind == BodyKind::TrapFlyingNormal) {
             trap.catchZombiesToTrap({humanoid});
         }
         return;
     }
     case BodyKind::Level:
-        if (trap.equipmentId != EquipmentIdTrap) return;
+        if (trap._equipmentId != EquipmentIdTrap) return;
         trap.trapTriggered();
         hopIfSlow(trapBody, kTrapHopBelowSpeedOnGround);
         return;
@@ -153,13 +155,13 @@ void ContactListener::trapContact(const Side& trapSide, const Side& other) {
     case BodyKind::Trap:
     case BodyKind::TrapNormal:
     case BodyKind::TrapFlyingNormal:
-        if (trap.equipmentId != EquipmentIdTrap) return;
+        if (trap._equipmentId != EquipmentIdTrap) return;
         trap.trapTriggered();
         hopIfSlow(trapBody, kTrapHopBelowSpeedOnTrap);
         return;
     case BodyKind::LevelHazard: {
         LevelHazard& hazard = *_bodies.find<LevelHazard>(other.handle);
-        if (trap.equipmentId == EquipmentIdTeslaTrap) {
+        if (trap._equipmentId == EquipmentIdTeslaTrap) {
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_shock_1.ogg", kTeslaShockVolume,
                                                                  trap.position());
         } else {

@@ -25,10 +25,10 @@ protected:
         auto t = makeNode<T>();
         b2Body* b = body(t, position, type);
         box(b, 0.5f, 0.1f, trapBase);
-        t->triggerFixture = box(b, 0.5f, 0.3f, trapTriggerArmed, true);
-        t->body = b;
-        t->armed = true;
-        t->openCounter = 7;
+        t->_triggerFixture = box(b, 0.5f, 0.3f, trapTriggerArmed, true);
+        t->_body = b;
+        t->_armed = true;
+        t->_openingCounter = 7;
         t->setPosition(Box2dHelper::toPixels(position));
         return t;
     }
@@ -54,9 +54,9 @@ TEST_F(Contacts, JawTrapTakesOneFreeZombie) {
     auto& taken = first->_isImmobilized ? *first : *second;
     EXPECT_EQ(taken.caughtByEquipment, 13);
     EXPECT_TRUE(taken.linkedEquipment);
-    EXPECT_EQ(taken._catchingBody, t->body);
-    ASSERT_EQ(t->caughtActors.size(), 1u);
-    EXPECT_TRUE(t->holdingCatch);
+    EXPECT_EQ(taken._catchingBody, t->_body);
+    ASSERT_EQ(t->_caughtActors.size(), 1u);
+    EXPECT_TRUE(t->_holding);
 }
 
 TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
@@ -76,17 +76,17 @@ TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
     float x = 0;
     for (const auto& c : cases) {
         auto t = trap<TrapNormal>(b2Vec2(x, 0), b2_staticBody);
-        t->openCounter = c.openCounter;
-        t->armed = c.armed;
+        t->_openingCounter = c.openCounter;
+        t->_armed = c.armed;
         auto z = humanoid<RecordingZombie>(b2Vec2(x, 0.5f), false);
         z->_isHarpooned = c.harpooned;
         z->_isImmobilized = c.immobilised;
         z->_isDead = c.dead;
         step();
-        EXPECT_EQ(t->holdingCatch, c.caught) << c.openCounter << c.armed << c.harpooned << c.immobilised << c.dead;
-        EXPECT_FALSE(t->triggeredRequest);
+        EXPECT_EQ(t->_holding, c.caught) << c.openCounter << c.armed << c.harpooned << c.immobilised << c.dead;
+        EXPECT_EQ(t->_triggerPending, c.caught) << "a catch asks for the snap";
         x += 10;
-        world.DestroyBody(t->body);
+        world.DestroyBody(t->_body);
         world.DestroyBody(z->_body);
     }
 }
@@ -95,7 +95,7 @@ TEST_F(Contacts, FlyingTrapTakesTheZombieWithoutMarkingIt) {
     auto t = trap<TrapFlyingNormal>(b2Vec2(0, 0), b2_staticBody);
     auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
     step();
-    EXPECT_EQ(t->caughtActors.size(), 1u);
+    EXPECT_EQ(t->_caughtActors.size(), 1u);
     EXPECT_FALSE(z->_isImmobilized);
     EXPECT_FALSE(z->linkedEquipment);
 }
@@ -104,7 +104,7 @@ TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
     auto player = humanoid<RecordingPlayer>(b2Vec2(0, 0.5f), true);
     step();
-    EXPECT_TRUE(jaw->triggeredRequest);
+    EXPECT_TRUE(jaw->_triggerPending);
     EXPECT_TRUE(player->_jumpPending);
     EXPECT_FALSE(player->jumping);
     EXPECT_EQ(player->jumpCounter, 10);
@@ -113,7 +113,7 @@ TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto tesla = trap<TrapFlyingNormal>(b2Vec2(10, 0), b2_staticBody);
     auto other = humanoid<RecordingPlayer>(b2Vec2(10, 0.5f), true);
     step();
-    EXPECT_FALSE(tesla->triggeredRequest);
+    EXPECT_FALSE(tesla->_triggerPending);
     EXPECT_FALSE(other->_jumpPending);
     EXPECT_EQ(other->jumpAnimations, 0);
 }
@@ -123,9 +123,9 @@ TEST_F(Contacts, JawTrapSpringsAndHopsOffTheGround) {
     ground();
     auto t = trap<TrapNormal>(b2Vec2(0, 0.25f));
     step();
-    EXPECT_TRUE(t->triggeredRequest);
+    EXPECT_TRUE(t->_triggerPending);
     // 10 to 20 m/s up, less one frame of gravity and the contact.
-    EXPECT_GT(t->body->GetLinearVelocity().y, 8);
+    EXPECT_GT(t->_body->GetLinearVelocity().y, 8);
 }
 
 TEST_F(Contacts, TrapsAndHazards) {
@@ -135,7 +135,7 @@ TEST_F(Contacts, TrapsAndHazards) {
     auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
     step();
     EXPECT_TRUE(hazard->killed);
-    EXPECT_TRUE(jaw->triggeredRequest);
+    EXPECT_TRUE(jaw->_triggerPending);
 
     auto bat = makeNode<LevelHazard>();
     b2Body* bb = body(bat, b2Vec2(10, 0.3f));
@@ -143,20 +143,20 @@ TEST_F(Contacts, TrapsAndHazards) {
     auto tesla = trap<TrapFlyingNormal>(b2Vec2(10, 0), b2_staticBody);
     step();
     EXPECT_TRUE(bat->killed);
-    EXPECT_FALSE(tesla->triggeredRequest);
+    EXPECT_FALSE(tesla->_triggerPending);
     EXPECT_EQ(soundsPlayed("wpn_tesla_shock_1.ogg"), 1);
 }
 
 TEST_F(Contacts, TrapPopsABubbleEvenWhenNotOpen) {
     auto t = trap<TrapNormal>(b2Vec2(0, 0));
-    t->openCounter = 0;
-    b2Fixture* f = t->body->GetFixtureList();
+    t->_openingCounter = 0;
+    b2Fixture* f = t->_body->GetFixtureList();
     for (; f; f = f->GetNext())
         Box2dHelper::changeFixtureMaskBits(f, kArmedTrapMask);
     auto b = bubble(b2Vec2(0, 0.6f));
     step();
     EXPECT_TRUE(b->popped);
-    EXPECT_FALSE(t->triggeredRequest);
+    EXPECT_FALSE(t->_triggerPending);
 }
 
 TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
