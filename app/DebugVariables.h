@@ -99,6 +99,8 @@ struct DebugVariablesValues {
     bool notificationTestMode = false;
     bool competitionAltLayout = true;
     bool globalRankMeterStatic = true;
+    // Popup touch targets take their phone sizes on every device.
+    bool phoneSizedPopupButtons = false;
     bool cloudDisabled = false;
     bool adsOff = false;
     bool offerwallOff = false;

@@ -82,6 +82,7 @@ void LoaderScene::onEnterTransitionDidFinish() {
     player->stopAllEffects();
     player->unloadAllSounds();
     GNButtonData::setIsAnyButtonAlreadyPressed(false);
+    GNButtonData::setIsAnyUIAnimationRunning(false);
 
     _loaderIcon = GNUtils::createSprite("zombie_icon_loader_1.png");
     if (_loaderIcon && _badge) {

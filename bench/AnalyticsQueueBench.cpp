@@ -1,8 +1,10 @@
 // Draining the event log's held events at 1,000, 10,000 and 100,000 events: when the country arrives each held body
 // gets the country and goes out; when the network returns each one is handed to the queued send. A drain is spread
-// over frames, so each run is timed (thread CPU time) from the answer that starts it through the frames the game
-// steps until no event is held any more. Reported: the time per event against that of the smallest size in the same
-// run ("vs_smallest": 1 for linear growth) and the largest share of a single frame ("max_frame_ms").
+// over frames, so each run is timed (thread CPU time) through the frames the game steps until no event is held any
+// more; the answer that starts the drain arrives in the first of them. Reported: the time per event against that of
+// the smallest size in the same run ("vs_smallest": 1 for linear growth) and the largest share of a single frame
+// ("max_frame_ms").
+#include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/net/ScriptedTransport.h"
@@ -11,20 +13,17 @@
 #include "services/AnalyticsJSONBuilder.h"
 #include "services/AnalyticsTracker.h"
 
+#include "bench/ThreadClock.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <malloc.h>
 #include <map>
 #include <string>
 
 namespace {
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 AnalyticsTracker& tracker() {
     return AnalyticsTracker::instance();
@@ -65,13 +64,13 @@ struct Drain {
     double longestFrame = 0;
 };
 
-// Runs the start of the drain, then frames until nothing is held; the start counts as part of the first frame.
+// Frames until nothing is held; the answer that starts the drain arrives in the first, as answers do.
 template <typename Start> Drain drain(engine::Harness& harness, Start start) {
     Drain result;
+    engine::GameThread::post(start);
     double t0 = threadSeconds();
-    start();
     double frameStart = t0;
-    for (int frame = 0; held() > 0 && frame < 100000; ++frame) {
+    for (int frame = 0; (frame == 0 || held() > 0) && frame < 100000; ++frame) {
         harness.step();
         const double now = threadSeconds();
         g_transport->clearLog();
@@ -90,6 +89,9 @@ std::map<std::string, double>& smallestPerEvent() {
 template <typename Prepare, typename Start>
 void runDrains(benchmark::State& state, const char* name, Prepare prepare, Start start) {
     engine::Log::setEcho(false);
+    // glibc gathers small freed blocks and sorts them all out at once on the next large free, tens of milliseconds
+    // inside whatever frame it falls in after 100,000 requests went; the device's allocator works otherwise.
+    mallopt(M_MXFAST, 0);
     engine::Harness harness;
     const int count = static_cast<int>(state.range(0));
     double seconds = 0, longest = 0;
@@ -98,7 +100,9 @@ void runDrains(benchmark::State& state, const char* name, Prepare prepare, Start
             state.SkipWithError("the events were not held");
             break;
         }
-        prepare();
+        prepare(harness);
+        // The setup's garbage is consolidated now, not by the first large free inside the timed frames.
+        malloc_trim(0);
         const Drain d = drain(harness, start);
         if (held() > 0) {
             state.SkipWithError("events left in the queue");
@@ -122,14 +126,25 @@ void runDrains(benchmark::State& state, const char* name, Prepare prepare, Start
 void BM_DrainWhenTheCountryArrives(benchmark::State& state) {
     runDrains(
         state, "country",
-        [] { tracker().notifyNetworkAvailability(true); }, // no country yet: the events stay held
+        [](engine::Harness&) { tracker().notifyNetworkAvailability(true); }, // no country yet: they stay held
         [] { tracker().parseResponseOnLocationRequestTag("{\"country\":\"FI\"}"); });
+}
+
+// Frames until no drain is running (one that keeps every request held).
+void finishDrains(engine::Harness& harness) {
+    while (tracker().heldRequests(0).draining() > 0 || tracker().heldRequests(1).draining() > 0 ||
+           tracker().heldRequests(2).draining() > 0)
+        harness.step();
 }
 
 void BM_DrainWhenTheNetworkReturns(benchmark::State& state) {
     runDrains(
         state, "network",
-        [] { tracker().parseResponseOnLocationRequestTag("{\"country\":\"FI\"}"); }, // the network still down
+        [](engine::Harness& harness) {
+            // The country arrives with the network still down: every body gets it and stays held.
+            tracker().parseResponseOnLocationRequestTag("{\"country\":\"FI\"}");
+            finishDrains(harness);
+        },
         [] { tracker().notifyNetworkAvailability(true); });
 }
 

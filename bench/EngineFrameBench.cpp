@@ -11,6 +11,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/testkit/Harness.h"
 
+#include "bench/ThreadClock.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,12 +90,6 @@ void flatten(const engine::Node* node, int parent, FlatScene& flat) {
     flat.draws.push_back(node->typeName() == "LayerColor");
     for (const engine::Node* child : order)
         flatten(child, self, flat);
-}
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 struct Quad {

@@ -2,6 +2,7 @@
 // desktop activity keeps the dictionaries in a temporary data folder. The progress is mid-game: all 38 machines,
 // some fed, equipment and accessories owned, 30 completed tutorials.
 #include "app/TimerController.h"
+#include "bench/BridgeSession.h"
 #include "content/AccessoryInfo.h"
 #include "engine/testkit/Harness.h"
 #include "platform/JNI.h"
@@ -25,29 +26,13 @@ namespace {
 
 using testing_support::Jvm;
 
-class Session {
+class Session : public BridgeSession {
 public:
-    Session() {
-        Jvm::start();
-        JNI::init();
-        std::string pattern = (std::filesystem::temp_directory_path() / "gamedata-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) _folder = made;
-        Jvm::setSetting("dataDir", _folder + "/data");
-        harness = std::make_unique<engine::Harness>();
-        TimerController::setClockForTesting([] { return 1700000000.0; });
-        gn::SaveLoadWrapper::resetForTesting();
-        GameData::resetSharedDataForTesting();
+    Session() : BridgeSession("gamedata-bench", [] { return 1700000000.0; }) {
         fill(GameData::sharedData());
         saveAll(GameData::sharedData());
         Jvm::pump();
         Jvm::takeCalls();
-    }
-    ~Session() {
-        GameData::resetSharedDataForTesting();
-        harness.reset();
-        TimerController::setClockForTesting({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
     static void fill(const std::shared_ptr<GameData>& game) {
@@ -104,10 +89,6 @@ public:
         Jvm::pump();
     }
 
-    std::unique_ptr<engine::Harness> harness;
-
-private:
-    std::string _folder;
 };
 
 // Destroyed at exit, which removes the data folder.

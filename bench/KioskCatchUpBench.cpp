@@ -3,6 +3,7 @@
 // about what one minute away costs (the saves of the touched records dominate both); both are measured in the same
 // run, with the general group's saves of each counted.
 #include "app/TimerController.h"
+#include "bench/BridgeSession.h"
 #include "engine/testkit/Harness.h"
 #include "platform/JNI.h"
 #include "platform/SaveLoadWrapper.h"
@@ -10,6 +11,8 @@
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 #include "tests/support/Jvm.h"
+
+#include "bench/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
@@ -29,27 +32,9 @@ using testing_support::Jvm;
 constexpr double kLeft = 1700000000.0; // trusted seconds
 double clockNow = kLeft;
 
-class Session {
+class Session : public BridgeSession {
 public:
-    Session() {
-        Jvm::start();
-        JNI::init();
-        std::string pattern = (std::filesystem::temp_directory_path() / "catchup-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) _folder = made;
-        Jvm::setSetting("dataDir", _folder + "/data");
-        harness = std::make_unique<engine::Harness>();
-        TimerController::setClockForTesting([] { return clockNow; });
-        gn::SaveLoadWrapper::resetForTesting();
-        GameData::resetSharedDataForTesting();
-        GameData::sharedData()->getKioskInfo();
-    }
-    ~Session() {
-        GameData::resetSharedDataForTesting();
-        harness.reset();
-        TimerController::setClockForTesting({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    Session() : BridgeSession("catchup-bench", [] { return clockNow; }) { GameData::sharedData()->getKioskInfo(); }
 
     // Every machine running since the player left; the kiosk last saved then.
     static void leave(const std::shared_ptr<GameData>& game) {
@@ -63,17 +48,7 @@ public:
         game->getKioskInfo()->lastSaveTime = kLeft;
     }
 
-    std::unique_ptr<engine::Harness> harness;
-
-private:
-    std::string _folder;
 };
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 Session& session() {
     static Session instance;

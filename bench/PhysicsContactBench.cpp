@@ -21,6 +21,8 @@
 #include "weapons/TrapNormal.h"
 #include "weapons/ZombieBubble.h"
 
+#include "bench/ThreadClock.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -105,13 +107,6 @@ public:
     std::shared_ptr<Level> level;
     std::vector<std::shared_ptr<Zombie>> zombies;
 };
-
-// This thread's processor seconds: steadier than wall time on a shared machine.
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 // Where every body ended up: equal for two runs that simulated the same world.
 double placeHash(b2World& world) {

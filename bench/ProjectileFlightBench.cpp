@@ -1,6 +1,7 @@
 // The projectiles' own per-frame update (flight rules, water, tesla sparks, the harpoon ropes' drawing, the nets'
 // steering, points and ropes) on a volley over the ground, against the bare physics step of the same bodies. Each
 // run builds a fresh volley, leaves its first frame out and times the next 120 frames (thread CPU time).
+#include "ThreadClock.h"
 #include "app/GameState.h"
 #include "engine/base/Ref.h"
 #include "engine/testkit/Harness.h"
@@ -12,7 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -73,12 +73,6 @@ public:
     std::vector<std::shared_ptr<Bullet>> bullets;
     std::vector<std::shared_ptr<CapturingNet>> nets;
 };
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 // Seconds of kFrames frames of a fresh volley, its first frame left out.
 double timeFrames(bool withUpdates) {

@@ -4,6 +4,8 @@
 #include "services/FirebaseRCHelper.h"
 #include "state/GameData.h"
 
+#include <algorithm>
+
 std::shared_ptr<DroidInfo> DroidInfo::droidInfoWithDroidType(DroidTypes, int) {
     auto info = std::make_shared<DroidInfo>();
     info->iconBaseFrame = "empty_popup.png";
@@ -26,7 +28,8 @@ std::shared_ptr<DroidInfo> DroidInfo::droidInfoWithDroidType(DroidTypes, int) {
 }
 
 int DroidInfo::maxDroidCountWithDroidType(DroidTypes) {
-    return FirebaseRCHelper::sharedHelper()->getMaxDronePurchaseCount();
+    // The count bounds lists and divides nothing, but a player must be able to own one droid.
+    return std::max(1, int(FirebaseRCHelper::sharedHelper()->getMaxDronePurchaseCount()));
 }
 
 int DroidInfo::droidCostWithDroidType(DroidTypes, int n) {
@@ -58,7 +61,9 @@ int DroidInfo::minimumZombieFindCost() {
 }
 
 float DroidInfo::zombieFindIntervalWithDroidType(DroidTypes) {
-    return float(FirebaseRCHelper::sharedHelper()->getDroneTimerByLevel(GameData::sharedData()->playerLevel()));
+    // Searches are divided by their interval: never below a second.
+    const int seconds = FirebaseRCHelper::sharedHelper()->getDroneTimerByLevel(GameData::sharedData()->playerLevel());
+    return float(seconds >= 1 ? seconds : 600);
 }
 
 std::shared_ptr<DroidSearchInfo> DroidSearchInfo::searchInfoWithDroidType(DroidTypes type) {

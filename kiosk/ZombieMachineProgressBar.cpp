@@ -6,6 +6,7 @@
 #include "content/ZombieInfoForProducts.h"
 #include "state/GameData.h"
 #include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
 #include "ui/ScalableBgSprite.h"
 
 #include <algorithm>

@@ -29,7 +29,7 @@ public:
     // Resends of a request that fails while it could be sent; after them it waits for the network to return.
     static constexpr int kMaxResends = 3;
     // Held requests a drain hands on per frame (all queues together); the rest follow in the next frames.
-    static constexpr int kDrainPerFrame = 200;
+    static constexpr int kDrainPerFrame = 128;
 
     // Held requests of one priority, oldest first.
     class RequestQueue {

@@ -74,10 +74,13 @@ public:
     bool isInterstitialLevelPlayEnable();
 
     // --- droid and machine timers ---
-    void setReducedPercentageTimerForDrone(int32_t percent) { _reducedPercentageTimerForDrone = percent; }
+    // Out-of-range remote numbers fall back to the defaults (20 %, 60 s, 6 droids).
+    void setReducedPercentageTimerForDrone(int32_t percent) {
+        _reducedPercentageTimerForDrone = percent >= 0 && percent <= 100 ? percent : 20;
+    }
     void setReducedPercentageTimerForSqueezer(int32_t percent) { _reducedPercentageTimerForSqueezer = percent; }
-    void setMinRemainingTimeToFinish(int32_t seconds) { _minRemainingTimeToFinish = seconds; }
-    void setMaxDronePurchaseCount(int32_t count) { _maxDronePurchaseCount = count; }
+    void setMinRemainingTimeToFinish(int32_t seconds) { _minRemainingTimeToFinish = seconds >= 0 ? seconds : 60; }
+    void setMaxDronePurchaseCount(int32_t count) { _maxDronePurchaseCount = count >= 1 ? count : 6; }
     // Share of the remaining time that a video removes: the stored percent / 100 (20 gives 0.2).
     double getReducedPercentageTimerForDrone() const { return _reducedPercentageTimerForDrone / 100.0; }
     double getReducedPercentageTimerForSqueezer() const { return _reducedPercentageTimerForSqueezer / 100.0; }
@@ -178,7 +181,7 @@ public:
     int32_t getIOSRewardForInstallGame() const;
 
     // Table lookups: the first row whose range holds the argument wins.
-    int32_t getDroneTimerByLevel(int32_t level) const;                           // seconds; 600 without a row
+    int32_t getDroneTimerByLevel(int32_t level) const; // seconds; 600 without a row or below 1 s
     int32_t getDroneResetNumberByLevel(int32_t level) const;                     // 1 without a row
     int32_t getAdditionalRankUpRewardByTotalPerfectCatches(int32_t total) const; // 1 without a row
     // The price of the droid with this ordinal number; 1 when the document has none.

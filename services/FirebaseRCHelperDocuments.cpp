@@ -174,7 +174,8 @@ void FirebaseRCHelper::updateMoreGamesDataWithPlacements() {
 // --- tables ---
 int32_t FirebaseRCHelper::getDroneTimerByLevel(int32_t level) const {
     const rapidjson::Value* row = findRow(_droneTimerMetaData, "startLevel", "endLevel", level);
-    return row ? intOr(*row, "time", 0) : 600;
+    const int32_t seconds = row ? intOr(*row, "time", 0) : 600;
+    return seconds >= 1 ? seconds : 600;
 }
 
 int32_t FirebaseRCHelper::getDroneResetNumberByLevel(int32_t level) const {

@@ -24,3 +24,7 @@ int IronSourceHelper::levelWhenAdsUnlockAtPlace2() {
 int IronSourceHelper::levelWhenAdsUnlockAtPlace3() {
     return FirebaseRCHelper::sharedHelper()->getLevelWhenAdsUnlockAtPlace3();
 }
+
+bool IronSourceHelper::canPlayAdWithPlacementId(int) const {
+    return false;
+}

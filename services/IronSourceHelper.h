@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 // Rewarded videos and interstitials (least form: only the unlock levels of the video places).
@@ -11,4 +12,14 @@ public:
     int levelWhenAdsUnlockAtPlace1();
     int levelWhenAdsUnlockAtPlace2();
     int levelWhenAdsUnlockAtPlace3();
+
+    // No video network is linked in: no video is ever ready and banners do nothing.
+    bool canPlayAdWithPlacementId(int placement) const;
+    void loadIronSourceBanner() {}
+    void destroyIronSourceBanner() {}
+    // The one-shot result callback of a video; an empty one drops a late result.
+    void setCallback(std::function<void(bool)> callback) { _callback = std::move(callback); }
+
+private:
+    std::function<void(bool)> _callback;
 };

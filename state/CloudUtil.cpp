@@ -177,7 +177,6 @@ bool CloudUtil::shouldDisplayNoticeIcon() {
 
 bool CloudUtil::openCloudPopupIfNeeded() {
     GNLOG::LOG("CloudUtil: openCloudPopupIfNeeded");
-    if (opensDialogForTesting) return true;
     switch (currentCloudStatus()) {
     case 1:
         openLoadFromCloudDialog();

@@ -81,8 +81,6 @@ public:
 
     // Tests: push requests made through handleCloudUpdate so far.
     int cloudUpdateRequestsForTesting = 0;
-    // Tests of the scenes, which run without the platform: openCloudPopupIfNeeded reports an open dialog.
-    bool opensDialogForTesting = false;
 
 private:
     void _startSaveDelay();

@@ -10,7 +10,6 @@
 #include "app/GameState.h"
 #include "app/SoundPlayer.h"
 #include "content/ItemsInfo.h"
-#include "engine/actions/Actions.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
@@ -50,35 +49,15 @@ constexpr int kCityTheme = 3;
 // The life ratio fades by this much a frame.
 constexpr float kLifeRatioStep = 0.05f;
 constexpr float kBossWaterSlowdown = 0.7f;
-// Tesla: frames of growth, seconds between spark and lightning redraws, degrees the sprite turns a frame, the
-// bolt length of x scale 1 (px), frames a new target holds the chain.
-constexpr float kTeslaGrowFrames = 5;
-constexpr float kSparkSeconds = 0.03f;
-constexpr float kLightningSeconds = 0.05f;
-constexpr float kTeslaTurnDegrees = 10;
-constexpr float kBoltLengthPx = 200;
-constexpr float kChainHoldFrames = 10;
-constexpr int kSparkCount = 4;
 // Bounces below this speed (px/s) make the shot spent after the spent timer (frames).
 constexpr float kSpentBounceSpeedPx = 100;
 constexpr float kSpentTimerFrames = 2.9f;
 constexpr float kUnstuckFrames = 1.9f;
 constexpr float kSpriteStretchPerSpeed = 0.04f;
-// Rope bodies' linear damping under water (boss levels, others).
-constexpr float kRopeWaterDamping = 2.0f;
-constexpr float kRopeBossWaterDamping = 5.0f;
 
-// Made once: a frame change at every redraw allocates nothing.
-const std::string kShortLightning[5] = {"lighting_short_1.png", "lighting_short_2.png", "lighting_short_3.png",
-                                        "lighting_short_4.png", "lighting_short_5.png"};
-const std::string kLongLightning[5] = {"lighting_long_1.png", "lighting_long_2.png", "lighting_long_3.png",
-                                       "lighting_long_4.png", "lighting_long_5.png"};
+// Made once: a frame change allocates nothing.
 const std::string kNetFrames[7] = {"net_frame_0.png", "net_frame_1.png", "net_frame_2.png", "net_frame_3.png",
                                    "net_frame_4.png", "net_frame_5.png", "net_frame_6.png"};
-
-float random01() {
-    return static_cast<float>(std::rand() / (RAND_MAX + 1.0));
-}
 
 float wrapAngle(float a) {
     while (a > kPi)
@@ -117,19 +96,6 @@ b2Fixture* addCircle(b2Body* body, float radius, const CollisionFilter& filter) 
 
 void showFrame(engine::Sprite* sprite, const std::string& name) {
     if (sprite) sprite->setFrame(name);
-}
-
-// One quadratic bezier point.
-engine::Vec2 quadratic(const engine::Vec2& a, const engine::Vec2& c, const engine::Vec2& b, float t) {
-    const float u = 1 - t;
-    return a * (u * u) + c * (2 * u * t) + b * (t * t);
-}
-
-void placePiece(engine::Sprite& piece, const engine::Vec2& from, const engine::Vec2& to) {
-    const engine::Vec2 d = to - from;
-    piece.setPosition(from);
-    piece.setScaleX(std::sqrt(d.x * d.x + d.y * d.y));
-    piece.setRotation(std::atan2(d.y, d.x) * kRadiansToEngineDegrees);
 }
 
 } // namespace
@@ -304,21 +270,6 @@ void Bullet::updateInitialSpeed(float speed, float angle) {
     if (_body && _body->GetType() != b2_staticBody) _body->SetLinearVelocity(speed * direction(angle));
 }
 
-void Bullet::updateBulletWithChargeRatio(float charge) {
-    if (_weaponId != EquipmentIdTeslaGun || !_body) return;
-    float factor = 1.0f;
-    if (static_cast<double>(charge) < 0.2) {
-        factor = 0.56f;
-        _teslaChargeFactor = 0.93f;
-    } else if (static_cast<double>(charge) < 0.9) {
-        factor = 0.8f;
-        _teslaChargeFactor = 0.94f;
-    } else {
-        _teslaChargeFactor = 0.95f;
-    }
-    setVelocity(_body, factor * _body->GetLinearVelocity());
-}
-
 void Bullet::transformBullet() {
     if (_stretchWithSpeed && _body && _bulletSprite) {
         _bulletSprite->setScaleX(_body->GetLinearVelocity().Length() * kSpriteStretchPerSpeed);
@@ -468,173 +419,6 @@ void Bullet::harpoonUnstuck() {
     _unstuckTimer = kUnstuckFrames;
 }
 
-// --- tesla chain and homing -----------------------------------------------------------------------------------------
-
-void Bullet::addElectrocuteTarget(const std::shared_ptr<engine::Sprite>& target) {
-    if (!target) return;
-    if (_electrocuteTargets.empty()) {
-        _electrocuting = true;
-        if (_body) {
-            Box2dHelper::changeFixtureMaskBits(mainFixture(), 0);
-            _body->SetGravityScale(0);
-            _body->SetLinearVelocity(b2Vec2(0, 0));
-        }
-        if (_bulletSprite) _bulletSprite->run(engine::act::sineIn(engine::act::scaleTo(0.1f, 0)));
-        _electrocutedSomething = true;
-    }
-    _electrocuteTargets.push_back(target);
-    _chainHoldTimer = kChainHoldFrames;
-}
-
-engine::Vec2 Bullet::lastElectrocuteTargetPosition() const {
-    for (auto it = _electrocuteTargets.rbegin(); it != _electrocuteTargets.rend(); ++it) {
-        if (auto target = it->lock()) return target->position();
-    }
-    return position();
-}
-
-void Bullet::electrocutingEnded() {
-    _electrocuting = false;
-    _electrocuteTargets.clear();
-    if (_lightningContainer) _lightningContainer->setVisible(false);
-}
-
-void Bullet::blinkHomingLight(bool on) {
-    if (!_homingLight) return;
-    if (!on) {
-        _homingLight->setVisible(false);
-        return;
-    }
-    --_homingLightBlinkCounter;
-    if (_homingLightBlinkCounter <= 1) {
-        _homingLight->setVisible(!_homingLight->isVisible());
-        _homingLightBlinkCounter = _homingLight->isVisible() ? 3 : 6;
-    }
-}
-
-// --- rope -----------------------------------------------------------------------------------------------------------
-
-void Bullet::configureRopeContainer(engine::Sprite* layer) {
-    if (!layer) return;
-    _ropeContainer = GNUtils::createSprite("empty.png");
-    if (!_ropeContainer) return;
-    _ropeContainer->setAnchorPoint(engine::Vec2(0, 0));
-    _ropeContainer->setVisible(false);
-    layer->addChild(_ropeContainer.get());
-}
-
-void Bullet::configureRopeWithTotalRopePieceCount(int count, float pieceLength) {
-    for (const auto& data : _ropeDrawData)
-        data->removeFromParent();
-    _ropeDrawData.clear();
-    _ropePieceCount = count;
-    _ropePieceLength = pieceLength;
-    for (int i = 0; i <= count; ++i) {
-        auto data = RopeDrawData::createWithRopePosition(engine::Vec2(0, 0), 0, _piecesPerSegment);
-        if (!data) continue;
-        if (_ropeContainer) _ropeContainer->addChild(data.get());
-        if (i == count) data->setVisible(false);
-        _ropeDrawData.push_back(data);
-    }
-}
-
-void Bullet::drawRopeFromPoint(const engine::Vec2& start, const engine::Vec2& end) {
-    _ropeStart = start;
-    _ropeEnd = end;
-    _ropeDrawRequested = true;
-}
-
-void Bullet::removeRope() {
-    _ropeDrawData.clear();
-    if (_ropeContainer) _ropeContainer->removeFromParent();
-    _ropeContainer.reset();
-}
-
-void Bullet::removeRopeWithScaleToPosition(const engine::Vec2& point) {
-    _ropeDrawData.clear();
-    if (!_ropeContainer) return;
-    const engine::Vec2 offset = _ropeContainer->position() - point;
-    for (engine::Node* child : _ropeContainer->children())
-        child->setPosition(child->position() + offset);
-    _ropeContainer->setPosition(point);
-    _ropeContainer->run(
-        engine::act::sequence({engine::act::sineOut(engine::act::scaleTo(0.1f, 0)), engine::act::removeSelf()}));
-    _ropeContainer.reset();
-}
-
-void Bullet::updateWaterStatusForRopeBody(b2Body* body) {
-    if (!_levelHasWater || !body) return;
-    float damping = 0;
-    if (body->GetPosition().y * kPixelsPerMeter < _waterLine)
-        damping = _bossLevel ? kRopeBossWaterDamping : kRopeWaterDamping;
-    body->SetLinearDamping(damping);
-}
-
-void Bullet::updateRope() {
-    if (!_ropeContainer) return;
-    if (!_ropeDrawRequested) {
-        _ropeContainer->setVisible(false);
-        return;
-    }
-    _ropeDrawRequested = false;
-    _ropeContainer->setVisible(true);
-    const std::size_t n = _ropeDrawData.empty() ? 0 : _ropeDrawData.size() - 1;
-    std::size_t bodies = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        RopeDrawData& data = *_ropeDrawData[i];
-        data.setVisible(data._ropeBody != nullptr);
-        if (data._ropeBody) bodies = i + 1;
-    }
-    // Segments: the start to the first body, body to body, the last body to the end; segment k is drawn by
-    // record k (the record after the last body draws the way to the end).
-    engine::Vec2 from = _ropeStart;
-    for (std::size_t k = 0; k <= bodies && k < _ropeDrawData.size(); ++k) {
-        engine::Vec2 to;
-        engine::Vec2 control;
-        if (k < bodies) {
-            b2Body* body = _ropeDrawData[k]->_ropeBody;
-            to = Box2dHelper::toPixels(body->GetPosition());
-            if (k == 0) {
-                control = (from + to) * 0.5f;
-            } else {
-                b2Body* previous = _ropeDrawData[k - 1]->_ropeBody;
-                const engine::Vec2 d = to - from;
-                const float half = 0.5f * std::sqrt(d.x * d.x + d.y * d.y);
-                const float behind = previous->GetAngle() + kPi;
-                control = from + engine::Vec2(std::cos(behind), std::sin(behind)) * half;
-            }
-        } else {
-            to = _ropeEnd;
-            if (bodies == 0) {
-                control = (from + to) * 0.5f;
-            } else {
-                const float behind = _ropeDrawData[bodies - 1]->_ropeBody->GetAngle() - kPi;
-                control = from + engine::Vec2(std::cos(behind), std::sin(behind)) * _ropePieceLength;
-            }
-        }
-        RopeDrawData& data = *_ropeDrawData[k];
-        engine::Vec2 previousSample = from;
-        const int count = std::min<int>(_piecesPerSegment, static_cast<int>(data._pieces.size()));
-        for (int s = 1; s <= count; ++s) {
-            const engine::Vec2 sample = s == count ? to : quadratic(from, control, to, float(s) / float(count));
-            placePiece(*data._pieces[static_cast<std::size_t>(s - 1)], previousSample, sample);
-            previousSample = sample;
-        }
-        from = to;
-    }
-    for (std::size_t i = 0; i < bodies; ++i)
-        updateWaterStatusForRopeBody(_ropeDrawData[i]->_ropeBody);
-    if (_weaponId == EquipmentIdBossHarpoon && _spent && !_ropeBodiesSlowed && bodies > 0) {
-        _ropeBodiesSlowed = true;
-        for (std::size_t j = 0; j < bodies; ++j) {
-            b2Body* body = _ropeDrawData[j]->_ropeBody;
-            const float f = float(j + 1) / float(bodies) * 0.5f + 0.5f;
-            body->SetLinearVelocity(f * body->GetLinearVelocity());
-            body->SetAngularVelocity(f * body->GetAngularVelocity());
-        }
-    }
-}
-
 // --- per frame ------------------------------------------------------------------------------------------------------
 
 void Bullet::tintForDepth() {
@@ -665,39 +449,6 @@ void Bullet::updateWater() {
     tintForDepth();
 }
 
-void Bullet::updateTeslaSparks(float ratio) {
-    if (_framesAlive <= kTeslaGrowFrames) {
-        setScale(_scaleStart + (_scaleEnd - _scaleStart) * std::min(1.0f, _framesAlive / kTeslaGrowFrames));
-    }
-    if (_teslaSparkTimer > 0) {
-        _teslaSparkTimer -= ratio / 60;
-        return;
-    }
-    _teslaSparkTimer = kSparkSeconds;
-    if (_bulletSprite && _body) {
-        const float turn = kTeslaTurnDegrees * ratio * (_body->GetLinearVelocity().x < 0 ? -1.0f : 1.0f);
-        _bulletSprite->setRotation(_bulletSprite->rotation() + turn);
-    }
-    if (!_sparkContainer) return;
-    if (_sparks.empty()) {
-        for (int i = 0; i < kSparkCount; ++i) {
-            auto spark = GNUtils::createSprite(kShortLightning[0]);
-            if (!spark) return;
-            spark->setAnchorPoint(engine::Vec2(0, 0.5f));
-            _sparkContainer->addChild(spark.get());
-            _sparks.push_back(spark);
-        }
-    }
-    for (std::size_t i = 0; i < _sparks.size(); ++i) {
-        engine::Sprite& spark = *_sparks[i];
-        showFrame(&spark, kShortLightning[static_cast<int>(DravikMathUtil::randomNumberFrom(1, 5)) - 1]);
-        spark.setScaleX(0.3f + 0.5f * random01());
-        spark.setScaleY(i % 2 == 1 ? -1.0f : 1.0f);
-        spark.setPosition(engine::Vec2(0, 0));
-        spark.setRotation(360 * random01());
-    }
-}
-
 void Bullet::updateLifeLimit() {
     if (_spent || !_body) return;
     const bool heavy = _weaponId == EquipmentIdHarpoon3 || _weaponId == EquipmentIdBossHarpoon;
@@ -711,48 +462,6 @@ void Bullet::updateLifeLimit() {
         _slowFrames = 0;
     }
     if (_slowFrames > slowLimit || _framesAlive > life) bulletHit();
-}
-
-void Bullet::updateLightning(float ratio) {
-    if (_bulletSprite) _bulletSprite->setVisible(false);
-    if (_sparkContainer) _sparkContainer->setVisible(false);
-    setRotation(0);
-    setPosition(engine::Vec2(0, 0));
-    setScale(1);
-    if (_lightningTimer > 0) {
-        _lightningTimer -= ratio / 60;
-        return;
-    }
-    _lightningTimer = kLightningSeconds;
-    if (!_lightningContainer) return;
-    _lightningContainer->setVisible(true);
-    std::size_t used = 0;
-    std::shared_ptr<engine::Sprite> previous;
-    for (const auto& weak : _electrocuteTargets) {
-        auto target = weak.lock();
-        if (!target) continue;
-        if (previous) {
-            if (used == _lightnings.size()) {
-                auto bolt = GNUtils::createSprite(kLongLightning[0]);
-                if (!bolt) break;
-                bolt->setAnchorPoint(engine::Vec2(0, 0.5f));
-                _lightningContainer->addChild(bolt.get());
-                _lightnings.push_back(bolt);
-            }
-            engine::Sprite& bolt = *_lightnings[used];
-            showFrame(&bolt, kLongLightning[static_cast<int>(DravikMathUtil::randomNumberFrom(1, 5)) - 1]);
-            const engine::Vec2 d = target->position() - previous->position();
-            bolt.setVisible(true);
-            bolt.setPosition(previous->position());
-            bolt.setScaleX(std::sqrt(d.x * d.x + d.y * d.y) / kBoltLengthPx);
-            bolt.setScaleY(used % 2 == 1 ? -1.0f : 1.0f);
-            bolt.setRotation(std::atan2(d.y, d.x) * kRadiansToEngineDegrees);
-            ++used;
-        }
-        previous = target;
-    }
-    for (std::size_t i = used; i < _lightnings.size(); ++i)
-        _lightnings[i]->setVisible(false);
 }
 
 void Bullet::update(float) {

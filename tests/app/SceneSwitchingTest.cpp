@@ -7,15 +7,20 @@
 #include "engine/nodes/FrameCache.h"
 #include "frontend/MainMenu.h"
 #include "levels/LevelInfo.h"
+#include "platform/CloudWrapper.h"
+#include "platform/PropertyListText.h"
 #include "sdk/firebase/Analytics.h"
 #include "services/FirebaseAnalyticsHelper.h"
 #include "services/FirebaseAppHelper.h"
 #include "state/GameData.h"
 #include "state/GameDataForAccessory.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/BridgeTest.h"
 #include "tests/support/LogCapture.h"
 #include "worldmap/WorldMap.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -254,32 +259,84 @@ TEST_F(SceneSwitching, TheKioskDoesItsBookkeepingBeforeItsAtlases) {
     EXPECT_FALSE(game->accessoryDataWithId(AccessoryIds(19))->isOwned);
 }
 
-TEST_F(SceneSwitching, TheCloudDialogIsOfferedExceptForTheMenuAndSettings) {
+// Scene changes over the real bridge, signed in, with a newer image of another device in the desktop's saved game:
+// the loader offers it through the activity's dialog, whose answer is the "dialogAnswer" setting.
+class CloudScenes : public testing_support::BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        testing_support::Jvm::setSetting("signedIn", "true");
+        const std::string cloud = folder() + "/data/snapshots/clouddata";
+        std::filesystem::create_directories(std::filesystem::path(cloud).parent_path());
+        const engine::ValueMap image{
+            {"dkkkvdnhgjtd", engine::Value(engine::ValueMap{{"gndjeud5", engine::Value(30)}})},
+            {"kfkjbnn44gfkj", engine::Value(engine::ValueMap{{"gkmnff6", engine::Value(10)}})},
+            {"jjjfurhsnn", engine::Value(engine::ValueMap{{"jgnndjs2", engine::Value(1600000000.0)},
+                                                          {"jgnndjs3", engine::Value("other-device")}})}};
+        std::ofstream(cloud) << gn::propertyListText(image);
+        harness = std::make_unique<engine::Harness>();
+        WorldMap* map = new WorldMap();
+        map->init();
+        map->autorelease();
+        engine::Director::shared().start(map);
+        SceneInfo::sharedInfo()->shownScene = SceneIdWorldMap;
+        CloudUtil::sharedUtil(); // starts the cloud sync: the first download
+        ASSERT_TRUE(testing_support::Jvm::pumpUntil([] { return !gn::CloudWrapper::isOperationPending(); }));
+        harness->step();
+    }
+    void TearDown() override {
+        harness.reset();
+        BridgeTest::TearDown();
+    }
+    static std::string running() {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        return scene ? scene->typeName() : "";
+    }
+    // Frames (with the activity's answers handed over before each) until the scene is on screen and no fade runs.
+    bool settleOn(const std::string& scene, int frames = 300) {
+        for (int i = 0; i < frames; ++i) {
+            testing_support::Jvm::flushAnswers();
+            harness->step();
+            if (running() == scene && !engine::Director::shared().isTransitioning()) return true;
+        }
+        return false;
+    }
+    void changeTo(SceneIds id, const std::string& scene) {
+        SceneChanger::sharedChanger()->changeScene(id);
+        ASSERT_TRUE(settleOn(scene)) << "still on " << running();
+    }
+    int dialogs() {
+        const std::string calls = testing_support::Jvm::takeCalls();
+        int n = 0;
+        for (size_t at = calls.find("showDialog("); at != std::string::npos; at = calls.find("showDialog(", at + 1))
+            ++n;
+        return n;
+    }
+
+    std::unique_ptr<engine::Harness> harness;
+};
+
+TEST_F(CloudScenes, TheCloudDialogIsOfferedExceptForTheMenuAndSettings) {
     changeTo(SceneIdMainMenu, "MainMenu");
     changeTo(SceneIdSettings, "SettingsScene");
     EXPECT_FALSE(log.contains("CloudUtil: openCloudPopupIfNeeded"));
-
-    CloudUtil::sharedUtil()->opensDialogForTesting = true;
-    SoundPlayer::sharedPlayer()->playBackgroundMusic(MusicIdMap);
-    SceneChanger::sharedChanger()->changeScene(SceneIdWorldMap);
-    EXPECT_FALSE(settleOn("WorldMap"));
-    EXPECT_EQ(running(), "LoaderScene"); // waits for the answer
-    EXPECT_TRUE(log.contains("CloudUtil: openCloudPopupIfNeeded"));
-    GNUtils::dispatchCustomEvent("kCloudUserCanceledCloudDialog");
-    ASSERT_TRUE(settleOn("WorldMap"));
+    EXPECT_EQ(dialogs(), 0);
 
     // Loading from the cloud leads to the settings instead, with the music stopped.
+    testing_support::Jvm::setSetting("dialogAnswer", "-1");
+    SoundPlayer::sharedPlayer()->playBackgroundMusic(MusicIdMap);
     SceneChanger::sharedChanger()->changeScene(SceneIdKiosk);
-    ASSERT_TRUE(harness.runUntil([] {
-        return engine::Director::shared().runningScene()->typeName() == "LoaderScene" &&
-               !engine::Director::shared().isTransitioning();
-    }));
-    harness.stepSeconds(0.5f);
-    GNUtils::dispatchCustomEvent("kCloudUserWantsToLoadFromCloud");
-    EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, SceneIdSettings);
     ASSERT_TRUE(settleOn("SettingsScene"));
+    EXPECT_TRUE(log.contains("CloudUtil: openCloudPopupIfNeeded"));
+    EXPECT_EQ(dialogs(), 1);
+    EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, SceneIdSettings);
     EXPECT_EQ(SceneInfo::sharedInfo()->shownScene, SceneIdSettings);
     EXPECT_EQ(SoundPlayer::sharedPlayer()->currentMusicId(), MusicIdNone);
+
+    // Cancelled, the change goes on to its own target.
+    testing_support::Jvm::setSetting("dialogAnswer", "-2");
+    changeTo(SceneIdWorldMap, "WorldMap");
+    EXPECT_EQ(dialogs(), 1);
 }
 
 TEST(SoundPreloadLists, EachSceneNamesItsOwnSounds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameSettings.h"
 #include "app/TimerController.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/FrameCache.h"
@@ -29,6 +30,9 @@ protected:
     void SetUp() override {
         BridgeTest::SetUp();
         TimerController::setClockForTesting([this] { return now; });
+        // Sounds as after the first scene came in: nothing holds them back.
+        GameSettings::sharedSettings()->loadSettings();
+        GameSettings::sharedSettings()->soundsPausedForTransition = false;
         ASSERT_TRUE(engine::FrameCache::shared().loadAtlas("kiosk_machine.plist"));
         scene = engine::Scene::create();
         engine::Director::shared().start(scene);
