@@ -81,8 +81,9 @@ TEST_F(PopupsTest, OpenPopupsOverAHostSceneLeavePictures) {
         std::shared_ptr<PopupController> popup;
     };
     GameData::sharedData()->updateCurrentCashAmount(10);
-    const Case cases[] = {{"ui-popup-confirm-buy", PopupConfirmBuy::createWithPrice(30, CurrencyTypeCash)},
-                          {"ui-popup-not-enough-resources", PopupNotEnoughResources::createWithPrice(50, CurrencyTypeCash)}};
+    const Case cases[] = {
+        {"ui-popup-confirm-buy", PopupConfirmBuy::createWithPrice(30, CurrencyTypeCash)},
+        {"ui-popup-not-enough-resources", PopupNotEnoughResources::createWithPrice(50, CurrencyTypeCash)}};
     for (const Case& c : cases) {
         dimLayer->setVisible(false);
         open(c.popup);
