@@ -10,9 +10,10 @@ constexpr ButtonGraphicTypes kPremiumUpgradeButton = ButtonGraphicTypes(50);
 constexpr float kBoxSide = 100; // resized by the block
 } // namespace
 
-std::shared_ptr<UpgradeBlock> PopupController::createUpgradeBlockToPosition(
-    const engine::Vec2& position, int buttonId, const std::shared_ptr<engine::Sprite>& icon, const std::string& title,
-    int currentLevel, int maxLevel, CurrencyTypes currency) {
+std::shared_ptr<UpgradeBlock> PopupController::createUpgradeBlockToPosition(const engine::Vec2& position, int buttonId,
+                                                                            const std::shared_ptr<engine::Sprite>& icon,
+                                                                            const std::string& title, int currentLevel,
+                                                                            int maxLevel, CurrencyTypes currency) {
     auto fill = createBoxedAreaWithType(BoxedAreaTypeNormal, engine::Vec2(), kBoxSide, kBoxSide);
     auto gradient = createBoxedAreaWithType(BoxedAreaTypeGradient, engine::Vec2(), kBoxSide, kBoxSide);
     auto border = createBoxedAreaWithType(BoxedAreaTypeBorder, engine::Vec2(), kBoxSide, kBoxSide);

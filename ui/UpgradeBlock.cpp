@@ -71,8 +71,9 @@ bool UpgradeBlock::initWithPosition(const engine::Vec2& p, const std::shared_ptr
     const engine::Size buttonSize = _buyButton ? _buyButton->buttonRect.size : engine::Size();
     if (_buyButton) _buyButton->setPosition(p + (atMaximum ? kMaxLevelButtonOffset : kButtonOffset));
     // Centred over the button, 11 points above its top edge.
-    _upgradeCaption = TextContainer::create(TextManager::sharedManager()->localizedStringForKey("TEXT_SHOP_UPGRADE_ITEM"),
-                                            TextStyleGrey, 0.3f, true, buttonSize.width);
+    _upgradeCaption =
+        TextContainer::create(TextManager::sharedManager()->localizedStringForKey("TEXT_SHOP_UPGRADE_ITEM"),
+                              TextStyleGrey, 0.3f, true, buttonSize.width);
     if (_upgradeCaption) {
         _upgradeCaption->setPosition(kButtonOffset.x, buttonSize.height / 2 + 17);
         addChild(_upgradeCaption);
@@ -115,9 +116,9 @@ bool UpgradeBlock::initWithPosition(const engine::Vec2& p, const std::shared_ptr
     _missionHelperIcon = ui_detail::framedSprite("mission_pointer_icon_popup.png", engine::Vec2(240, 20));
     if (_missionHelperIcon) {
         addChild(_missionHelperIcon);
-        _missionHelperIcon->run(engine::act::forever(
-            engine::act::sequence({engine::act::sineInOut(engine::act::rotateTo(0.6f, -6)),
-                                   engine::act::sineInOut(engine::act::rotateTo(0.6f, 6))})));
+        _missionHelperIcon->run(
+            engine::act::forever(engine::act::sequence({engine::act::sineInOut(engine::act::rotateTo(0.6f, -6)),
+                                                        engine::act::sineInOut(engine::act::rotateTo(0.6f, 6))})));
         _missionHelperIcon->setVisible(false);
     }
     return true;

@@ -30,15 +30,13 @@ public:
                        const std::string& addedValue, const std::string& addedUnit, int currentLevel, int maxLevel);
     ~UpgradeBlock() override;
     bool init() override;
-    virtual bool initWithPosition(const engine::Vec2& position, const std::shared_ptr<engine::Node>& popupWindow,
-                                  const std::shared_ptr<BuyButton>& buyButton,
-                                  const std::shared_ptr<ScalableBgSprite>& fillBox,
-                                  const std::shared_ptr<ScalableBgSprite>& gradientBox,
-                                  const std::shared_ptr<ScalableBgSprite>& borderBox,
-                                  const std::shared_ptr<engine::Sprite>& icon, const std::string& title,
-                                  const std::string& currentValue, const std::string& currentUnit,
-                                  const std::string& addedValue, const std::string& addedUnit, int currentLevel,
-                                  int maxLevel);
+    virtual bool
+    initWithPosition(const engine::Vec2& position, const std::shared_ptr<engine::Node>& popupWindow,
+                     const std::shared_ptr<BuyButton>& buyButton, const std::shared_ptr<ScalableBgSprite>& fillBox,
+                     const std::shared_ptr<ScalableBgSprite>& gradientBox,
+                     const std::shared_ptr<ScalableBgSprite>& borderBox, const std::shared_ptr<engine::Sprite>& icon,
+                     const std::string& title, const std::string& currentValue, const std::string& currentUnit,
+                     const std::string& addedValue, const std::string& addedUnit, int currentLevel, int maxLevel);
 
     // The caller places and scales the new icon.
     void updateIconWithSprite(const std::shared_ptr<engine::Sprite>& icon);

@@ -41,6 +41,7 @@ bool UpgradeProgressBar::initWithCurrentLevel(int currentLevel, int maxLevel, fl
 
 void UpgradeProgressBar::updateCurrentLevel(int level) {
     const int shown = std::clamp(level, 0, std::max(_maxLevel, 0));
-    for (std::size_t i = 0; i < _fullStars.size(); ++i) _fullStars[i]->setVisible(int(i) < shown);
+    for (std::size_t i = 0; i < _fullStars.size(); ++i)
+        _fullStars[i]->setVisible(int(i) < shown);
     _currentLevel = std::min(level, _maxLevel);
 }

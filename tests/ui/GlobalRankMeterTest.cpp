@@ -28,7 +28,8 @@ protected:
     }
     static std::vector<int> areaOpacities(const GlobalRankMeter& meter) {
         std::vector<int> opacities;
-        for (int i = 0; i < GlobalRankMeter::kAreaCount; ++i) opacities.push_back(meter.meterArea(i)->opacity());
+        for (int i = 0; i < GlobalRankMeter::kAreaCount; ++i)
+            opacities.push_back(meter.meterArea(i)->opacity());
         return opacities;
     }
 };

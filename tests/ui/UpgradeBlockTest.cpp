@@ -21,11 +21,9 @@ TEST_F(UpgradeBlockTest, StarsAreCentredSixteenApartAndShowTheLevel) {
         int full, stored;
     };
     const Case cases[] = {
-        {1, 3, {-16, 0, 16}, 1, 1},
-        {2, 4, {-24, -8, 8, 24}, 2, 2},
+        {1, 3, {-16, 0, 16}, 1, 1}, {2, 4, {-24, -8, 8, 24}, 2, 2},
         {9, 3, {-16, 0, 16}, 3, 3}, // above the maximum: all full, the maximum stored
-        {-1, 2, {-8, 8}, 0, -1},
-        {0, 0, {}, 0, 0},
+        {-1, 2, {-8, 8}, 0, -1},    {0, 0, {}, 0, 0},
     };
     for (const Case& c : cases) {
         auto bar = UpgradeProgressBar::createWithCurrentLevel(c.level, c.maxLevel, 150);
