@@ -1,5 +1,292 @@
 #include "kiosk/KioskScene.h"
 
-bool KioskScene::init() {
-    return Scene::init();
+#include "app/Allocators.h"
+#include "app/DebugVariables.h"
+#include "app/DravikMathUtil.h"
+#include "app/GNUtils.h"
+#include "app/HardwareDetection.h"
+#include "app/SoundPlayer.h"
+#include "content/LevelProgressionInfo.h"
+#include "content/ProductsInfo.h"
+#include "engine/events/EventListener.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Sprite.h"
+#include "kiosk/KioskGraphics.h"
+#include "kiosk/ProductInTube.h"
+#include "kiosk/ProductOnCounter.h"
+#include "kiosk/ZombieMachine.h"
+#include "kiosk/detail/KioskSceneSprites.h"
+#include "state/GameData.h"
+#include "state/GameDataForMachine.h"
+
+using kiosk_detail::addSprite;
+using kiosk_detail::addContainer;
+
+namespace {
+
+// Lessons completed by reaching a level: (level above which, tutorial id).
+constexpr struct {
+    int above;
+    const char* id;
+} kAutoCompletedLessons[] = {{1, "jjdibdsf2"}, {1, "jjdibdsf3"}, {2, "jjdibdsf4"},
+                             {3, "jjdibdsf5"}, {4, "jjdibdsf7"}, {5, "jjdibdsf8"}};
+
+std::shared_ptr<engine::Node> makeNode() {
+    return gn_vantic_allocator<engine::Node>::wrap(engine::Node::create());
 }
+
+} // namespace
+
+KioskScene* KioskScene::createScene() {
+    auto* scene = new KioskScene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+KioskScene::KioskScene() : _ghostTimer(60 * DravikMathUtil::randomNumberFrom(10, 50)) {}
+
+KioskScene::~KioskScene() {
+    _levelProgression.reset();
+    _listeners.clear(); // releasing a handle unregisters its listener
+    stopAmbientSound();
+}
+
+bool KioskScene::init() {
+    if (!Scene::init()) return false;
+
+    after("versionCheck", 1, [](float) {});
+
+    const engine::Size win = HardwareDetection::realWinSize();
+    _rootNode = makeNode();
+    addChild(_rootNode.get());
+    _rootNode->setPosition(win.width * 0.5f, 0);
+
+    registerListeners();
+    deriveTutorialState();
+    creditProductsSoldWhileAway();
+
+    SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(1.0f);
+    _musicVolume = 1;
+    if (!_ambientSound) _ambientSound = SoundPlayer::sharedPlayer()->playLoopingGlobalSoundWithFile("amb_juice_lab.ogg", 0);
+    _ambienceGain = -1;
+
+    _levelProgression = LevelProgressionInfo::sharedInfo();
+    createLayout();
+    createBackground();
+
+    for (int i = 0; i <= kRowCount; ++i)
+        addLaboratoryToPosition(engine::Vec2(0, _firstRowY + _rowStep * float(i)), i);
+
+    _pipeStartY = 223;
+    _pipeExitOffset = engine::Vec2(-88, 224);
+    _pipeBendSize = 30;
+    _pipeRowRise = 300;
+    _pipeRiserX = 486;
+    _pipeTrunkX = 50;
+    _rowPipesBuilt.fill(false);
+    _pipeLayer = addContainer(_backgroundNode.get());
+    _tubeProductLayer = addContainer(_pipeLayer.get(), 1);
+    if (auto gradient = addSprite(_backgroundNode.get(), "underground_gradient.png", {-850, -20}, {0, 1}, {34, 1}))
+        gradient->setOpacity(51);
+    addSprite(_backgroundNode.get(), "ground_color.png", {-850, 0}, {0, 1}, {34, 12});
+
+    _machines.reserve(39);
+    for (int id = MachineIdFirst; id <= 15; ++id) createMachineWithId(MachineIds(id));
+    createMachineWithId(MachineIds(17));
+    createMachineWithId(MachineIds(16));
+    for (int id = 18; id <= 38; ++id) createMachineWithId(MachineIds(id));
+    createMachineWithId(MachineIds(40));
+
+    const bool winter = DebugVariables::sharedVariables()->winterEvent;
+    addSprite(_backgroundNode.get(), winter ? "road_slice_snow.png" : "road_slice.png", {-633, 10});
+
+    _ghostLayer = addContainer(_backgroundNode.get(), 1);
+    if (_ghostLayer) _ghostLayer->setPosition(0, -500);
+    _batLayer = addContainer(_backgroundNode.get());
+    _kioskGraphics = KioskGraphics::create();
+    if (_kioskGraphics) {
+        _backgroundNode->addChild(_kioskGraphics.get());
+        _kioskGraphics->setPosition(52, 40);
+    }
+    if (_batLayer) _batLayer->setPosition(52, 40);
+    _snowLayer = addContainer(_backgroundNode.get());
+    _carLayer = addContainer(_backgroundNode.get());
+    _coinLayer = addContainer(this);
+
+    createUILayers();
+    scheduleFrameUpdate();
+    return true;
+}
+
+void KioskScene::registerListeners() {
+    auto touch = engine::TouchListener::create();
+    touch->began = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    touch->moved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    touch->ended = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touch->cancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    _listeners.push_back(GNUtils::addEventListenerWithSceneGraphPriority(touch, this));
+    auto keys = engine::KeyListener::create();
+    keys->released = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
+    _listeners.push_back(GNUtils::addEventListenerWithSceneGraphPriority(keys, this));
+
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [this] { enteredBackground(); }));
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_FOREGROUND", [this] { enteredForeground(); }));
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("TAPJOY_OFFER_CLOSE", [this] { _offerwallOpen = false; }));
+}
+
+void KioskScene::deriveTutorialState() {
+    auto data = GameData::sharedData();
+    const int level = data->playerLevel();
+    for (const auto& lesson : kAutoCompletedLessons)
+        if (level > lesson.above) data->updateTutorialAsCompleted(lesson.id);
+
+    auto open = [&data](const char* id) { return !data->isTutorialCompleted(id); };
+    if (open("jjdibdsf2") && level == 1) {
+        _kioskIntroMode = _tutorialRunning = _showZombiesFoundAtEntry = true;
+    } else if (open("jjdibdsf3") && level == 1) {
+        _zombieUsageMode = _tutorialRunning = _showZombiesFoundAtEntry = true;
+    } else if (open("jjdibdsf5")) {
+        if (level <= 2) data->setPlayerLevel(3);
+        _freeCatchingMode = _tutorialRunning = _showZombiesFoundAtEntry = true;
+    } else if (open("jjdibdsf8") && level == 5) {
+        _machineUpgradeIntroMode = true;
+    }
+}
+
+void KioskScene::creditProductsSoldWhileAway() {
+    auto progression = LevelProgressionInfo::sharedInfo();
+    for (const auto& record : GameData::sharedData()->machineDataArray()) {
+        if (!record || record->productsMadeWhileAway <= 0) continue;
+        if (!_kioskIntroMode)
+            progression->productSold(
+                ProductsInfo::productIdWithProductType(ProductTypes(record->productType), record->productLevel),
+                record->productsMadeWhileAway);
+        record->productsMadeWhileAway = 0;
+    }
+    progression->updateCurrentMissions();
+}
+
+void KioskScene::createLayout() {
+    const auto margins = HardwareDetection::UIMargins();
+    _screenLeft = margins[0];
+    _screenRight = margins[1];
+    _screenTop = margins[2];
+    _screenBottom = margins[3];
+    _uiMarginUnit = HardwareDetection::UIScale();
+    _productsInTubes.reserve(32);
+    _productsOnCounter.reserve(16);
+    _bgTouchEnabled = _uiTouchEnabled = true;
+    _carAtCounter = false;
+    _firstRowY = -440;
+    _rowStep = -596;
+    _snapIndex = 0;
+
+    const bool tabletLike = HardwareDetection::platformType() == 2;
+    const bool notched = HardwareDetection::isIphoneX() || HardwareDetection::isIphoneXsMax();
+    const float base = tabletLike ? 1544.0f : 1610.0f;
+    _snapPositions.clear();
+    _snapPositions.push_back(tabletLike ? 920.0f : 950.0f);
+    for (int i = 0; i < kRowCount; ++i)
+        _snapPositions.push_back(base + 596.0f * float(i) + _screenBottom + (notched ? 26.0f : 0.0f));
+    _snapPositions[0] -= _screenBottom;
+    _snapTopY = _scrollTopY = _snapPositions[0];
+    if (tabletLike) _scrollTopY -= 20;
+    _snapCount = int(_snapPositions.size());
+
+    _rootNode->setScale(HardwareDetection::contentScale() * (notched ? 0.9f : 1.0f));
+    _worldNode = makeNode();
+    _rootNode->addChild(_worldNode.get());
+    _worldNode->setPosition(0, _snapPositions[std::size_t(_snapIndex)]);
+    _backgroundNode = makeNode();
+    _worldNode->addChild(_backgroundNode.get());
+    _backgroundNode->setPosition(0, -768);
+}
+
+void KioskScene::createBackground() {
+    engine::Node* background = _backgroundNode.get();
+    const bool winter = DebugVariables::sharedVariables()->winterEvent;
+
+    _undergroundLayer = addContainer(background);
+    if (_undergroundLayer)
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 22; ++j)
+                if (auto tile = addSprite(_undergroundLayer.get(), "underground_pattern.png",
+                                          {400.0f * float(i) - 800, -400.0f * float(j)}, {0.5f, 1}))
+                    tile->setBlend(engine::BlendFunc::DISABLE);
+
+    _skyLayer = addContainer(background);
+    if (_skyLayer) {
+        _skyLayer->setBlend(engine::BlendFunc::DISABLE);
+        addSprite(_skyLayer.get(), "sky_slice.png", {-850, 220}, {0, 0}, {170, 1});
+        addSprite(_skyLayer.get(), "sky_color.png", {-850, 220 + 654}, {0, 0}, {170, 50});
+    }
+    _groundSprite = addSprite(background, winter ? "ground_color_snow.png" : "ground_color.png", {-850, 0}, {0, 0},
+                              {34, 200.0f / 50});
+    if (_skyLayer) {
+        _groundUpperSprite =
+            addSprite(_skyLayer.get(), "ground_color_upper.png", {-850, 100}, {0, 0}, {34, 200.0f / 50});
+        addSprite(_skyLayer.get(), "kiosk_mountains.png", {0, 340}, {0.5f, 0.5f}, {1.1333f, 1});
+    }
+    _treesLayer = addContainer(background);
+    if (_treesLayer)
+        addSprite(_treesLayer.get(), winter ? "kiosk_trees_snow.png" : "kiosk_trees.png", {0, 200}, {0.5f, 0.5f},
+                  {1.7f, 1.5f});
+
+    constexpr struct {
+        const char* name;
+        float x, y, scaleX;
+    } kDirt[] = {{"dirt_object_4.png", -480, -500, 1},  {"dirt_object_2.png", -180, -700, 1},
+                 {"dirt_object_2.png", 180, -90, -1},   {"dirt_object_3.png", -70, -70, -1},
+                 {"dirt_object_3.png", 200, -1290, 1},  {"dirt_object_1.png", -480, -1640, 1}};
+    for (const auto& dirt : kDirt) addSprite(background, dirt.name, {dirt.x, dirt.y}, {0.5f, 0.5f}, {dirt.scaleX, 1});
+    addSprite(background, "underground_gradient.png", {-850, -20}, {0, 1}, {34, 0.2f});
+}
+
+void KioskScene::createUILayers() {
+    _messageLayer = makeNode();
+    _worldNode->addChild(_messageLayer.get());
+    _messageLayer->setPosition(_backgroundNode->position());
+    _uiLayer = makeNode();
+    _uiLayer->setAnchorPoint(engine::Vec2(0, 0));
+    addChild(_uiLayer.get());
+    _currencyLayer = makeNode();
+    _currencyLayer->setAnchorPoint(engine::Vec2(0, 0));
+    addChild(_currencyLayer.get(), 2000);
+    _partsLayer = makeNode();
+    _partsLayer->setAnchorPoint(engine::Vec2(0, 0));
+    _partsLayer->setOpacityCascades(true);
+    addChild(_partsLayer.get(), 3000);
+
+    _dimLayer = gn_vantic_allocator<engine::LayerColor>::wrap(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255)));
+    if (_dimLayer) {
+        _dimLayer->setOpacity(0);
+        _dimLayer->setVisible(false);
+        addChild(_dimLayer.get());
+    }
+}
+
+void KioskScene::stopAmbientSound() {
+    if (_ambientSound) _ambientSound->stop();
+    _ambientSound.reset();
+}
+
+void KioskScene::updateTweenAction(float value, const std::string& key) {
+    if (key == "_uiHideRatio")
+        _uiHideRatio = value;
+    else if (key == "_zombieListOffsetFromZombieCount")
+        _zombieListOffsetFromZombieCount = value;
+}
+
+void KioskScene::versionOk() {}
+void KioskScene::versionCheck() {}
+
+bool KioskScene::onTouchBegan(engine::Touch*, engine::Event*) {
+    return _uiTouchEnabled;
+}
+void KioskScene::onTouchMoved(engine::Touch*, engine::Event*) {}
+void KioskScene::onTouchCancelled(engine::Touch*, engine::Event*) {}
+void KioskScene::onTouchEnded(engine::Touch*, engine::Event*) {}

@@ -1,11 +1,181 @@
 #pragma once
 
+#include "app/EventListenerHandle.h"
 #include "app/IGNSceneActions.h"
+#include "frontend/VersionCheckPopupLayer.h"
+#include "content/MachineIds.h"
+#include "content/ProductTypes.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Types.h"
 #include "engine/nodes/Scene.h"
 
-// The kiosk (least form: an empty scene).
-class KioskScene : public engine::Scene, public IGNSceneActions {
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Event;
+class LayerColor;
+class Node;
+class Sprite;
+class Touch;
+enum class KeyCode;
+} // namespace engine
+namespace gn {
+class SoundSource;
+}
+class KioskGraphics;
+class LevelProgressionInfo;
+class ProductInTube;
+class ProductOnCounter;
+class ZombieMachine;
+
+// The kiosk: stored zombies go into the squeezer machines below the building, products climb the pipes to the
+// counter and customers buy them. The world node's height is the scroll position; the machines stand in 13 rows
+// of three under the kiosk, each in front of a laboratory.
+class KioskScene : public engine::Scene,
+                   public engine::TweenDelegate,
+                   public VersionCheckPopupLayer,
+                   public IGNSceneActions {
 public:
-    bool init() override;
+    static constexpr int kRowCount = 13;
+    static constexpr int kSnapPositionCount = 14;
+
+    static KioskScene* createScene();
+    KioskScene();
+    ~KioskScene() override;
     std::string typeName() const override { return "KioskScene"; }
+
+    bool init() override;
+    void update(float dt) override;
+    void onEnterTransitionDidFinish() override;
+
+    // --- life cycle -------------------------------------------------------------------------------------------
+    void versionOk() override;
+    virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
+    void versionCheck() override;
+    void leftScene() override;
+    void updateTweenAction(float value, const std::string& key) override;
+    void enteredBackground();
+    void enteredForeground();
+    bool canRefreshScene() const;
+    void handleRestartScene();
+    void saveCurrentStateToFile();
+    void _goToMainMenu();
+    void kioskIntroFinished();
+
+    // --- touch (bound to the scene's one-by-one listener) -------------------------------------------------------
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    // --- machine grid -------------------------------------------------------------------------------------------
+    void addLaboratoryToPosition(const engine::Vec2& position, int index);
+    void createMachineWithId(MachineIds id);
+    std::shared_ptr<ZombieMachine> machineWithId(MachineIds id) const;
+    static int rowNumberWithMachineId(MachineIds id);
+    bool allMachinesStoppedProduction() const;
+    // The scroll position in machine rows: 0 at the kiosk, k at snap position k, fractions between.
+    float snapRatioWithPosY(float y) const;
+    // The column offset of the grid: wider on windows of 1024 points or more.
+    static float columnOffset();
+    // A machine's place in the background node's space; unknown ids take machine 1's.
+    static engine::Vec2 machinePosition(MachineIds id);
+
+    // --- pipes and products (background node space) -----------------------------------------------------------
+    void createPipeFromPosition(const engine::Vec2& from, const engine::Vec2& to);
+    void createPipeTurnToPosition(const engine::Vec2& position, float rotation);
+    void createPipeTCrossToPosition(const engine::Vec2& position, float rotation);
+    void createPipeHoleToPosition(const engine::Vec2& position);
+    // The machine's own hole, rise and bend, and once per row the row's shared pipes.
+    void createPipesForMachine(MachineIds id);
+    std::vector<engine::Vec2> movePointArrayWithMachineId(MachineIds id) const;
+    void productReady(ZombieMachine* machine);
+    // One segment of the product's way at 400 points a second; with one point left it reaches the counter.
+    void startProductAnimationStep(const std::shared_ptr<ProductInTube>& product, bool);
+    void startProductAnimationStep(const std::shared_ptr<ProductInTube>& product) {
+        startProductAnimationStep(product, false);
+    }
+    void addProductToKiosk(ProductIds productId, bool playSound);
+
+    // --- customers and selling ----------------------------------------------------------------------------------
+    void driveFirstCarToKiosk();
+    void sellCurrentProductsToCustomer(bool instant);
+
+    // --- missions -----------------------------------------------------------------------------------------------
+    void updateMissionGhostValues();
+
+    // --- what tests and the debug picture read ------------------------------------------------------------------
+    engine::Node* worldNode() const { return _worldNode.get(); }
+    engine::Node* backgroundNode() const { return _backgroundNode.get(); }
+    const std::vector<std::shared_ptr<ZombieMachine>>& machines() const { return _machines; }
+    const std::vector<float>& snapPositions() const { return _snapPositions; }
+    const std::vector<std::shared_ptr<ProductInTube>>& productsInTubes() const { return _productsInTubes; }
+    const std::vector<std::shared_ptr<ProductOnCounter>>& productsOnCounter() const { return _productsOnCounter; }
+    engine::Node* pipeLayer() const;
+    bool restartPending() const { return _restartPending; }
+    bool wasInBackground() const { return _wasInBackground; }
+    bool sceneLeft() const { return _sceneLeft; }
+    bool kioskIntroMode() const { return _kioskIntroMode; }
+
+private:
+    void registerListeners();
+    void deriveTutorialState();
+    void creditProductsSoldWhileAway();
+    void createLayout();
+    void createBackground();
+    void createUILayers();
+    // Any lesson that the background and foreground leave alone.
+    bool lessonGuard() const;
+    void stopAmbientSound();
+
+    // --- scene graph ---
+    std::shared_ptr<engine::Node> _rootNode, _worldNode, _backgroundNode;
+    std::shared_ptr<engine::Sprite> _undergroundLayer, _skyLayer, _groundSprite, _groundUpperSprite, _treesLayer;
+    std::shared_ptr<engine::Sprite> _pipeLayer, _tubeProductLayer, _ghostLayer, _batLayer, _snowLayer, _carLayer;
+    std::shared_ptr<engine::Sprite> _coinLayer;
+    std::shared_ptr<KioskGraphics> _kioskGraphics;
+    std::shared_ptr<engine::Node> _messageLayer, _uiLayer, _currencyLayer, _partsLayer;
+    std::shared_ptr<engine::LayerColor> _dimLayer;
+
+    // --- collections ---
+    std::vector<std::shared_ptr<ZombieMachine>> _machines;
+    std::vector<std::shared_ptr<ProductInTube>> _productsInTubes;
+    std::vector<std::shared_ptr<ProductOnCounter>> _productsOnCounter;
+    std::vector<EventListenerHandle> _listeners;
+    std::vector<float> _snapPositions;
+
+    std::shared_ptr<LevelProgressionInfo> _levelProgression;
+
+    // --- layout ---
+    float _uiMarginUnit = 0, _screenLeft = 0, _screenRight = 0, _screenTop = 0, _screenBottom = 0;
+    float _firstRowY = 0, _rowStep = 0;
+    float _pipeStartY = 0, _pipeBendSize = 0, _pipeRowRise = 0, _pipeRiserX = 0, _pipeTrunkX = 0;
+    engine::Vec2 _pipeExitOffset;
+    std::array<bool, kRowCount> _rowPipesBuilt{};
+    float _snapTopY = 0, _scrollTopY = 0;
+    int _snapIndex = 0;
+    int _snapCount = 0;
+
+    // --- touch gates ---
+    bool _bgTouchEnabled = false, _uiTouchEnabled = false;
+    bool _carAtCounter = false;
+
+    // --- lessons ---
+    bool _kioskIntroMode = false, _zombieUsageMode = false, _zombieUsagePart1 = false, _zombieUsagePart2 = false;
+    bool _jetpackTutorialMode = false, _freeCatchingMode = false, _afterFreeCatchingMode = false;
+    bool _machineUpgradeIntroMode = false, _bossUsageMode = false, _machinePartTutorialMode = false;
+    bool _reducedUiMode = false, _tutorialRunning = false, _showZombiesFoundAtEntry = false;
+    bool _boostHintEnabled = false, _boostHintShown = false;
+
+    // --- life cycle ---
+    float _uiHideRatio = 0, _zombieListOffsetFromZombieCount = 0;
+    float _musicVolume = 0, _ambienceGain = 0;
+    std::shared_ptr<gn::SoundSource> _ambientSound;
+    bool _wasInBackground = false, _restartPending = false, _enterTransitionDone = false, _sceneLeft = false;
+    bool _offerwallOpen = false, _bannerSuppressed = false, _popupOpen = false;
+    double _backgroundTime = 0;
+    float _ghostTimer = 0;
 };

@@ -1,0 +1,94 @@
+#include "app/GameState.h"
+#include "app/GNUtils.h"
+#include "content/MachineIds.h"
+#include "kiosk/ZombieMachine.h"
+#include "state/GameDataForMachine.h"
+#include "tests/kiosk/KioskSceneFixture.h"
+#include "tests/support/CloudPushes.h"
+#include "tests/support/Jvm.h"
+
+namespace {
+
+using KioskLifeCycleTest = KioskSceneTest;
+
+bool saved(const std::string& calls) {
+    return calls.find("saveDictionary(") != std::string::npos;
+}
+
+TEST_F(KioskLifeCycleTest, BackgroundSavesAndLeavesForegroundReloadsOnTheNextFrame) {
+    testing_support::CloudPushes::readyCloud();
+    ASSERT_TRUE(open());
+    testing_support::CloudPushes pushes;
+    const int cloudBefore = pushes.count();
+    testing_support::Jvm::takeCalls();
+    GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+    EXPECT_TRUE(kiosk->wasInBackground());
+    EXPECT_TRUE(kiosk->sceneLeft());
+    EXPECT_TRUE(saved(testing_support::Jvm::takeCalls()));
+    EXPECT_EQ(pushes.count(), cloudBefore + 1);
+    EXPECT_FALSE(kiosk->restartPending()) << "the background does not reload";
+
+    GNUtils::dispatchCustomEvent("DID_ENTER_FOREGROUND");
+    EXPECT_TRUE(kiosk->restartPending());
+    harness.step();
+    EXPECT_NE(engine::Director::shared().runningScene(), kiosk) << "the reload ran on the next frame";
+}
+
+TEST_F(KioskLifeCycleTest, APurchaseReturnStillReloadsAfterTheSceneLeftItself) {
+    ASSERT_TRUE(open());
+    GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+    GameState::sharedState()->skipNextForeground = true;
+    GNUtils::dispatchCustomEvent("DID_ENTER_FOREGROUND");
+    EXPECT_TRUE(kiosk->restartPending());
+    EXPECT_FALSE(GameState::sharedState()->skipNextForeground);
+}
+
+TEST_F(KioskLifeCycleTest, PurchasesAdsAndLessonsKeepTheSceneUntouched) {
+    struct Case {
+        const char* name;
+        int level;
+        bool purchase, ad;
+    } cases[] = {// first: a visit at level 7 completes the intro
+                 {"first intro", 1, false, false}, {"purchase dialog", 7, true, false}, {"ad showing", 7, false, true}};
+    for (const auto& c : cases) {
+        data()->setPlayerLevel(c.level);
+        auto state = GameState::sharedState();
+        state->purchaseInProgress = c.purchase;
+        state->externalScreenOpen = c.ad;
+        ASSERT_TRUE(open()) << c.name;
+        testing_support::Jvm::takeCalls();
+        GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+        GNUtils::dispatchCustomEvent("DID_ENTER_FOREGROUND");
+        EXPECT_FALSE(kiosk->wasInBackground()) << c.name;
+        EXPECT_FALSE(kiosk->restartPending()) << c.name;
+        EXPECT_FALSE(saved(testing_support::Jvm::takeCalls())) << c.name;
+        state->purchaseInProgress = state->externalScreenOpen = false;
+    }
+}
+
+TEST_F(KioskLifeCycleTest, LevelsAboveTheLessonsCompleteThemAndTheFirstVisitRunsTheIntro) {
+    ASSERT_TRUE(open());
+    for (const char* id : {"jjdibdsf2", "jjdibdsf3", "jjdibdsf4", "jjdibdsf5", "jjdibdsf7", "jjdibdsf8"})
+        EXPECT_TRUE(data()->isTutorialCompleted(id)) << id;
+    EXPECT_FALSE(kiosk->kioskIntroMode());
+}
+
+TEST_F(KioskLifeCycleTest, TheIntroCreditsNoAwayProductsButStillResetsThem) {
+    data()->setPlayerLevel(1);
+    auto record = data()->machineDataWithIdNumber(MachineIdFirst);
+    record->productsMadeWhileAway = 4;
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(kiosk->kioskIntroMode());
+    EXPECT_EQ(record->productsMadeWhileAway, 0);
+    EXPECT_FALSE(data()->isTutorialCompleted("jjdibdsf2"));
+}
+
+TEST_F(KioskLifeCycleTest, TheBackKeyLeavesForTheMainMenu) {
+    ASSERT_TRUE(open());
+    harness.keyBack();
+    EXPECT_TRUE(kiosk->sceneLeft());
+    harness.stepFrames(5);
+    EXPECT_EQ(engine::Director::shared().runningScene()->typeName(), "LoaderScene");
+}
+
+} // namespace
