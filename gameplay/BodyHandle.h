@@ -23,6 +23,7 @@ enum class BodyKind : uint8_t {
     ActorBodyPart,
     CageShip,
     CageHook,
+    Balloon,
     // weapons/
     Bullet,
     Trap,

@@ -22,6 +22,7 @@ class RopeDrawData;
 class ActorBodyPart;
 class CageShip;
 class CageHook;
+class Balloon;
 class Bullet;
 class Trap;
 class TrapNormal;
@@ -46,6 +47,7 @@ template <> struct BodyKindOf<RopeDrawData> : BodyKindIs<BodyKind::RopeDrawData>
 template <> struct BodyKindOf<ActorBodyPart> : BodyKindIs<BodyKind::ActorBodyPart> {};
 template <> struct BodyKindOf<CageShip> : BodyKindIs<BodyKind::CageShip> {};
 template <> struct BodyKindOf<CageHook> : BodyKindIs<BodyKind::CageHook> {};
+template <> struct BodyKindOf<Balloon> : BodyKindIs<BodyKind::Balloon> {};
 template <> struct BodyKindOf<Bullet> : BodyKindIs<BodyKind::Bullet> {};
 template <> struct BodyKindOf<TrapNormal> : BodyKindIs<BodyKind::TrapNormal> {};
 template <> struct BodyKindOf<TrapFlyingNormal> : BodyKindIs<BodyKind::TrapFlyingNormal> {};
