@@ -231,6 +231,16 @@ void Humanoid::updateTweenAction(float value, const std::string& key) {
     if (key == kHeightTweenKey) {
         currentHeightRatio = value;
         updateBodyHeight();
+    } else if (key == "upperBodyScaleOffset") {
+        upperBodyScaleOffset = value;
+    } else if (key == "legOffsetYFromLanding") {
+        legOffsetYFromLanding = value;
+    } else if (key == "spriteOffsetYFromRunning") {
+        spriteOffsetYFromRunning = value;
+    } else if (key == "upperBodyRotationFromMeleeAttack") {
+        upperBodyRotationFromMeleeAttack = value;
+    } else if (key == "spriteOffsetYFromJumpingAndLanding") {
+        spriteOffsetYFromJumpingAndLanding = value;
     }
 }
 

@@ -52,13 +52,21 @@ public:
     // ground-contact timer. `previousVerticalSpeed` is the main body's before the step (m/s).
     void advanceJumpAndGroundTimers(float ratio, float previousVerticalSpeed);
 
-    // --- animation hooks -----------------------------------------------------------------------------------------
-    // Stops the actor's and its limbs' actions whose tag is a bit of the mask.
+    // --- animation (HumanoidAnimation.cpp) -----------------------------------------------------------------------
+    // Action tags: the feet's (64 jump, 512 mid-air, 1024 melee, 2048) run on both foot points, the rest on the
+    // actor. Each stops the tags whose bit is set (not set) in the mask.
     virtual void stopActionsByIdSum(int mask);
-    virtual void updateLegAnimation() {}
-    virtual void showMidAirAnimation() {}
-    virtual void showLandingAnimation(float) {}
-    void tweenLegsToDefaultPosition() {}
+    virtual void stopActionsExceptIdSum(int mask);
+    virtual void showMidAirAnimation();
+    // The leg IK targets follow the feet, lowered by a landing; the foot tips bend with landing and long jumps.
+    virtual void updateLegAnimation();
+    virtual void updateArmAnimation();
+    // Strength 0 to 1 of the fall.
+    virtual void showLandingAnimation(float strength);
+    // The sum of the rotation terms, clamped to 25 degrees either way, and the squash.
+    void updateUpperBodyRotationAndScale();
+    void resetPose() override;
+    void tweenLegsToDefaultPosition();
 
     // 1 standing, 0 sunk by `_groundSinkDepth`; at once when the duration (seconds) is 0, else tweened.
     void bodyHeight(float ratio, float duration);
@@ -128,6 +136,20 @@ public:
     std::shared_ptr<gn::SoundSource> _loopingSound;
     std::shared_ptr<gn::SoundSource> _secondLoopingSound;
     std::shared_ptr<LevelHazard> _animalMount;
+    // --- upper body (degrees; the public ones are tween keys) ---
+    float _upperBodyTilt = 0;
+    float _upperBodyLean = 0;
+    float upperBodyRotationFromHit = 0;
+    float _upperBodyRotationFromStun = 0;
+    float upperBodyRotationFromEating = 0;
+    float upperBodyRotationFromShooting = 0;
+    float upperBodyRotationFromMeleeAttack = 0;
+    float _upperBodyRotationFromAiming = 0;
+    float upperBodyScaleOffset = 0;
+    float upperBodyScaleOffsetFromBallTransform = 0;
+    float _legTuck = 0; // px, the player's
+    // Limb sprites (may be null); a foot tip is its foot's child.
+    std::shared_ptr<engine::Sprite> _footSprite1, _footTipSprite1, _footSprite2, _footTipSprite2, _torsoSprite;
     // --- walking ---
     // Limb targets; the feet's phase is the walk cycle. Swing points are optional.
     std::shared_ptr<AnimationPoint> _backFootPoint, _frontFootPoint;

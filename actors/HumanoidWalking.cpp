@@ -261,21 +261,6 @@ void Humanoid::walkCycle(float r, bool handSwings) {
     }
 }
 
-void Humanoid::stopActionsByIdSum(int mask) {
-    for (int bit = 1; bit <= mask && bit > 0; bit <<= 1) {
-        if (!(mask & bit)) continue;
-        stopActionsWithTag(bit);
-        if (_upperBodyContainer) _upperBodyContainer->stopActionsWithTag(bit);
-        if (_backFootPoint) _backFootPoint->stopActionsWithTag(bit);
-        if (_frontFootPoint) _frontFootPoint->stopActionsWithTag(bit);
-    }
-}
-
-void Humanoid::showJumpingAnimation() {
-    applyJumpForce(false);
-    legOffsetYFromLanding = 0;
-}
-
 // --- the humanoid step -----------------------------------------------------------------------------------------------
 
 void Humanoid::humanoidTick(float) {

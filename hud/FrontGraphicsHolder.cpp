@@ -42,6 +42,8 @@ void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2&, i
 
 void FrontGraphicsHolder::addWalkSplashToPosition(const engine::Vec2&, float, int, int) {}
 
+void FrontGraphicsHolder::addLandingSplashToPosition(const engine::Vec2&, float, int, int) {}
+
 void FrontGraphicsHolder::addChallengeIndicatorForHud(const std::shared_ptr<ChallengeIndicator>& icon) {
     if (icon) _hudChallengeIndicators.push_back(icon);
 }
