@@ -57,6 +57,12 @@ constexpr HeadBarePiece hat(const char* frame, HeadPoint at, int z = 1) { return
 struct Row {
     HeadTemplateRow r;
 
+    // Defined before the columns that use it: clang evaluates the table's rows only with it defined first.
+    template <typename T> constexpr Row with(T HeadTemplateRow::*column, T value) const {
+        Row copy = *this;
+        copy.r.*column = value;
+        return copy;
+    }
     constexpr Row faceScale(float s) const { return with(&HeadTemplateRow::faceScale, s); }
     constexpr Row swap(HeadFaceSwaps s) const { return with(&HeadTemplateRow::swap, s); }
     constexpr Row hair(const char* frame, HeadPoint at, bool hiddenByHelmet) const {
@@ -72,13 +78,6 @@ struct Row {
         return with(&HeadTemplateRow::shinePossible, true).with(&HeadTemplateRow::shineOffsetY, offsetY);
     }
     constexpr operator HeadTemplateRow() const { return r; }
-
-private:
-    template <typename T> constexpr Row with(T HeadTemplateRow::*column, T value) const {
-        Row copy = *this;
-        copy.r.*column = value;
-        return copy;
-    }
 };
 
 constexpr Row row(int headTemplate, const char* faceSet, const HeadFaceLayout& faces, HeadPoint anchor,

@@ -3,6 +3,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/PropertyListText.h"
 #include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForMiscData.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,6 +5,12 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/PropertyListText.h"
 #include "state/GameData.h"
+#include "state/GameDataForDroids.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
+#include "state/GameDataForMiscData.h"
 #include "state/StoredZombiesDataObject.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -81,6 +81,13 @@ bool KioskScene::init() {
     for (int i = 0; i <= kRowCount; ++i)
         addLaboratoryToPosition(engine::Vec2(0, _firstRowY + _rowStep * float(i)), i);
 
+    _pipeStartY = 223;
+    _pipeExitOffset = engine::Vec2(-88, 224);
+    _pipeBendSize = 30;
+    _pipeRowRise = 300;
+    _pipeRiserX = 486;
+    _pipeTrunkX = 50;
+    _rowPipesBuilt.fill(false);
     _pipeLayer = addContainer(_backgroundNode.get());
     _tubeProductLayer = addContainer(_pipeLayer.get(), 1);
     if (auto gradient = addSprite(_backgroundNode.get(), "underground_gradient.png", {-850, -20}, {0, 1}, {34, 1}))

@@ -3,6 +3,7 @@
 #include "app/EventListenerHandle.h"
 #include "app/IGNSceneActions.h"
 #include "content/MachineIds.h"
+#include "content/ProductTypes.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Scene.h"
@@ -89,17 +90,37 @@ public:
     // A machine's place in the background node's space; unknown ids take machine 1's.
     static engine::Vec2 machinePosition(MachineIds id);
 
-    // --- pipes and products -------------------------------------------------------------------------------------
+    // --- pipes and products (background node space) -----------------------------------------------------------
+    void createPipeFromPosition(const engine::Vec2& from, const engine::Vec2& to);
+    void createPipeTurnToPosition(const engine::Vec2& position, float rotation);
+    void createPipeTCrossToPosition(const engine::Vec2& position, float rotation);
+    void createPipeHoleToPosition(const engine::Vec2& position);
+    // The machine's own hole, rise and bend, and once per row the row's shared pipes.
     void createPipesForMachine(MachineIds id);
+    std::vector<engine::Vec2> movePointArrayWithMachineId(MachineIds id) const;
     void productReady(ZombieMachine* machine);
-    void addProductToKiosk(int productId, bool animated);
+    // One segment of the product's way at 400 points a second; with one point left it reaches the counter.
+    void startProductAnimationStep(const std::shared_ptr<ProductInTube>& product, bool);
+    void startProductAnimationStep(const std::shared_ptr<ProductInTube>& product) {
+        startProductAnimationStep(product, false);
+    }
+    void addProductToKiosk(ProductIds productId, bool playSound);
+
+    // --- customers and selling ----------------------------------------------------------------------------------
+    void driveFirstCarToKiosk();
     void sellCurrentProductsToCustomer(bool instant);
+
+    // --- missions -----------------------------------------------------------------------------------------------
+    void updateMissionGhostValues();
 
     // --- what tests and the debug picture read ------------------------------------------------------------------
     engine::Node* worldNode() const { return _worldNode.get(); }
     engine::Node* backgroundNode() const { return _backgroundNode.get(); }
     const std::vector<std::shared_ptr<ZombieMachine>>& machines() const { return _machines; }
     const std::vector<float>& snapPositions() const { return _snapPositions; }
+    const std::vector<std::shared_ptr<ProductInTube>>& productsInTubes() const { return _productsInTubes; }
+    const std::vector<std::shared_ptr<ProductOnCounter>>& productsOnCounter() const { return _productsOnCounter; }
+    engine::Node* pipeLayer() const;
     bool restartPending() const { return _restartPending; }
     bool wasInBackground() const { return _wasInBackground; }
     bool sceneLeft() const { return _sceneLeft; }
@@ -137,6 +158,9 @@ private:
     // --- layout ---
     float _uiMarginUnit = 0, _screenLeft = 0, _screenRight = 0, _screenTop = 0, _screenBottom = 0;
     float _firstRowY = 0, _rowStep = 0;
+    float _pipeStartY = 0, _pipeBendSize = 0, _pipeRowRise = 0, _pipeRiserX = 0, _pipeTrunkX = 0;
+    engine::Vec2 _pipeExitOffset;
+    std::array<bool, kRowCount> _rowPipesBuilt{};
     float _snapTopY = 0, _scrollTopY = 0;
     int _snapIndex = 0;
     int _snapCount = 0;

@@ -129,13 +129,3 @@ bool KioskScene::allMachinesStoppedProduction() const {
                         [](const std::shared_ptr<ZombieMachine>& m) { return m->isMachineRunning(); });
 }
 
-void KioskScene::createPipesForMachine(MachineIds) {}
-
-void KioskScene::productReady(ZombieMachine* machine) {
-    if (!machine || _sceneLeft) return;
-    machine->increaseProductReadyCount(1);
-}
-
-void KioskScene::addProductToKiosk(int, bool) {}
-
-void KioskScene::sellCurrentProductsToCustomer(bool) {}

@@ -32,7 +32,9 @@ std::shared_ptr<TextContainer> meterText(const std::string& text, float scale, f
     return label;
 }
 
-bool meterIsStatic() { return DebugVariables::sharedVariables()->globalRankMeterStatic; }
+bool meterIsStatic() {
+    return DebugVariables::sharedVariables()->globalRankMeterStatic;
+}
 
 } // namespace
 
@@ -48,7 +50,9 @@ std::shared_ptr<GlobalRankMeter> GlobalRankMeter::create() {
     return meter;
 }
 
-GlobalRankMeter::~GlobalRankMeter() { stopRollingSound(); }
+GlobalRankMeter::~GlobalRankMeter() {
+    stopRollingSound();
+}
 
 bool GlobalRankMeter::initWithType(bool keepsLastShownRank) {
     _keepsLastShownRank = keepsLastShownRank;
@@ -80,15 +84,15 @@ bool GlobalRankMeter::init() {
     }
     add(ui_detail::framedSprite("globe_bg.png"));
     auto texts = TextManager::sharedManager();
-    _titleLabel = meterText(texts->localizedStringForKey("TEXT_PLAYER_GLOBAL_RANK_TITLE"), 0.4f, 200,
-                            engine::Vec2(0, -37));
+    _titleLabel =
+        meterText(texts->localizedStringForKey("TEXT_PLAYER_GLOBAL_RANK_TITLE"), 0.4f, 200, engine::Vec2(0, -37));
     add(_titleLabel);
     _rankLabel = meterText("", 0.35f, 156, engine::Vec2(0, -66));
     add(_rankLabel);
     auto percentArea = ui_detail::framedSprite("globe_percent_area.png", engine::Vec2(0, 30));
     add(percentArea);
-    _positionLabel = meterText(texts->localizedStringForKey("TEXT_PLAYER_POSITION_IN_GLOBAL_RANK"), 0.4f, 200,
-                               engine::Vec2(0, 57));
+    _positionLabel =
+        meterText(texts->localizedStringForKey("TEXT_PLAYER_POSITION_IN_GLOBAL_RANK"), 0.4f, 200, engine::Vec2(0, 57));
     if (_positionLabel) _positionLabel->updateColor(engine::Color3B(30, 30, 30));
     add(_positionLabel);
     _percentLabel = meterText("", 0.4f, 156, engine::Vec2(0, 30));
@@ -149,8 +153,8 @@ void GlobalRankMeter::animateToCurrentStatus() {
         _targetPercentage = target;
         run(engine::act::sequence(
             {engine::act::together(
-                 {engine::act::sineOut(engine::act::tween(kRankChangeSeconds, kRankKey, float(_currentRank),
-                                                          float(info->globalRank))),
+                 {engine::act::sineOut(
+                      engine::act::tween(kRankChangeSeconds, kRankKey, float(_currentRank), float(info->globalRank))),
                   engine::act::sineOut(engine::act::tween(kRankChangeSeconds, kPercentageKey, _percentage, target))}),
              engine::act::call([this] { tweenComplete(); })}));
         stopRollingSound();

@@ -20,8 +20,8 @@ class TextContainer;
 // showGlobalRank answers false and the globalRankMeterStatic switch keeps it from loading and animating.
 class GlobalRankMeter : public GNBase<engine::Node>, public engine::TweenDelegate {
 public:
-    static constexpr float kMeterHalfAngle = 56;    // degrees either side of the top
-    static constexpr float kMaxNeedleAngle = 62;    // the overshoot is cut here
+    static constexpr float kMeterHalfAngle = 56; // degrees either side of the top
+    static constexpr float kMaxNeedleAngle = 62; // the overshoot is cut here
     static constexpr int kAreaCount = 5;
 
     // keepsLastShownRank: start from the rank last shown (level end), else empty, filling on every opening.

@@ -12,25 +12,32 @@ std::shared_ptr<MaskedContainer> MaskedContainer::create() {
     return container;
 }
 
-void MaskedContainer::_init() { setAnchorPoint(engine::Vec2(0, 0)); }
+void MaskedContainer::_init() {
+    setAnchorPoint(engine::Vec2(0, 0));
+}
 
 void MaskedContainer::updateScissorRectWithRect(const engine::Rect& rect) {
     _maskRect = rect;
     const float s = AppDelegate::getScreenScaleFactor();
     const engine::Vec2 first = toWorld(engine::Vec2(rect.origin.x, rect.origin.y));
-    const engine::Vec2 second = toWorld(engine::Vec2(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height));
+    const engine::Vec2 second =
+        toWorld(engine::Vec2(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height));
     _maskRectInPoints = engine::Rect(first.x, first.y, second.x - first.x, second.y - first.y);
     _scissorRect = engine::Rect(_maskRectInPoints.origin.x * s, _maskRectInPoints.origin.y * s,
                                 _maskRectInPoints.size.width * s, _maskRectInPoints.size.height * s);
 }
 
-void MaskedContainer::updateScissorRectWithPreviousRect() { updateScissorRectWithRect(_maskRect); }
+void MaskedContainer::updateScissorRectWithPreviousRect() {
+    updateScissorRectWithRect(_maskRect);
+}
 
 void MaskedContainer::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) {
     if (!isVisible()) return;
-    renderer.addCustomCommand(0, [this] { _beginMask(); }, this);
+    renderer.addCustomCommand(
+        0, [this] { _beginMask(); }, this);
     Node::visit(renderer, parentTransform, flags);
-    renderer.addCustomCommand(0, [this] { _endMask(); }, this);
+    renderer.addCustomCommand(
+        0, [this] { _endMask(); }, this);
 }
 
 void MaskedContainer::_beginMask() {

@@ -23,7 +23,7 @@ namespace {
 
 const char* const kBlankFrame = "empty_popup.png";
 constexpr float kDefaultWidth = 500, kDefaultHeight = 400;
-constexpr float kFrameMargin = 18;  // the frame reaches 9 points past the inner area on each side
+constexpr float kFrameMargin = 18; // the frame reaches 9 points past the inner area on each side
 constexpr float kFrameCornerSize = 34;
 constexpr float kHeaderEndWidth = 25;
 constexpr float kHeaderSliceWidth = 5;
@@ -45,19 +45,34 @@ struct PopupLook {
 PopupLook lookForType(int type) {
     const engine::Color3B grey{54, 54, 54};
     switch (type) {
-    case 0: case 3: case 8: case 11: case 15: return {1, 1, false, 0.2f, true, true, grey, 0.9f};
-    case 1: return {1, 1, true, 0.2f, true, true, grey, 0.9f};
-    case 2: return {0, 1, true, 0.2f, true, true, grey, 0.9f};
-    case 5: return {0, 1, false, 0.2f, true, true, grey, 0.9f};
-    case 6: return {0, 1, false, 0.1f, true, false, {58, 62, 96}, 1.0f};
-    case 9: return {1, 1, false, 0.35f, true, false, grey, 0.9f};
-    case 10: return {0, 0, false, 0.5f, false, false, grey, 0.9f};
-    case 12: return {0, 1, false, 0.2f, true, false, {35, 35, 35}, 0.9f};
-    default: return {-1, -1, false, 0.2f, true, true, grey, 0.9f};
+    case 0:
+    case 3:
+    case 8:
+    case 11:
+    case 15:
+        return {1, 1, false, 0.2f, true, true, grey, 0.9f};
+    case 1:
+        return {1, 1, true, 0.2f, true, true, grey, 0.9f};
+    case 2:
+        return {0, 1, true, 0.2f, true, true, grey, 0.9f};
+    case 5:
+        return {0, 1, false, 0.2f, true, true, grey, 0.9f};
+    case 6:
+        return {0, 1, false, 0.1f, true, false, {58, 62, 96}, 1.0f};
+    case 9:
+        return {1, 1, false, 0.35f, true, false, grey, 0.9f};
+    case 10:
+        return {0, 0, false, 0.5f, false, false, grey, 0.9f};
+    case 12:
+        return {0, 1, false, 0.2f, true, false, {35, 35, 35}, 0.9f};
+    default:
+        return {-1, -1, false, 0.2f, true, true, grey, 0.9f};
     }
 }
 
-uint8_t dimOpacityByte(float ratio) { return uint8_t(std::clamp(ratio, 0.f, 1.f) * 255); }
+uint8_t dimOpacityByte(float ratio) {
+    return uint8_t(std::clamp(ratio, 0.f, 1.f) * 255);
+}
 
 } // namespace
 
@@ -161,8 +176,8 @@ void PopupController::_buildFrame(bool hasHeader, float frameOpacity) {
             const float middleWidth = w - 2 * kHeaderEndWidth;
             auto left = ui_detail::framedSprite("popup_header_bg_end.png", engine::Vec2(kHeaderEndWidth, 0));
             auto middle = ui_detail::framedSprite("popup_header_bg_middle.png", engine::Vec2(kHeaderEndWidth, 0));
-            auto right = ui_detail::framedSprite("popup_header_bg_end.png",
-                                                 engine::Vec2(kHeaderEndWidth + middleWidth, 0));
+            auto right =
+                ui_detail::framedSprite("popup_header_bg_end.png", engine::Vec2(kHeaderEndWidth + middleWidth, 0));
             if (left) left->setAnchorPoint(engine::Vec2(1, 1));
             if (middle) {
                 middle->setAnchorPoint(engine::Vec2(0, 1));
@@ -187,9 +202,8 @@ void PopupController::_buildFrame(bool hasHeader, float frameOpacity) {
 
 void PopupController::_buildCloseButton() {
     const float w = _size.width, h = _size.height;
-    const bool phoneSized =
-        HardwareDetection::platformType() == HardwareDetection::kPhone ||
-        DebugVariables::sharedVariables()->phoneSizedPopupButtons;
+    const bool phoneSized = HardwareDetection::platformType() == HardwareDetection::kPhone ||
+                            DebugVariables::sharedVariables()->phoneSizedPopupButtons;
     const float side = phoneSized ? 100 : 80;
     auto holder = ui_detail::blankSprite(kBlankFrame, engine::Vec2(w / 2, h / 2 - (phoneSized ? 40 : 20)));
     auto image = ui_detail::framedSprite("popup_close_button.png");
@@ -197,8 +211,8 @@ void PopupController::_buildCloseButton() {
     if (!holder || !image || !_closeButton) return;
     _window->addChild(holder.get());
     holder->addChild(image.get());
-    _closeButton->updateButtonWithSize(DravikMathUtil::centeredRectFromWidth(side, side), holder, image,
-                                       kCloseButtonId, kButtonKindOwnAction);
+    _closeButton->updateButtonWithSize(DravikMathUtil::centeredRectFromWidth(side, side), holder, image, kCloseButtonId,
+                                       kButtonKindOwnAction);
     std::weak_ptr<PopupController> weak = weak_from_this();
     _closeButton->addOnButtonActionListener(
         [weak](engine::Ref*) {
@@ -222,7 +236,9 @@ void PopupController::_registerListeners() {
     _eventListeners.push_back(GNUtils::addEventListenerWithSceneGraphPriority(keys, this));
 }
 
-std::string PopupController::eventName(const char* name) const { return GNUtils::sprintf("%s_%d", name, _popupType); }
+std::string PopupController::eventName(const char* name) const {
+    return GNUtils::sprintf("%s_%d", name, _popupType);
+}
 
 void PopupController::_dispatchPopupEvent(const char* name, void* userData) {
     GNUtils::dispatchCustomEvent(eventName(name), userData);
@@ -322,9 +338,9 @@ void PopupController::animateOutComplete() {
 void PopupController::minimizePopup() {
     _buttonsDisabled = true;
     _contentRoot->stopAllActions();
-    _contentRoot->run(engine::act::sequence({engine::act::sineIn(engine::act::scaleTo(kMinimizeSeconds,
-                                                                                      0.3f * _popupScale)),
-                                             engine::act::call([this] { hideWindowAfterMinimize(); })}));
+    _contentRoot->run(
+        engine::act::sequence({engine::act::sineIn(engine::act::scaleTo(kMinimizeSeconds, 0.3f * _popupScale)),
+                               engine::act::call([this] { hideWindowAfterMinimize(); })}));
 }
 
 void PopupController::maximizePopup() {
@@ -406,7 +422,9 @@ void PopupController::touchEnded(engine::Touch* touch, engine::Event*) {
     removeTouchPoint(touch);
 }
 
-void PopupController::touchCancelled(engine::Touch* touch, engine::Event*) { removeTouchPoint(touch); }
+void PopupController::touchCancelled(engine::Touch* touch, engine::Event*) {
+    removeTouchPoint(touch);
+}
 
 void PopupController::removeTouchPoint(engine::Touch* touch) {
     for (auto it = _touchPoints.begin(); it != _touchPoints.end();) {

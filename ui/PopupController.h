@@ -166,7 +166,7 @@ public:
     std::shared_ptr<ScalableBgSprite> createBoxedAreaWithType(BoxedAreaTypes type, const engine::Vec2& point,
                                                               float width, float height);
     std::shared_ptr<engine::Sprite> createNormalBoxedAreaAtPosition(const engine::Vec2& point, float width,
-                                                                   float height);
+                                                                    float height);
     std::shared_ptr<engine::Sprite> createBgArrowToPosition(const engine::Vec2& point);
 
     // Clipping and scrolling.
@@ -174,7 +174,7 @@ public:
     void updateContainerMasks();
     void updateForContainerMasks(float dt);
     std::shared_ptr<ScrollController> addScrollControllerWithScrollInfo(const std::shared_ptr<ScrollInfo>& info,
-                                                                       const engine::Size& contentSize);
+                                                                        const engine::Size& contentSize);
     std::shared_ptr<ScrollController> scrollAreaAtTouchPosition(const engine::Vec2& worldPoint) const;
 
     // The host's counters; every forward does nothing while none is linked.
@@ -197,7 +197,8 @@ public:
     void buySomethingForCashAmount(int amount, bool playSound);
     void buySomethingForPremiumCurrencyAmount(int amount, bool playSound);
     void buySomethingForMachineParts(const std::shared_ptr<MachinePartsInfo>& parts);
-    void playerHasNotEnoughCurrency(CurrencyTypes currency, int amount, const std::shared_ptr<MachinePartsInfo>& missing);
+    void playerHasNotEnoughCurrency(CurrencyTypes currency, int amount,
+                                    const std::shared_ptr<MachinePartsInfo>& missing);
     void playerHasNotEnoughCurrency(CurrencyTypes currency, int amount);
     void playerHasNotEnoughMachineParts(const std::shared_ptr<MachinePartsInfo>& missing);
     void playerWantsToBuyResources(int amount, CurrencyTypes currency);
@@ -205,8 +206,8 @@ public:
     // --- upgrade rows -------------------------------------------------------------------------------------
     std::shared_ptr<UpgradeBlock> createUpgradeBlockToPosition(const engine::Vec2& position, int buttonId,
                                                                const std::shared_ptr<engine::Sprite>& icon,
-                                                               const std::string& title, int currentLevel,
-                                                               int maxLevel, CurrencyTypes currency);
+                                                               const std::string& title, int currentLevel, int maxLevel,
+                                                               CurrencyTypes currency);
     std::shared_ptr<UpgradeBlock> createUpgradeBlockToPosition(const engine::Vec2& position, int buttonId,
                                                                const std::shared_ptr<engine::Sprite>& icon,
                                                                const std::string& title, int currentLevel,
@@ -286,8 +287,8 @@ protected:
     std::shared_ptr<GNButtonData> _ctaButton;
     bool _closesWhenTouchedOutside = false;
     bool _hasCloseButton = false;
-    engine::Size _size;     // the frame's inner area; a subclass may set it before init
-    float _popupScale = 0;  // 0: HardwareDetection::PopUpScale
+    engine::Size _size;    // the frame's inner area; a subclass may set it before init
+    float _popupScale = 0; // 0: HardwareDetection::PopUpScale
     std::string _title;
     TitleImageTypes _titleImageType = TitleImageTypeNone;
     float _verticalOffset = 0; // how far above its place the popup opens, before _popupScale

@@ -58,11 +58,16 @@ struct BoxLook {
 BoxLook boxLookForType(BoxedAreaTypes type) {
     const engine::Color3B white{255, 255, 255};
     switch (type) {
-    case BoxedAreaTypeBorder: return {"popup_box_border", 10, 16, "", 0, 1.0f, white};
-    case BoxedAreaTypeGradient: return {"popup_box_color", 10, 16, "popup_box_gradient.png", 5, 0.1f, white};
-    case BoxedAreaTypeMaskColor: return {"popup_mask_color", 12, 26, "", 0, 1.0f, {46, 46, 46}};
-    case BoxedAreaTypeMaskBorder: return {"popup_mask_border", 12, 26, "", 0, 1.0f, white};
-    default: return {"popup_box_color", 10, 16, "", 0, 1.0f, {87, 87, 81}};
+    case BoxedAreaTypeBorder:
+        return {"popup_box_border", 10, 16, "", 0, 1.0f, white};
+    case BoxedAreaTypeGradient:
+        return {"popup_box_color", 10, 16, "popup_box_gradient.png", 5, 0.1f, white};
+    case BoxedAreaTypeMaskColor:
+        return {"popup_mask_color", 12, 26, "", 0, 1.0f, {46, 46, 46}};
+    case BoxedAreaTypeMaskBorder:
+        return {"popup_mask_border", 12, 26, "", 0, 1.0f, white};
+    default:
+        return {"popup_box_color", 10, 16, "", 0, 1.0f, {87, 87, 81}};
     }
 }
 
@@ -140,9 +145,10 @@ std::shared_ptr<TextContainer> PopupController::addSmallTextToPosition(const eng
 
 std::shared_ptr<TextContainer> PopupController::addSmallTextToPosition(const engine::Vec2& point,
                                                                        const std::string& value, bool centred) {
-    return placeText(_contentRoot.get(),
-                     text(value, TextStyleGrey, 0.4f, false, centred ? engine::TextHAlign::Center : engine::TextHAlign::Left),
-                     point);
+    return placeText(
+        _contentRoot.get(),
+        text(value, TextStyleGrey, 0.4f, false, centred ? engine::TextHAlign::Center : engine::TextHAlign::Left),
+        point);
 }
 
 std::shared_ptr<TextContainer> PopupController::addNormalTextToPosition(const engine::Vec2& point,
@@ -165,9 +171,9 @@ std::shared_ptr<engine::Sprite> PopupController::addHelperIconToPosition(const e
     auto icon = ui_detail::framedSprite("mission_pointer_icon_popup.png", point);
     if (!icon) return {};
     _contentRoot->addChild(icon.get());
-    icon->run(engine::act::forever(engine::act::sequence(
-        {engine::act::sineInOut(engine::act::rotateTo(0.6f, -6)), engine::act::delay(0),
-         engine::act::sineInOut(engine::act::rotateTo(0.6f, 6)), engine::act::delay(0)})));
+    icon->run(engine::act::forever(
+        engine::act::sequence({engine::act::sineInOut(engine::act::rotateTo(0.6f, -6)), engine::act::delay(0),
+                               engine::act::sineInOut(engine::act::rotateTo(0.6f, 6)), engine::act::delay(0)})));
     return icon;
 }
 
@@ -210,7 +216,8 @@ void PopupController::activateHintBubble(const std::shared_ptr<UIHintBubble>& bu
 void PopupController::removeAllHintBubblesWithTouch(const std::shared_ptr<TouchPointInfo>& touch) {
     if (_hintBubbles.empty()) return;
     if (touch) touch->dismissedHintBubbles = true;
-    for (const auto& bubble : _hintBubbles) bubble->animateOut();
+    for (const auto& bubble : _hintBubbles)
+        bubble->animateOut();
     _hintBubbles.clear();
 }
 
@@ -244,8 +251,12 @@ void PopupController::_routeClick(const std::shared_ptr<GNButtonData>& button) {
         buttonClickedIAP(button->buttonId, nullptr, button);
         buttonClicked(button->buttonId, nullptr, button);
         break;
-    case kButtonKindMoreGames: buttonClickedMoreGames(button->buttonId, nullptr, button); break;
-    default: buttonClicked(button->buttonId, nullptr, button); break;
+    case kButtonKindMoreGames:
+        buttonClickedMoreGames(button->buttonId, nullptr, button);
+        break;
+    default:
+        buttonClicked(button->buttonId, nullptr, button);
+        break;
     }
 }
 
@@ -348,9 +359,9 @@ void PopupController::removeAllButtons() {
     kept.reserve(_buttons.size());
     for (const auto& button : _buttons) {
         const int id = button->buttonId;
-        const bool permanent = id == kCloseButtonId || id == kCtaButtonId ||
-                               std::find(_permanentButtonIds.begin(), _permanentButtonIds.end(), id) !=
-                                   _permanentButtonIds.end();
+        const bool permanent =
+            id == kCloseButtonId || id == kCtaButtonId ||
+            std::find(_permanentButtonIds.begin(), _permanentButtonIds.end(), id) != _permanentButtonIds.end();
         if (permanent) {
             kept.push_back(button);
         } else if (button->getContainerNode()) {
@@ -372,13 +383,12 @@ void PopupController::stopHighlightingButtonWithButtonItem(const std::shared_ptr
 
 // --- boxes and decoration -------------------------------------------------------------------------------------
 
-std::shared_ptr<ScalableBgSprite> PopupController::createBoxedAreaWithType(BoxedAreaTypes type,
-                                                                           const engine::Vec2& point, float width,
-                                                                           float height) {
+std::shared_ptr<ScalableBgSprite>
+PopupController::createBoxedAreaWithType(BoxedAreaTypes type, const engine::Vec2& point, float width, float height) {
     const BoxLook look = boxLookForType(type);
-    auto box = ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, look.family, width + look.margin,
-                                                           height + look.margin, look.cornerSize, look.fillFrame,
-                                                           look.fillInset);
+    auto box =
+        ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, look.family, width + look.margin, height + look.margin,
+                                                    look.cornerSize, look.fillFrame, look.fillInset);
     if (!box) return {};
     box->setPosition(point);
     _window->addChild(box.get());
@@ -387,8 +397,8 @@ std::shared_ptr<ScalableBgSprite> PopupController::createBoxedAreaWithType(Boxed
     return box;
 }
 
-std::shared_ptr<engine::Sprite> PopupController::createNormalBoxedAreaAtPosition(const engine::Vec2& point,
-                                                                                float width, float height) {
+std::shared_ptr<engine::Sprite> PopupController::createNormalBoxedAreaAtPosition(const engine::Vec2& point, float width,
+                                                                                 float height) {
     auto holder = ui_detail::blankSprite(kBlankFrame, point);
     if (!holder) return {};
     _window->addChild(holder.get());
@@ -424,10 +434,13 @@ std::shared_ptr<MaskedContainer> PopupController::addMaskedContainerWithMaskedRe
 }
 
 void PopupController::updateContainerMasks() {
-    for (const auto& container : _maskedContainers) container->updateScissorRectWithPreviousRect();
+    for (const auto& container : _maskedContainers)
+        container->updateScissorRectWithPreviousRect();
 }
 
-void PopupController::updateForContainerMasks(float) { updateContainerMasks(); }
+void PopupController::updateForContainerMasks(float) {
+    updateContainerMasks();
+}
 
 std::shared_ptr<ScrollController>
 PopupController::addScrollControllerWithScrollInfo(const std::shared_ptr<ScrollInfo>& info,

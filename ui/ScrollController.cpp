@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-std::shared_ptr<ScrollInfo> ScrollInfo::create() { return gn_managed_allocator<ScrollInfo>::alloc(); }
+std::shared_ptr<ScrollInfo> ScrollInfo::create() {
+    return gn_managed_allocator<ScrollInfo>::alloc();
+}
 
 std::shared_ptr<ScrollController> ScrollController::createWithScrollInfo(const std::shared_ptr<ScrollInfo>& info) {
     if (!info) return {};
@@ -89,7 +91,9 @@ void ScrollController::scrollToPosition(const engine::Vec2& point) {
     _speed = engine::Vec2();
 }
 
-void ScrollController::scrollToLeft() { scrollToPosition(engine::Vec2(_defaultPosition.x, _contentPosition().y)); }
+void ScrollController::scrollToLeft() {
+    scrollToPosition(engine::Vec2(_defaultPosition.x, _contentPosition().y));
+}
 
 void ScrollController::scrollToRight() {
     scrollToPosition(engine::Vec2(_defaultPosition.x - _maxScrollX, _contentPosition().y));
@@ -97,7 +101,8 @@ void ScrollController::scrollToRight() {
 
 void ScrollController::scrollToSnapPosition(int n) {
     const engine::Vec2 at = _contentPosition();
-    scrollToPosition(_scrollsHorizontally ? engine::Vec2(_snapSpacing * n, at.y) : engine::Vec2(at.x, _snapSpacing * n));
+    scrollToPosition(_scrollsHorizontally ? engine::Vec2(_snapSpacing * n, at.y)
+                                          : engine::Vec2(at.x, _snapSpacing * n));
 }
 
 void ScrollController::tweenToPosition(const engine::Vec2& point) {
@@ -145,10 +150,18 @@ void ScrollController::stopPossibleTween() {
     if (_contentNode) _contentNode->stopActionsWithTag(kMoveTag);
 }
 
-bool ScrollController::isContentTooLeft() const { return _contentPosition().x < _defaultPosition.x - _maxScrollX; }
-bool ScrollController::isContentTooRight() const { return _contentPosition().x > _defaultPosition.x; }
-bool ScrollController::isContentTooHigh() const { return _contentPosition().y > _defaultPosition.y + _maxScrollY; }
-bool ScrollController::isContentTooLow() const { return _contentPosition().y < _defaultPosition.y; }
+bool ScrollController::isContentTooLeft() const {
+    return _contentPosition().x < _defaultPosition.x - _maxScrollX;
+}
+bool ScrollController::isContentTooRight() const {
+    return _contentPosition().x > _defaultPosition.x;
+}
+bool ScrollController::isContentTooHigh() const {
+    return _contentPosition().y > _defaultPosition.y + _maxScrollY;
+}
+bool ScrollController::isContentTooLow() const {
+    return _contentPosition().y < _defaultPosition.y;
+}
 
 bool ScrollController::isContentTooLeftWithMargin() {
     const float line = _defaultPosition.x - _maxScrollX - kOverscrollMargin;

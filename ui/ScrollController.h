@@ -15,11 +15,11 @@ class TouchPointInfo;
 class ScrollController : public GNBase<engine::Node> {
 public:
     static constexpr int kMoveTag = 876;
-    static constexpr float kMaxSpeed = 50;          // points a frame
+    static constexpr float kMaxSpeed = 50; // points a frame
     static constexpr float kTweenSeconds = 0.25f;
-    static constexpr float kBounceSpeed = 1.0f;     // below this a bounce tweens back to the end
-    static constexpr float kSnapSpeed = 3.0f;       // below this a snapping list tweens to its snap position
-    static constexpr float kFriction = 0.95f;       // speed kept a frame while coasting
+    static constexpr float kBounceSpeed = 1.0f; // below this a bounce tweens back to the end
+    static constexpr float kSnapSpeed = 3.0f;   // below this a snapping list tweens to its snap position
+    static constexpr float kFriction = 0.95f;   // speed kept a frame while coasting
     static constexpr float kOverscrollFriction = 0.5f;
     static constexpr float kOverscrollMargin = 100; // points past an end
     static constexpr float kDragStartDistance = 20; // points before a drag moves anything

@@ -13,14 +13,13 @@ namespace {
 
 const char* const kBlankFrame = "empty_general_hud.png";
 constexpr float kCornerSize = 24;
-constexpr float kTextMargin = 52;      // the text's width is the bubble's less this
-constexpr float kTextPadding = 40;     // the bubble's height is at least the text's plus this
-constexpr float kFrameMargin = 12;     // the backgrounds reach this far past the inner size
+constexpr float kTextMargin = 52;  // the text's width is the bubble's less this
+constexpr float kTextPadding = 40; // the bubble's height is at least the text's plus this
+constexpr float kFrameMargin = 12; // the backgrounds reach this far past the inner size
 constexpr float kShineMaxHeight = 90;
 constexpr float kOutSeconds = 0.15f;
 
-std::shared_ptr<UIHintBubble> createBubble(bool longText, const std::string& text,
-                                           BubbleAnimateInDirection direction) {
+std::shared_ptr<UIHintBubble> createBubble(bool longText, const std::string& text, BubbleAnimateInDirection direction) {
     auto bubble = gn_vantic_allocator<UIHintBubble>::alloc();
     const bool built =
         longText ? bubble->initWithWithLongText(text, direction) : bubble->initWithWithShortText(text, direction);
@@ -76,10 +75,10 @@ bool UIHintBubble::init() {
     }
 
     const float frameWidth = _width + kFrameMargin, frameHeight = _height + kFrameMargin;
-    _background = ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, "generic_button_bg", 100, 100,
-                                                              kCornerSize, 0);
-    _border = ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, "generic_button_s_border", 100, 100,
-                                                          kCornerSize, 0);
+    _background =
+        ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, "generic_button_bg", 100, 100, kCornerSize, 0);
+    _border =
+        ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, "generic_button_s_border", 100, 100, kCornerSize, 0);
     _shine = ScalableBgSprite::createWithEmptySpriteName(kBlankFrame, "generic_button_shine", 100, 100, kCornerSize, 0);
     if (!_background || !_border || !_shine) return false;
     _background->tintToColor(engine::Color3B(0, 0, 0));
@@ -99,12 +98,24 @@ bool UIHintBubble::init() {
 
     const float w = _width, h = _height;
     switch (_direction) {
-    case BubbleAnimateInDirectionUp: _contentNode->setPosition(0, -h / 2); break;
-    case BubbleAnimateInDirectionLeft: _contentNode->setPosition(w / 2, 0); break;
-    case BubbleAnimateInDirectionRight: _contentNode->setPosition(-w / 2, 0); break;
-    case BubbleAnimateInDirectionLeftTop: _contentNode->setPosition(w / 2, -h / 2 + 33); break;
-    case BubbleAnimateInDirectionRightTop: _contentNode->setPosition(-w / 2, -h / 2 + 33); break;
-    default: _contentNode->setPosition(0, h / 2); break;
+    case BubbleAnimateInDirectionUp:
+        _contentNode->setPosition(0, -h / 2);
+        break;
+    case BubbleAnimateInDirectionLeft:
+        _contentNode->setPosition(w / 2, 0);
+        break;
+    case BubbleAnimateInDirectionRight:
+        _contentNode->setPosition(-w / 2, 0);
+        break;
+    case BubbleAnimateInDirectionLeftTop:
+        _contentNode->setPosition(w / 2, -h / 2 + 33);
+        break;
+    case BubbleAnimateInDirectionRightTop:
+        _contentNode->setPosition(-w / 2, -h / 2 + 33);
+        break;
+    default:
+        _contentNode->setPosition(0, h / 2);
+        break;
     }
     if (_textContainer) _contentNode->addChild(_textContainer.get());
     _placeArrow();
@@ -121,7 +132,9 @@ void UIHintBubble::_placeArrow() {
     if (!_arrow) return;
     _arrow->setAnchorPoint(down ? engine::Vec2(0.5f, 1) : engine::Vec2(0.5f, 0));
     switch (_direction) {
-    case BubbleAnimateInDirectionUp: _arrow->setPosition(0, h / 2 - 5); break;
+    case BubbleAnimateInDirectionUp:
+        _arrow->setPosition(0, h / 2 - 5);
+        break;
     case BubbleAnimateInDirectionLeft:
         _arrow->setRotation(-90);
         _arrow->setPosition(-w / 2 + 5, 0);
@@ -138,11 +151,12 @@ void UIHintBubble::_placeArrow() {
         _arrow->setRotation(90);
         _arrow->setPosition(w / 2 - 5, h / 2 - 35);
         break;
-    default: _arrow->setPosition(0, -h / 2 + 3); break;
+    default:
+        _arrow->setPosition(0, -h / 2 + 3);
+        break;
     }
     // Near the top the arrow tucks behind the bubble.
-    const bool behind =
-        _direction == BubbleAnimateInDirectionLeftTop || _direction == BubbleAnimateInDirectionRightTop;
+    const bool behind = _direction == BubbleAnimateInDirectionLeftTop || _direction == BubbleAnimateInDirectionRightTop;
     if (behind)
         _contentNode->addChild(_arrow.get(), -1);
     else

@@ -11,12 +11,12 @@ class TextContainer;
 
 // Where a bubble's arrow is and on which side of its origin the bubble lies.
 enum BubbleAnimateInDirection : int {
-    BubbleAnimateInDirectionUp = 0,        // arrow up, bubble below the origin
-    BubbleAnimateInDirectionDown = 1,      // arrow down, bubble above
-    BubbleAnimateInDirectionLeft = 2,      // arrow left, bubble right of the origin
-    BubbleAnimateInDirectionRight = 3,     // arrow right, bubble left of the origin
-    BubbleAnimateInDirectionLeftTop = 4,   // arrow left near the top, bubble right of and below the origin
-    BubbleAnimateInDirectionRightTop = 5,  // arrow right near the top, bubble left of and below the origin
+    BubbleAnimateInDirectionUp = 0,       // arrow up, bubble below the origin
+    BubbleAnimateInDirectionDown = 1,     // arrow down, bubble above
+    BubbleAnimateInDirectionLeft = 2,     // arrow left, bubble right of the origin
+    BubbleAnimateInDirectionRight = 3,    // arrow right, bubble left of the origin
+    BubbleAnimateInDirectionLeftTop = 4,  // arrow left near the top, bubble right of and below the origin
+    BubbleAnimateInDirectionRightTop = 5, // arrow right near the top, bubble left of and below the origin
 };
 
 // A small dark speech bubble with a centred text and an arrow pointing at what it explains. Its origin is the

@@ -230,8 +230,10 @@ TEST_F(SceneSwitching, TheKioskDoesItsBookkeepingBeforeItsAtlases) {
     game->updateRankScore(70);
     log.clear();
     GNButtonData::setIsAnyButtonAlreadyPressed(true);
+    GNButtonData::setIsAnyUIAnimationRunning(true); // a popup went with the old scene mid-animation
     changeTo(SceneIdKiosk, "KioskScene");
     EXPECT_FALSE(GNButtonData::isAnyButtonAlreadyPressed());
+    EXPECT_FALSE(GNButtonData::isAnyUIAnimationRunning());
     EXPECT_TRUE(GameSettings::sharedSettings()->rewardedVideoAvailable);
     EXPECT_TRUE(game->accessoryDataWithId(AccessoryIds(18))->isOwned);
     const std::vector<std::string> lines = log.lines();

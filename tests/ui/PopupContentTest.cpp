@@ -36,7 +36,7 @@ TEST_F(PopupContentTest, ButtonsAreFoundByIdAndRemovedAllButThePermanentOnes) {
     popup->addPermanentButtonId(7);
     popup->createCtaButtonWithType(CtaButtonTypeWide);
     popup->createCtaButtonWithType(CtaButtonTypeCatchZombies); // a second call does nothing
-    ASSERT_EQ(popup->buttons().size(), 5u);                   // the close button, 5, 5, 7, the call to action
+    ASSERT_EQ(popup->buttons().size(), 5u);                    // the close button, 5, 5, 7, the call to action
     EXPECT_EQ(popup->buttonWithId(5)->getContainerNode()->typeName(), "ButtonGraphics");
     EXPECT_EQ(popup->ctaButton()->buttonId, PopupController::kCtaButtonId);
     EXPECT_EQ(popup->ctaButton()->getContainerNode()->position(), engine::Vec2(0, -180));
@@ -45,7 +45,8 @@ TEST_F(PopupContentTest, ButtonsAreFoundByIdAndRemovedAllButThePermanentOnes) {
     EXPECT_EQ(popup->buttonWithId(5)->getContainerNode(), second);
     popup->removeAllButtons();
     std::vector<int> ids;
-    for (const auto& button : popup->buttons()) ids.push_back(button->buttonId);
+    for (const auto& button : popup->buttons())
+        ids.push_back(button->buttonId);
     EXPECT_EQ(ids, (std::vector<int>{12000, 7, 12001}));
     EXPECT_EQ(second->parent(), nullptr);
     EXPECT_FALSE(popup->buttonWithId(99));
@@ -71,7 +72,8 @@ TEST_F(PopupContentTest, ATapRoutesByKindAndAStoreButtonReachesTheClickOnce) {
     auto plain = popup->createButtonWithType(ButtonGraphicTypes(1), 3);
     plain->setPosition(0, 120);
     open(popup);
-    for (const Case& c : cases) harness.tap(popup->contentRoot()->toWorld(c.at));
+    for (const Case& c : cases)
+        harness.tap(popup->contentRoot()->toWorld(c.at));
     harness.tap(popup->contentRoot()->toWorld({0, 120}));
     EXPECT_EQ(popup->clicked, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(popup->moreGames, (std::vector<int>{2}));

@@ -30,10 +30,10 @@ TEST_F(PopupControllerTest, EachTypeGetsItsFrameDimLevelAndRules) {
         bool header;
     };
     const Case cases[] = {
-        {0, {600, 300}, true, true, {600, 300}, 51, true},  {1, {600, 300}, true, true, {500, 400}, 51, true},
-        {2, {600, 300}, false, true, {500, 400}, 51, true}, {4, {}, false, false, {500, 400}, 51, true},
+        {0, {600, 300}, true, true, {600, 300}, 51, true},   {1, {600, 300}, true, true, {500, 400}, 51, true},
+        {2, {600, 300}, false, true, {500, 400}, 51, true},  {4, {}, false, false, {500, 400}, 51, true},
         {6, {300, 200}, false, true, {300, 200}, 25, false}, {9, {}, true, true, {500, 400}, 89, false},
-        {10, {}, false, false, {500, 400}, 127, false},     {12, {400, 0}, false, true, {500, 400}, 51, false},
+        {10, {}, false, false, {500, 400}, 127, false},      {12, {400, 0}, false, true, {500, 400}, 51, false},
     };
     for (const Case& c : cases) {
         auto popup = TestPopup::create(c.type, c.asSet);
@@ -146,11 +146,19 @@ TEST_F(PopupControllerTest, NeitherTheCloseButtonNorAnOutsideTapClosesWhileAFing
     EXPECT_TRUE(popup->isAnimatingOut());
 }
 
+TEST_F(PopupControllerTest, TheBundleSaleCloseButtonTellsAttributionBeforeClosing) {
+    for (int type : {12, 0}) {
+        auto popup = TestPopup::create(type);
+        open(popup);
+        testing_support::Jvm::takeCalls();
+        harness.tap(kCloseButton);
+        EXPECT_TRUE(popup->isAnimatingOut()) << type;
+        EXPECT_EQ(testing_support::Jvm::takeCalls(), type == 12 ? "trackAdjustEvent(tb4kx2)" : "") << type;
+        harness.stepSeconds(0.2f);
+    }
+}
+
 TEST_F(PopupControllerTest, MinimisesBehindAChildAndComesBackEnabled) {
-    struct Maximised : TestPopup {
-        void popupMaximized() override { ++maximised; }
-        int maximised = 0;
-    };
     auto popup = TestPopup::create(0);
     open(popup);
     popup->minimizePopup();
@@ -170,6 +178,7 @@ TEST_F(PopupControllerTest, MinimisesBehindAChildAndComesBackEnabled) {
     harness.stepSeconds(0.25f);
     EXPECT_FALSE(popup->buttonsDisabled());
     EXPECT_FLOAT_EQ(popup->contentRoot()->scale(), 1);
+    EXPECT_EQ(popup->maximised, 1);
 }
 
 TEST_F(PopupControllerTest, OpensAboveItsPlaceByTheVerticalOffsetAndFliesInFromAPoint) {

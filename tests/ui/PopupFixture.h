@@ -40,8 +40,8 @@ protected:
         for (const char* name : {"START_ANIMATING_OUT", "ANIMATED_OUT", "CASH_AMOUNT_UPDATED", "NOT_ENOUGH_RESOURCES",
                                  "OPEN_SHOP_TO_BUY_RESOURCES"}) {
             const std::string event = popup->eventName(name);
-            popup->addHostEventListener(GNUtils::addCustomEventListenerCallWithEventCustom(
-                event, [this, event](engine::CustomEvent* e) {
+            popup->addHostEventListener(
+                GNUtils::addCustomEventListenerCallWithEventCustom(event, [this, event](engine::CustomEvent* e) {
                     Received r{event, e->userData(), {}};
                     if (event.rfind("NOT_ENOUGH", 0) == 0 || event.rfind("OPEN_SHOP", 0) == 0)
                         r.info = *static_cast<PopupController::NotEnoughResourcesInfo*>(e->userData());
@@ -83,11 +83,13 @@ public:
     using PopupController::buttonClicked;
     void itemBought(int buttonId) override { bought.push_back(buttonId); }
     void touchEndedWithTouchInfo(const std::shared_ptr<TouchPointInfo>&) override { ++touchesEnded; }
+    void popupMaximized() override { ++maximised; }
     void setVerticalOffset(float offset) { _verticalOffset = offset; }
 
     std::vector<int> clicked;
     std::vector<int> bought;
     int touchesEnded = 0;
+    int maximised = 0;
 
 protected:
     TestPopup() = default;

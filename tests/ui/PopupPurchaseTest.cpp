@@ -56,9 +56,9 @@ TEST_F(PopupPurchaseTest, APayablePurchaseTakesPartsThenCurrencyThenGrantsOnce) 
         const char* soundFile;
     };
     const Case cases[] = {
-        {0, 100, 100, 5, true, 0, 5, "menu_purchase."},        // exactly enough
+        {0, 100, 100, 5, true, 0, 5, "menu_purchase."}, // exactly enough
         {1, 20, 7, 30, true, 7, 10, "plutonium_purchase"},
-        {0, 10, 50, 0, false, 40, 0, "menu_purchase."},        // silent, still announced
+        {0, 10, 50, 0, false, 40, 0, "menu_purchase."}, // silent, still announced
     };
     for (const Case& c : cases) {
         own(c.cash, c.plutonium, 3, 3);
@@ -88,9 +88,9 @@ TEST_F(PopupPurchaseTest, AShortPurchaseTakesNothingAndAsksForTheMissingResource
         int missing1, missing2; // -1: no parts record
     };
     const Case cases[] = {
-        {0, 100, 99, nullptr, CurrencyTypeCash, 100, -1, -1},            // the full price, not the shortfall
-        {0, 100, 500, parts(5, 1), CurrencyTypeNone, 0, 2, 0},          // only parts short
-        {1, 50, 500, parts(3, 4), CurrencyTypePremium, 50, 0, 1},       // both short
+        {0, 100, 99, nullptr, CurrencyTypeCash, 100, -1, -1},     // the full price, not the shortfall
+        {0, 100, 500, parts(5, 1), CurrencyTypeNone, 0, 2, 0},    // only parts short
+        {1, 50, 500, parts(3, 4), CurrencyTypePremium, 50, 0, 1}, // both short
     };
     for (const Case& c : cases) {
         own(c.cash, 0, 3, 3);

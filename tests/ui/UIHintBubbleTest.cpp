@@ -26,7 +26,8 @@ TEST_F(UIHintBubbleTest, AShortBubbleKeepsItsSizeAndItsShineCoversTheTop) {
 
 TEST_F(UIHintBubbleTest, ALongTextMakesTheBubbleTallerAndTheShineStopsAt90) {
     std::string text;
-    for (int i = 0; i < 40; ++i) text += "many words ";
+    for (int i = 0; i < 40; ++i)
+        text += "many words ";
     auto bubble = UIHintBubble::createWithWithLongText(text, BubbleAnimateInDirectionUp);
     ASSERT_TRUE(bubble);
     const float textHeight = bubble->text()->contentHeight();
@@ -41,8 +42,8 @@ TEST_F(UIHintBubbleTest, EachDirectionPutsTheArrowBaseAtTheOrigin) {
         float rotation;
         int arrowZ;
     };
-    const Case cases[] = {{BubbleAnimateInDirectionUp, 0, 0},       {BubbleAnimateInDirectionDown, 0, 0},
-                          {BubbleAnimateInDirectionLeft, -90, 0},   {BubbleAnimateInDirectionRight, 90, 0},
+    const Case cases[] = {{BubbleAnimateInDirectionUp, 0, 0},         {BubbleAnimateInDirectionDown, 0, 0},
+                          {BubbleAnimateInDirectionLeft, -90, 0},     {BubbleAnimateInDirectionRight, 90, 0},
                           {BubbleAnimateInDirectionLeftTop, -90, -1}, {BubbleAnimateInDirectionRightTop, 90, -1}};
     for (const Case& c : cases) {
         auto bubble = UIHintBubble::createWithWithShortText("Tap", c.direction);
