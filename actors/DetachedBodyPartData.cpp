@@ -1,6 +1,7 @@
 #include "actors/DetachedBodyPartData.h"
 
 #include "app/Allocators.h"
+#include "gameplay/Box2dHelper.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "weapons/GraphicItem.h"
 
@@ -26,8 +27,9 @@ bool DetachedBodyPartData::initWithSprite(const std::shared_ptr<engine::Sprite>&
 }
 
 void DetachedBodyPartData::createBodyPartToWorld(b2World* world) {
-    auto item = GraphicItem::createWithWorld(world, sprite, position, offset, rotation, linearVelocity,
-                                             angularVelocity, 0.4f, 1, false, false, false, 0);
+    auto item = GraphicItem::createWithWorld(world, sprite, engine::Vec2(1, 1), position,
+                                             rotation / kRadiansToEngineDegrees, linearVelocity, angularVelocity, 0.4f,
+                                             1, false, false, false, 0);
     auto front = FrontGraphicsHolder::sharedHolder();
     if (item && front) front->addGraphicItem(item);
 }

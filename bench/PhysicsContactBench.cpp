@@ -62,15 +62,15 @@ public:
                 humanoid<Zombie>(b2Vec2(-50.0f + static_cast<float>(i % 20) * 5, 1.0f + (i / 20) * 2.2f), false));
         for (int i = 0; i < 100; ++i) {
             auto item = testing_support::makeNode<GraphicItem>();
-            item->bounceFlag = true;
-            item->body = body(item, b2Vec2(-55.0f + static_cast<float>(i) * 1.1f, 3.0f + (i % 7)));
-            box(item->body, 0.2f, 0.2f, CollisionFilters::graphicItem)->SetRestitution(0.6f);
+            item->_isBouncy = true;
+            item->_body = body(item, b2Vec2(-55.0f + static_cast<float>(i) * 1.1f, 3.0f + (i % 7)));
+            box(item->_body, 0.2f, 0.2f, CollisionFilters::graphicItem)->SetRestitution(0.6f);
         }
         for (int i = 0; i < 40; ++i) {
             auto bubble = testing_support::makeNode<ZombieBubble>();
-            bubble->body = body(bubble, b2Vec2(-48.0f + static_cast<float>(i) * 2.5f, 8));
-            bubble->body->SetGravityScale(0.3f);
-            circle(bubble->body, 0.4f, CollisionFilters::zombieBubble);
+            bubble->_body = body(bubble, b2Vec2(-48.0f + static_cast<float>(i) * 2.5f, 8));
+            bubble->_body->SetGravityScale(0.3f);
+            circle(bubble->_body, 0.4f, CollisionFilters::zombieBubble);
         }
         for (int i = 0; i < 30; ++i) {
             auto bullet = testing_support::makeNode<Bullet>();
@@ -95,11 +95,11 @@ public:
     // An armed, open trap. The still world's tesla traps take zombies without holding them, so harpoons keep
     // meeting them.
     template <typename T> void trap(const std::shared_ptr<T>& trap, const b2Vec2& at, b2BodyType type) {
-        trap->body = body(trap, at, type);
-        box(trap->body, 0.5f, 0.1f, CollisionFilters::trapBase);
-        trap->triggerFixture = box(trap->body, 0.5f, 0.3f, CollisionFilters::trapTriggerArmed, true);
-        trap->armed = true;
-        trap->openCounter = 7;
+        trap->_body = body(trap, at, type);
+        box(trap->_body, 0.5f, 0.1f, CollisionFilters::trapBase);
+        trap->_triggerFixture = box(trap->_body, 0.5f, 0.3f, CollisionFilters::trapTriggerArmed, true);
+        trap->_armed = true;
+        trap->_openingCounter = 7;
     }
 
     ContactListener game{bodies};

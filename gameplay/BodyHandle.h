@@ -34,6 +34,8 @@ enum class BodyKind : uint8_t {
     ZombieBalloon,
     ZombieBubble,
     GraphicItem,
+    // Every pickable class; its record tells which.
+    Pickable,
     Count
 };
 

@@ -52,12 +52,20 @@ template <> struct BodyKindOf<ThrownZombieWeapon> : BodyKindIs<BodyKind::ThrownZ
 template <> struct BodyKindOf<Surfboard> : BodyKindIs<BodyKind::Surfboard> {};
 template <> struct BodyKindOf<ZombieBalloon> : BodyKindIs<BodyKind::ZombieBalloon> {};
 template <> struct BodyKindOf<ZombieBubble> : BodyKindIs<BodyKind::ZombieBubble> {};
-template <> struct BodyKindOf<GraphicItem> : BodyKindIs<BodyKind::GraphicItem> {};
 
 // Every trap kind is a `Trap`.
 template <> struct BodyKindOf<Trap> {
     static constexpr BodyKind kind = BodyKind::Trap;
     static constexpr bool matches(BodyKind k) {
         return k == BodyKind::Trap || k == BodyKind::TrapNormal || k == BodyKind::TrapFlyingNormal;
+    }
+};
+
+// Every loose item kind is a `GraphicItem`.
+template <> struct BodyKindOf<GraphicItem> {
+    static constexpr BodyKind kind = BodyKind::GraphicItem;
+    static constexpr bool matches(BodyKind k) {
+        return k == BodyKind::GraphicItem || k == BodyKind::ThrownZombieWeapon || k == BodyKind::Surfboard ||
+               k == BodyKind::ZombieBalloon || k == BodyKind::ZombieBubble || k == BodyKind::Pickable;
     }
 };

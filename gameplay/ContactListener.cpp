@@ -110,20 +110,20 @@ void ContactListener::BeginContact(b2Contact* contact) {
 
 void ContactListener::trapContact(const Side& trapSide, const Side& other) {
     Trap& trap = *_bodies.find<Trap>(trapSide.handle);
-    b2Body* trapBody = trap.body ? trap.body : trapSide.fixture->GetBody();
+    b2Body* trapBody = trap._body ? trap._body : trapSide.fixture->GetBody();
 
     if (ZombieBubble* bubble = _bodies.find<ZombieBubble>(other.handle)) {
         trap.addForceFromPoint(kTrapBubblePush, bubble->position());
         bubble->popBubble();
     }
-    if (!trap.isTriggeringFixture(trapSide.fixture) || !trap.isTrapFullyOpened() || !trap.armed) return;
+    if (!trap.isTriggeringFixture(trapSide.fixture) || !trap.isTrapFullyOpened() || !trap._armed) return;
 
     switch (other.handle.kind) {
     case BodyKind::ActorBodyPart: {
         auto humanoid = humanoidOf(_bodies, other.handle);
         if (!humanoid) return;
         if (humanoid->_team == kPlayerTeam) {
-            if (trap.equipmentId == EquipmentIdTeslaTrap) return;
+            if (trap._equipmentId == EquipmentIdTeslaTrap) return;
             trap.trapTriggered();
             humanoid->_jumpPending = true;
             humanoid->jumping = false;
@@ -132,20 +132,22 @@ void ContactListener::trapContact(const Side& trapSide, const Side& other) {
             return;
         }
         if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead || humanoid->outOfPlay) return;
-        if (trap.holdingCatch) return;
+        if (trap._holding) return;
         if (trapSide.handle.kind == BodyKind::TrapNormal) {
             humanoid->_isImmobilized = true;
-            humanoid->caughtByEquipment = trap.equipmentId;
+            humanoid->caughtByEquipment = trap._equipmentId;
             humanoid->linkedEquipment = true;
+            humanoid->firstOfCatch = true;
             humanoid->_catchingBody = trapBody;
             trap.catchZombiesToTrap({humanoid});
+            if (humanoid->instantlyCaught) _instantRemovals.push_back(humanoid);
         } else if (trapSide.handle.kind == BodyKind::TrapFlyingNormal) {
             trap.catchZombiesToTrap({humanoid});
         }
         return;
     }
     case BodyKind::Level:
-        if (trap.equipmentId != EquipmentIdTrap) return;
+        if (trap._equipmentId != EquipmentIdTrap) return;
         trap.trapTriggered();
         hopIfSlow(trapBody, kTrapHopBelowSpeedOnGround);
         return;
@@ -153,13 +155,13 @@ void ContactListener::trapContact(const Side& trapSide, const Side& other) {
     case BodyKind::Trap:
     case BodyKind::TrapNormal:
     case BodyKind::TrapFlyingNormal:
-        if (trap.equipmentId != EquipmentIdTrap) return;
+        if (trap._equipmentId != EquipmentIdTrap) return;
         trap.trapTriggered();
         hopIfSlow(trapBody, kTrapHopBelowSpeedOnTrap);
         return;
     case BodyKind::LevelHazard: {
         LevelHazard& hazard = *_bodies.find<LevelHazard>(other.handle);
-        if (trap.equipmentId == EquipmentIdTeslaTrap) {
+        if (trap._equipmentId == EquipmentIdTeslaTrap) {
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_shock_1.ogg", kTeslaShockVolume,
                                                                  trap.position());
         } else {
@@ -194,16 +196,16 @@ void ContactListener::thrownWeaponContact(const Side& weaponSide, const Side& ot
     auto actor = part->getOwner();
     if (!actor || actor->_team != kPlayerTeam) return;
     ThrownZombieWeapon& weapon = *_bodies.find<ThrownZombieWeapon>(weaponSide.handle);
-    if (weapon.hasHit || weapon.type == ThrownWeaponTypeDynamite) return;
-    b2Body* body = weapon.body ? weapon.body : weaponSide.fixture->GetBody();
+    if (weapon._hasHit || weapon._kind == ThrownWeaponTypeDynamite) return;
+    b2Body* body = weapon._body ? weapon._body : weaponSide.fixture->GetBody();
     if (body->GetLinearVelocity().Length() > kThrownWeaponStunSpeed) actor->stunActor(StunReasonExplosion);
-    weapon.hasHit = true;
+    weapon._hasHit = true;
 }
 
 void ContactListener::bubbleContact(const Side& bubbleSide, const Side& other) {
     ZombieBubble& bubble = *_bodies.find<ZombieBubble>(bubbleSide.handle);
     if (auto humanoid = humanoidOf(_bodies, other.handle)) {
-        if (humanoid->_team != kPlayerTeam || bubble.popped) return;
+        if (humanoid->_team != kPlayerTeam || bubble._isPopped) return;
         const engine::Vec2 d = humanoid->position() - bubble.position();
         const float theta = std::atan2(d.y, d.x);
         humanoid->setSpeed(kBubbleBounceSpeed * b2Vec2(std::cos(theta), std::sin(theta)));
@@ -264,15 +266,15 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
         return;
     }
 
-    if (a.handle.kind == BodyKind::GraphicItem && b.handle.kind == BodyKind::Level) {
-        itemRule(contact, *_bodies.find<GraphicItem>(a.handle), a.fixture, true);
-    } else if (b.handle.kind == BodyKind::GraphicItem && a.handle.kind == BodyKind::Level) {
-        itemRule(contact, *_bodies.find<GraphicItem>(b.handle), b.fixture, true);
+    if (b.handle.kind == BodyKind::Level) {
+        if (GraphicItem* item = _bodies.find<GraphicItem>(a.handle)) itemRule(contact, *item, a.fixture, true);
+    } else if (a.handle.kind == BodyKind::Level) {
+        if (GraphicItem* item = _bodies.find<GraphicItem>(b.handle)) itemRule(contact, *item, b.fixture, true);
     }
 }
 
 void ContactListener::itemRule(b2Contact* contact, GraphicItem& item, b2Fixture* itemFixture, bool onLevel) {
-    b2Body* body = item.body ? item.body : itemFixture->GetBody();
+    b2Body* body = item._body ? item._body : itemFixture->GetBody();
     const b2Vec2 v = body->GetLinearVelocity();
     const float s = std::fabs(v.x) + std::fabs(v.y);
     const int count = contact->GetManifold()->pointCount;
@@ -281,18 +283,18 @@ void ContactListener::itemRule(b2Contact* contact, GraphicItem& item, b2Fixture*
     contact->GetWorldManifold(&world);
     const b2Vec2 centre = body->GetPosition();
 
-    if (s > kItemBounceSpeed && item.bounceFlag) {
+    if (s > kItemBounceSpeed && item._isBouncy) {
         const b2Vec2 d = world.points[0] - centre;
         item.bounce(std::fabs(d.y) > std::fabs(d.x) ? 1 : 2);
     }
     if (!onLevel || s > kItemSettleSpeed || std::fabs(body->GetAngularVelocity()) > kItemSettleTurnRate) return;
     for (int i = 0; i < count; ++i) {
         if (world.points[i].y - centre.y > 0.0f) continue;
-        if (!item.removalRequest) {
+        if (!item._isFinished) {
             item.groundHit();
             item.setPosition(Box2dHelper::toPixels(centre));
-            if (!item.keepsRotation && item.innerSprite) {
-                item.innerSprite->setRotation(body->GetAngle() * kRadiansToEngineDegrees);
+            if (!item._keepsGraphicRotation && item._graphic) {
+                item._graphic->setRotation(body->GetAngle() * kRadiansToEngineDegrees);
             }
         }
         break;

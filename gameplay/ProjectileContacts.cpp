@@ -574,7 +574,7 @@ void hitBreakable(const Shot& s, BreakableSpawnObject& object) {
 
 void hitBubble(const Shot& s, ZombieBubble& bubble) {
     Bullet& P = s.P();
-    if (bubble.popped) return;
+    if (bubble._isPopped) return;
     bubble.popBubble();
     const b2Vec2 phi = away(P.position(), bubble.position());
     if (P._harpoonKind) {

@@ -2,6 +2,7 @@
 
 #include "app/Allocators.h"
 #include "app/ResetRegistry.h"
+#include "app/SoundPlayer.h"
 #include "hud/ChallengeIndicator.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
@@ -25,6 +26,12 @@ void FrontGraphicsHolder::addSparklesAtPosition(const engine::Vec2&, float) {}
 void FrontGraphicsHolder::addWoodSplintersAtPosition(const engine::Vec2&, float) {}
 
 void FrontGraphicsHolder::addSurfboardHitAnimationToPoint(const engine::Vec2&) {}
+
+void FrontGraphicsHolder::addBalloonPopToPosition(const engine::Vec2& position) {
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("balloon_pop.aifc", 1.0f, position);
+}
+
+void FrontGraphicsHolder::addPoppingBigBubbleAnimationToPosition(const engine::Vec2&) {}
 
 std::shared_ptr<Bullet> FrontGraphicsHolder::shootBulletType(int, const engine::Vec2&, float, int) {
     return {};

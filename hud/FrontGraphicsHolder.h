@@ -30,6 +30,9 @@ public:
     virtual void addSparklesAtPosition(const engine::Vec2& position, float angle);
     virtual void addWoodSplintersAtPosition(const engine::Vec2& position, float angle);
     virtual void addSurfboardHitAnimationToPoint(const engine::Vec2& position);
+    // Plays "balloon_pop.aifc" there.
+    virtual void addBalloonPopToPosition(const engine::Vec2& position);
+    virtual void addPoppingBigBubbleAnimationToPosition(const engine::Vec2& position);
     // The muzzle effect of a shot above water; angle in radians, team of the shooter.
     virtual std::shared_ptr<Bullet> shootBulletType(int type, const engine::Vec2& position, float angle, int team);
     // Takes over a loose item and draws it.

@@ -3,12 +3,13 @@
 #include "app/GNBase.h"
 #include "engine/nodes/Sprite.h"
 
-#include <box2d/box2d.h>
+#include <memory>
 
-// A loose piece of a trap (a broken trap's parts) with its own body.
+// The invisible sprite that marks a jaw trap's jaw bodies for the contact dispatch.
 class TrapPart : public GNBase<engine::Sprite> {
 public:
-    b2Body* body = nullptr;
+    static std::shared_ptr<TrapPart> create();
 
+    bool init() override;
     std::string typeName() const override { return "TrapPart"; }
 };

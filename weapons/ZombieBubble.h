@@ -1,17 +1,26 @@
 #pragma once
 
-#include "app/GNBase.h"
-#include "engine/nodes/Sprite.h"
+#include "weapons/GraphicItem.h"
 
-#include <box2d/box2d.h>
-
-// A bubble that a zombie blows; it bounces the player and pops once.
-class ZombieBubble : public GNBase<engine::Sprite> {
+// The big air bubble a zombie blows at the player: it floats toward its target without gravity, bounces the
+// player, and pops once, by contact or 50 points below the water line.
+class ZombieBubble : public GraphicItem {
 public:
-    bool popped = false;
-    b2Body* body = nullptr;
+    // Empty when the sprite's second phase fails.
+    static std::shared_ptr<ZombieBubble> createWithWorld(b2World* world, const engine::Vec2& position,
+                                                         const engine::Vec2& target);
+    bool initWithWorld(b2World* world, const engine::Vec2& position, const engine::Vec2& target);
 
-    virtual void popBubble() { popped = true; }
+    void update(float dt) override;
+    void groundHit() override {}
+    // Only the first call acts.
+    void popBubble();
+
+    float _popLine = 0;
+    bool _isPopped = false;
 
     std::string typeName() const override { return "ZombieBubble"; }
+
+protected:
+    BodyKind bodyKind() const override { return BodyKind::ZombieBubble; }
 };

@@ -119,10 +119,11 @@ TEST_F(ActorRope, ALooseBodyPartBecomesAnItemOfTheFrontLayer) {
     ASSERT_EQ(front->childCount(), 1u);
     auto* item = dynamic_cast<GraphicItem*>(front->children().front());
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->innerSprite, sprite);
-    EXPECT_EQ(item->body->GetPosition(), b2Vec2(2, 3));
-    EXPECT_EQ(item->body->GetLinearVelocity(), b2Vec2(3, 4));
-    EXPECT_FLOAT_EQ(item->body->GetAngularVelocity(), 2);
-    EXPECT_NEAR(item->body->GetAngle(), -3.14159265f / 2, 1e-5f);
-    EXPECT_EQ(item->body->GetFixtureList()->GetFilterData().categoryBits, 0x0100);
+    ASSERT_TRUE(item->_graphic);
+    EXPECT_EQ(item->_graphic->frame(), sprite->frame()) << "it shows a copy of the sprite";
+    EXPECT_EQ(item->_body->GetPosition(), b2Vec2(2, 3));
+    EXPECT_EQ(item->_body->GetLinearVelocity(), b2Vec2(3, 4));
+    EXPECT_FLOAT_EQ(item->_body->GetAngularVelocity(), 2);
+    EXPECT_NEAR(item->_body->GetAngle(), -3.14159265f / 2, 1e-5f);
+    EXPECT_EQ(item->_body->GetFixtureList()->GetFilterData().categoryBits, 0x0100);
 }

@@ -18,26 +18,45 @@
 using namespace CollisionFilters;
 
 namespace {
+// Records what the contact listener tells a loose item.
+class RecordingItem : public GraphicItem {
+public:
+    void bounce(int side) override { lastBounceSide = side; }
+    void groundHit() override {
+        onGround = true;
+        GraphicItem::groundHit();
+    }
+    int lastBounceSide = 0;
+    bool onGround = false;
+};
+
 class Contacts : public PhysicsTest {
+protected:
+    std::shared_ptr<RecordingItem> item(const b2Vec2& at, float angle = 0) {
+        auto made = makeNode<RecordingItem>();
+        made->_body = body(std::static_pointer_cast<GraphicItem>(made), at, b2_dynamicBody, angle);
+        return made;
+    }
+
 protected:
     // An armed, fully open trap whose trigger is a sensor of the armed filter, at a position in metres.
     template <typename T> std::shared_ptr<T> trap(const b2Vec2& position, b2BodyType type = b2_dynamicBody) {
         auto t = makeNode<T>();
         b2Body* b = body(t, position, type);
         box(b, 0.5f, 0.1f, trapBase);
-        t->triggerFixture = box(b, 0.5f, 0.3f, trapTriggerArmed, true);
-        t->body = b;
-        t->armed = true;
-        t->openCounter = 7;
+        t->_triggerFixture = box(b, 0.5f, 0.3f, trapTriggerArmed, true);
+        t->_body = b;
+        t->_armed = true;
+        t->_openingCounter = 7;
         t->setPosition(Box2dHelper::toPixels(position));
         return t;
     }
 
     std::shared_ptr<ZombieBubble> bubble(const b2Vec2& position) {
         auto b = makeNode<ZombieBubble>();
-        b->body = body(b, position);
-        b->body->SetGravityScale(0);
-        circle(b->body, 0.5f, zombieBubble);
+        b->_body = body(b, position);
+        b->_body->SetGravityScale(0);
+        circle(b->_body, 0.5f, zombieBubble);
         b->setPosition(Box2dHelper::toPixels(position));
         return b;
     }
@@ -54,9 +73,9 @@ TEST_F(Contacts, JawTrapTakesOneFreeZombie) {
     auto& taken = first->_isImmobilized ? *first : *second;
     EXPECT_EQ(taken.caughtByEquipment, 13);
     EXPECT_TRUE(taken.linkedEquipment);
-    EXPECT_EQ(taken._catchingBody, t->body);
-    ASSERT_EQ(t->caughtActors.size(), 1u);
-    EXPECT_TRUE(t->holdingCatch);
+    EXPECT_EQ(taken._catchingBody, t->_body);
+    ASSERT_EQ(t->_caughtActors.size(), 1u);
+    EXPECT_TRUE(t->_holding);
 }
 
 TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
@@ -76,17 +95,17 @@ TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
     float x = 0;
     for (const auto& c : cases) {
         auto t = trap<TrapNormal>(b2Vec2(x, 0), b2_staticBody);
-        t->openCounter = c.openCounter;
-        t->armed = c.armed;
+        t->_openingCounter = c.openCounter;
+        t->_armed = c.armed;
         auto z = humanoid<RecordingZombie>(b2Vec2(x, 0.5f), false);
         z->_isHarpooned = c.harpooned;
         z->_isImmobilized = c.immobilised;
         z->_isDead = c.dead;
         step();
-        EXPECT_EQ(t->holdingCatch, c.caught) << c.openCounter << c.armed << c.harpooned << c.immobilised << c.dead;
-        EXPECT_FALSE(t->triggeredRequest);
+        EXPECT_EQ(t->_holding, c.caught) << c.openCounter << c.armed << c.harpooned << c.immobilised << c.dead;
+        EXPECT_EQ(t->_triggerPending, c.caught) << "a catch asks for the snap";
         x += 10;
-        world.DestroyBody(t->body);
+        world.DestroyBody(t->_body);
         world.DestroyBody(z->_body);
     }
 }
@@ -95,7 +114,7 @@ TEST_F(Contacts, FlyingTrapTakesTheZombieWithoutMarkingIt) {
     auto t = trap<TrapFlyingNormal>(b2Vec2(0, 0), b2_staticBody);
     auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
     step();
-    EXPECT_EQ(t->caughtActors.size(), 1u);
+    EXPECT_EQ(t->_caughtActors.size(), 1u);
     EXPECT_FALSE(z->_isImmobilized);
     EXPECT_FALSE(z->linkedEquipment);
 }
@@ -104,7 +123,7 @@ TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
     auto player = humanoid<RecordingPlayer>(b2Vec2(0, 0.5f), true);
     step();
-    EXPECT_TRUE(jaw->triggeredRequest);
+    EXPECT_TRUE(jaw->_triggerPending);
     EXPECT_TRUE(player->_jumpPending);
     EXPECT_FALSE(player->jumping);
     EXPECT_EQ(player->jumpCounter, 10);
@@ -113,7 +132,7 @@ TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto tesla = trap<TrapFlyingNormal>(b2Vec2(10, 0), b2_staticBody);
     auto other = humanoid<RecordingPlayer>(b2Vec2(10, 0.5f), true);
     step();
-    EXPECT_FALSE(tesla->triggeredRequest);
+    EXPECT_FALSE(tesla->_triggerPending);
     EXPECT_FALSE(other->_jumpPending);
     EXPECT_EQ(other->jumpAnimations, 0);
 }
@@ -123,9 +142,9 @@ TEST_F(Contacts, JawTrapSpringsAndHopsOffTheGround) {
     ground();
     auto t = trap<TrapNormal>(b2Vec2(0, 0.25f));
     step();
-    EXPECT_TRUE(t->triggeredRequest);
+    EXPECT_TRUE(t->_triggerPending);
     // 10 to 20 m/s up, less one frame of gravity and the contact.
-    EXPECT_GT(t->body->GetLinearVelocity().y, 8);
+    EXPECT_GT(t->_body->GetLinearVelocity().y, 8);
 }
 
 TEST_F(Contacts, TrapsAndHazards) {
@@ -135,7 +154,7 @@ TEST_F(Contacts, TrapsAndHazards) {
     auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
     step();
     EXPECT_TRUE(hazard->killed);
-    EXPECT_TRUE(jaw->triggeredRequest);
+    EXPECT_TRUE(jaw->_triggerPending);
 
     auto bat = makeNode<LevelHazard>();
     b2Body* bb = body(bat, b2Vec2(10, 0.3f));
@@ -143,20 +162,20 @@ TEST_F(Contacts, TrapsAndHazards) {
     auto tesla = trap<TrapFlyingNormal>(b2Vec2(10, 0), b2_staticBody);
     step();
     EXPECT_TRUE(bat->killed);
-    EXPECT_FALSE(tesla->triggeredRequest);
+    EXPECT_FALSE(tesla->_triggerPending);
     EXPECT_EQ(soundsPlayed("wpn_tesla_shock_1.ogg"), 1);
 }
 
 TEST_F(Contacts, TrapPopsABubbleEvenWhenNotOpen) {
     auto t = trap<TrapNormal>(b2Vec2(0, 0));
-    t->openCounter = 0;
-    b2Fixture* f = t->body->GetFixtureList();
+    t->_openingCounter = 0;
+    b2Fixture* f = t->_body->GetFixtureList();
     for (; f; f = f->GetNext())
         Box2dHelper::changeFixtureMaskBits(f, kArmedTrapMask);
     auto b = bubble(b2Vec2(0, 0.6f));
     step();
-    EXPECT_TRUE(b->popped);
-    EXPECT_FALSE(t->triggeredRequest);
+    EXPECT_TRUE(b->_isPopped);
+    EXPECT_FALSE(t->_triggerPending);
 }
 
 TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
@@ -180,7 +199,7 @@ TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
     step();
     EXPECT_EQ(net->_caughtActors.size(), 2u);
     EXPECT_TRUE(net->_hasCaught);
-    EXPECT_TRUE(b->popped);
+    EXPECT_TRUE(b->_isPopped);
 
     // A net body that is not a sensor takes nobody.
     auto other = makeNode<CapturingNet>();
@@ -201,8 +220,8 @@ TEST_F(Contacts, ThrownWeaponsStunThePlayerAboveThreeMetresPerSecond) {
         bool hit;
     };
     const Case cases[] = {
-        {ThrownWeaponTypeNone, 3.0f, false, true},
-        {ThrownWeaponTypeNone, 3.2f, true, true},
+        {ThrownWeaponTypeHammer, 3.0f, false, true},
+        {ThrownWeaponTypeHammer, 3.2f, true, true},
         {ThrownWeaponTypeDynamite, 8.0f, false, false},
     };
     float x = 0;
@@ -210,26 +229,26 @@ TEST_F(Contacts, ThrownWeaponsStunThePlayerAboveThreeMetresPerSecond) {
         auto player = humanoid<RecordingPlayer>(b2Vec2(x, 0), true);
         Box2dHelper::changeBodyFilterBits(player->_body, playerUpperBody.categoryBits, playerUpperBody.maskBits);
         auto weapon = makeNode<ThrownZombieWeapon>();
-        weapon->type = c.type;
-        weapon->body = body(weapon, b2Vec2(x + 0.5f, 0));
-        weapon->body->SetGravityScale(0);
-        circle(weapon->body, 0.2f, thrownZombieWeapon);
-        weapon->body->SetLinearVelocity(b2Vec2(-c.speed, 0));
+        weapon->_kind = c.type;
+        weapon->_body = body(weapon, b2Vec2(x + 0.5f, 0));
+        weapon->_body->SetGravityScale(0);
+        circle(weapon->_body, 0.2f, thrownZombieWeapon);
+        weapon->_body->SetLinearVelocity(b2Vec2(-c.speed, 0));
         step();
         EXPECT_EQ(player->_isStunned, c.stunned) << c.speed;
-        EXPECT_EQ(weapon->hasHit, c.hit) << c.speed;
+        EXPECT_EQ(weapon->_hasHit, c.hit) << c.speed;
         x += 10;
     }
     // Only once per weapon, and never a stunned or held player.
     auto player = humanoid<RecordingPlayer>(b2Vec2(40, 0), true);
     player->_isFrozen = true;
     auto weapon = makeNode<ThrownZombieWeapon>();
-    weapon->body = body(weapon, b2Vec2(40.5f, 0));
-    circle(weapon->body, 0.2f, thrownZombieWeapon);
-    weapon->body->SetLinearVelocity(b2Vec2(-6, 0));
+    weapon->_body = body(weapon, b2Vec2(40.5f, 0));
+    circle(weapon->_body, 0.2f, thrownZombieWeapon);
+    weapon->_body->SetLinearVelocity(b2Vec2(-6, 0));
     step();
     EXPECT_FALSE(player->_isStunned);
-    EXPECT_TRUE(weapon->hasHit);
+    EXPECT_TRUE(weapon->_hasHit);
 }
 
 TEST_F(Contacts, BubbleBouncesThePlayerAwayAndPops) {
@@ -237,7 +256,7 @@ TEST_F(Contacts, BubbleBouncesThePlayerAwayAndPops) {
     auto player = humanoid<RecordingPlayer>(b2Vec2(0.8f, 0), true);
     player->_body->SetGravityScale(0);
     step();
-    EXPECT_TRUE(b->popped);
+    EXPECT_TRUE(b->_isPopped);
     EXPECT_FLOAT_EQ(player->_movingDisabledFrames, 12);
     EXPECT_GT(player->_body->GetLinearVelocity().x, 6);
 
@@ -245,12 +264,12 @@ TEST_F(Contacts, BubbleBouncesThePlayerAwayAndPops) {
     auto z = humanoid<RecordingZombie>(b2Vec2(10.8f, 0), false);
     auto other = bubble(b2Vec2(10, 0));
     step();
-    EXPECT_FALSE(other->popped);
+    EXPECT_FALSE(other->_isPopped);
     auto part = makeNode<TrapPart>();
     b2Body* pb = body(part, b2Vec2(10, 0.7f));
     box(pb, 0.2f, 0.2f, trapTriggerArmed);
     step();
-    EXPECT_TRUE(other->popped);
+    EXPECT_TRUE(other->_isPopped);
 }
 
 TEST_F(Contacts, ProjectilesPassBalloonsAndPopThem) {
@@ -266,7 +285,7 @@ TEST_F(Contacts, ProjectilesPassBalloonsAndPopThem) {
     circle(P->_body, 0.1f, bullet);
     P->_body->SetLinearVelocity(b2Vec2(25, 0));
     step(3);
-    EXPECT_TRUE(balloon->popRequest);
+    EXPECT_TRUE(balloon->_isPopped);
     EXPECT_NEAR(P->_body->GetLinearVelocity().x, 25, 1e-3f);
 }
 
@@ -285,11 +304,11 @@ TEST_F(Contacts, TeslaAndFreezerShotsPassSurfboardsOthersBounce) {
         P->_body->SetLinearVelocity(b2Vec2(25, 0));
         step(2);
         if (type == 0) {
-            EXPECT_EQ(board->harpoonHits, 1);
+            EXPECT_EQ(board->_hitRecoil, 1);
             EXPECT_LT(P->_body->GetLinearVelocity().x, 0) << "a harpoon glances off";
         } else {
             EXPECT_NEAR(P->_body->GetLinearVelocity().x, 25, 1e-3f) << type;
-            EXPECT_EQ(board->harpoonHits, 0);
+            EXPECT_EQ(board->_hitRecoil, 0);
         }
         y += 10;
     }
@@ -317,30 +336,27 @@ TEST_F(Contacts, ActorsTouchingGroundResetTheirLiftoffTimer) {
 
 TEST_F(Contacts, LooseItemsSettleBounceOrKeepRolling) {
     ground();
-    auto resting = makeNode<GraphicItem>();
-    resting->innerSprite = gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::create());
-    resting->body = body(resting, b2Vec2(0, 0.2f), b2_dynamicBody, 0.5f);
-    box(resting->body, 0.2f, 0.2f, graphicItem);
-    resting->body->SetTransform(b2Vec2(0, 0.2f), 0);
+    auto resting = item(b2Vec2(0, 0.2f), 0.5f);
+    resting->_graphic = gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::create());
+    box(resting->_body, 0.2f, 0.2f, graphicItem);
+    resting->_body->SetTransform(b2Vec2(0, 0.2f), 0);
     step(3);
     EXPECT_TRUE(resting->onGround);
     EXPECT_NEAR(resting->position().x, 0, 0.5f);
     EXPECT_NEAR(resting->position().y, 0.2f * 32, 1);
     EXPECT_EQ(resting->lastBounceSide, 0);
 
-    auto rolling = makeNode<GraphicItem>();
-    rolling->body = body(rolling, b2Vec2(5, 0.2f));
-    circle(rolling->body, 0.2f, graphicItem);
-    rolling->body->SetAngularVelocity(-3);
+    auto rolling = item(b2Vec2(5, 0.2f));
+    circle(rolling->_body, 0.2f, graphicItem);
+    rolling->_body->SetAngularVelocity(-3);
     step(2);
     EXPECT_FALSE(rolling->onGround);
 
-    auto bouncing = makeNode<GraphicItem>();
-    bouncing->bounceFlag = true;
-    bouncing->body = body(bouncing, b2Vec2(-5, 0.2f));
-    box(bouncing->body, 0.2f, 0.2f, graphicItem);
-    bouncing->body->GetFixtureList()->SetRestitution(0.9f);
-    bouncing->body->SetLinearVelocity(b2Vec2(0, -8));
+    auto bouncing = item(b2Vec2(-5, 0.2f));
+    bouncing->_isBouncy = true;
+    box(bouncing->_body, 0.2f, 0.2f, graphicItem);
+    bouncing->_body->GetFixtureList()->SetRestitution(0.9f);
+    bouncing->_body->SetLinearVelocity(b2Vec2(0, -8));
     step();
     EXPECT_EQ(bouncing->lastBounceSide, 1);
     EXPECT_FALSE(bouncing->onGround);

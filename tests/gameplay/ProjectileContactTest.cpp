@@ -372,9 +372,9 @@ TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
     box(cb, 0.4f, 0.4f, breakableSpawnObject);
     auto P = shoot(0, b2Vec2(-0.45f, 0), 0, 20);
     auto bubble = makeNode<ZombieBubble>();
-    bubble->body = body(bubble, b2Vec2(0, 5));
-    bubble->body->SetGravityScale(0);
-    circle(bubble->body, 0.4f, zombieBubble);
+    bubble->_body = body(bubble, b2Vec2(0, 5));
+    bubble->_body->SetGravityScale(0);
+    circle(bubble->_body, 0.4f, zombieBubble);
     bubble->setPosition(Box2dHelper::toPixels(b2Vec2(0, 5)));
     auto Q = shoot(0, b2Vec2(-0.45f, 5), 0, 20);
     Q->setPosition(Box2dHelper::toPixels(b2Vec2(-0.45f, 5)));
@@ -383,7 +383,7 @@ TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
     EXPECT_TRUE(P->_spent);
     EXPECT_EQ(crate->hit, 1);
     EXPECT_EQ(crate->state, 3);
-    EXPECT_TRUE(bubble->popped);
+    EXPECT_TRUE(bubble->_isPopped);
     EXPECT_FALSE(Q->_spent);
     EXPECT_EQ(Q->_lifeRatio, 0) << "bounced: the flight rules end";
 }

@@ -3,11 +3,13 @@
 
 #include "app/TextContainer.h"
 #include "engine/debugdraw/DebugPicture.h"
+#include "engine/director/Director.h"
 #include "state/GameData.h"
 #include "tests/support/Pictures.h"
 #include "tests/ui/PopupFixture.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/GNButtonData.h"
+#include "ui/MaskedContainer.h"
 
 #include <memory>
 
@@ -84,6 +86,11 @@ TEST_F(PopupsTest, OpenPopupsOverAHostSceneLeavePictures) {
     const Case cases[] = {
         {"ui-popup-confirm-buy", PopupConfirmBuy::createWithPrice(30, CurrencyTypeCash)},
         {"ui-popup-not-enough-resources", PopupNotEnoughResources::createWithPrice(50, CurrencyTypeCash)}};
+    // The confirm popup shows a clipped area too: a glow larger than its mask.
+    auto mask = cases[0].popup->addMaskedContainerWithMaskedRect(engine::Rect(-100, -60, 200, 80));
+    cases[0].popup->contentRoot()->addChild(mask.get());
+    auto clipped = GNUtils::createSprite("big_icon_glow.png");
+    mask->addChild(clipped.get());
     for (const Case& c : cases) {
         dimLayer->setVisible(false);
         open(c.popup);
@@ -96,6 +103,14 @@ TEST_F(PopupsTest, OpenPopupsOverAHostSceneLeavePictures) {
         const engine::Image image = engine::renderPicture();
         EXPECT_TRUE(litNear(image, 640, 720 - 360 + 190)); // the frame's lower edge, y down in the picture
         EXPECT_TRUE(missingFrames().empty()) << missingFrames().front();
+        if (c.popup == cases[0].popup) {
+            const engine::RenderCommand* quad = nullptr;
+            for (const auto& command : engine::Director::shared().renderer().commands())
+                if (command.node == clipped.get()) quad = &command;
+            ASSERT_NE(quad, nullptr);
+            EXPECT_TRUE(quad->scissorTest);
+            EXPECT_EQ(quad->scissor, (engine::ScissorBox{540, 300, 200, 80}));
+        }
         c.popup->animateOut();
         harness.stepSeconds(0.2f);
     }
