@@ -2,6 +2,7 @@
 
 #include "app/EventListenerHandle.h"
 #include "app/IGNSceneActions.h"
+#include "frontend/VersionCheckPopupLayer.h"
 #include "content/MachineIds.h"
 #include "content/ProductTypes.h"
 #include "engine/actions/Actions.h"
@@ -31,13 +32,6 @@ class ProductInTube;
 class ProductOnCounter;
 class ZombieMachine;
 
-// The interface the version-conflict popup calls back.
-class VersionCheckPopupLayer {
-public:
-    virtual ~VersionCheckPopupLayer() = default;
-    virtual void versionOk() = 0;
-};
-
 // The kiosk: stored zombies go into the squeezer machines below the building, products climb the pipes to the
 // counter and customers buy them. The world node's height is the scroll position; the machines stand in 13 rows
 // of three under the kiosk, each in front of a laboratory.
@@ -62,7 +56,7 @@ public:
     // --- life cycle -------------------------------------------------------------------------------------------
     void versionOk() override;
     virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
-    virtual void versionCheck();
+    void versionCheck() override;
     void leftScene() override;
     void updateTweenAction(float value, const std::string& key) override;
     void enteredBackground();
