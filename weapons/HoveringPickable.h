@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Sprite;
+struct Vec2;
+} // namespace engine
+
+class GraphicItem;
+
+// What the coin, the plutonium and the machine part share: an upright point body that meets only the ground, a
+// holder node whose children hover, and the city world's limited fall.
+namespace hovering_pickable {
+// Turns a freshly made pickable upright and returns the holder added to its graphic; empty without a graphic.
+std::shared_ptr<engine::Sprite> setUp(GraphicItem& item);
+// The holder bobs between (0, 35) and (0, 25), up or down first, at a random pace.
+void bob(engine::Sprite& holder);
+// After the base update: in the city world the drop lands at most 40 points below where it was dropped, and
+// nothing rises faster than 15 m/s.
+void limitFall(GraphicItem& item, const engine::Vec2& dropPosition, bool limitsFall);
+float random01();
+} // namespace hovering_pickable
