@@ -19,7 +19,13 @@ constexpr float kMaxRise = 15;        // m/s
 
 float random01() { return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f); }
 
-std::shared_ptr<engine::Sprite> setUp(GraphicItem& item) {
+std::shared_ptr<engine::Sprite> initWithWorld(GraphicItem& item, b2World* world,
+                                              const std::shared_ptr<PickableItemsInfo>& info,
+                                              const engine::Vec2& position, const b2Vec2& velocity) {
+    if (!item.initWithWorld(world, GNUtils::createSprite("empty.png"), engine::Vec2(1, 1), position, 0, velocity, 0,
+                            0.95f, 2, true, true, false, 0))
+        return {};
+    item._pickableInfo = info;
     item._keepsGraphicRotation = true;
     if (item._body) {
         item._body->SetFixedRotation(true);

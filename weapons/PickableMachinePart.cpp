@@ -29,13 +29,9 @@ std::shared_ptr<PickableMachinePart> PickableMachinePart::createWithWorld(
 
 bool PickableMachinePart::initWithWorld(b2World* world, const std::shared_ptr<PickableItemsInfo>& info,
                                         const engine::Vec2& position, const b2Vec2& velocity, bool limitsFall) {
-    if (!GraphicItem::initWithWorld(world, GNUtils::createSprite("empty.png"), engine::Vec2(1, 1), position, 0,
-                                    velocity, 0, 0.95f, 2, true, true, false, 0))
-        return false;
-    _pickableInfo = info;
+    auto holder = hovering_pickable::initWithWorld(*this, world, info, position, velocity);
     _limitsFall = limitsFall;
     _dropPosition = position;
-    auto holder = hovering_pickable::setUp(*this);
     auto smallGlow = GNUtils::createSprite("coin_glow_small.png");
     auto glow = GNUtils::createSprite("machine_part_glow_gameplay.png");
     auto icon = GNUtils::createSprite(iconFor(info ? info->machinePartId : 0));

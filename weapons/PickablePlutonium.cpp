@@ -23,13 +23,9 @@ std::shared_ptr<PickablePlutonium> PickablePlutonium::createWithWorld(b2World* w
 
 bool PickablePlutonium::initWithWorld(b2World* world, const std::shared_ptr<PickableItemsInfo>& info,
                                       const engine::Vec2& position, const b2Vec2& velocity, bool limitsFall) {
-    if (!GraphicItem::initWithWorld(world, GNUtils::createSprite("empty.png"), engine::Vec2(1, 1), position, 0,
-                                    velocity, 0, 0.95f, 2, true, true, false, 0))
-        return false;
-    _pickableInfo = info;
+    auto holder = hovering_pickable::initWithWorld(*this, world, info, position, velocity);
     _limitsFall = limitsFall;
     _dropPosition = position;
-    auto holder = hovering_pickable::setUp(*this);
     auto shine = GNUtils::createSprite("gameplay_plutonium_shine.png");
     auto plutonium = GNUtils::createSprite("gameplay_plutonium.png");
     if (!holder || !shine || !plutonium) return false;
