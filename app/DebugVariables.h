@@ -56,6 +56,8 @@ struct DebugVariablesValues {
     bool isProcessingRecording = false;
     bool recordingStopped = false;
     bool levelIntroOff = false;
+    // The world map without search bars, zombie icons, droid shop, currency layer and button faces.
+    bool interfaceHidden = false;
     bool backgroundDetailShown = true;
     bool secondSkyLayer = true;
     bool hidingPlaceOption = false;

@@ -34,8 +34,6 @@ public:
 
     bool english = true;
 
-    // Tests: drops the manager (as a new process would start without one).
-    static void resetSharedManagerForTesting() { _sharedManager.reset(); }
 
 private:
     static std::shared_ptr<TextManager> _sharedManager;

@@ -8,6 +8,7 @@
 #include "app/SoundPlayer.h"
 #include "content/LevelProgressionInfo.h"
 #include "content/ProductsInfo.h"
+#include "engine/actions/Actions.h"
 #include "engine/events/EventListener.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -15,6 +16,7 @@
 #include "kiosk/ProductInTube.h"
 #include "kiosk/ProductOnCounter.h"
 #include "kiosk/ZombieMachine.h"
+#include "kiosk/detail/KioskObjectNodes.h"
 #include "kiosk/detail/KioskSceneSprites.h"
 #include "state/GameData.h"
 #include "state/GameDataForMachine.h"
@@ -115,9 +117,16 @@ bool KioskScene::init() {
     if (_batLayer) _batLayer->setPosition(52, 40);
     _snowLayer = addContainer(_backgroundNode.get());
     _carLayer = addContainer(_backgroundNode.get());
+    createCars();
     _coinLayer = addContainer(this);
 
     createUILayers();
+    const bool lessonAtEntry = _kioskIntroMode || _zombieUsageMode || _jetpackTutorialMode || _freeCatchingMode ||
+                               _afterFreeCatchingMode || _machineUpgradeIntroMode || _bossUsageMode ||
+                               _machinePartTutorialMode || _reducedUiMode;
+    if (!lessonAtEntry)
+        run(engine::act::sequence({engine::act::delay(10 + 10 * kiosk_detail::uniformDraw()),
+                                   engine::act::call([this] { customersHonkCheck(); })}));
     scheduleFrameUpdate();
     return true;
 }
@@ -181,6 +190,9 @@ void KioskScene::createLayout() {
     _productsOnCounter.reserve(16);
     _bgTouchEnabled = _uiTouchEnabled = true;
     _carAtCounter = false;
+    _carQueueStart = engine::Vec2(280, 0);
+    _carSpacing = 150;
+    _vehicles.reserve(kCarQueueLength);
     _firstRowY = -440;
     _rowStep = -596;
     _snapIndex = 0;

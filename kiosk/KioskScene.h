@@ -2,6 +2,7 @@
 
 #include "app/EventListenerHandle.h"
 #include "app/IGNSceneActions.h"
+#include "frontend/VersionCheckPopupLayer.h"
 #include "content/MachineIds.h"
 #include "content/ProductTypes.h"
 #include "engine/actions/Actions.h"
@@ -25,17 +26,11 @@ namespace gn {
 class SoundSource;
 }
 class KioskGraphics;
+class KioskVehicle;
 class LevelProgressionInfo;
 class ProductInTube;
 class ProductOnCounter;
 class ZombieMachine;
-
-// The interface the version-conflict popup calls back.
-class VersionCheckPopupLayer {
-public:
-    virtual ~VersionCheckPopupLayer() = default;
-    virtual void versionOk() = 0;
-};
 
 // The kiosk: stored zombies go into the squeezer machines below the building, products climb the pipes to the
 // counter and customers buy them. The world node's height is the scroll position; the machines stand in 13 rows
@@ -47,6 +42,7 @@ class KioskScene : public engine::Scene,
 public:
     static constexpr int kRowCount = 13;
     static constexpr int kSnapPositionCount = 14;
+    static constexpr int kCarQueueLength = 5;
 
     static KioskScene* createScene();
     KioskScene();
@@ -60,7 +56,7 @@ public:
     // --- life cycle -------------------------------------------------------------------------------------------
     void versionOk() override;
     virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
-    virtual void versionCheck();
+    void versionCheck() override;
     void leftScene() override;
     void updateTweenAction(float value, const std::string& key) override;
     void enteredBackground();
@@ -107,8 +103,22 @@ public:
     void addProductToKiosk(ProductIds productId, bool playSound);
 
     // --- customers and selling ----------------------------------------------------------------------------------
+    // Tops the queue up to five cars, each customer other than the one ahead.
+    void createCars();
     void driveFirstCarToKiosk();
-    void sellCurrentProductsToCustomer(bool instant);
+    void tweenCarsToRightPosition();
+    // A customer buys one product (more when over ten wait); sellAll empties the counter without car effects.
+    void sellCurrentProductsToCustomer(bool sellAll);
+    void sellCurrentProductsToCustomer() { sellCurrentProductsToCustomer(false); }
+    void tweenCoinsToPlayer(int amount);
+    void customersHonkCheck();
+    void kioskIntroAnimationPlayHorns();
+    void kioskIntroAnimationPlayHorn2();
+    const std::vector<std::shared_ptr<KioskVehicle>>& vehicles() const { return _vehicles; }
+    bool carAtCounter() const { return _carAtCounter; }
+
+    // --- level-up -----------------------------------------------------------------------------------------------
+    void showLevelUpGraphicsWithSoundEffect(bool sound);
 
     // --- missions -----------------------------------------------------------------------------------------------
     void updateMissionGhostValues();
@@ -150,6 +160,7 @@ private:
     std::vector<std::shared_ptr<ZombieMachine>> _machines;
     std::vector<std::shared_ptr<ProductInTube>> _productsInTubes;
     std::vector<std::shared_ptr<ProductOnCounter>> _productsOnCounter;
+    std::vector<std::shared_ptr<KioskVehicle>> _vehicles;
     std::vector<EventListenerHandle> _listeners;
     std::vector<float> _snapPositions;
 
@@ -168,6 +179,8 @@ private:
     // --- touch gates ---
     bool _bgTouchEnabled = false, _uiTouchEnabled = false;
     bool _carAtCounter = false;
+    engine::Vec2 _carQueueStart;
+    float _carSpacing = 0;
 
     // --- lessons ---
     bool _kioskIntroMode = false, _zombieUsageMode = false, _zombieUsagePart1 = false, _zombieUsagePart2 = false;

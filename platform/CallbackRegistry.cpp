@@ -1,5 +1,6 @@
 #include "platform/CallbackRegistry.h"
 
+#include "app/ResetRegistry.h"
 #include "platform/GNLOG.h"
 
 #include <mutex>
@@ -23,6 +24,13 @@ Table& table() {
     static Table* t = new Table; // outlives late answers during process exit
     return *t;
 }
+
+// Ids go on counting, so that an answer to a callback of before the reset is an unknown id.
+const ResetRegistry::AtLoad registerReset("CallbackRegistry", [] {
+    Table& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    t.entries.clear();
+});
 
 } // namespace
 

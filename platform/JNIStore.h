@@ -36,7 +36,4 @@ void consume(const std::vector<std::string>& purchaseTokens);
 // A purchase token as it may appear in the log: its length and first characters only.
 std::string loggableToken(const std::string& token);
 
-// Tests only: the id of the store-connection callback in use (0 when none).
-long long currentConnectionCallback();
-
 } // namespace JNI

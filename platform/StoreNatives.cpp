@@ -1,6 +1,7 @@
 // Natives of the activity that answer the store and game-services calls. Each converts its arguments on the Java
 // thread and posts the answer to the game thread.
 #include "engine/base/GameThread.h"
+#include "app/ResetRegistry.h"
 #include "platform/CallbackRegistry.h"
 #include "platform/GNLOG.h"
 #include "platform/JNI.h"
@@ -18,6 +19,7 @@ using JNI::checkNativeException;
 // The store-connection callback in use. Only the game thread touches it, so that a replaced callback is released
 // after every answer posted for it has run.
 jlong connectionCallback = 0;
+const ResetRegistry::AtLoad registerReset("store connection", [] { connectionCallback = 0; });
 
 struct ProductFields {
     jfieldID productId, title, desc, priceString, price, unit, owned, purchaseToken, receiptData;
@@ -126,13 +128,6 @@ void postBool(jlong callback, bool value, const char* native, const char* closur
 
 } // namespace
 
-namespace JNI {
-
-long long currentConnectionCallback() {
-    return connectionCallback;
-}
-
-} // namespace JNI
 
 extern "C" {
 

@@ -39,10 +39,7 @@ public:
 
     void tryToUpdateCurrentGameStateToCloud(bool force);
     void tryToUpdateCurrentGameStateToCloud() { tryToUpdateCurrentGameStateToCloud(false); }
-    void handleCloudUpdate() {
-        ++cloudUpdateRequestsForTesting;
-        tryToUpdateCurrentGameStateToCloud(false);
-    }
+    void handleCloudUpdate() { tryToUpdateCurrentGameStateToCloud(false); }
     void saveLocalDataToCloud(float dt);
     void updateCurrentStateFromCloud();
     void cloudStateChanged();
@@ -79,8 +76,6 @@ public:
 
     ~CloudUtil() override;
 
-    // Tests: push requests made through handleCloudUpdate so far.
-    int cloudUpdateRequestsForTesting = 0;
 
 private:
     void _startSaveDelay();

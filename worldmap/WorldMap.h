@@ -1,11 +1,209 @@
 #pragma once
 
+#include "app/EventListenerHandle.h"
 #include "app/IGNSceneActions.h"
+#include "engine/actions/Actions.h"
+#include "engine/events/Touch.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "frontend/VersionCheckPopupLayer.h"
 
-// The world map (least form: an empty scene).
-class WorldMap : public engine::Scene, public IGNSceneActions {
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BuyButton;
+class ButtonGraphics;
+class CurrencyIndicator;
+class Droid;
+class GameDataForDroids;
+class GameplayProgressBar;
+class GNButtonData;
+class LockedWorldItem;
+class MachinePartsIndicator;
+class RankProgressButton;
+class TutorialLayer;
+class WorldMapSearchProgress;
+namespace engine {
+class CustomEvent;
+class Event;
+} // namespace engine
+
+// Scene 4: the strip of the five worlds with the search droids, each world's search bar, the lock badges and the
+// corner buttons. Rebuilt on every visit; only the remembered world and the boss-popup request outlive it.
+class WorldMap : public engine::Scene,
+                 public engine::TweenDelegate,
+                 public VersionCheckPopupLayer,
+                 public IGNSceneActions {
 public:
+    static constexpr int kNoWorld = 6;
+    static constexpr int kWorlds = 5;
+
+    WorldMap() = default;
+    ~WorldMap() override;
+    void onEnterTransitionDidFinish() override;
+    void update(float dt) override;
     bool init() override;
+    void versionOk() override;
+    void versionCheck() override;
+    void _createUIButtonWithId(int buttonId, ButtonGraphicTypes type) override;
+    void updateTweenAction(float value, const std::string& key) override;
     std::string typeName() const override { return "WorldMap"; }
+
+    // --- state that outlives a visit ---
+    static void setLastWorldTheme(int theme, bool showBossPopup);
+    static void gameResetedOrLoadedFromCloud();
+    static int lastWorldTheme();
+    static bool bossPopupRequested();
+
+    // --- layout ---
+    float mapScale() const;
+    float worldWidth() const { return _worldWidth; }
+    float mapOriginX() const { return _mapOriginX; }
+    int currentWorld() const { return _currentWorld; }
+    int latestUnlockedWorld() const { return _latestUnlockedWorld; }
+    float mistStartX() const { return _mistStartX; }
+    float uiSpacing() const { return _uiSpacing; }
+
+    // --- droids ---
+    void createDroids();
+    engine::Rect moveAreaForWorldTheme(int theme) const;
+    engine::Rect bossAreaForWorldTheme(int theme) const;
+    engine::Vec2 emptySpotForWorldTheme(int theme) const;
+    void droidRequestedEmptySpace(Droid* droid);
+    std::shared_ptr<Droid> droidAtTouchPosition(const engine::Vec2& point) const;
+    void droidFoundZombies(int droidId);
+    std::shared_ptr<Droid> droidWithDroidId(int droidId) const;
+    bool hasDroidWithId(int droidId) const { return droidWithDroidId(droidId) != nullptr; }
+    void enableDroneTouching() { _droidTouching = true; }
+    void disableDroneTouching() { _droidTouching = false; }
+    const std::vector<std::shared_ptr<Droid>>& droids() const { return _droids; }
+
+    // --- search bars and their buttons ---
+    void createSearchProgressBars();
+    std::shared_ptr<ButtonGraphics> createBuybuttonWithType(ButtonGraphicTypes type, int buttonId, int price,
+                                                            int index);
+    std::shared_ptr<ButtonGraphics> createButtonGraphicsWithType(ButtonGraphicTypes type, int buttonId, int index,
+                                                                 int code = -1);
+    const std::vector<std::shared_ptr<WorldMapSearchProgress>>& searchBars() const { return _searchBars; }
+
+    // --- built by later work; empty until then ---
+    void createBossZombiesOnMap() {}
+    void createZombiesOnMap() {}
+    void createDroidShops() {}
+    void createAvailableZombieIcons() {}
+    void updateBossZombiesOnMap() {}
+    void enteredBackground() {}
+    void enteredForeground() {}
+    void updateKioskState() {}
+    void tutorialLayerAnimatedOut() {}
+    void unlockWorld(int) {}
+    void showArrowToSearchingDroid() {}
+    void showArrowToDroid(const std::shared_ptr<Droid>&) {}
+    void showSecondDroneIntro() {}
+    void openCompetition() {}
+    void openChallenges() {}
+    void openBossZombiePopupWithTheme(int, engine::Node*) {}
+    void hideAllUIElements() {}
+    void showAllUIElements() {}
+    void sceneChanged() {}
+    void findZombiesButtonAction(int) {}
+    void watchVideoButtonAction(int) {}
+    void openDroidShop() {}
+    bool touchBegan(engine::Touch*, engine::Event*) { return true; }
+    void touchMoved(engine::Touch*, engine::Event*) {}
+    void touchEnded(engine::Touch*, engine::Event*) {}
+    void touchCancelled(engine::Touch*, engine::Event*) {}
+    void onKeyReleased(engine::KeyCode, engine::Event*) {}
+
+    // --- nodes, for owners and tests ---
+    engine::Node* mapRoot() const { return _mapRoot.get(); }
+    engine::Node* mapContainer() const { return _mapContainer.get(); }
+    engine::Node* droidLayer() const { return _droidLayer.get(); }
+    engine::Node* frontLayer() const { return _frontLayer.get(); }
+    engine::Node* lockLayer() const { return _lockLayer.get(); }
+    engine::Node* mistHolder() const { return _mistHolder.get(); }
+    engine::Node* mistLayer(int i) const { return _mistLayers[i].get(); } // back, centre, front, whole
+    engine::Node* parallaxNode() const { return _parallaxNode.get(); }
+    engine::Node* uiLayer() const { return _uiLayer.get(); }
+    const std::vector<std::shared_ptr<LockedWorldItem>>& lockBadges() const { return _lockBadges; }
+    TutorialLayer* tutorialLayer() const { return _tutorialLayer.get(); }
+    bool mapTouching() const { return _mapTouching; }
+    bool firstMapTutorial() const { return _firstMapTutorial; }
+    bool mapIntroStarted() const { return _mapIntroStarted; }
+    bool findNowTutorialArmed() const { return _findNowTutorialArmed; }
+    bool unlockPending(int theme) const { return theme >= 1 && theme <= 4 && _unlockPending[theme]; }
+    const std::vector<std::shared_ptr<GNButtonData>>& findZombiesButtons() const { return _findZombiesButtons; }
+    const std::vector<std::shared_ptr<GNButtonData>>& videoButtons() const { return _videoButtons; }
+    const std::vector<std::shared_ptr<GNButtonData>>& getMoreDroidsButtons() const { return _getMoreDroidsButtons; }
+    ButtonGraphics* cornerButton(int buttonId) const;
+
+private:
+    void retireOutgrownTutorials(int level);
+    void decideEntryTutorial(int level);
+    void decideLatestUnlockedWorld(int level);
+    void chooseStartWorld();
+    void startEntryTutorial();
+    void computeUIMetrics();
+    void buildBackgroundStrip();
+    void placeMapContainer();
+    void buildFrontItems();
+    void buildMist();
+    void buildLockBadges();
+    void buildCounters();
+    void followScrolling();
+    void listen(const std::string& event, std::function<void(engine::CustomEvent*)> handler);
+
+    // A corner button: its face, touch behaviour and where it stands while the UI is in.
+    struct CornerButton {
+        std::shared_ptr<ButtonGraphics> graphics;
+        std::shared_ptr<GNButtonData> data;
+        engine::Vec2 home;
+    };
+
+    std::vector<EventListenerHandle> _listeners;
+    std::map<int, CornerButton> _cornerButtons; // by button id
+    EventListenerHandle _spotRequestListener;
+    std::vector<std::shared_ptr<GNButtonData>> _findZombiesButtons, _videoButtons, _getMoreDroidsButtons;
+    std::shared_ptr<GNButtonData> _rankButtonData, _challengeBarData;
+    std::shared_ptr<engine::Node> _mapRoot, _mapContainer, _frontLayer, _uiLayer, _mistHolder, _parallaxNode,
+        _particleLayer, _currencyLayer, _partsLayer;
+    std::shared_ptr<engine::Sprite> _lockLayer, _droidLayer;
+    std::array<std::shared_ptr<engine::Sprite>, 4> _mistLayers;
+    std::vector<std::shared_ptr<LockedWorldItem>> _lockBadges;
+    std::vector<std::shared_ptr<Droid>> _droids;
+    std::vector<std::shared_ptr<WorldMapSearchProgress>> _searchBars;
+    std::shared_ptr<engine::Node> _dimLayer;
+    std::shared_ptr<CurrencyIndicator> _currencyCounters;
+    std::shared_ptr<MachinePartsIndicator> _partCounters;
+    std::shared_ptr<TutorialLayer> _tutorialLayer;
+    std::shared_ptr<GameplayProgressBar> _challengeBar;
+    std::shared_ptr<RankProgressButton> _rankButton;
+    engine::Vec2 _rankButtonHome, _challengeBarHome, _searchBarBase;
+
+    float _mistStartX = 0, _mistOffset = -256;
+    float _mistFactors[3] = {0.85f, 1.5f, 2.5f}; // back, centre, front
+    bool _mapIntroStarted = false;
+    bool _droidTransferStep = false;
+    bool _secondDroidIntroPending = false;
+    bool _enterTransitionFinished = false;
+    float _uiHideRatio = 0;
+    bool _mapTouching = false, _droidTouching = false;
+    int _latestUnlockedWorld = 0;
+    int _currentWorld = 0;
+    float _mapOriginX = 0;
+    int _lastScrollableWorld = 4;
+    float _worldWidth = 1024;
+    float _frontFactor = 1.25f, _lockFactor = 1.42f;
+    float _uiRightX = 0, _uiLeftX = 0, _uiTopY = 0, _uiBottomY = 0, _uiSpacing = 0;
+    bool _secondDroidIntro = false;
+    bool _firstMapTutorial = false;
+    bool _unlockPending[5] = {};
+    bool _secondBeachStepPending = false;
+    bool _droidTransferTutorialPending = false;
+    bool _findNowTutorialArmed = false;
+    bool _intro1Pending = false, _intro2Pending = false;
 };

@@ -258,7 +258,11 @@ Frame* FrameCache::frame(const std::string& name) {
     auto it = _placeholders.find(name);
     if (it != _placeholders.end()) return it->second;
     if (first) Log::write(LogPriority::Warn, "engine", "sprite frame \"" + name + "\" not found; using a placeholder");
-    Frame* placeholder = Frame::create(name, nullptr, Rect(0, 0, kPlaceholderSize, kPlaceholderSize));
+    // An image whose size was described stands in at that size, so that layouts built from it look right.
+    Size size(kPlaceholderSize, kPlaceholderSize);
+    if (Texture* described = TextureCache::shared().find(name))
+        if (!described->loaded()) size = described->pixelSize();
+    Frame* placeholder = Frame::create(name, nullptr, Rect(0, 0, size.width, size.height));
     placeholder->_placeholder = true;
     placeholder->retain();
     _placeholders[name] = placeholder;

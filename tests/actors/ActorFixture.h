@@ -18,6 +18,7 @@
 #include "levels/Level.h"
 #include "tests/support/FreshTest.h"
 #include "tests/support/PhysicsWorld.h"
+#include "tests/support/SoundsPlayed.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -77,17 +78,7 @@ protected:
         }
     }
 
-    // Effects named ".aifc" play as the ".ogg" file of that name.
-    static int soundsPlayed(const std::string& file) {
-        std::string played = file;
-        const size_t at = played.find(".aifc");
-        if (at != std::string::npos) played.replace(at, 5, ".ogg");
-        int count = 0;
-        for (const auto& call : engine::Audio::calls()) {
-            if (call.call == engine::Audio::Call::Play && call.file == played) ++count;
-        }
-        return count;
-    }
+    static int soundsPlayed(const std::string& file) { return testing_support::soundsPlayed(file); }
 
     engine::Harness harness;
     engine::Node* layer = nullptr;

@@ -19,6 +19,7 @@
 #include "levels/LevelFixtureData.h"
 #include "tests/support/FreshTest.h"
 #include "tests/support/PhysicsWorld.h"
+#include "tests/support/SoundsPlayed.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -104,17 +105,7 @@ protected:
         }
     }
 
-    // Effects named ".aifc" play as the ".ogg" file of that name.
-    int soundsPlayed(const std::string& file) const {
-        std::string played = file;
-        const size_t at = played.find(".aifc");
-        if (at != std::string::npos) played.replace(at, 5, ".ogg");
-        int count = 0;
-        for (const auto& call : engine::Audio::calls()) {
-            if (call.call == engine::Audio::Call::Play && call.file == played) ++count;
-        }
-        return count;
-    }
+    static int soundsPlayed(const std::string& file) { return testing_support::soundsPlayed(file); }
 
     engine::Harness harness;
     ContactListener listener{bodies};

@@ -1,8 +1,10 @@
 #include "app/GameState.h"
+#include "app/GNUtils.h"
+#include "content/MachineIds.h"
 #include "kiosk/ZombieMachine.h"
-#include "state/CloudUtil.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
+#include "tests/support/CloudPushes.h"
 #include "tests/support/Jvm.h"
 
 namespace {
@@ -14,14 +16,16 @@ bool saved(const std::string& calls) {
 }
 
 TEST_F(KioskLifeCycleTest, BackgroundSavesAndLeavesForegroundReloadsOnTheNextFrame) {
+    testing_support::CloudPushes::readyCloud();
     ASSERT_TRUE(open());
-    const int cloudBefore = CloudUtil::sharedUtil()->cloudUpdateRequestsForTesting;
+    testing_support::CloudPushes pushes;
+    const int cloudBefore = pushes.count();
     testing_support::Jvm::takeCalls();
     GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
     EXPECT_TRUE(kiosk->wasInBackground());
     EXPECT_TRUE(kiosk->sceneLeft());
     EXPECT_TRUE(saved(testing_support::Jvm::takeCalls()));
-    EXPECT_EQ(CloudUtil::sharedUtil()->cloudUpdateRequestsForTesting, cloudBefore + 1);
+    EXPECT_EQ(pushes.count(), cloudBefore + 1);
     EXPECT_FALSE(kiosk->restartPending()) << "the background does not reload";
 
     GNUtils::dispatchCustomEvent("DID_ENTER_FOREGROUND");

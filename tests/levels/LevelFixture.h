@@ -18,6 +18,7 @@
 #include "levels/Level.h"
 #include "levels/LevelInfo.h"
 #include "tests/support/FreshTest.h"
+#include "tests/support/SoundsPlayed.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -82,16 +83,7 @@ protected:
         return actor;
     }
 
-    // Effects named ".aifc" play as the ".ogg" file of that name.
-    static int soundsPlayed(const std::string& file) {
-        std::string played = file;
-        const size_t at = played.find(".aifc");
-        if (at != std::string::npos) played.replace(at, 5, ".ogg");
-        int count = 0;
-        for (const auto& call : engine::Audio::calls())
-            if (call.call == engine::Audio::Call::Play && call.file == played) ++count;
-        return count;
-    }
+    static int soundsPlayed(const std::string& file) { return testing_support::soundsPlayed(file); }
     // Plays of any of the files whose names start with the prefix.
     static int soundsPlayedStartingWith(const std::string& prefix) {
         int count = 0;

@@ -125,7 +125,6 @@ TEST_F(StoreAndGameServices, TheConnectionCallbackLivesUntilAnotherReplacesIt) {
     EXPECT_EQ(second, std::vector<std::string>{"down"});
     EXPECT_FALSE(JNI::CallbackRegistry::contains(a));
     EXPECT_TRUE(JNI::CallbackRegistry::contains(b));
-    EXPECT_EQ(JNI::currentConnectionCallback(), b);
     JNI::CallbackRegistry::remove(b);
 }
 

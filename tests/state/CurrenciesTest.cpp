@@ -1,13 +1,25 @@
 #include "tests/state/EconomyFixture.h"
 
 #include "state/GameDataForGeneralInfo.h"
+#include "tests/support/CloudPushes.h"
 
 using engine::Value;
 using engine::ValueMap;
 
 namespace {
 
-using CurrenciesTest = EconomyTest;
+// With the cloud ready, so that a push request is heard.
+class CurrenciesTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        testing_support::CloudPushes::readyCloud();
+    }
+    int pushes() { return _pushes.count(); }
+
+private:
+    testing_support::CloudPushes _pushes;
+};
 
 TEST_F(CurrenciesTest, RemovalsStopAtZeroButCountTheWholeAmount) {
     auto game = data();

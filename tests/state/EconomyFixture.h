@@ -25,7 +25,6 @@ protected:
         EXPECT_TRUE(fileStored("dkkkvdnhgjtd", stored));
         return stored;
     }
-    int pushes() { return CloudUtil::sharedUtil()->cloudUpdateRequestsForTesting; }
     int achievement(int id) {
         return GameCenterHelper::sharedHelper()->achievementDataWithAchievementId(AchievementIds(id))->_progress;
     }

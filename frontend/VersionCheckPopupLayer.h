@@ -1,0 +1,9 @@
+#pragma once
+
+// A scene that can show the new-version popup: the popup calls versionOk when the player postpones.
+class VersionCheckPopupLayer {
+public:
+    virtual ~VersionCheckPopupLayer() = default;
+    virtual void versionOk() = 0;
+    virtual void versionCheck() = 0;
+};
