@@ -7,6 +7,7 @@
 #include "app/HardwareDetection.h"
 #include "app/SoundPlayer.h"
 #include "content/LevelProgressionInfo.h"
+#include "frontend/VersionConflictPopup.h"
 #include "content/ProductsInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/EventListener.h"
@@ -16,8 +17,10 @@
 #include "kiosk/ProductInTube.h"
 #include "kiosk/ProductOnCounter.h"
 #include "kiosk/ZombieMachine.h"
+#include "platform/GNLOG.h"
 #include "kiosk/detail/KioskObjectNodes.h"
 #include "kiosk/detail/KioskSceneSprites.h"
+#include "services/AnalyticsTracker.h"
 #include "state/GameData.h"
 #include "state/GameDataForMachine.h"
 
@@ -60,7 +63,13 @@ KioskScene::~KioskScene() {
 bool KioskScene::init() {
     if (!Scene::init()) return false;
 
-    after("versionCheck", 1, [](float) {});
+    after("versionCheck", 1, [this](float) {
+        const auto& tracker = AnalyticsTracker::instance();
+        if (tracker.getVersionConflict() || tracker.getVersionSuggestion() || tracker.getVersionConflictDuringGameplay()) {
+            GNLOG::LOG("Version check from kiosk scene");
+            versionCheck();
+        }
+    });
 
     const engine::Size win = HardwareDetection::realWinSize();
     _rootNode = makeNode();
@@ -293,8 +302,21 @@ void KioskScene::updateTweenAction(float value, const std::string& key) {
         _zombieListOffsetFromZombieCount = value;
 }
 
-void KioskScene::versionOk() {}
-void KioskScene::versionCheck() {}
+void KioskScene::versionOk() {
+    auto& tracker = AnalyticsTracker::instance();
+    tracker.setVersionConflict(false);
+    tracker.setVersionSuggestion(false);
+    tracker.setVersionConflictDuringGameplay(false);
+}
+
+// Input stays on even for a forced update: the popup on top must keep its buttons working.
+void KioskScene::versionCheck() {
+    auto popup = VersionConflictPopup::create(this);
+    if (!popup) return;
+    const engine::Size window = HardwareDetection::realWinSize();
+    popup->setPosition(window.width * 0.5f, window.height * 0.5f);
+    addChild(popup.get(), 5001);
+}
 
 bool KioskScene::onTouchBegan(engine::Touch*, engine::Event*) {
     return _uiTouchEnabled;
