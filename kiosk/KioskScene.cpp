@@ -7,7 +7,9 @@
 #include "app/HardwareDetection.h"
 #include "app/SoundPlayer.h"
 #include "content/LevelProgressionInfo.h"
+#include "frontend/VersionConflictPopup.h"
 #include "content/ProductsInfo.h"
+#include "engine/actions/Actions.h"
 #include "engine/events/EventListener.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -15,7 +17,10 @@
 #include "kiosk/ProductInTube.h"
 #include "kiosk/ProductOnCounter.h"
 #include "kiosk/ZombieMachine.h"
+#include "platform/GNLOG.h"
+#include "kiosk/detail/KioskObjectNodes.h"
 #include "kiosk/detail/KioskSceneSprites.h"
+#include "services/AnalyticsTracker.h"
 #include "state/GameData.h"
 #include "state/GameDataForMachine.h"
 
@@ -58,7 +63,13 @@ KioskScene::~KioskScene() {
 bool KioskScene::init() {
     if (!Scene::init()) return false;
 
-    after("versionCheck", 1, [](float) {});
+    after("versionCheck", 1, [this](float) {
+        const auto& tracker = AnalyticsTracker::instance();
+        if (tracker.getVersionConflict() || tracker.getVersionSuggestion() || tracker.getVersionConflictDuringGameplay()) {
+            GNLOG::LOG("Version check from kiosk scene");
+            versionCheck();
+        }
+    });
 
     const engine::Size win = HardwareDetection::realWinSize();
     _rootNode = makeNode();
@@ -115,9 +126,16 @@ bool KioskScene::init() {
     if (_batLayer) _batLayer->setPosition(52, 40);
     _snowLayer = addContainer(_backgroundNode.get());
     _carLayer = addContainer(_backgroundNode.get());
+    createCars();
     _coinLayer = addContainer(this);
 
     createUILayers();
+    const bool lessonAtEntry = _kioskIntroMode || _zombieUsageMode || _jetpackTutorialMode || _freeCatchingMode ||
+                               _afterFreeCatchingMode || _machineUpgradeIntroMode || _bossUsageMode ||
+                               _machinePartTutorialMode || _reducedUiMode;
+    if (!lessonAtEntry)
+        run(engine::act::sequence({engine::act::delay(10 + 10 * kiosk_detail::uniformDraw()),
+                                   engine::act::call([this] { customersHonkCheck(); })}));
     scheduleFrameUpdate();
     return true;
 }
@@ -181,6 +199,9 @@ void KioskScene::createLayout() {
     _productsOnCounter.reserve(16);
     _bgTouchEnabled = _uiTouchEnabled = true;
     _carAtCounter = false;
+    _carQueueStart = engine::Vec2(280, 0);
+    _carSpacing = 150;
+    _vehicles.reserve(kCarQueueLength);
     _firstRowY = -440;
     _rowStep = -596;
     _snapIndex = 0;
@@ -281,8 +302,21 @@ void KioskScene::updateTweenAction(float value, const std::string& key) {
         _zombieListOffsetFromZombieCount = value;
 }
 
-void KioskScene::versionOk() {}
-void KioskScene::versionCheck() {}
+void KioskScene::versionOk() {
+    auto& tracker = AnalyticsTracker::instance();
+    tracker.setVersionConflict(false);
+    tracker.setVersionSuggestion(false);
+    tracker.setVersionConflictDuringGameplay(false);
+}
+
+// Input stays on even for a forced update: the popup on top must keep its buttons working.
+void KioskScene::versionCheck() {
+    auto popup = VersionConflictPopup::create(this);
+    if (!popup) return;
+    const engine::Size window = HardwareDetection::realWinSize();
+    popup->setPosition(window.width * 0.5f, window.height * 0.5f);
+    addChild(popup.get(), 5001);
+}
 
 bool KioskScene::onTouchBegan(engine::Touch*, engine::Event*) {
     return _uiTouchEnabled;

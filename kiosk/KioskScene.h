@@ -26,6 +26,7 @@ namespace gn {
 class SoundSource;
 }
 class KioskGraphics;
+class KioskVehicle;
 class LevelProgressionInfo;
 class ProductInTube;
 class ProductOnCounter;
@@ -41,6 +42,7 @@ class KioskScene : public engine::Scene,
 public:
     static constexpr int kRowCount = 13;
     static constexpr int kSnapPositionCount = 14;
+    static constexpr int kCarQueueLength = 5;
 
     static KioskScene* createScene();
     KioskScene();
@@ -101,8 +103,22 @@ public:
     void addProductToKiosk(ProductIds productId, bool playSound);
 
     // --- customers and selling ----------------------------------------------------------------------------------
+    // Tops the queue up to five cars, each customer other than the one ahead.
+    void createCars();
     void driveFirstCarToKiosk();
-    void sellCurrentProductsToCustomer(bool instant);
+    void tweenCarsToRightPosition();
+    // A customer buys one product (more when over ten wait); sellAll empties the counter without car effects.
+    void sellCurrentProductsToCustomer(bool sellAll);
+    void sellCurrentProductsToCustomer() { sellCurrentProductsToCustomer(false); }
+    void tweenCoinsToPlayer(int amount);
+    void customersHonkCheck();
+    void kioskIntroAnimationPlayHorns();
+    void kioskIntroAnimationPlayHorn2();
+    const std::vector<std::shared_ptr<KioskVehicle>>& vehicles() const { return _vehicles; }
+    bool carAtCounter() const { return _carAtCounter; }
+
+    // --- level-up -----------------------------------------------------------------------------------------------
+    void showLevelUpGraphicsWithSoundEffect(bool sound);
 
     // --- missions -----------------------------------------------------------------------------------------------
     void updateMissionGhostValues();
@@ -144,6 +160,7 @@ private:
     std::vector<std::shared_ptr<ZombieMachine>> _machines;
     std::vector<std::shared_ptr<ProductInTube>> _productsInTubes;
     std::vector<std::shared_ptr<ProductOnCounter>> _productsOnCounter;
+    std::vector<std::shared_ptr<KioskVehicle>> _vehicles;
     std::vector<EventListenerHandle> _listeners;
     std::vector<float> _snapPositions;
 
@@ -162,6 +179,8 @@ private:
     // --- touch gates ---
     bool _bgTouchEnabled = false, _uiTouchEnabled = false;
     bool _carAtCounter = false;
+    engine::Vec2 _carQueueStart;
+    float _carSpacing = 0;
 
     // --- lessons ---
     bool _kioskIntroMode = false, _zombieUsageMode = false, _zombieUsagePart1 = false, _zombieUsagePart2 = false;

@@ -187,8 +187,4 @@ void KioskScene::addProductToKiosk(ProductIds productId, bool playSound) {
     if (playSound && !_kioskIntroMode) SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("item_arrive_01.aifc", 1);
 }
 
-void KioskScene::driveFirstCarToKiosk() {}
-
-void KioskScene::sellCurrentProductsToCustomer(bool) {}
-
 void KioskScene::updateMissionGhostValues() {}

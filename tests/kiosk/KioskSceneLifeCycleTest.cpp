@@ -1,4 +1,6 @@
 #include "app/GameState.h"
+#include "engine/events/EventDispatcher.h"
+#include "services/AnalyticsTracker.h"
 #include "app/GNUtils.h"
 #include "content/MachineIds.h"
 #include "kiosk/ZombieMachine.h"
@@ -89,6 +91,32 @@ TEST_F(KioskLifeCycleTest, TheBackKeyLeavesForTheMainMenu) {
     EXPECT_TRUE(kiosk->sceneLeft());
     harness.stepFrames(5);
     EXPECT_EQ(engine::Director::shared().runningScene()->typeName(), "LoaderScene");
+}
+
+} // namespace
+
+namespace {
+
+// The version popup comes a second after entry when the tracker asks, with input left on.
+TEST_F(KioskLifeCycleTest, AVersionConflictShowsThePopupOnTopAndPostponingClearsIt) {
+    auto& tracker = AnalyticsTracker::instance();
+    tracker.setVersionConflict(true);
+    ASSERT_TRUE(open());
+    auto popupCount = [this] {
+        int count = 0;
+        for (engine::Node* child : kiosk->children())
+            if (child->typeName() == "VersionConflictPopup") {
+                ++count;
+                EXPECT_EQ(child->z(), 5001);
+            }
+        return count;
+    };
+    EXPECT_EQ(popupCount(), 0);
+    harness.stepSeconds(1.1f);
+    EXPECT_EQ(popupCount(), 1);
+    EXPECT_TRUE(engine::Director::shared().eventDispatcher().inputEnabled());
+    kiosk->versionOk();
+    EXPECT_FALSE(tracker.getVersionConflict());
 }
 
 } // namespace

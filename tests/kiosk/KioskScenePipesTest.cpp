@@ -1,7 +1,9 @@
+#include "content/ProductsInfo.h"
 #include "kiosk/KioskGraphics.h"
 #include "kiosk/ProductInTube.h"
 #include "kiosk/ProductOnCounter.h"
 #include "kiosk/ZombieMachine.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 
@@ -86,12 +88,17 @@ TEST_F(KioskPipesTest, SavingPutsTravellingProductsOnTheCounterOnceAndALeftScene
     auto machine = kiosk->machineWithId(MachineIds(2));
     GNUtils::dispatchCustomEvent("PRODUCT_READY2", machine.get());
     harness.stepSeconds(0.2f);
+    const ProductIds id = kiosk->productsInTubes().front()->_productId;
+    const int before = data()->getGeneralInfo()->cashAmount;
     kiosk->leftScene();
     EXPECT_TRUE(kiosk->productsInTubes().empty());
-    EXPECT_EQ(kiosk->productsOnCounter().size(), 1u);
+    EXPECT_TRUE(kiosk->productsOnCounter().empty()) << "put on the counter and sold";
+    const int paid = ProductsInfo::infoWithProductId(id)->value;
+    EXPECT_EQ(data()->getGeneralInfo()->cashAmount, before + paid);
 
     harness.stepSeconds(1.5f);
-    EXPECT_EQ(kiosk->productsOnCounter().size(), 1u) << "the stopped product does not arrive a second time";
+    EXPECT_TRUE(kiosk->productsOnCounter().empty()) << "the stopped product does not arrive a second time";
+    EXPECT_EQ(data()->getGeneralInfo()->cashAmount, before + paid);
     GNUtils::dispatchCustomEvent("PRODUCT_READY2", machine.get());
     EXPECT_TRUE(kiosk->productsInTubes().empty());
 }

@@ -1,0 +1,85 @@
+#include "content/ProductsInfo.h"
+#include "kiosk/KioskVehicle.h"
+#include "kiosk/ProductOnCounter.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "tests/kiosk/KioskSceneFixture.h"
+
+namespace {
+
+using KioskCustomersTest = KioskSceneTest;
+
+constexpr ProductIds kProduct = ProductIdFirst;
+
+int cash() {
+    return GameData::sharedData()->getGeneralInfo()->cashAmount;
+}
+int value() {
+    return ProductsInfo::infoWithProductId(kProduct)->value;
+}
+
+TEST_F(KioskCustomersTest, FiveCarsQueueWithNoTwoNeighboursCarryingTheSameCustomer) {
+    ASSERT_TRUE(open());
+    const auto& cars = kiosk->vehicles();
+    ASSERT_EQ(cars.size(), 5u);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        EXPECT_EQ(cars[i]->position(), engine::Vec2(280 + 150.0f * float(i), 0)) << i;
+        if (i > 0) {
+            EXPECT_NE(cars[i]->customerId(), cars[i - 1]->customerId()) << i;
+        }
+    }
+}
+
+TEST_F(KioskCustomersTest, AProductOnTheCounterCallsTheFrontCarWhichBuysAndPays) {
+    ASSERT_TRUE(open());
+    const KioskVehicle* front = kiosk->vehicles().front().get();
+    const int before = cash();
+    kiosk->addProductToKiosk(kProduct, false);
+    EXPECT_TRUE(kiosk->carAtCounter());
+    ASSERT_EQ(kiosk->vehicles().size(), 5u) << "the queue is topped up at once";
+    EXPECT_NE(kiosk->vehicles().front().get(), front);
+    EXPECT_EQ(kiosk->vehicles().back()->position(), engine::Vec2(880, 0));
+
+    kiosk->addProductToKiosk(kProduct, false); // waits: a car is already on its way
+    harness.stepSeconds(1.6f);
+    EXPECT_EQ(kiosk->productsOnCounter().size(), 2u) << "served 1.7 s after it was sent";
+    harness.stepSeconds(0.2f);
+    EXPECT_EQ(kiosk->productsOnCounter().size(), 1u);
+    EXPECT_EQ(cash(), before + value());
+    EXPECT_TRUE(kiosk->carAtCounter()) << "what is left calls the next car";
+    harness.stepSeconds(2);
+    EXPECT_TRUE(kiosk->productsOnCounter().empty());
+    EXPECT_EQ(cash(), before + 2 * value());
+    EXPECT_FALSE(kiosk->carAtCounter());
+}
+
+TEST_F(KioskCustomersTest, ACustomerTakesOneOrTheExcessOverTenAndASaveSellsEverything) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {10, 1}, {11, 1}, {15, 5}};
+    ASSERT_TRUE(open());
+    for (const auto& [waiting, bought] : cases) {
+        while (!kiosk->productsOnCounter().empty()) kiosk->sellCurrentProductsToCustomer(true);
+        for (int i = 0; i < waiting; ++i) kiosk->addProductToKiosk(kProduct, false);
+        const int before = cash();
+        kiosk->sellCurrentProductsToCustomer(false);
+        EXPECT_EQ(int(kiosk->productsOnCounter().size()), waiting - bought) << waiting;
+        EXPECT_EQ(cash(), before + bought * value()) << waiting;
+    }
+    const int before = cash();
+    const int left = int(kiosk->productsOnCounter().size());
+    ASSERT_GT(left, 0);
+    kiosk->leftScene();
+    EXPECT_TRUE(kiosk->productsOnCounter().empty());
+    EXPECT_EQ(cash(), before + left * value());
+}
+
+TEST_F(KioskCustomersTest, SalesDuringTheFirstVisitIntroPayNothing) {
+    data()->setPlayerLevel(1);
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(kiosk->kioskIntroMode());
+    const int before = cash();
+    kiosk->addProductToKiosk(kProduct, false);
+    kiosk->sellCurrentProductsToCustomer(false);
+    EXPECT_TRUE(kiosk->productsOnCounter().empty());
+    EXPECT_EQ(cash(), before);
+}
+
+} // namespace
