@@ -281,6 +281,7 @@ void Actor::applyJumpForce(bool force) {
     _jumpTimer = 0;
     _fallDistance = 0;
     _jumpStarted = true;
+    jumpCounter = 0;
     if (!_body) return;
     const b2Vec2 v = _body->GetLinearVelocity();
     // A swimmer rising on its own keeps its speed; rising slowly it jumps only from the ground.

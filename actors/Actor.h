@@ -217,6 +217,20 @@ public:
     // Every body with its body part, the root (main body) first.
     std::vector<std::shared_ptr<ActorBodyPart>> _bodyParts;
     float _movementSpeed = 0;
+    float _previousMovementSpeed = 0;
+    // Frames (ratio units) the requested speed kept its sign.
+    float _sameDirectionTime = 0;
+    // `LevelMaterialTypes` of the ground last found under the legs; 0 until then.
+    int32_t _groundMaterialUnderLegs = 0;
+    // Copied into the arm IK chains by each walking call of an armed humanoid.
+    float _armSmoothingRatio = 1.0f;
+    bool _isEmptyHanded = false;
+    // Walking by intent this frame; running (zombies).
+    bool _isMoving = false;
+    bool _isRunning = false;
+    bool _isSwimming = false;
+    // Seconds in the air since the ground was last touched.
+    float _jumpAirTime = 0;
     b2World* _world = nullptr;
     bool _isSwimmer = false;
     bool _isBossLevel = false;

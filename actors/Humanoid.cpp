@@ -1,6 +1,7 @@
 #include "actors/Humanoid.h"
 
 #include "actors/ActorBodyPart.h"
+#include "actors/AnimationPoint.h"
 #include "actors/ActorTemplates.h"
 #include "actors/HumanoidTemplates.h"
 #include "app/Allocators.h"
@@ -179,12 +180,23 @@ bool Humanoid::init() {
     _upperBodyContainer->setAnchorPoint(engine::Vec2(0, 0));
     _upperBodyContainer->setPosition(0, _bodyOffsetY);
     _groundSinkDepth = kGroundSinkDepthPx;
+    // The feet start opposite in the walk cycle.
+    _backFootPoint = AnimationPoint::createWithDefaultPosition(_backFootDefaultPosition, false, 0);
+    _frontFootPoint = AnimationPoint::createWithDefaultPosition(_frontFootDefaultPosition, false, 0.5f);
+    if (_backFootPoint) addChild(_backFootPoint.get());
+    if (_frontFootPoint) addChild(_frontFootPoint.get());
     _humanoidTickEnabled = true;
     return true;
 }
 
+void Humanoid::actorDied() {
+    Actor::actorDied();
+    _humanoidTickEnabled = false;
+}
+
 void Humanoid::update(float dt) {
     Actor::update(dt);
+    if (_humanoidTickEnabled) humanoidTick(dt);
 }
 
 // --- height ----------------------------------------------------------------------------------------------------------
@@ -219,6 +231,16 @@ void Humanoid::updateTweenAction(float value, const std::string& key) {
     if (key == kHeightTweenKey) {
         currentHeightRatio = value;
         updateBodyHeight();
+    } else if (key == "upperBodyScaleOffset") {
+        upperBodyScaleOffset = value;
+    } else if (key == "legOffsetYFromLanding") {
+        legOffsetYFromLanding = value;
+    } else if (key == "spriteOffsetYFromRunning") {
+        spriteOffsetYFromRunning = value;
+    } else if (key == "upperBodyRotationFromMeleeAttack") {
+        upperBodyRotationFromMeleeAttack = value;
+    } else if (key == "spriteOffsetYFromJumpingAndLanding") {
+        spriteOffsetYFromJumpingAndLanding = value;
     }
 }
 

@@ -8,6 +8,8 @@
 namespace gn {
 class SoundSource;
 }
+class AnimationPoint;
+class IKSystem;
 class LevelHazard;
 
 // The two-legged actor (the player and every zombie): a lower body standing on the ground and an upper body
@@ -28,7 +30,43 @@ public:
                        ActorSubTypes subType, int headHeight);
     // The containers the limb sprites hang in.
     bool init() override;
+    // The actor's update, then the humanoid step while it is enabled.
     void update(float dt) override;
+    // The humanoid step stops with the actor.
+    void actorDied() override;
+    // The electrocution effect, the back layer's rotation and the body height.
+    void humanoidTick(float dt);
+
+    // --- ground and walking (HumanoidWalking.cpp) ----------------------------------------------------------------
+    // Three rays down to just below the feet; refreshes `_groundMaterialUnderLegs` from the ground found.
+    bool isGroundUnderLegs() override;
+    // Ground or an obstacle just ahead at foot height.
+    bool isGroundFrontOfActor() override;
+    // No level ground right under the feet.
+    virtual bool isOnAirForAirShot();
+    // Drives the walk cycle from the requested speed (m/s, positive to the right).
+    void updateMovementSpeed(float speed) override;
+    // Positive: walking (a frictionless foot); else the standing friction. Touching contacts follow at once.
+    virtual void updateLegFrictionWithRatio(float ratio);
+    // After every physics step of a free actor: the jump's first frames, landing, air and ground time, and the
+    // ground-contact timer. `previousVerticalSpeed` is the main body's before the step (m/s).
+    void advanceJumpAndGroundTimers(float ratio, float previousVerticalSpeed);
+
+    // --- animation (HumanoidAnimation.cpp) -----------------------------------------------------------------------
+    // Action tags: the feet's (64 jump, 512 mid-air, 1024 melee, 2048) run on both foot points, the rest on the
+    // actor. Each stops the tags whose bit is set (not set) in the mask.
+    virtual void stopActionsByIdSum(int mask);
+    virtual void stopActionsExceptIdSum(int mask);
+    virtual void showMidAirAnimation();
+    // The leg IK targets follow the feet, lowered by a landing; the foot tips bend with landing and long jumps.
+    virtual void updateLegAnimation();
+    virtual void updateArmAnimation();
+    // Strength 0 to 1 of the fall.
+    virtual void showLandingAnimation(float strength);
+    // The sum of the rotation terms, clamped to 25 degrees either way, and the squash.
+    void updateUpperBodyRotationAndScale();
+    void resetPose() override;
+    void tweenLegsToDefaultPosition();
 
     // 1 standing, 0 sunk by `_groundSinkDepth`; at once when the duration (seconds) is 0, else tweened.
     void bodyHeight(float ratio, float duration);
@@ -55,7 +93,8 @@ public:
                                                                     const std::shared_ptr<engine::Node>& container);
 
     // Hits (their rules come with the humanoid's hit handling).
-    virtual void showJumpingAnimation() {}
+    // Gives the jump (`applyJumpForce`); the legs leave any landing.
+    virtual void showJumpingAnimation();
     void weaponHitAtPosition(const engine::Vec2&, const std::shared_ptr<Bullet>&, int) override {}
     void bulletHitAtPosition(const engine::Vec2&, const std::shared_ptr<Bullet>&) override {}
     // Breakable armour loses a point.
@@ -97,6 +136,47 @@ public:
     std::shared_ptr<gn::SoundSource> _loopingSound;
     std::shared_ptr<gn::SoundSource> _secondLoopingSound;
     std::shared_ptr<LevelHazard> _animalMount;
+    // --- upper body (degrees; the public ones are tween keys) ---
+    float _upperBodyTilt = 0;
+    float _upperBodyLean = 0;
+    float upperBodyRotationFromHit = 0;
+    float _upperBodyRotationFromStun = 0;
+    float upperBodyRotationFromEating = 0;
+    float upperBodyRotationFromShooting = 0;
+    float upperBodyRotationFromMeleeAttack = 0;
+    float _upperBodyRotationFromAiming = 0;
+    float upperBodyScaleOffset = 0;
+    float upperBodyScaleOffsetFromBallTransform = 0;
+    float _legTuck = 0; // px, the player's
+    // Limb sprites (may be null); a foot tip is its foot's child.
+    std::shared_ptr<engine::Sprite> _footSprite1, _footTipSprite1, _footSprite2, _footTipSprite2, _torsoSprite;
+    // --- walking ---
+    // Limb targets; the feet's phase is the walk cycle. Swing points are optional.
+    std::shared_ptr<AnimationPoint> _backFootPoint, _frontFootPoint;
+    std::shared_ptr<AnimationPoint> _armSwingPoint1, _armSwingPoint2;
+    std::shared_ptr<AnimationPoint> _handSwingPoint1, _handSwingPoint2;
+    std::shared_ptr<IKSystem> _legIK1, _legIK2, _armIK1, _armIK2;
+    // The foot's phase was inside the step window in the previous walking call.
+    bool _backFootStepped = false;
+    bool _frontFootStepped = false;
+    // The stand-still transition has run since the actor last walked.
+    bool _standingPose = false;
+    float _landingLegOffset = 0; // px, the current landing's full leg offset
+    float legOffsetYFromLanding = 0; // px, tween key
+    float _upperBodyBend = 0; // degrees, the walking term of the upper body's rotation
+    // Shown after 0.7 s in the air until the ground is touched.
+    bool _midAirPoseShown = false;
+    // --- electrocution effect (seconds) ---
+    float _lightningRedrawTimer = 0;
+    float _electricJoltTimer = 0;
+    float _electricTintTimer = 0;
+    float _electricTintPhase = 0;
+    bool _electrocutedLookApplied = false;
+    // Ragdoll limbs the jolts shake (may be null).
+    b2Body* _ragdollLimbBody1 = nullptr;
+    b2Body* _ragdollLimbBody2 = nullptr;
+    b2Body* _ragdollLimbBody4 = nullptr;
+    b2Body* _ragdollLimbBody6 = nullptr;
     bool _canSwitchToRagdoll = true;
     bool _inBallMode = false;
 
@@ -114,6 +194,9 @@ public:
     bool shieldUp = false;
 
 private:
+    // Walking's half of `updateMovementSpeed`: the feet, swings, footfalls, bob and bend.
+    void walkCycle(float ratio, bool handSwings);
+    void electrocutionEffect(float step);
     void registerBodyPart(b2Body* body, const std::shared_ptr<ActorBodyPart>& part);
 
     // The ratio `updateBodyHeight` last applied.

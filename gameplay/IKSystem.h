@@ -43,6 +43,7 @@ public:
     bool isOffScreen() const { return _offScreen; }
     bool isCalculating() const { return _calculating; }
     float smoothingRatio() const { return _smoothingRatio; }
+    void setSmoothingRatio(float ratio) { _smoothingRatio = ratio; }
     void calculateJointRotations();
     void update(float dt) override;
 

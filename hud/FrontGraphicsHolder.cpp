@@ -47,6 +47,10 @@ void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& it
 
 void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2&, int) {}
 
+void FrontGraphicsHolder::addWalkSplashToPosition(const engine::Vec2&, float, int, int) {}
+
+void FrontGraphicsHolder::addLandingSplashToPosition(const engine::Vec2&, float, int, int) {}
+
 void FrontGraphicsHolder::addChallengeIndicatorForHud(const std::shared_ptr<ChallengeIndicator>& icon) {
     if (icon) _hudChallengeIndicators.push_back(icon);
 }

@@ -39,6 +39,12 @@ public:
     virtual void addGraphicItem(const std::shared_ptr<GraphicItem>& item);
     // Pictures above the actors that follow level points (spawn-point indicators and notice marks).
     virtual void addFrontUIItem(const std::shared_ptr<engine::Node>& item);
+    // One footstep's splash on ground of a `LevelMaterialTypes` material; velocity in m/s.
+    virtual void addWalkSplashToPosition(const engine::Vec2& position, float velocityX, int actorTemplate,
+                                         int material);
+    // A landing's splash, strength 0 to 1.
+    virtual void addLandingSplashToPosition(const engine::Vec2& position, float strength, int actorTemplate,
+                                            int material);
     // Kind 1 or 2: the small splash of a spawn hole that bubbles.
     virtual void addZombieSpawnAreaSplashToPoint(const engine::Vec2& position, int kind);
     // Icons that earned a challenge point and fly to the HUD's challenge bar; the controls take them from the list.

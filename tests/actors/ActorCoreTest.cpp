@@ -145,7 +145,9 @@ TEST_F(ActorCore, SpeedsActOnEveryBodyAndLeaveStaticOnesAlone) {
 }
 
 TEST_F(ActorCore, JumpsNeedGroundUnlessForcedInTheAirOrSwimming) {
+    ground();
     auto z = standingZombie();
+    frames(60);
     z->_jumpPending = true;
     z->applyJumpForce(false);
     EXPECT_TRUE(z->_jumpStarted);

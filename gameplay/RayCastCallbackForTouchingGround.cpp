@@ -1,0 +1,44 @@
+#include "gameplay/RayCastCallbackForTouchingGround.h"
+
+#include "actors/Actor.h"
+#include "actors/ActorBodyPart.h"
+#include "gameplay/BodyTable.h"
+
+float RayCastCallbackForTouchingGround::ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
+                                                      float hitFraction) {
+    if (!accepts(f) || f->GetFilterData().maskBits == 0) return 1;
+    fixture = f;
+    point = p;
+    normal = n;
+    fraction = hitFraction;
+    return hitFraction;
+}
+
+bool RayCastCallbackForTouchingGround::accepts(b2Fixture* f) const {
+    const BodyHandle handle = BodyHandle::of(f->GetBody());
+    if (!_bodies.contains(handle)) return false;
+    switch (handle.kind) {
+    case BodyKind::ActorBodyPart: {
+        const ActorBodyPart* part = _bodies.find<ActorBodyPart>(handle);
+        const std::shared_ptr<Actor> partOwner = part->getOwner();
+        if (const std::shared_ptr<Actor> owner = _owner.lock()) {
+            return partOwner != owner && !ActorBodyPart::actorIsDead(partOwner);
+        }
+        return !ActorBodyPart::actorIsPlayer(partOwner);
+    }
+    case BodyKind::Level:
+    case BodyKind::LevelObject:
+    case BodyKind::TrapPart:
+    case BodyKind::Trap:
+    case BodyKind::TrapNormal:
+    case BodyKind::TrapFlyingNormal:
+    case BodyKind::ThrownZombieWeapon:
+    case BodyKind::DetailObject:
+    case BodyKind::BreakableSpawnObject:
+    case BodyKind::CustomObstacle:
+    case BodyKind::SceneryItem:
+        return true;
+    default:
+        return false;
+    }
+}

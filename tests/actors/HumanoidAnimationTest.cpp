@@ -1,0 +1,81 @@
+// The humanoid's upper body, jump, mid-air and landing sequences and its tween keys.
+#include "actors/AnimationPoint.h"
+#include "tests/actors/ActorFixture.h"
+
+#include <cmath>
+
+namespace {
+
+class HumanoidAnimation : public ActorTest {};
+
+TEST_F(HumanoidAnimation, TheUpperBodyTurnsAtMostTwentyFiveDegrees) {
+    auto zombie = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 400));
+    auto player = humanoid(ActorTemplateAlienPlayer, 1, engine::Vec2(200, 400));
+    for (Humanoid* h : {zombie.get(), player.get()}) {
+        h->_upperBodyTilt = h->_upperBodyBend = h->_upperBodyLean = 10;
+        h->upperBodyRotationFromHit = h->upperBodyRotationFromEating = h->upperBodyRotationFromShooting = 10;
+        h->upperBodyRotationFromMeleeAttack = h->_upperBodyRotationFromAiming = 10;
+        h->upperBodyScaleOffset = 0.1f;
+    }
+    player->_isBossLevel = true;
+    zombie->updateUpperBodyRotationAndScale();
+    player->updateUpperBodyRotationAndScale();
+    EXPECT_FLOAT_EQ(zombie->_upperBodyContainer->rotation(), 25);
+    EXPECT_FLOAT_EQ(zombie->_stunStarHolder->rotation(), -12.5f);
+    EXPECT_FLOAT_EQ(zombie->_upperBodyContainer->scaleY(), 0.9f);
+    EXPECT_FLOAT_EQ(player->_upperBodyContainer->rotation(), 0) << "upright on a boss level";
+
+    zombie->resetPose();
+    EXPECT_FLOAT_EQ(zombie->_upperBodyContainer->rotation(), 0);
+}
+
+TEST_F(HumanoidAnimation, TwoJumpRequestsRestartTheSequences) {
+    ground();
+    auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 60));
+    frames(30);
+    actor->showJumpingAnimation();
+    frames(2);
+    actor->showJumpingAnimation();
+    EXPECT_EQ(actor->_backFootPoint->runningActionCount(), 1u);
+    EXPECT_EQ(actor->_frontFootPoint->runningActionCount(), 1u);
+    // The offset hold and the squash (tag 128) and the running offset (256), once each.
+    EXPECT_EQ(actor->runningActionCount(), 3u);
+    frames(20);
+    EXPECT_GT(actor->upperBodyScaleOffset, 0) << "the squash runs";
+    frames(60);
+    EXPECT_NEAR(actor->_backFootPoint->position().y, -33, 0.01f);
+    EXPECT_NEAR(actor->upperBodyScaleOffset, 0, 1e-4f);
+}
+
+TEST_F(HumanoidAnimation, LandingsLowerTheLegsByTheirStrength) {
+    auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 400));
+    actor->_body->SetType(b2_staticBody);
+    actor->_torsoBody->SetType(b2_staticBody);
+    float deepest[2] = {0, 0};
+    const float strengths[2] = {0, 1};
+    for (int i = 0; i < 2; ++i) {
+        actor->showLandingAnimation(strengths[i]);
+        for (int f = 0; f < 30; ++f) {
+            frames(1);
+            deepest[i] = std::max(deepest[i], actor->legOffsetYFromLanding);
+        }
+        EXPECT_NEAR(actor->legOffsetYFromLanding, 0, 1e-4f);
+        EXPECT_NEAR(actor->spriteOffsetYFromJumpingAndLanding, 0, 1e-4f);
+    }
+    EXPECT_EQ(deepest[0], 0) << "strength 0 has no amplitude";
+    EXPECT_GT(deepest[1], 15);
+    EXPECT_LE(deepest[1], 20);
+}
+
+TEST_F(HumanoidAnimation, MidAirPoseAndLegsHome) {
+    auto actor = humanoid(ActorTemplateRobotPlayer, 1, engine::Vec2(0, 400));
+    actor->showMidAirAnimation();
+    harness.stepSeconds(0.3f);
+    EXPECT_NEAR(actor->_backFootPoint->position().x, -10, 0.01f);
+    EXPECT_NEAR(actor->_frontFootPoint->position().y, -32, 0.01f);
+    actor->tweenLegsToDefaultPosition();
+    harness.stepSeconds(0.3f);
+    EXPECT_NEAR(actor->_backFootPoint->position().x, actor->_backFootDefaultPosition.x, 0.01f);
+}
+
+} // namespace
