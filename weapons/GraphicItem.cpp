@@ -142,6 +142,35 @@ b2Body* GraphicItem::_b2BodyToWorld(b2World* world, const std::shared_ptr<engine
     return body;
 }
 
+b2Body* GraphicItem::_brainBaitBodyToWorld(b2World* world, const std::shared_ptr<engine::Sprite>&,
+                                           const engine::Vec2& bodyScale) {
+    if (!world) return nullptr;
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.linearDamping = 1;
+    def.angularDamping = 2;
+    b2Body* body = world->CreateBody(&def);
+    const float r = 7.0f / 32 * bodyScale.x;
+    b2CircleShape lobe;
+    b2FixtureDef fixture;
+    fixture.shape = &lobe;
+    fixture.restitution = 0.6f;
+    fixture.filter.categoryBits = CollisionFilters::graphicItemBait.categoryBits;
+    fixture.filter.maskBits = CollisionFilters::graphicItemBait.maskBits;
+    lobe.m_radius = r;
+    lobe.m_p.Set(r, 0);
+    fixture.density = 1.3f;
+    fixture.friction = 0.4f;
+    body->CreateFixture(&fixture);
+    lobe.m_radius = 35.0f / 128 * bodyScale.x;
+    lobe.m_p.Set(-r, 0);
+    fixture.density = 1;
+    fixture.friction = 0.95f;
+    body->CreateFixture(&fixture);
+    Box2dHelper::ensurePositiveMass(body);
+    return body;
+}
+
 void GraphicItem::destroyBody() {
     if (!_body) return;
     if (BodyTable* table = BodyTable::ofWorld(_body->GetWorld())) table->remove(_bodyHandle);

@@ -58,6 +58,9 @@ public:
     static b2Body* _b2BodyToWorld(b2World* world, const std::shared_ptr<engine::Sprite>& sprite,
                                   const engine::Vec2& bodyScale, float friction, int bounceKind, bool circle,
                                   bool baitCollision);
+    // The bait's two-lobed body: damped, bouncy, meeting what bait meets.
+    static b2Body* _brainBaitBodyToWorld(b2World* world, const std::shared_ptr<engine::Sprite>& sprite,
+                                         const engine::Vec2& bodyScale);
 
     std::shared_ptr<ChallengeIndicator> _challengeIndicator;
     bool _waterEnabled = false;

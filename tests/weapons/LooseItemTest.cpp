@@ -83,6 +83,23 @@ TEST_F(LooseItems, DegenerateShapesStillMakeBodiesWithMass) {
     EXPECT_FLOAT_EQ(point->_body->GetMass(), 1);
 }
 
+TEST_F(LooseItems, TheBrainBaitBodyHasTwoBouncyLobes) {
+    b2Body* bait = GraphicItem::_brainBaitBodyToWorld(&world, sprite(), engine::Vec2(2, 2));
+    ASSERT_TRUE(bait);
+    EXPECT_FLOAT_EQ(bait->GetLinearDamping(), 1);
+    EXPECT_FLOAT_EQ(bait->GetAngularDamping(), 2);
+    int lobes = 0;
+    for (b2Fixture* f = bait->GetFixtureList(); f; f = f->GetNext(), ++lobes) {
+        EXPECT_FLOAT_EQ(f->GetRestitution(), 0.6f);
+        EXPECT_EQ(f->GetFilterData().categoryBits, 0x4000);
+        EXPECT_EQ(f->GetFilterData().maskBits, 0x2E3C);
+        const auto* circle = static_cast<const b2CircleShape*>(f->GetShape());
+        EXPECT_NEAR(std::fabs(circle->m_p.x), 14.0f / 32, 1e-5f);
+    }
+    EXPECT_EQ(lobes, 2);
+    EXPECT_EQ(GraphicItem::_brainBaitBodyToWorld(nullptr, sprite(), engine::Vec2(1, 1)), nullptr);
+}
+
 TEST_F(LooseItems, UnderWaterAnItemSinksAtEightMetresASecondAndSplashesOncePerCrossing) {
     auto crate = item(engine::Vec2(0, 800), b2Vec2(0, -12), true, 700);
     crate->_splashesInWater = true;
