@@ -231,6 +231,8 @@ public:
     bool _isSwimming = false;
     // Seconds in the air since the ground was last touched.
     float _jumpAirTime = 0;
+    // Rises from and hides in a deep hole (per template).
+    bool _deepGroundRise = false;
     b2World* _world = nullptr;
     bool _isSwimmer = false;
     bool _isBossLevel = false;

@@ -67,6 +67,11 @@ public:
     void updateUpperBodyRotationAndScale();
     void resetPose() override;
     void tweenLegsToDefaultPosition();
+    // Ground poses, ratio 0 to 1: sinking into the spawn hole and rising out of it (placed at once with teleport).
+    void setActorGroundHidePoseWithRatio(float ratio) override;
+    void setActorGroundRisePoseWithRatio(float ratio) override { setActorGroundRisePoseWithRatio(ratio, false); }
+    void setActorGroundRisePoseWithRatio(float ratio, bool teleport) override;
+    float actorGroundRiseRatioForOffset(float offset) override;
 
     // 1 standing, 0 sunk by `_groundSinkDepth`; at once when the duration (seconds) is 0, else tweened.
     void bodyHeight(float ratio, float duration);
@@ -197,6 +202,9 @@ private:
     // Walking's half of `updateMovementSpeed`: the feet, swings, footfalls, bob and bend.
     void walkCycle(float ratio, bool handSwings);
     void electrocutionEffect(float step);
+    // How deep the ground poses reach (px).
+    float groundPoseDepth() const;
+    void holdGroundPose(const engine::Vec2& target, float share);
     void registerBodyPart(b2Body* body, const std::shared_ptr<ActorBodyPart>& part);
 
     // The ratio `updateBodyHeight` last applied.

@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "gameplay/IKSystem.h"
 #include "hud/FrontGraphicsHolder.h"
+#include "levels/SpawnPoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,4 +202,43 @@ void Humanoid::showLandingAnimation(float strength) {
     }
     run(engine::act::together(std::move(parts)))->setTag(kTagLanding);
     tweenLegsToDefaultPosition();
+}
+
+// --- ground poses ----------------------------------------------------------------------------------------------------
+
+float Humanoid::groundPoseDepth() const { return !_spawnPoint || _deepGroundRise ? 50.0f : 10.0f; }
+
+void Humanoid::holdGroundPose(const engine::Vec2& target, float share) {
+    if (_upperBodyContainer) _upperBodyContainer->setRotation(0);
+    moveInstantlyToPosition(position() + (target - position()) * share);
+}
+
+void Humanoid::setActorGroundHidePoseWithRatio(float x) {
+    if (_isDead || _isHarpooned || _isFrozen) return;
+    const float a = groundPoseDepth();
+    const float b = _feetBottomOffset;
+    const float y = x < 0.3f ? x / 0.3f * a - b : x < 0.4f ? a - b : a - b + (x - 0.4f) / -0.6f * 200;
+    engine::Vec2 target(0, y);
+    if (_spawnPoint) target = target + _spawnPoint->_position;
+    for (IKSystem* arm : {_armIK1.get(), _armIK2.get()}) {
+        if (arm) arm->setSmoothingRatio(0.3f);
+    }
+    if (_armIK1) _armIK1->setTargetPoint(engine::Vec2(-5, 50));
+    if (_armIK2) _armIK2->setTargetPoint(engine::Vec2(5, 50));
+    holdGroundPose(target, 0.2f);
+}
+
+void Humanoid::setActorGroundRisePoseWithRatio(float x, bool teleport) {
+    const float a = groundPoseDepth();
+    const float b = _feetBottomOffset;
+    const float u = 1 - x;
+    const float y = u < 0.2f ? u / 0.2f * a - b : u < 0.35f ? a - b : a - b + (u - 0.35f) / -0.65f * 200;
+    const engine::Vec2 target = engine::Vec2(0, y) + _groundRisePosition;
+    if (teleport) teleportToPosition(target);
+    holdGroundPose(target, teleport ? 1.0f : 0.2f);
+}
+
+float Humanoid::actorGroundRiseRatioForOffset(float o) {
+    const float a = groundPoseDepth();
+    return 1 - ((a - o - _feetBottomOffset) * 0.65f / 200 + 0.35f);
 }

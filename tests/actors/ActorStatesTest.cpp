@@ -155,7 +155,8 @@ TEST_F(ActorStates, RisingFromAHoleEndsAtEightTenthsAndFreesTheHole) {
     EXPECT_TRUE(z->_isSpawning && z->_isRisingFromGround);
     EXPECT_EQ(z->_spawnPoint, point);
     EXPECT_EQ(z->_groundRisePosition, engine::Vec2(300, 20));
-    EXPECT_FLOAT_EQ(z->_groundRiseRatio, 0.5f);
+    // The pose that stands at the hole's spawn offset.
+    EXPECT_NEAR(z->_groundRiseRatio, 0.549f, 1e-3f);
     EXPECT_EQ(soundsPlayed("zombie_rising_from_mud_01.aifc") + soundsPlayed("zombie_rising_from_mud_02.aifc"), 1);
 
     z->_body->SetLinearVelocity(b2Vec2(1, 1));

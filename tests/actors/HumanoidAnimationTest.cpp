@@ -78,4 +78,27 @@ TEST_F(HumanoidAnimation, MidAirPoseAndLegsHome) {
     EXPECT_NEAR(actor->_backFootPoint->position().x, actor->_backFootDefaultPosition.x, 0.01f);
 }
 
+TEST_F(HumanoidAnimation, GroundRisePosesFollowTheirCurve) {
+    auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 400));
+    actor->_groundRisePosition = engine::Vec2(100, 200);
+    const float b = actor->_feetBottomOffset;
+    // Without a spawn point the hole is 50 px deep.
+    struct Case {
+        float ratio;
+        float y;
+    } cases[] = {{1, -b}, {0, 50 - b - 200}, {0.7f, 50 - b}};
+    for (const Case& c : cases) {
+        actor->setActorGroundRisePoseWithRatio(c.ratio, true);
+        EXPECT_NEAR(actor->position().x, 100, 1e-3f) << c.ratio;
+        EXPECT_NEAR(actor->position().y, 200 + c.y, 1e-3f) << c.ratio;
+    }
+    // The ratio for an offset is the one whose pose stands at that offset.
+    const float ratio = actor->actorGroundRiseRatioForOffset(-60);
+    actor->setActorGroundRisePoseWithRatio(ratio, true);
+    EXPECT_NEAR(actor->position().y, 200 - 60, 1e-3f);
+    // Without teleport the actor covers a fifth of the way.
+    actor->setActorGroundRisePoseWithRatio(1);
+    EXPECT_NEAR(actor->position().y, 200 - 60 + (-b + 60) * 0.2f, 1e-3f);
+}
+
 } // namespace
