@@ -67,17 +67,7 @@ bool Balloon::initWithWorld(b2World* world, const engine::Vec2& position) {
     if (BodyTable* table = BodyTable::ofWorld(world)) def.userData.pointer = table->add(shared_from_this()).bits();
     _body = world->CreateBody(&def);
 
-    b2CircleShape circle;
-    circle.m_radius = 0.625f;
-    circle.m_p = kLiftPoint;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.friction = 0.4f;
-    fixture.restitution = 0.8f;
-    fixture.density = 1.0f;
-    fixture.filter.categoryBits = CollisionFilters::catchBalloon.categoryBits;
-    fixture.filter.maskBits = CollisionFilters::catchBalloon.maskBits;
-    _body->CreateFixture(&fixture);
+    Box2dHelper::addCircleFixture(_body, 0.625f, kLiftPoint, 1.0f, 0.4f, 0.8f, CollisionFilters::catchBalloon);
     Box2dHelper::changeBodyMass(_body, 0.3f);
     _active = true;
     scheduleFrameUpdate();

@@ -43,16 +43,7 @@ bool CageHook::initWithWorld(b2World* world, const engine::Vec2& position) {
     if (BodyTable* table = BodyTable::ofWorld(world)) def.userData.pointer = table->add(shared_from_this()).bits();
     _body = world->CreateBody(&def);
 
-    b2CircleShape hook;
-    hook.m_radius = kHookRadius;
-    b2FixtureDef main;
-    main.shape = &hook;
-    main.density = 15.0f;
-    main.friction = 0.4f;
-    main.restitution = 0;
-    main.filter.categoryBits = CollisionFilters::shipHook.categoryBits;
-    main.filter.maskBits = CollisionFilters::shipHook.maskBits;
-    _body->CreateFixture(&main);
+    Box2dHelper::addCircleFixture(_body, kHookRadius, b2Vec2(0, 0), 15.0f, 0.4f, 0, CollisionFilters::shipHook);
 
     // Collides with nothing: it only lowers the centre of mass.
     b2CircleShape weight;

@@ -1,5 +1,7 @@
 #include "gameplay/Box2dHelper.h"
 
+#include "gameplay/CollisionCategories.h"
+
 #include <cmath>
 
 namespace {
@@ -187,4 +189,20 @@ bool Box2dHelper::setAsBox(b2PolygonShape& shape, float halfWidth, float halfHei
     if (halfWidth < b2_linearSlop || halfHeight < b2_linearSlop) return false;
     shape.SetAsBox(halfWidth, halfHeight, centre, angle);
     return true;
+}
+
+b2Fixture* Box2dHelper::addCircleFixture(b2Body* body, float radius, const b2Vec2& centre, float density,
+                                         float friction, float restitution, const CollisionFilter& filter) {
+    if (!body || !(radius > 0.0f)) return nullptr;
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    circle.m_p = centre;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = density;
+    fixture.friction = friction;
+    fixture.restitution = restitution;
+    fixture.filter.categoryBits = filter.categoryBits;
+    fixture.filter.maskBits = filter.maskBits;
+    return body->CreateFixture(&fixture);
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct CollisionFilter;
+
 // 32 pixels make one metre; no other scale is used in gameplay physics.
 constexpr float kPixelsPerMeter = 32.0f;
 constexpr float kMetersPerPixel = 0.03125f;
@@ -51,5 +53,9 @@ public:
     static bool setPolygon(b2PolygonShape& shape, const b2Vec2* points, int count);
     // A box of half sizes above the linear slop; false (shape unchanged) for a zero-size or non-finite box.
     static bool setAsBox(b2PolygonShape& shape, float halfWidth, float halfHeight);
+    // A solid circle fixture (radius and centre in metres) with its material and filter; a missing body or a radius
+    // that is not positive adds nothing and gives null.
+    static b2Fixture* addCircleFixture(b2Body* body, float radius, const b2Vec2& centre, float density, float friction,
+                                       float restitution, const CollisionFilter& filter);
     static bool setAsBox(b2PolygonShape& shape, float halfWidth, float halfHeight, const b2Vec2& centre, float angle);
 };

@@ -36,16 +36,7 @@ bool ZombieBalloon::initWithWorld(b2World* world, const engine::Vec2& position) 
         b2BodyDef def;
         def.type = b2_dynamicBody;
         b2Body* body = world->CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = kRadius;
-        b2FixtureDef fixture;
-        fixture.shape = &circle;
-        fixture.friction = 0;
-        fixture.restitution = 0.4f;
-        fixture.density = 1;
-        fixture.filter.categoryBits = CollisionFilters::zombieBalloon.categoryBits;
-        fixture.filter.maskBits = CollisionFilters::zombieBalloon.maskBits;
-        body->CreateFixture(&fixture);
+        Box2dHelper::addCircleFixture(body, kRadius, b2Vec2(0, 0), 1, 0, 0.4f, CollisionFilters::zombieBalloon);
         adoptBody(body, position, 0);
     }
     _graphic = GNUtils::createSprite("empty.png");

@@ -4,6 +4,7 @@
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "app/SoundPlayer.h"
+#include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/LevelInfo.h"
@@ -34,16 +35,7 @@ bool ZombieBubble::initWithWorld(b2World* world, const engine::Vec2& position, c
         def.gravityScale = 0;
         def.linearDamping = 2;
         b2Body* body = world->CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = kRadius;
-        b2FixtureDef fixture;
-        fixture.shape = &circle;
-        fixture.friction = 0;
-        fixture.restitution = 0.4f;
-        fixture.density = 1;
-        fixture.filter.categoryBits = CollisionFilters::zombieBubble.categoryBits;
-        fixture.filter.maskBits = CollisionFilters::zombieBubble.maskBits;
-        body->CreateFixture(&fixture);
+        Box2dHelper::addCircleFixture(body, kRadius, b2Vec2(0, 0), 1, 0, 0.4f, CollisionFilters::zombieBubble);
         if (adoptBody(body, position, 0)) {
             const float a = std::atan2(target.y - position.y, target.x - position.x);
             _body->SetLinearVelocity(kStartSpeed * b2Vec2(std::cos(a), std::sin(a)));
