@@ -380,6 +380,8 @@ private:
     void dispatchActorEvent(const char* name, float hearingDistance);
     // Clears the spawn point's taken flag, then forgets it.
     void releaseSpawnPoint();
+    // Ice and current break what armour is left at once.
+    void breakArmorByEffect();
     void updateWater();
     void updateStun(float ratio);
     void updateTurn();

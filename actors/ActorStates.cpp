@@ -83,30 +83,27 @@ void Actor::stunEnded() {
     if (_stunStarHolder) _stunStarHolder->setVisible(false);
 }
 
+void Actor::breakArmorByEffect() {
+    if (_armorHitPoints < 1) return;
+    armorDamageDone(_armorHitPoints);
+    _armorHitPoints = 0;
+    armorBroken();
+    _armorBrokenByEffect = true;
+    _wearsArmor = false;
+}
+
 void Actor::freezeActor() {
     setGraphicsToFrozenForChildren(this);
     _wasFrozen = _isFrozen = _isImmobilized = true;
     _immobilizingEquipment = EquipmentIdFreezerGun;
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("freezer_gun_hit.aifc", 0.7f, position());
-    if (_armorHitPoints >= 1) {
-        armorDamageDone(_armorHitPoints);
-        _armorHitPoints = 0;
-        armorBroken();
-        _armorBrokenByEffect = true;
-        _wearsArmor = false;
-    }
+    breakArmorByEffect();
 }
 
 void Actor::electrocute() {
     _isFrozen = _isElectrocuted = _wasElectrocuted = _isImmobilized = true;
     _immobilizingEquipment = EquipmentIdTeslaGun;
-    if (_armorHitPoints >= 1) {
-        armorDamageDone(_armorHitPoints);
-        _armorHitPoints = 0;
-        armorBroken();
-        _armorBrokenByEffect = true;
-        _wearsArmor = false;
-    }
+    breakArmorByEffect();
 }
 
 // --- rising and sinking ----------------------------------------------------------------------------------------------

@@ -64,8 +64,7 @@ bool KioskScene::init() {
     if (!Scene::init()) return false;
 
     after("versionCheck", 1, [this](float) {
-        const auto& tracker = AnalyticsTracker::instance();
-        if (tracker.getVersionConflict() || tracker.getVersionSuggestion() || tracker.getVersionConflictDuringGameplay()) {
+        if (AnalyticsTracker::instance().versionNoticePending()) {
             GNLOG::LOG("Version check from kiosk scene");
             versionCheck();
         }
@@ -303,10 +302,7 @@ void KioskScene::updateTweenAction(float value, const std::string& key) {
 }
 
 void KioskScene::versionOk() {
-    auto& tracker = AnalyticsTracker::instance();
-    tracker.setVersionConflict(false);
-    tracker.setVersionSuggestion(false);
-    tracker.setVersionConflictDuringGameplay(false);
+    AnalyticsTracker::instance().clearVersionNotices();
 }
 
 // Input stays on even for a forced update: the popup on top must keep its buttons working.

@@ -84,6 +84,15 @@ public:
     void setVersionSuggestion(bool value) { _versionSuggestion = value; }
     bool getVersionConflictDuringGameplay() const { return _versionConflictDuringGameplay; }
     void setVersionConflictDuringGameplay(bool value) { _versionConflictDuringGameplay = value; }
+    // Whether a scene should show the new-version popup, and the player's postponing of it.
+    bool versionNoticePending() const {
+        return _versionConflict || _versionSuggestion || _versionConflictDuringGameplay;
+    }
+    void clearVersionNotices() {
+        _versionConflict = false;
+        _versionSuggestion = false;
+        _versionConflictDuringGameplay = false;
+    }
     std::string getRequiredVersionString() const { return _requiredVersion; }
     std::string getSuggestedVersionString() const { return _suggestedVersion; }
     void sendLoginEvent();

@@ -64,8 +64,7 @@ bool WorldMap::init() {
     if (!Scene::init()) return false;
     IronSourceHelper::sharedHelper()->loadIronSourceBanner();
     after("versionCheck", 1.0f, [this](float) {
-        auto& tracker = AnalyticsTracker::instance();
-        if (tracker.getVersionConflict() || tracker.getVersionSuggestion() || tracker.getVersionConflictDuringGameplay()) {
+        if (AnalyticsTracker::instance().versionNoticePending()) {
             GNLOG::LOG("Version check from worldmap");
             versionCheck();
         }
@@ -288,10 +287,7 @@ void WorldMap::versionCheck() {
 }
 
 void WorldMap::versionOk() {
-    auto& tracker = AnalyticsTracker::instance();
-    tracker.setVersionConflict(false);
-    tracker.setVersionSuggestion(false);
-    tracker.setVersionConflictDuringGameplay(false);
+    AnalyticsTracker::instance().clearVersionNotices();
 }
 
 void WorldMap::onEnterTransitionDidFinish() {
