@@ -26,6 +26,7 @@ TEST_F(TutorialConversationTest, TheFirstBubblePopsUpAfterItsDelayAndOnlyThenTak
     EXPECT_EQ(eventData.front(), layer.get());
     TutorialBubble* bubble = layer->leftBubble();
     ASSERT_TRUE(bubble);
+    auto kept = keep(bubble);
     EXPECT_EQ(bubble->parent(), layer.get());
     EXPECT_EQ(bubble->bubbleType(), BubbleTypeLeft);
     EXPECT_EQ(layer->bubbleText(), "TEXT_INTRO_1_QUIX_1");
@@ -103,6 +104,7 @@ TEST_F(TutorialConversationTest, ANewConversationKeepsPortraitsOnShowAndSlidesOu
     engine::Node* left = layer->leftCharacterHolder();
     engine::Node* right = layer->rightCharacterHolder();
     TutorialBubble* bubble = layer->leftBubble();
+    const std::vector<std::shared_ptr<engine::Node>> kept = {keep(left), keep(bubble)};
 
     layer->showConversationWithId(7); // none / DOBB 2
     EXPECT_EQ(layer->conversationStep(), 0);
@@ -169,6 +171,7 @@ TEST_F(TutorialConversationTest, AMachineConversationPresentsTheMachineThenBring
     layer->showConversationWithId(31);
     engine::Node* presentation = layer->machineRevealHolder();
     ASSERT_TRUE(presentation);
+    auto kept = keep(presentation);
     EXPECT_TRUE(layer->isSilentStep());
     EXPECT_FALSE(layer->leftBubble() || layer->rightBubble() || layer->leftCharacterHolder());
     const engine::Size win = engine::Director::shared().windowSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Allocators.h"
 #include "app/GNUtils.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -73,6 +74,8 @@ protected:
             names.push_back(static_cast<engine::Sprite*>(child)->frameName());
         return names;
     }
+    // Keeps a node alive past its removal, so a test can see it gone from its parent.
+    static std::shared_ptr<engine::Node> keep(engine::Node* node) { return gn_vantic_allocator<engine::Node>::wrap(node); }
     static int sounds(const std::string& file) { return testing_support::soundsPlayed(file); }
 
     engine::Harness harness{config()};
