@@ -153,11 +153,11 @@ public:
     float upperBodyScaleOffset = 0;
     float upperBodyScaleOffsetFromBallTransform = 0;
     float _legTuck = 0; // px, the player's
-    // Limb sprites (may be null); a foot tip is its foot's child. Side 1 is drawn in front, side 2 behind.
+    // Limb sprites (may be null), filled by the body builders; a foot tip is its foot's child. Leg 1 is the one
+    // `_legIK1` drives (the back foot point's), arm 1 the one `_armIK1` drives (the hand that holds the gun).
     std::shared_ptr<engine::Sprite> _footSprite1, _footTipSprite1, _footSprite2, _footTipSprite2, _torsoSprite;
-    std::shared_ptr<engine::Sprite> _legSprite1, _legSprite2;
+    std::shared_ptr<engine::Sprite> _headHolder, _legSprite1, _legSprite2;
     std::shared_ptr<engine::Sprite> _upperArmSprite1, _forearmSprite1, _upperArmSprite2, _forearmSprite2;
-    std::shared_ptr<engine::Sprite> _headHolder;
     // The held weapon, a child of the front forearm.
     std::shared_ptr<engine::Sprite> _weaponSprite;
     // Armour pieces (may be null): 3 the intact front, 1 its damaged look, 2 the second damaged look of two-stage
