@@ -339,6 +339,10 @@ public:
     // Attached by the hunt's contact handling; removed when the actor leaves.
     std::shared_ptr<engine::Sprite> _contactSprite;
     bool _wearsArmor = false;
+    // Everything below the head is protected.
+    bool _hasBodyArmor = false;
+    bool _isBoss = false;
+    bool _hasJetpack = false;
     // Pose offsets kept by the humanoid animation (px), named by their tween keys.
     float spriteOffsetYFromJumpingAndLanding = 0;
     float spriteOffsetYFromRunning = 0;
@@ -349,8 +353,6 @@ public:
     engine::Vec2 _enemyPosition;
     // Height of the eyes above the position (px): where a zombie looks for this actor. Set when the body is built.
     float _eyeHeight = 0;
-    bool _isBoss = false;
-    bool _isPlutoniumZombie = false;
     // A weapon has reached the plutonium zombie.
     bool _plutoniumZombieStruck = false;
     // Asleep from tranquilizer darts.

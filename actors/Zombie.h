@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/FaceTypes.h"
 #include "actors/Humanoid.h"
 #include "engine/base/Types.h"
 
@@ -15,6 +16,7 @@ class Bait;
 class CatchIndicator;
 class ChallengeIndicator;
 class DataNode;
+class GameDataForMiscData;
 class HealthBar;
 class HudZombieIcon;
 class LevelHazard;
@@ -83,6 +85,14 @@ public:
     void linkHealthBar(const std::shared_ptr<HealthBar>& bar);
     void linkCatchIndicator(const std::shared_ptr<CatchIndicator>& indicator);
     void linkCatchHelperText(const std::shared_ptr<CatchIndicator>& indicator);
+
+    // Behaviour the assembly calls (least forms until the behaviour fills them).
+    void resetZombieEvadeJumpDelay() {}
+    void updateWalkAnimationForWalking(bool) {}
+    void updateChallengeIconForEquipment() {}
+    void decideWhatToDoNext() {}
+    void wingFlapped() {}
+    void changeDefaultFace(FaceTypes face);
     void containerSwitched() override;
     // Puts the zombie on an animal hazard; the mount forgets it again through `animalMountRemovedFromWorld`.
     void addAnimalMount(const std::shared_ptr<LevelHazard>& mount);
@@ -273,14 +283,42 @@ public:
     int _weaponThrowSpeed = 0;
     // Frame of the throwing arm without its weapon.
     std::string _emptyHandFrameName;
-    // The held weapon, a child of the back arm drawn behind it; the back arm sprite.
-    std::shared_ptr<engine::Sprite> _heldWeaponSprite;
-    std::shared_ptr<engine::Sprite> _backArmSprite;
     // Limb sprites whose positions the arm poses read (the body builder assigns them): reference 1 for arm 1,
     // references 2 and 3 for arm 2, reference 4 for the raised-arms poses, and zombie id 129's extra limbs.
     std::shared_ptr<engine::Sprite> _armPoseReference1, _armPoseReference2, _armPoseReference3, _armPoseReference4;
     std::shared_ptr<engine::Sprite> _extraLimbReference1, _extraLimbReference2;
-    // Shoulder and arm sprites shown again when the wings go.
-    std::shared_ptr<engine::Sprite> _shoulderSprite1, _shoulderSprite2, _armSprite1, _armSprite2;
 
+    // --- set by the body assembly ---
+    std::shared_ptr<GameDataForMiscData> _miscData;
+    float _randomSeedA = 0, _randomSeedB = 0;
+    std::vector<int> _baitsBitten;
+    float _landingSearchDistance = 0;
+    bool _firstRollPending = false;
+    float _tranquilizerRate = 1.0f;
+    float _movementRatio = 0;
+    int _targetIndex = 0;
+    float _alertRatio = 0;
+    float _riseDuration = 0;
+    float _wanderRange = 0;
+    int _armsAnimationType = 0;
+    float _overheadOffsetY = 0;
+    float _walkDirectionLimit = 0;
+    float _walkSpeed = 0, _runSpeed = 0; // m/s
+    float _ragdollFactor = 1.0f;
+    bool _holdsThrowable = false;
+    bool _canGlide = false;
+    int _glidesLeft = 0;
+    bool _stealsBait = false;
+    bool _isPlutoniumZombie = false;
+    bool _isHeavy = false;
+    bool _noGroundRise = false;
+    bool _jetpackFlies = false;
+    float _jetpackFlameMaxScale = 1.0f;
+    std::shared_ptr<engine::Sprite> _jetpackSprite, _jetpackFlame;
+    std::shared_ptr<engine::Sprite> _plutoniumShine;
+    std::shared_ptr<engine::Sprite> _hintCrosshair;
+    bool _showsHintCrosshair = false;
+    float _swimDepth = 40; // px below the water line of the swim paths
+    bool _isDummy = false;
+    bool _inMeleeHitReaction = false;
 };
