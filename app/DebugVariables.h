@@ -29,6 +29,8 @@ struct DebugVariablesValues {
     bool lowFrameRate = false; // 1/30 s frame interval instead of 1/60
     float spawnIntervalFactor = 0.75f;
     float zombieSizeFactor = 1.0f;
+    // Shots of a gun that aims by itself fly at its aim, without the gun's default lift.
+    bool autoAim = true;
     float aimAssistThreshold = 0.2f;
     float aimAssistLead = 260; // pixels
     int harpoonRopeSegments = 10;
