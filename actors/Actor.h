@@ -339,6 +339,10 @@ public:
     // Attached by the hunt's contact handling; removed when the actor leaves.
     std::shared_ptr<engine::Sprite> _contactSprite;
     bool _wearsArmor = false;
+    // Everything below the head is protected.
+    bool _hasBodyArmor = false;
+    bool _isBoss = false;
+    bool _hasJetpack = false;
     // Pose offsets kept by the humanoid animation (px), named by their tween keys.
     float spriteOffsetYFromJumpingAndLanding = 0;
     float spriteOffsetYFromRunning = 0;

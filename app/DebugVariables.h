@@ -29,8 +29,6 @@ struct DebugVariablesValues {
     bool lowFrameRate = false; // 1/30 s frame interval instead of 1/60
     float spawnIntervalFactor = 0.75f;
     float zombieSizeFactor = 1.0f;
-    // Shots of a gun that aims by itself fly at its aim, without the gun's default lift.
-    bool autoAim = true;
     float aimAssistThreshold = 0.2f;
     float aimAssistLead = 260; // pixels
     int harpoonRopeSegments = 10;
@@ -128,6 +126,15 @@ struct DebugVariablesValues {
     bool winterEvent = true;
     // The cage ship's door starts shut instead of moved aside.
     bool shipDoorStartsClosed = false;
+    // The player: steering by a held touch instead of the buttons, and the shoot button firing while it is on.
+    bool touchSteering = false;
+    bool shootButtonWithTouchSteering = false;
+    // A weapon that aims by itself (the net gun) takes the closest zombie's angle; with auto-fire it also fires.
+    bool autoAim = true;
+    bool autoFireWhileAutoAiming = false;
+    // Charging weapons fill their charge while held; off, every shot is a half charge.
+    bool weaponCharging = true;
+    bool crosshairHidden = false;
 };
 
 // The process-wide record of tuning switches, an engine node so that the recording mode can run its time-out.
