@@ -129,6 +129,8 @@ bool KioskScene::init() {
     _coinLayer = addContainer(this);
 
     createUILayers();
+    createZombieList();
+    addZombiesToList();
     const bool lessonAtEntry = _kioskIntroMode || _zombieUsageMode || _jetpackTutorialMode || _freeCatchingMode ||
                                _afterFreeCatchingMode || _machineUpgradeIntroMode || _bossUsageMode ||
                                _machinePartTutorialMode || _reducedUiMode;
@@ -152,6 +154,7 @@ void KioskScene::registerListeners() {
 
     _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [this] { enteredBackground(); }));
     _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_FOREGROUND", [this] { enteredForeground(); }));
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("STORED_ZOMBIES_UPDATED", [this] { updateZombieList(); }));
     _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("TAPJOY_OFFER_CLOSE", [this] { _offerwallOpen = false; }));
 }
 
@@ -189,11 +192,13 @@ void KioskScene::creditProductsSoldWhileAway() {
 
 void KioskScene::createLayout() {
     const auto margins = HardwareDetection::UIMargins();
+    const engine::Size win = HardwareDetection::realWinSize();
+    const bool phone = HardwareDetection::platformType() == HardwareDetection::kPhone;
     _screenLeft = margins[0];
-    _screenRight = margins[1];
-    _screenTop = margins[2];
+    _screenRight = win.width - margins[1];
+    _screenTop = win.height - margins[2];
     _screenBottom = margins[3];
-    _uiMarginUnit = HardwareDetection::UIScale();
+    _uiMarginUnit = (phone ? 4.0f : 10.0f) * HardwareDetection::UIScale();
     _productsInTubes.reserve(32);
     _productsOnCounter.reserve(16);
     _bgTouchEnabled = _uiTouchEnabled = true;
@@ -201,20 +206,22 @@ void KioskScene::createLayout() {
     _carQueueStart = engine::Vec2(280, 0);
     _carSpacing = 150;
     _vehicles.reserve(kCarQueueLength);
+    _zombieListItems.reserve(20);
+    _touchPoints.reserve(10);
+    _buttons.reserve(20);
     _firstRowY = -440;
     _rowStep = -596;
     _snapIndex = 0;
 
-    const bool tabletLike = HardwareDetection::platformType() == 2;
     const bool notched = HardwareDetection::isIphoneX() || HardwareDetection::isIphoneXsMax();
-    const float base = tabletLike ? 1544.0f : 1610.0f;
+    const float base = phone ? 1544.0f : 1610.0f;
     _snapPositions.clear();
-    _snapPositions.push_back(tabletLike ? 920.0f : 950.0f);
+    _snapPositions.push_back(phone ? 920.0f : 950.0f);
     for (int i = 0; i < kRowCount; ++i)
         _snapPositions.push_back(base + 596.0f * float(i) + _screenBottom + (notched ? 26.0f : 0.0f));
     _snapPositions[0] -= _screenBottom;
     _snapTopY = _scrollTopY = _snapPositions[0];
-    if (tabletLike) _scrollTopY -= 20;
+    if (phone) _scrollTopY -= 20;
     _snapCount = int(_snapPositions.size());
 
     _rootNode->setScale(HardwareDetection::contentScale() * (notched ? 0.9f : 1.0f));
@@ -313,10 +320,3 @@ void KioskScene::versionCheck() {
     popup->setPosition(window.width * 0.5f, window.height * 0.5f);
     addChild(popup.get(), 5001);
 }
-
-bool KioskScene::onTouchBegan(engine::Touch*, engine::Event*) {
-    return _uiTouchEnabled;
-}
-void KioskScene::onTouchMoved(engine::Touch*, engine::Event*) {}
-void KioskScene::onTouchCancelled(engine::Touch*, engine::Event*) {}
-void KioskScene::onTouchEnded(engine::Touch*, engine::Event*) {}

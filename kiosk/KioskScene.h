@@ -5,6 +5,7 @@
 #include "frontend/VersionCheckPopupLayer.h"
 #include "content/MachineIds.h"
 #include "content/ProductTypes.h"
+#include "content/ZombieIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Scene.h"
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Event;
+class Label;
 class LayerColor;
 class Node;
 class Sprite;
@@ -25,16 +27,39 @@ enum class KeyCode;
 namespace gn {
 class SoundSource;
 }
+class ButtonGraphics;
+class GNButtonData;
 class KioskGraphics;
+class KioskScrollBar;
 class KioskVehicle;
 class LevelProgressionInfo;
+class MaskedContainer;
 class ProductInTube;
 class ProductOnCounter;
+class ScalableBgSprite;
+class ScrollController;
+class TouchPointInfo;
+class ZombieListItem;
 class ZombieMachine;
 
 // The kiosk: stored zombies go into the squeezer machines below the building, products climb the pipes to the
 // counter and customers buy them. The world node's height is the scroll position; the machines stand in 13 rows
 // of three under the kiosk, each in front of a laboratory.
+// A screen-fixed button of the kiosk: its touch data, its face and the place it returns to.
+struct KioskUIButton {
+    std::shared_ptr<GNButtonData> data;
+    std::shared_ptr<ButtonGraphics> graphics;
+    engine::Vec2 home;
+};
+
+// One finger on the kiosk: its record and what it holds, a machine or a button (at most one).
+struct KioskTouch {
+    std::shared_ptr<TouchPointInfo> point;
+    std::shared_ptr<ZombieMachine> machine;
+    std::shared_ptr<GNButtonData> button;
+    bool hasTarget() const { return machine || button; }
+};
+
 class KioskScene : public engine::Scene,
                    public engine::TweenDelegate,
                    public VersionCheckPopupLayer,
@@ -43,6 +68,16 @@ public:
     static constexpr int kRowCount = 13;
     static constexpr int kSnapPositionCount = 14;
     static constexpr int kCarQueueLength = 5;
+    // The developers' kiosk test: the back key buys and builds machine 3 and the stored-zombie list hides.
+    static constexpr bool kTestSwitch = false;
+    static constexpr float kOverscrollLimit = 256;
+    static constexpr float kDragDeadZone = 15;     // a world drag first leaves this
+    static constexpr float kPressSlop = 20;        // a press moved further becomes a drag
+    static constexpr float kFlickSpeed = 15;       // a release faster than this flicks to the next stop
+    static constexpr int kScrollBarHandleId = 9;
+    static constexpr int kListSlideTag = 984;
+    // Second codes of the buttons the scene hit-tests itself.
+    static constexpr int kUiButtonKind = 0, kBuildButtonKind = 1, kUpgradeButtonKind = 2, kMissionButtonKind = 3;
 
     static KioskScene* createScene();
     KioskScene();
@@ -72,6 +107,34 @@ public:
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void removeTouchPoint(engine::Touch* touch);
+    void updateWorldPositionWithTouchPointForMovingMapAndNewPosition(const engine::Vec2& point);
+    float currentSnapRatio() const;
+    // Glides the world to a stop (clamped) in at most half a second; the flag plays no part.
+    void tweenBgToOffset(int index, bool);
+    void bgTweenComplete() {}
+    void updateScrollBar();
+    // Hit tests on a point in scene coordinates.
+    std::shared_ptr<ZombieMachine> touchableZombieMachineAtTouchPoint(const engine::Vec2& point) const;
+    std::shared_ptr<GNButtonData> buttonAtTouchPosition(const engine::Vec2& point) const;
+    std::shared_ptr<ZombieListItem> zombieListItemAtTouchPosition(const engine::Vec2& point) const;
+    void disableUITouching() { _uiTouchEnabled = _bgTouchEnabled = false; }
+    void enableUITouching() { _uiTouchEnabled = _bgTouchEnabled = true; }
+    void disableBgTouching() { _bgTouchEnabled = false; }
+    void enableBgTouching() { _bgTouchEnabled = true; }
+    // A clean tap on a machine (one finger, never moved off it).
+    void machineClicked(const std::shared_ptr<ZombieMachine>& machine);
+
+    // --- stored-zombie list -------------------------------------------------------------------------------------
+    void addZombiesToList();
+    void refreshZombieList();
+    // Saves the kiosk group and rebuilds the list from storage.
+    void updateZombieList();
+    // One zombie of the kind leaves storage; a kind not in storage changes nothing.
+    void removeZombieFromListWithId(ZombieIds id);
+    void updateListAppearance();
+    void hideZombieListForTutorial();
+    void showZombieListForTutorial();
 
     // --- machine grid -------------------------------------------------------------------------------------------
     void addLaboratoryToPosition(const engine::Vec2& position, int index);
@@ -135,6 +198,22 @@ public:
     bool wasInBackground() const { return _wasInBackground; }
     bool sceneLeft() const { return _sceneLeft; }
     bool kioskIntroMode() const { return _kioskIntroMode; }
+    const std::vector<std::shared_ptr<ZombieListItem>>& zombieListItems() const { return _zombieListItems; }
+    engine::Node* zombieListNode() const { return _zombieListNode.get(); }
+    const std::shared_ptr<ScrollController>& scrollController() const { return _scrollController; }
+    const std::shared_ptr<KioskScrollBar>& scrollBar() const { return _scrollBar; }
+    const std::vector<std::shared_ptr<GNButtonData>>& buttons() const { return _buttons; }
+    float zombieListOffset() const { return _zombieListOffsetFromZombieCount; }
+    bool zombieListHasEntries() const { return _zombieListHasEntries; }
+    float zombieListShownOffset() const { return _zombieListShownOffset; }
+    float zombieListHiddenOffset() const { return _zombieListHiddenOffset; }
+    bool uiTouchEnabled() const { return _uiTouchEnabled; }
+    bool bgTouchEnabled() const { return _bgTouchEnabled; }
+    int snapIndex() const { return _snapIndex; }
+    int snapCount() const { return _snapCount; }
+    const std::vector<KioskTouch>& touchPoints() const { return _touchPoints; }
+    const std::shared_ptr<TouchPointInfo>& worldScrollTouch() const { return _worldScrollTouch; }
+    const std::shared_ptr<TouchPointInfo>& listScrollTouch() const { return _listScrollTouch; }
 
 private:
     void registerListeners();
@@ -146,6 +225,16 @@ private:
     // Any lesson that the background and foreground leave alone.
     bool lessonGuard() const;
     void stopAmbientSound();
+    void createZombieList();
+    void removeAllZombieListItems();
+    // The list's layout each frame: slide, hide ratio and the reach flag.
+    void layoutZombieList(float slideLeft);
+    void updateScrollBarFromWorld();
+    KioskTouch* touchRecordFor(engine::Touch* touch);
+    bool anyTouchHasTarget() const;
+    bool anyTouchTargetsButton() const;
+    void startWorldScroll(const std::shared_ptr<TouchPointInfo>& record);
+    void updateButtonPressLooks();
 
     // --- scene graph ---
     std::shared_ptr<engine::Node> _rootNode, _worldNode, _backgroundNode;
@@ -161,6 +250,9 @@ private:
     std::vector<std::shared_ptr<ProductInTube>> _productsInTubes;
     std::vector<std::shared_ptr<ProductOnCounter>> _productsOnCounter;
     std::vector<std::shared_ptr<KioskVehicle>> _vehicles;
+    std::vector<std::shared_ptr<ZombieListItem>> _zombieListItems;
+    std::vector<KioskTouch> _touchPoints;
+    std::vector<std::shared_ptr<GNButtonData>> _buttons;
     std::vector<EventListenerHandle> _listeners;
     std::vector<float> _snapPositions;
 
@@ -175,6 +267,29 @@ private:
     float _snapTopY = 0, _scrollTopY = 0;
     int _snapIndex = 0;
     int _snapCount = 0;
+
+    // --- stored-zombie list ---
+    std::shared_ptr<engine::Node> _zombieListNode, _zombieListInnerNode;
+    std::shared_ptr<ScalableBgSprite> _zombieListBackground, _zombieListShine;
+    std::shared_ptr<MaskedContainer> _zombieListMask;
+    std::shared_ptr<engine::Label> _zombieListLabel;
+    std::shared_ptr<ScrollController> _scrollController;
+    engine::Rect _zombieListArea; // in the list node's space
+    float _zombieListBaseY = 0;
+    float _zombieListShownOffset = 0, _zombieListHiddenOffset = 0;
+    bool _zombieListHasEntries = false, _zombieListHidden = false, _zombieListReachable = false;
+
+    // --- touch and scrolling ---
+    std::shared_ptr<TouchPointInfo> _worldScrollTouch, _listScrollTouch;
+    std::shared_ptr<ZombieListItem> _pressedListItem;
+    bool _worldTouchMoved = false;
+    std::shared_ptr<KioskScrollBar> _scrollBar;
+    std::shared_ptr<GNButtonData> _scrollBarHandle;
+    engine::Vec2 _scrollBarBasePosition;
+
+    // --- UI buttons ---
+    KioskUIButton _mapButton, _currencyButton, _menuButton, _shopButton, _offerwallButton, _freeCoinsButton,
+        _miniGameButton, _moreGamesButton;
 
     // --- touch gates ---
     bool _bgTouchEnabled = false, _uiTouchEnabled = false;

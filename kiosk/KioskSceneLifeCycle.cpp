@@ -39,6 +39,9 @@ void KioskScene::update(float) {
         GNUtils::setUserInteractionEnabled(this, false);
     }
 
+    updateButtonPressLooks();
+    updateScrollBarFromWorld();
+
     // Parallax of the sky and trees against the world's scroll.
     const float worldY = _worldNode->position().y;
     const float p = _snapTopY != 0 ? worldY / _snapTopY - 1 : 0;
@@ -60,11 +63,15 @@ void KioskScene::update(float) {
     }
     for (const auto& machine : _machines) machine->updateSnapRatio(m);
 
+    // The UI slides off as the world scrolls away from the kiosk, and off altogether while a popup is open.
+    const float slideLeft = m <= 1 ? -400 * std::clamp((1 - m) / 0.3f, 0.0f, 1.0f) : 0;
+    layoutZombieList(slideLeft);
+
     GameState::sharedState()->advanceOneFrame();
 }
 
 float KioskScene::snapRatioWithPosY(float y) const {
-    const std::size_t n = std::min<std::size_t>(std::size_t(std::max(_snapCount, 1)), _snapPositions.size());
+    const std::size_t n = _snapPositions.size();
     if (n == 0 || y <= _snapPositions[0]) return 0;
     for (std::size_t k = 0; k + 1 < n; ++k) {
         const float from = _snapPositions[k], to = _snapPositions[k + 1];
