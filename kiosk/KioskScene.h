@@ -17,6 +17,7 @@
 
 namespace engine {
 class Event;
+class ProgressFill;
 class Label;
 class LayerColor;
 class Node;
@@ -28,17 +29,25 @@ namespace gn {
 class SoundSource;
 }
 class ButtonGraphics;
+class CurrencyIndicator;
+class GameplayProgressBar;
 class GNButtonData;
 class KioskGraphics;
 class KioskScrollBar;
 class KioskVehicle;
 class LevelProgressionInfo;
+class LevelUpMissions;
+class MachinePartsIndicator;
 class MaskedContainer;
+class MissionData;
 class ProductInTube;
 class ProductOnCounter;
 class ScalableBgSprite;
+class RankProgressButton;
 class ScrollController;
+class TextContainer;
 class TouchPointInfo;
+class TutorialLayer;
 class ZombieListItem;
 class ZombieMachine;
 
@@ -74,6 +83,12 @@ public:
     static constexpr float kDragDeadZone = 15;     // a world drag first leaves this
     static constexpr float kPressSlop = 20;        // a press moved further becomes a drag
     static constexpr float kFlickSpeed = 15;       // a release faster than this flicks to the next stop
+    // ButtonIds: the scene's own buttons (machine build buttons are 15 + the machine id, 54 for machine 40;
+    // upgrade buttons 57 + the id, 96 for machine 40).
+    static constexpr int kMapButtonId = 1, kCurrencyButtonId = 2, kMainMenuButtonId = 3, kLevelUpButtonId = 4,
+                         kShopButtonId = 5, kRankButtonId = 6, kChallengeButtonId = 7, kFirstMissionButtonId = 10,
+                         kOfferwallButtonId = 97, kFreeCoinsButtonId = 98, kMiniGameButtonId = 99,
+                         kMoreGamesButtonId = 100;
     static constexpr int kScrollBarHandleId = 9;
     static constexpr int kListSlideTag = 984;
     // Second codes of the buttons the scene hit-tests itself.
@@ -180,11 +195,62 @@ public:
     const std::vector<std::shared_ptr<KioskVehicle>>& vehicles() const { return _vehicles; }
     bool carAtCounter() const { return _carAtCounter; }
 
+    // --- UI buttons ---------------------------------------------------------------------------------------------
+    void _createUIButtonWithId(int id, ButtonGraphicTypes type) override;
+    std::shared_ptr<engine::Sprite> createDroidProgressBarToNode(engine::Node* node);
+    void updateDroidProgressBar();
+    void updateDroidButtonToZombiesFound(bool playSound);
+    void addGlowToMiniGameButton();
+    void animateMoreGameButton();
+    void updateCurrencyValue();
+    void updateCashAmount();
+    void cashAmountUpdated() { updateCashAmount(); }
+    void updateTapjoyCurrency(float);
+    void tapjoyOfferClose() { _offerwallOpen = false; }
+    void updateBannerState();
+
     // --- level-up -----------------------------------------------------------------------------------------------
     void showLevelUpGraphicsWithSoundEffect(bool sound);
+    void checkIfPlayerLeveled();
+    void addUpgradeParticleExplosionAtPosition(const engine::Vec2& position, float delay);
 
     // --- missions -----------------------------------------------------------------------------------------------
+    std::shared_ptr<GNButtonData> createButtonDataForMission(bool listSize, const std::shared_ptr<engine::Node>& node);
+    void updateMissionButtons();
+    void updateMissionButtonTouch();
+    void mission1Pressed() { missionPressedAt(0); }
+    void mission2Pressed() { missionPressedAt(1); }
+    void mission3Pressed() { missionPressedAt(2); }
+    void missionPressedWithMissionData(const std::shared_ptr<MissionData>& mission);
     void updateMissionGhostValues();
+    void updateMachineHelperIcons();
+    void updateShopButtonHelperIcons();
+
+    // --- openers and lessons (the shop, popups and lessons they lead to come with their own screens) ------------
+    void openCurrencyShopWithDefaultCurrency(int) {}
+    void openShop() {}
+    void openEquipmentShop() {}
+    void openSqueezerShop() {}
+    void openAccessoryShop() {}
+    void openDroidShop() {}
+    void openMoreGamesShop() {}
+    void openMiniGameSlotMachine() {}
+    void openMachineShopWithMachineId(MachineIds) {}
+    void openCompetition() {}
+    void openChallenges() {}
+    void openBundleSale() {}
+    void showMinigamePopupIfAvailable() {}
+    void scrollToBossZombieMachine() {}
+    void checkIfPlayerHasEnoughCashForJetpack() {}
+    void showJetpackTutorial() {}
+    void showFreeCatchingTutorial() {}
+    void showMachineUpgradeIntro() {}
+    void showBossUsageTutorial() {}
+    void startIntroMachineProduction() {}
+    void tutorialLayerAnimatedOut() {}
+    void tutorialStepChanged() {}
+    void moveTutorialArrowToMissions() {}
+    void checkChallengeAndRankVisiblity() {}
 
     // --- what tests and the debug picture read ------------------------------------------------------------------
     engine::Node* worldNode() const { return _worldNode.get(); }
@@ -212,11 +278,39 @@ public:
     int snapIndex() const { return _snapIndex; }
     int snapCount() const { return _snapCount; }
     const std::vector<KioskTouch>& touchPoints() const { return _touchPoints; }
+    const KioskUIButton* uiButton(int id) const;
+    const std::shared_ptr<TutorialLayer>& tutorialLayer() const { return _tutorialLayer; }
+    const std::shared_ptr<CurrencyIndicator>& currencyIndicator() const { return _currencyIndicator; }
+    const std::shared_ptr<MachinePartsIndicator>& machinePartsIndicator() const { return _machinePartsIndicator; }
+    const std::shared_ptr<LevelUpMissions>& missionsPanel() const { return _levelUpMissionsPanel; }
+    const std::shared_ptr<LevelUpMissions>& missionsList() const { return _levelUpMissionsList; }
+    const std::shared_ptr<GameplayProgressBar>& challengeBar() const { return _challengeBar; }
+    const std::shared_ptr<RankProgressButton>& rankButton() const { return _rankButton; }
+    const std::shared_ptr<ButtonGraphics>& levelUpButton() const { return _levelUpButton; }
+    const std::shared_ptr<GNButtonData>& missionButton(int index) const { return _missionButtons[std::size_t(index)]; }
+    engine::ProgressFill* droidProgressTimer() const { return _droidProgressTimer.get(); }
+    bool droidZombiesFoundShown() const { return _droidZombiesFoundShown; }
+    bool popupOpen() const { return _popupOpen; }
+    void setPopupOpen(bool open) { _popupOpen = open; }
+    void setUiHideRatio(float ratio) { _uiHideRatio = ratio; }
+    bool zombieUsageMode() const { return _zombieUsageMode; }
+    bool freeCatchingMode() const { return _freeCatchingMode; }
+    bool reducedUiMode() const { return _reducedUiMode; }
+    bool machineUpgradeIntroMode() const { return _machineUpgradeIntroMode; }
+    bool afterFreeCatchingMode() const { return _afterFreeCatchingMode; }
+    bool jetpackTutorialMode() const { return _jetpackTutorialMode; }
+    bool bossUsageMode() const { return _bossUsageMode; }
+    bool machinePartTutorialMode() const { return _machinePartTutorialMode; }
+    bool boostHintEnabled() const { return _boostHintEnabled; }
+    bool boostHintShown() const { return _boostHintShown; }
     const std::shared_ptr<TouchPointInfo>& worldScrollTouch() const { return _worldScrollTouch; }
     const std::shared_ptr<TouchPointInfo>& listScrollTouch() const { return _listScrollTouch; }
 
 private:
     void registerListeners();
+    void registerSceneListeners();
+    void createComingSoonText();
+    void createZombieListScrollBar();
     void deriveTutorialState();
     void creditProductsSoldWhileAway();
     void createLayout();
@@ -235,6 +329,16 @@ private:
     bool anyTouchTargetsButton() const;
     void startWorldScroll(const std::shared_ptr<TouchPointInfo>& record);
     void updateButtonPressLooks();
+    void updateBoostHint();
+    void createInterface();
+    void createMissions();
+    void createCounters();
+    void runEntryBranch();
+    void hideLessonInterface();
+    void slideInterface(float m);
+    void missionPressedAt(int index);
+    void scrollWorldTo(float y);
+    void setNodeVisible(const std::shared_ptr<engine::Node>& node, bool visible);
 
     // --- scene graph ---
     std::shared_ptr<engine::Node> _rootNode, _worldNode, _backgroundNode;
@@ -290,6 +394,28 @@ private:
     // --- UI buttons ---
     KioskUIButton _mapButton, _currencyButton, _menuButton, _shopButton, _offerwallButton, _freeCoinsButton,
         _miniGameButton, _moreGamesButton;
+
+    // --- interface ---
+    std::shared_ptr<TutorialLayer> _tutorialLayer;
+    std::shared_ptr<CurrencyIndicator> _currencyIndicator;
+    std::shared_ptr<MachinePartsIndicator> _machinePartsIndicator;
+    std::shared_ptr<LevelUpMissions> _levelUpMissionsPanel, _levelUpMissionsList;
+    engine::Vec2 _missionsPanelBase, _missionsListBase, _levelUpButtonBase, _comingSoonBase;
+    std::array<std::shared_ptr<GNButtonData>, 6> _missionButtons;
+    std::shared_ptr<ButtonGraphics> _levelUpButton;
+    std::shared_ptr<GNButtonData> _levelUpButtonData;
+    std::shared_ptr<TextContainer> _missionsComingSoonText;
+    std::shared_ptr<GameplayProgressBar> _challengeBar;
+    std::shared_ptr<GNButtonData> _challengeBarData;
+    engine::Vec2 _challengeBarHome;
+    std::shared_ptr<RankProgressButton> _rankButton;
+    std::shared_ptr<GNButtonData> _rankButtonData;
+    engine::Vec2 _rankButtonHome;
+    std::shared_ptr<engine::Sprite> _droidProgressBar, _shopMissionPointer;
+    std::shared_ptr<TextContainer> _droidTimeLabel, _introTitle;
+    std::shared_ptr<engine::ProgressFill> _droidProgressTimer;
+    bool _droidZombiesFoundShown = false;
+    bool _missionArrowShown = false, _fingerFollowsTarget = false;
 
     // --- touch gates ---
     bool _bgTouchEnabled = false, _uiTouchEnabled = false;
