@@ -192,6 +192,8 @@ public:
     b2Body* _ragdollLimbBody6 = nullptr;
     bool _canSwitchToRagdoll = true;
     bool _inBallMode = false;
+    // A melee swing runs.
+    bool _meleeAttackRunning = false;
 
     // Contact dispatch's flags (kept as they are until the hit handling takes them over).
     // Pixels below the torso's centre that still count as the ground under the feet.

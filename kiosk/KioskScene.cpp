@@ -305,13 +305,8 @@ void KioskScene::versionOk() {
     AnalyticsTracker::instance().clearVersionNotices();
 }
 
-// Input stays on even for a forced update: the popup on top must keep its buttons working.
 void KioskScene::versionCheck() {
-    auto popup = VersionConflictPopup::create(this);
-    if (!popup) return;
-    const engine::Size window = HardwareDetection::realWinSize();
-    popup->setPosition(window.width * 0.5f, window.height * 0.5f);
-    addChild(popup.get(), 5001);
+    VersionConflictPopup::showOver(this, this);
 }
 
 bool KioskScene::onTouchBegan(engine::Touch*, engine::Event*) {

@@ -1,7 +1,7 @@
 // A zombie's second phase: the body of every template, its limb drivers, the layering of its sprites, its kind and
 // weapon, its speeds and the markers it leaves in the front layer.
 
-#include "ZombieFixture.h"
+#include "ZombieBodyFixture.h"
 
 #include "actors/AnimationPoint.h"
 #include "actors/ZombieBodyTemplates.h"
@@ -52,7 +52,7 @@ std::vector<std::string> layers(const Zombie& z, const engine::Node& container) 
 
 } // namespace
 
-TEST_F(ZombieTest, EveryTemplateBuildsItsRowsBodyWithLegsAndArmsOnTwoJointChains) {
+TEST_F(ZombieBodyTest, EveryTemplateBuildsItsRowsBodyWithLegsAndArmsOnTwoJointChains) {
     for (int t = 1; t <= 55; ++t) {
         SCOPED_TRACE(t);
         auto z = zombie(t);
@@ -98,7 +98,7 @@ TEST_F(ZombieTest, EveryTemplateBuildsItsRowsBodyWithLegsAndArmsOnTwoJointChains
     EXPECT_EQ(GameState::sharedState()->spawnedZombieCount, 55);
 }
 
-TEST_F(ZombieTest, RowsShowTheirOwnFramesInEachSlot) {
+TEST_F(ZombieBodyTest, RowsShowTheirOwnFramesInEachSlot) {
     struct Case {
         int bodyTemplate;
         const char *torso, *leg1, *leg2, *foot1, *shoulder2, *arm1, *arm2;
@@ -136,7 +136,7 @@ TEST_F(ZombieTest, RowsShowTheirOwnFramesInEachSlot) {
     }
 }
 
-TEST_F(ZombieTest, PlacementPutsTheSecondSideOnTheFirstSidesAnchors) {
+TEST_F(ZombieBodyTest, PlacementPutsTheSecondSideOnTheFirstSidesAnchors) {
     struct Case {
         int bodyTemplate;
         engine::Vec2 torsoAnchor, leg1, leg1Anchor, leg2, foot1Anchor, shoulder1, shoulder1Anchor, shoulder2,
@@ -170,7 +170,7 @@ TEST_F(ZombieTest, PlacementPutsTheSecondSideOnTheFirstSidesAnchors) {
     }
 }
 
-TEST_F(ZombieTest, SpecialFeaturesGiveTheKindAndTheWeaponItThrows) {
+TEST_F(ZombieBodyTest, SpecialFeaturesGiveTheKindAndTheWeaponItThrows) {
     struct Case {
         int special;
         int throwWeaponType;
@@ -208,7 +208,7 @@ TEST_F(ZombieTest, SpecialFeaturesGiveTheKindAndTheWeaponItThrows) {
     EXPECT_LT(throwers, 40);
 }
 
-TEST_F(ZombieTest, ArmedVariantsPutTheWeaponAtTheFistsCentreBehindIt) {
+TEST_F(ZombieBodyTest, ArmedVariantsPutTheWeaponAtTheFistsCentreBehindIt) {
     constexpr float c = engine::FrameCache::kPlaceholderSize / 2; // a frame's centre
     struct Case {
         int bodyTemplate;
@@ -253,7 +253,7 @@ TEST_F(ZombieTest, ArmedVariantsPutTheWeaponAtTheFistsCentreBehindIt) {
     EXPECT_EQ(cord->z(), -1);
 }
 
-TEST_F(ZombieTest, TheSilverwareThrowerDrawsOneOfFourPiecesAndAlwaysWearsItsBackpack) {
+TEST_F(ZombieBodyTest, TheSilverwareThrowerDrawsOneOfFourPiecesAndAlwaysWearsItsBackpack) {
     std::set<std::string> drawn;
     for (int i = 0; i < 30; ++i) {
         auto z = zombie(Spec{34, 6});
@@ -270,7 +270,7 @@ TEST_F(ZombieTest, TheSilverwareThrowerDrawsOneOfFourPiecesAndAlwaysWearsItsBack
     EXPECT_EQ(unarmed->_torsoSprite->children().front()->position(), engine::Vec2(21, 30));
 }
 
-TEST_F(ZombieTest, TheAssemblyLayersEachBodyInItsRowsOrder) {
+TEST_F(ZombieBodyTest, TheAssemblyLayersEachBodyInItsRowsOrder) {
     using Layers = std::vector<std::string>;
     struct Case {
         Spec spec;
@@ -323,7 +323,7 @@ TEST_F(ZombieTest, TheAssemblyLayersEachBodyInItsRowsOrder) {
     }
 }
 
-TEST_F(ZombieTest, SpeedsScaleByTheRowAndTheTuningFactor) {
+TEST_F(ZombieBodyTest, SpeedsScaleByTheRowAndTheTuningFactor) {
     struct Case {
         int bodyTemplate;
         float sizeFactor;
@@ -349,7 +349,7 @@ TEST_F(ZombieTest, SpeedsScaleByTheRowAndTheTuningFactor) {
     }
 }
 
-TEST_F(ZombieTest, GlidersGetGlidesAStrongerJumpAndLoseTheOtherWayEvasion) {
+TEST_F(ZombieBodyTest, GlidersGetGlidesAStrongerJumpAndLoseTheOtherWayEvasion) {
     for (int i = 0; i < 20; ++i) {
         auto glider = zombie(Spec{32, 0, 0, 1});
         EXPECT_GE(glider->_glidesLeft, 1);
@@ -368,7 +368,7 @@ TEST_F(ZombieTest, GlidersGetGlidesAStrongerJumpAndLoseTheOtherWayEvasion) {
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(zombie(35)->_canMakeLongJumps);
 }
 
-TEST_F(ZombieTest, RowsSetTheirZombiesFields) {
+TEST_F(ZombieBodyTest, RowsSetTheirZombiesFields) {
     struct Case {
         int bodyTemplate;
         float tranquilizer;
@@ -412,7 +412,7 @@ TEST_F(ZombieTest, RowsSetTheirZombiesFields) {
     EXPECT_FLOAT_EQ(zombie(12)->_swimDepth, 40);
 }
 
-TEST_F(ZombieTest, TheHintCrosshairZombieShowsItFromTheThirdArmourShot) {
+TEST_F(ZombieBodyTest, TheHintCrosshairZombieShowsItFromTheThirdArmourShot) {
     for (auto [shots, shows] : {std::pair{2, false}, std::pair{3, true}, std::pair{10, true}}) {
         GameData::sharedData()->getMiscData()->armorShotCount = shots;
         EXPECT_EQ(zombie(31)->_showsHintCrosshair, shows) << shots;
@@ -420,7 +420,7 @@ TEST_F(ZombieTest, TheHintCrosshairZombieShowsItFromTheThirdArmourShot) {
     }
 }
 
-TEST_F(ZombieTest, MarkersWaitHiddenInTheFrontLayer) {
+TEST_F(ZombieBodyTest, MarkersWaitHiddenInTheFrontLayer) {
     auto z = zombie(12);
     for (const Sprite& marker : {z->_awareMarkSprite1, z->_awareMarkSprite2, z->_hintCrosshair}) {
         EXPECT_FALSE(marker->isVisible());
@@ -435,7 +435,7 @@ TEST_F(ZombieTest, MarkersWaitHiddenInTheFrontLayer) {
     EXPECT_FALSE(z->_plutoniumShine);
 }
 
-TEST_F(ZombieTest, PlutoniumZombiesShineAsHighAsTheirRowSays) {
+TEST_F(ZombieBodyTest, PlutoniumZombiesShineAsHighAsTheirRowSays) {
     for (auto [t, height] : {std::pair{42, 1.0f}, std::pair{43, 1.2f}}) {
         auto z = zombie(t);
         ASSERT_TRUE(z->_plutoniumShine) << t;
@@ -447,7 +447,7 @@ TEST_F(ZombieTest, PlutoniumZombiesShineAsHighAsTheirRowSays) {
     }
 }
 
-TEST_F(ZombieTest, AZombieNotHeldByItsSharedPointerIsNotBuilt) {
+TEST_F(ZombieBodyTest, AZombieNotHeldByItsSharedPointerIsNotBuilt) {
     auto info = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
     Zombie* loose = new Zombie();
     loose->_zombieInfo = info;

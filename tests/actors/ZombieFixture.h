@@ -1,53 +1,39 @@
 #pragma once
 
-// Zombies built the way the hunt builds them: a record, a zombie held by its shared pointer, the two bodies and
-// the second phase, in the actor tests' world.
-
-#include "ActorFixture.h"
+// Zombies in a small real world: ground, a player-team humanoid to be seen, and zombies made from their records
+// the way the hunt scene makes them.
 
 #include "actors/Zombie.h"
-#include "actors/ZombieHead.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "tests/actors/ActorFixture.h"
 
-#include <algorithm>
-#include <vector>
+#include <memory>
 
 class ZombieTest : public ActorTest {
 protected:
-    struct Spec {
-        int bodyTemplate = 12;
-        int special = 0;
-        int armor = 0;
-        int secondSpecial = 0;
-    };
+    // Ground top at y = 0 px; actors stand at y = 40 px (their feet 40 px below the position).
+    static constexpr float kStandY = 40;
 
-    std::shared_ptr<Zombie> zombie(Spec spec, const engine::Vec2& position = engine::Vec2(400, 300)) {
-        auto info = ZombieInfoForGameplay::createWithZombieTemplate(
-            ActorTemplates(spec.bodyTemplate), ZombieSpecialFeatures(spec.special),
-            ZombieSecondSpecialFeatures(spec.secondSpecial), ArmorTypes(spec.armor));
-        auto made = gn_vantic_allocator<Zombie>::alloc();
-        made->_zombieInfo = info;
-        // The head's extra height, as the zombie's first phase passes it on.
-        auto head = ZombieHead::createWithZombieInfo(info, false);
-        const int extra = head ? int(head->_bodyHeightBonus) : 0;
-        EXPECT_TRUE(made->initWithWorld(&world, position, 2, ActorTemplates(spec.bodyTemplate), ActorSubTypeNone,
-                                        extra))
-            << spec.bodyTemplate;
-        layer->addChild(made.get());
+    void SetUp() override {
+        ActorTest::SetUp();
+        ground(0);
+    }
+
+    static std::shared_ptr<ZombieInfoForGameplay> record(int zombieTemplate = 11) {
+        return ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(zombieTemplate));
+    }
+
+    std::shared_ptr<Zombie> zombie(const engine::Vec2& position,
+                                   const std::shared_ptr<ZombieInfoForGameplay>& info = record()) {
+        auto made = Zombie::createWithWorld(&world, position, info);
+        EXPECT_TRUE(made);
+        if (made) layer->addChild(made.get());
         return made;
     }
-    std::shared_ptr<Zombie> zombie(int bodyTemplate) { return zombie(Spec{bodyTemplate}); }
 
-    static std::string frameOf(const std::shared_ptr<engine::Sprite>& sprite) {
-        return sprite ? sprite->frameName() : std::string();
-    }
-    // The children of the node among the candidates, in drawing order (z, then order of addition).
-    static std::vector<engine::Node*> drawn(const engine::Node& node, std::vector<engine::Node*> candidates) {
-        std::vector<engine::Node*> found;
-        for (engine::Node* child : node.children())
-            if (std::find(candidates.begin(), candidates.end(), child) != candidates.end()) found.push_back(child);
-        std::stable_sort(found.begin(), found.end(),
-                         [](engine::Node* a, engine::Node* b) { return a->z() < b->z(); });
-        return found;
+    std::shared_ptr<Humanoid> player(const engine::Vec2& position) {
+        auto made = humanoid(ActorTemplateAlienPlayer, 1, position);
+        made->_eyeHeight = 30;
+        return made;
     }
 };

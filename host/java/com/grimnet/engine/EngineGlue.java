@@ -16,6 +16,8 @@ public final class EngineGlue {
 
     /** Runs the game's start hook once. */
     public static native void nativeStart();
+    /** The pixel size of a packaged image that may be missing here: the library stands it in at that size. */
+    public static native void nativeDescribeImage(String name, int width, int height);
     /** Where the packaged assets lie and where the game may write its files. */
     public static native void nativeSetFolders(String assets, String writable);
     /** Reads the HTTP services' base addresses from a property list (service name to address). */

@@ -23,6 +23,7 @@ import java.util.List;
  *
  * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--assets DIR]
  * [--services FILE] [--pictures DIR]. Script lines: see Script. The script's last frame (or --frames) ends the run.
+ * The sizes of images the checkout does not ship come from the list beside the script (ImageSizes).
  * A bad option, setting, library or script line ends the launcher before anything starts, with one line naming it
  * and status 2.
  */
@@ -33,10 +34,12 @@ public final class Launcher {
         writeWholeLines();
         LaunchOptions options;
         List<Script.Step> steps;
+        List<ImageSizes.Size> imageSizes;
         try {
             options = LaunchOptions.parse(args);
             checkSettings();
             steps = options.script == null ? new ArrayList<>() : Script.read(options.script);
+            imageSizes = ImageSizes.besideScript(options.script);
         } catch (UsageError e) {
             refuse(e.getMessage());
             return;
@@ -47,6 +50,7 @@ public final class Launcher {
         try {
             EngineGlue.load(options.lib.toAbsolutePath().toString());
             EngineGlue.nativeStart();
+            for (ImageSizes.Size size : imageSizes) EngineGlue.nativeDescribeImage(size.name, size.width, size.height);
         } catch (UnsatisfiedLinkError e) {
             refuse("--lib " + options.lib + ": not the game library (" + e.getMessage() + ")");
             return;
