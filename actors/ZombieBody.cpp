@@ -45,13 +45,20 @@ struct ZombieKind {
 ZombieKind kindForFeatures(int special, int secondSpecial) {
     switch (special) {
     case 2:
-    case 3: return {0, true, false, false};
-    case 5: return {2, true, false, false};
-    case 6: return {4, true, false, false};
-    case 7: return {3, true, false, false};
-    case 10: return {5, true, false, false};
-    case 11: return {6, true, true, true};
-    default: break;
+    case 3:
+        return {0, true, false, false};
+    case 5:
+        return {2, true, false, false};
+    case 6:
+        return {4, true, false, false};
+    case 7:
+        return {3, true, false, false};
+    case 10:
+        return {5, true, false, false};
+    case 11:
+        return {6, true, true, true};
+    default:
+        break;
     }
     // Dynamite (4 holds it; 8, 9 and every other feature do not), thrown now and then.
     ZombieKind kind{1, special == 4, false, false};
@@ -144,23 +151,28 @@ void addPlutoniumShine(Zombie& z, float height) {
     shine->run(act::forever(act::rotateBy(4, 360)));
     shine->run(act::forever(
         act::sequence({act::sineInOut(act::scaleTo(0.5f, 1.0f)), act::sineInOut(act::scaleTo(0.5f, 0.9f))})));
-    shine->run(act::forever(
-        act::sequence({act::sineInOut(act::fadeTo(0.5f, 144)), act::sineInOut(act::fadeTo(0.5f, 108))})));
+    shine->run(
+        act::forever(act::sequence({act::sineInOut(act::fadeTo(0.5f, 144)), act::sineInOut(act::fadeTo(0.5f, 108))})));
 }
 
 } // namespace
 
 bool Zombie::init() {
     if (!Humanoid::init()) return false;
+    std::shared_ptr<GameState> state = GameState::sharedState();
+    _levelInfo = LevelInfo::levelInfoForLevelNumber(LevelNumbers(state->currentLevelNumber));
+    // A zombie node made without its record has no body to build: it keeps the humanoid's containers.
+    if (!_zombieInfo) {
+        _zombieTickEnabled = true;
+        return true;
+    }
     // The body parts hold the zombie strongly: it must already be owned by its shared pointer.
     std::shared_ptr<Actor> self = weak_from_this().lock();
-    if (!self || !_zombieInfo) {
-        GNLOG::LOG("Zombie: init needs a zombie record and a zombie held by its shared pointer");
+    if (!self) {
+        GNLOG::LOG("Zombie: a zombie is built only once its shared pointer holds it");
         return false;
     }
     const ZombieInfoForGameplay& info = *_zombieInfo;
-    std::shared_ptr<GameState> state = GameState::sharedState();
-    _levelInfo = LevelInfo::levelInfoForLevelNumber(LevelNumbers(state->currentLevelNumber));
     _randomSeedA = r();
     _miscData = GameData::sharedData()->getMiscData();
     _jetpackFlameMaxScale = 1.0f;

@@ -55,7 +55,8 @@ void addJetpack(Zombie& z, int bodyTemplate) {
     z._upperBodyContainer->addChild(z._jetpackSprite.get());
     z._jetpackSprite->addChild(z._jetpackFlame.get(), -1);
     std::vector<std::string> frames;
-    for (int i = 1; i <= 4; ++i) frames.push_back(GNUtils::sprintf("jetpack_flame_%d.png", i));
+    for (int i = 1; i <= 4; ++i)
+        frames.push_back(GNUtils::sprintf("jetpack_flame_%d.png", i));
     engine::Animation* flicker = engine::Animation::createWithFrameNames(frames, kJetpackFrameSeconds);
     z._jetpackFlame->run(engine::act::forever(engine::act::animate(flicker)));
 }
@@ -78,15 +79,17 @@ void assembleZombieBody(Zombie& z, ZombieBodyBuild& build) {
     if (!backItemInFront) add(upper, z._extraPart1);
     add(upper, z._armorSprite4);
 
-    const bool legsBehind = row.layered(BodyLegsBehind) || (z._armorSprite4 && row.bodyTemplate != kSuitTemplate) ||
-                            z._wingSprite1;
+    const bool legsBehind =
+        row.layered(BodyLegsBehind) || (z._armorSprite4 && row.bodyTemplate != kSuitTemplate) || z._wingSprite1;
     const int frontLegZ = legsBehind ? kFrontLegBehindZ : kFrontLegZ;
     const SpritePtr frontGroup[] = {z._legSprite1, z._chainSegment1, z._chainSegment2, z._chainSegment3,
                                     z._footSprite1};
     if (feetUnder) {
-        for (auto it = std::rbegin(frontGroup); it != std::rend(frontGroup); ++it) add(&z, *it, frontLegZ);
+        for (auto it = std::rbegin(frontGroup); it != std::rend(frontGroup); ++it)
+            add(&z, *it, frontLegZ);
     } else {
-        for (const SpritePtr& sprite : frontGroup) add(&z, sprite, frontLegZ);
+        for (const SpritePtr& sprite : frontGroup)
+            add(&z, sprite, frontLegZ);
     }
 
     addPair(upper, z._upperArmSprite2, z._forearmSprite2, armsUnder);

@@ -114,19 +114,32 @@ void arm(Zombie& z, const BodyTemplateRow& row) {
 
 SpritePtr* pieceMember(Zombie& z, ZombieBodyBuild& build, BodyPieceMembers member) {
     switch (member) {
-    case BodyPieceNoMember: return nullptr;
-    case BodyPieceExtraTorso: return &build.extraTorsoSprite;
-    case BodyPieceBackItem: return &z._extraPart1;
-    case BodyPieceHandItem: return &z._handItemSprite;
-    case BodyPieceCarriedProp: return &z._carriedPropSprite;
-    case BodyPieceWingLeft: return &z._wingSprite1;
-    case BodyPieceWingRight: return &z._wingSprite2;
-    case BodyPieceWingsClosed: return &z._wingSprite3;
-    case BodyPieceChain1: return &z._chainSegment1;
-    case BodyPieceChain2: return &z._chainSegment2;
-    case BodyPieceChain3: return &z._chainSegment3;
-    case BodyPieceBall: return &z._ballSprite;
-    default: break;
+    case BodyPieceNoMember:
+        return nullptr;
+    case BodyPieceExtraTorso:
+        return &build.extraTorsoSprite;
+    case BodyPieceBackItem:
+        return &z._extraPart1;
+    case BodyPieceHandItem:
+        return &z._handItemSprite;
+    case BodyPieceCarriedProp:
+        return &z._carriedPropSprite;
+    case BodyPieceWingLeft:
+        return &z._wingSprite1;
+    case BodyPieceWingRight:
+        return &z._wingSprite2;
+    case BodyPieceWingsClosed:
+        return &z._wingSprite3;
+    case BodyPieceChain1:
+        return &z._chainSegment1;
+    case BodyPieceChain2:
+        return &z._chainSegment2;
+    case BodyPieceChain3:
+        return &z._chainSegment3;
+    case BodyPieceBall:
+        return &z._ballSprite;
+    default:
+        break;
     }
     SpritePtr* strands[] = {&z._hairStrand1, &z._hairStrand2, &z._hairStrand3, &z._hairStrand4,
                             &z._hairStrand5, &z._hairStrand6, &z._hairStrand7, &z._hairStrand8};
@@ -135,12 +148,18 @@ SpritePtr* pieceMember(Zombie& z, ZombieBodyBuild& build, BodyPieceMembers membe
 
 engine::Node* pieceParent(Zombie& z, BodyPieceParents parent, const SpritePtr& previous) {
     switch (parent) {
-    case BodyPieceHeld: return nullptr;
-    case BodyPieceOnTorso: return z._torsoSprite.get();
-    case BodyPieceOnArm2: return z._forearmSprite2.get();
-    case BodyPieceOnUpperBody: return z._upperBodyContainer.get();
-    case BodyPieceOnZombie: return &z;
-    case BodyPieceOnPrevious: return previous.get();
+    case BodyPieceHeld:
+        return nullptr;
+    case BodyPieceOnTorso:
+        return z._torsoSprite.get();
+    case BodyPieceOnArm2:
+        return z._forearmSprite2.get();
+    case BodyPieceOnUpperBody:
+        return z._upperBodyContainer.get();
+    case BodyPieceOnZombie:
+        return &z;
+    case BodyPieceOnPrevious:
+        return previous.get();
     }
     return nullptr;
 }
@@ -183,10 +202,10 @@ void place(Zombie& z, const BodyTemplateRow& row) {
 
 void hide(Zombie& z, std::uint8_t slots) {
     const std::pair<BodyHiddenSlots, engine::Node*> sprites[] = {
-        {BodyHidesLeg2, z._legSprite2.get()},          {BodyHidesFoot1, z._footSprite1.get()},
-        {BodyHidesFoot2, z._footSprite2.get()},        {BodyHidesShoulder1, z._upperArmSprite1.get()},
+        {BodyHidesLeg2, z._legSprite2.get()},           {BodyHidesFoot1, z._footSprite1.get()},
+        {BodyHidesFoot2, z._footSprite2.get()},         {BodyHidesShoulder1, z._upperArmSprite1.get()},
         {BodyHidesShoulder2, z._upperArmSprite2.get()}, {BodyHidesArm1, z._forearmSprite1.get()},
-        {BodyHidesArm2, z._forearmSprite2.get()},      {BodyHidesHead, z._headHolder.get()},
+        {BodyHidesArm2, z._forearmSprite2.get()},       {BodyHidesHead, z._headHolder.get()},
     };
     for (const auto& [slot, sprite] : sprites)
         if ((slots & slot) && sprite) sprite->setVisible(false);
@@ -194,8 +213,8 @@ void hide(Zombie& z, std::uint8_t slots) {
 
 // The second side is drawn in grey (its pieces are tinted as they are made).
 void tint(Zombie& z) {
-    for (engine::Node* side2 : {z._legSprite2.get(), z._footSprite2.get(), z._forearmSprite2.get(),
-                                z._upperArmSprite2.get()})
+    for (engine::Node* side2 :
+         {z._legSprite2.get(), z._footSprite2.get(), z._forearmSprite2.get(), z._upperArmSprite2.get()})
         side2->setColour(DravikUtil::colorWithByte(kSecondSideGrey));
 }
 
@@ -204,7 +223,8 @@ engine::FiniteTimeAction* eased(engine::ActionInterval* action) {
 }
 
 // A flap: rotate to `up`, the call-back when given, rotate to `down`; beside it the wing stretches and squeezes.
-void flap(const SpritePtr& wing, float up, float upTime, float down, float downTime, engine::FiniteTimeAction* callBack) {
+void flap(const SpritePtr& wing, float up, float upTime, float down, float downTime,
+          engine::FiniteTimeAction* callBack) {
     namespace act = engine::act;
     std::vector<engine::FiniteTimeAction*> turn{eased(act::rotateTo(upTime, up))};
     if (callBack) turn.push_back(callBack);
@@ -217,7 +237,8 @@ void flap(const SpritePtr& wing, float up, float upTime, float down, float downT
 void startMotion(Zombie& z, const BodyTemplateRow& row) {
     namespace act = engine::act;
     switch (row.motion) {
-    case BodyMotionNone: break;
+    case BodyMotionNone:
+        break;
     case BodyMotionWingFlaps: {
         flap(z._wingSprite2, 40, 0.22f, -15, 0.15f, nullptr);
         std::weak_ptr<Actor> weak = z.weak_from_this();

@@ -54,11 +54,11 @@ enum BodyTraits : std::uint32_t {
 
 // How the assembly layers the sprites.
 enum BodyLayering : std::uint8_t {
-    BodyLegsBehind = 1u << 0,        // the front leg group at z 1 instead of 4
-    BodyHeadBehindTorso = 1u << 1,   // the head goes into the upper body before the torso
-    BodyBackItemInFront = 1u << 2,   // the back item after torso and head instead of first
+    BodyLegsBehind = 1u << 0,         // the front leg group at z 1 instead of 4
+    BodyHeadBehindTorso = 1u << 1,    // the head goes into the upper body before the torso
+    BodyBackItemInFront = 1u << 2,    // the back item after torso and head instead of first
     BodyArmsUnderShoulders = 1u << 3, // each arm before its shoulder
-    BodyFeetUnderLegs = 1u << 4,     // each foot before its leg (the tail pieces reversed)
+    BodyFeetUnderLegs = 1u << 4,      // each foot before its leg (the tail pieces reversed)
 };
 
 // Sprites hidden at the end of the template step.
@@ -91,7 +91,7 @@ struct BodyArmedVariant {
 
 // Where an extra piece goes.
 enum BodyPieceParents : std::uint8_t {
-    BodyPieceHeld,       // only kept in its member; the assembly places it
+    BodyPieceHeld, // only kept in its member; the assembly places it
     BodyPieceOnTorso,
     BodyPieceOnArm2,
     BodyPieceOnUpperBody,
@@ -141,8 +141,8 @@ struct BodyPiece {
 // Actions a row's pieces run from the start, and the sound it loops.
 enum BodyMotions : std::uint8_t {
     BodyMotionNone,
-    BodyMotionWingFlaps,  // both open wings flap, the left one calling wingFlapped once a cycle
-    BodyMotionBeatPulse,  // the back item pulses to a beat
+    BodyMotionWingFlaps,   // both open wings flap, the left one calling wingFlapped once a cycle
+    BodyMotionBeatPulse,   // the back item pulses to a beat
     BodyMotionRollingBall, // the ball spins and its holder squashes
 };
 

@@ -42,8 +42,7 @@ protected:
         std::vector<engine::Node*> found;
         for (engine::Node* child : node.children())
             if (std::find(candidates.begin(), candidates.end(), child) != candidates.end()) found.push_back(child);
-        std::stable_sort(found.begin(), found.end(),
-                         [](engine::Node* a, engine::Node* b) { return a->z() < b->z(); });
+        std::stable_sort(found.begin(), found.end(), [](engine::Node* a, engine::Node* b) { return a->z() < b->z(); });
         return found;
     }
 };

@@ -21,20 +21,21 @@ using Sprite = std::shared_ptr<engine::Sprite>;
 // The names of the zombie's own sprites in a container, in drawing order; other sprites by their frame.
 std::vector<std::string> layers(const Zombie& z, const engine::Node& container) {
     const std::pair<const char*, engine::Node*> named[] = {
-        {"torso", z._torsoSprite.get()},        {"head", z._headHolder.get()},
-        {"leg1", z._legSprite1.get()},          {"leg2", z._legSprite2.get()},
-        {"foot1", z._footSprite1.get()},        {"foot2", z._footSprite2.get()},
+        {"torso", z._torsoSprite.get()},         {"head", z._headHolder.get()},
+        {"leg1", z._legSprite1.get()},           {"leg2", z._legSprite2.get()},
+        {"foot1", z._footSprite1.get()},         {"foot2", z._footSprite2.get()},
         {"shoulder1", z._upperArmSprite1.get()}, {"shoulder2", z._upperArmSprite2.get()},
-        {"arm1", z._forearmSprite1.get()},      {"arm2", z._forearmSprite2.get()},
-        {"back", z._armorSprite4.get()},        {"front", z._armorSprite3.get()},
-        {"damaged1", z._armorSprite1.get()},    {"damaged2", z._armorSprite2.get()},
-        {"backItem", z._extraPart1.get()},      {"jetpack", z._jetpackSprite.get()},
-        {"wingLeft", z._wingSprite1.get()},     {"wingRight", z._wingSprite2.get()},
-        {"wingsClosed", z._wingSprite3.get()},  {"chain1", z._chainSegment1.get()},
-        {"chain2", z._chainSegment2.get()},     {"chain3", z._chainSegment3.get()},
+        {"arm1", z._forearmSprite1.get()},       {"arm2", z._forearmSprite2.get()},
+        {"back", z._armorSprite4.get()},         {"front", z._armorSprite3.get()},
+        {"damaged1", z._armorSprite1.get()},     {"damaged2", z._armorSprite2.get()},
+        {"backItem", z._extraPart1.get()},       {"jetpack", z._jetpackSprite.get()},
+        {"wingLeft", z._wingSprite1.get()},      {"wingRight", z._wingSprite2.get()},
+        {"wingsClosed", z._wingSprite3.get()},   {"chain1", z._chainSegment1.get()},
+        {"chain2", z._chainSegment2.get()},      {"chain3", z._chainSegment3.get()},
     };
     std::vector<engine::Node*> children(container.children());
-    std::stable_sort(children.begin(), children.end(), [](engine::Node* a, engine::Node* b) { return a->z() < b->z(); });
+    std::stable_sort(children.begin(), children.end(),
+                     [](engine::Node* a, engine::Node* b) { return a->z() < b->z(); });
     std::vector<std::string> out;
     for (engine::Node* child : children) {
         if (child == z._stunStarHolder.get() || (child->typeName() != "Sprite" && child->typeName() != "ZombieHead"))
@@ -143,14 +144,46 @@ TEST_F(ZombieBodyTest, PlacementPutsTheSecondSideOnTheFirstSidesAnchors) {
             arm1Anchor;
     };
     const Case cases[] = {
-        {15, {0.48863637f, 0.1953125f}, {-4, -3}, {0.23214285f, 0.53125f}, {4, 3}, {0.28333333f, 0.3f}, {-8, 25},
-         {0.171875f, 0.5f}, {0, 29}, {0.09090909f, 0.70454544f}},
-        {33, {0.5131579f, 0.22727273f}, {-4, -4}, {0.20454545f, 0.53571427f}, {1, 0}, {0.15625f, 0.21875f}, {-5, 17},
-         {0.2f, 0.5f}, {0, 21}, {0.09210526f, 0.6184211f}},
-        {46, {0.5f, 0.14285715f}, {-5, -6}, {0.1923077f, 0.5f}, {3, -2}, {0.11666667f, 0.16666667f}, {-8, 15},
-         {0.20588236f, 0.5f}, {-1, 19}, {0.118421055f, 0.6904762f}},
-        {13, {0.46875f, 0.225f}, {-3, -2}, {0.325f, 0.5416667f}, {1, 2}, {0.175f, 0.25f}, {-4, 19},
-         {0.22916667f, 0.5f}, {1, 21}, {0.125f, 0.8333333f}},
+        {15,
+         {0.48863637f, 0.1953125f},
+         {-4, -3},
+         {0.23214285f, 0.53125f},
+         {4, 3},
+         {0.28333333f, 0.3f},
+         {-8, 25},
+         {0.171875f, 0.5f},
+         {0, 29},
+         {0.09090909f, 0.70454544f}},
+        {33,
+         {0.5131579f, 0.22727273f},
+         {-4, -4},
+         {0.20454545f, 0.53571427f},
+         {1, 0},
+         {0.15625f, 0.21875f},
+         {-5, 17},
+         {0.2f, 0.5f},
+         {0, 21},
+         {0.09210526f, 0.6184211f}},
+        {46,
+         {0.5f, 0.14285715f},
+         {-5, -6},
+         {0.1923077f, 0.5f},
+         {3, -2},
+         {0.11666667f, 0.16666667f},
+         {-8, 15},
+         {0.20588236f, 0.5f},
+         {-1, 19},
+         {0.118421055f, 0.6904762f}},
+        {13,
+         {0.46875f, 0.225f},
+         {-3, -2},
+         {0.325f, 0.5416667f},
+         {1, 2},
+         {0.175f, 0.25f},
+         {-4, 19},
+         {0.22916667f, 0.5f},
+         {1, 21},
+         {0.125f, 0.8333333f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bodyTemplate);
@@ -161,12 +194,13 @@ TEST_F(ZombieBodyTest, PlacementPutsTheSecondSideOnTheFirstSidesAnchors) {
         EXPECT_EQ(z->_upperArmSprite1->position(), c.shoulder1);
         EXPECT_EQ(z->_upperArmSprite2->position(), c.shoulder2);
         const std::pair<Sprite, engine::Vec2> anchors[] = {
-            {z->_legSprite1, c.leg1Anchor},      {z->_legSprite2, c.leg1Anchor},      {z->_footSprite1, c.foot1Anchor},
-            {z->_footSprite2, c.foot1Anchor},    {z->_upperArmSprite1, c.shoulder1Anchor},
-            {z->_upperArmSprite2, c.shoulder1Anchor}, {z->_forearmSprite1, c.arm1Anchor},
-            {z->_forearmSprite2, c.arm1Anchor},
+            {z->_legSprite1, c.leg1Anchor},           {z->_legSprite2, c.leg1Anchor},
+            {z->_footSprite1, c.foot1Anchor},         {z->_footSprite2, c.foot1Anchor},
+            {z->_upperArmSprite1, c.shoulder1Anchor}, {z->_upperArmSprite2, c.shoulder1Anchor},
+            {z->_forearmSprite1, c.arm1Anchor},       {z->_forearmSprite2, c.arm1Anchor},
         };
-        for (const auto& [sprite, anchor] : anchors) EXPECT_EQ(sprite->anchorPoint(), anchor) << frameOf(sprite);
+        for (const auto& [sprite, anchor] : anchors)
+            EXPECT_EQ(sprite->anchorPoint(), anchor) << frameOf(sprite);
     }
 }
 
@@ -176,8 +210,8 @@ TEST_F(ZombieBodyTest, SpecialFeaturesGiveTheKindAndTheWeaponItThrows) {
         int throwWeaponType;
         bool weapon;
     };
-    const Case cases[] = {{0, 1, false}, {1, 1, false}, {2, 0, true}, {3, 0, true},  {4, 1, true},
-                          {5, 2, true},  {6, 4, true},  {7, 3, true}, {8, 1, false}, {9, 1, false},
+    const Case cases[] = {{0, 1, false}, {1, 1, false}, {2, 0, true},  {3, 0, true},  {4, 1, true},
+                          {5, 2, true},  {6, 4, true},  {7, 3, true},  {8, 1, false}, {9, 1, false},
                           {10, 5, true}, {11, 6, true}, {12, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.special);
@@ -219,13 +253,31 @@ TEST_F(ZombieBodyTest, ArmedVariantsPutTheWeaponAtTheFistsCentreBehindIt) {
         int throwSpeed;
     };
     const Case cases[] = {
-        {15, 2, "zombie_2_2_arm_fist.png", "zombie_2_2_arm_normal.png", "zombie_weapon_1.png", {c + 3.5f, c + 17},
-         "zombie_2_2_arm_normal.png", 0},
-        {29, 3, "zombie_13_arm_fist.png", "zombie_13_arm_normal.png", "zombie_weapon_snowball_1.png", {c + 8, c + 7},
-         "zombie_13_arm_normal.png", 1},
+        {15,
+         2,
+         "zombie_2_2_arm_fist.png",
+         "zombie_2_2_arm_normal.png",
+         "zombie_weapon_1.png",
+         {c + 3.5f, c + 17},
+         "zombie_2_2_arm_normal.png",
+         0},
+        {29,
+         3,
+         "zombie_13_arm_fist.png",
+         "zombie_13_arm_normal.png",
+         "zombie_weapon_snowball_1.png",
+         {c + 8, c + 7},
+         "zombie_13_arm_normal.png",
+         1},
         {38, 6, "zombie_22_arm_normal.png", "zombie_22_arm_normal.png", "empty.png", {0, 0}, "", 0},
-        {39, 10, "zombie_23_arm_jelly_fish.png", "zombie_23_arm.png", "empty.png", {c + 6, c + 7},
-         "zombie_23_arm.png", 1},
+        {39,
+         10,
+         "zombie_23_arm_jelly_fish.png",
+         "zombie_23_arm.png",
+         "empty.png",
+         {c + 6, c + 7},
+         "zombie_23_arm.png",
+         1},
         // Rows without an armed variant keep their arms and hold nothing.
         {21, 3, "zombie_5_arm_normal.png", "zombie_5_arm_normal.png", "", {}, "", 0},
         {42, 3, "zombie_p1_arm_normal.png", "zombie_p1_arm_fist.png", "", {}, "", 0},
@@ -262,7 +314,7 @@ TEST_F(ZombieBodyTest, TheSilverwareThrowerDrawsOneOfFourPiecesAndAlwaysWearsIts
         EXPECT_EQ(z->_emptyHandFrameName, "zombie_18_arm_normal.png");
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"zombie_18_silver_1.png", "zombie_18_silver_2.png",
-                                              "zombie_18_silver_3.png", "zombie_18_silver_4.png"}));
+                                            "zombie_18_silver_3.png", "zombie_18_silver_4.png"}));
     auto unarmed = zombie(Spec{34, 0});
     EXPECT_FALSE(unarmed->_weaponSprite);
     EXPECT_EQ(frameOf(unarmed->_forearmSprite1), "zombie_18_arm_normal.png");
@@ -285,8 +337,10 @@ TEST_F(ZombieBodyTest, TheAssemblyLayersEachBodyInItsRowsOrder) {
          {"leg2", "foot2", "leg1", "foot1"},
          1},
         {{31}, {"arm2", "shoulder2", "torso", "head", "arm1", "shoulder1"}, {"leg2", "foot2", "leg1", "foot1"}, 4},
-        {{29}, {"shoulder2", "arm2", "torso", "head", "zombie_13_scarf.png", "shoulder1", "arm1"},
-         {"foot2", "leg2", "foot1", "leg1"}, 4},
+        {{29},
+         {"shoulder2", "arm2", "torso", "head", "zombie_13_scarf.png", "shoulder1", "arm1"},
+         {"foot2", "leg2", "foot1", "leg1"},
+         4},
         {{33},
          {"shoulder2", "arm2", "wingLeft", "torso", "head", "wingsClosed", "shoulder1", "arm1", "wingRight"},
          {"leg2", "foot2", "leg1", "foot1"},
@@ -300,12 +354,18 @@ TEST_F(ZombieBodyTest, TheAssemblyLayersEachBodyInItsRowsOrder) {
           "arm1"},
          {"leg2", "foot2", "leg1", "foot1"},
          1},
-        {{43}, {"backItem", "shoulder2", "arm2", "torso", "head", "shoulder1", "arm1"},
-         {"leg2", "foot2", "leg1", "foot1"}, 4},
-        {{37}, {"shoulder2", "arm2", "torso", "head", "shoulder1", "arm1"},
-         {"foot2", "leg2", "foot1", "chain3", "chain2", "chain1", "leg1"}, 1},
-        {{41, 0, 3}, {"back", "arm2", "shoulder2", "torso", "head", "front", "damaged1", "arm1", "shoulder1"},
-         {"leg2", "foot2", "leg1", "foot1"}, 4},
+        {{43},
+         {"backItem", "shoulder2", "arm2", "torso", "head", "shoulder1", "arm1"},
+         {"leg2", "foot2", "leg1", "foot1"},
+         4},
+        {{37},
+         {"shoulder2", "arm2", "torso", "head", "shoulder1", "arm1"},
+         {"foot2", "leg2", "foot1", "chain3", "chain2", "chain1", "leg1"},
+         1},
+        {{41, 0, 3},
+         {"back", "arm2", "shoulder2", "torso", "head", "front", "damaged1", "arm1", "shoulder1"},
+         {"leg2", "foot2", "leg1", "foot1"},
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spec.bodyTemplate);
@@ -330,8 +390,8 @@ TEST_F(ZombieBodyTest, SpeedsScaleByTheRowAndTheTuningFactor) {
         float walkLow, walkHigh, runLow, runHigh;
     };
     const Case cases[] = {
-        {26, 1, 3.5f, 4.0f, 7.9f, 8.1f},   // zombie 110: one walking draw
-        {27, 1, 4.5f, 5.0f, 7.9f, 8.1f},   // zombie 111 and above: a second, faster draw
+        {26, 1, 3.5f, 4.0f, 7.9f, 8.1f},    // zombie 110: one walking draw
+        {27, 1, 4.5f, 5.0f, 7.9f, 8.1f},    // zombie 111 and above: a second, faster draw
         {48, 1, 9.0f, 10.0f, 15.8f, 16.2f}, // a boss: twice the drawn speeds
         {12, 2, 7.0f, 8.0f, 15.8f, 16.2f},
     };
@@ -365,7 +425,8 @@ TEST_F(ZombieBodyTest, GlidersGetGlidesAStrongerJumpAndLoseTheOtherWayEvasion) {
     EXPECT_FLOAT_EQ(walker->_jumpSpeed, 12);
     EXPECT_EQ(walker->_zombieInfo->secondSpecialFeature, ZombieSecondSpecialFeatureEvadesOtherDirection);
     // The jetpack zombie of the city always takes the cliff areas.
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(zombie(35)->_canMakeLongJumps);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(zombie(35)->_canMakeLongJumps);
 }
 
 TEST_F(ZombieBodyTest, RowsSetTheirZombiesFields) {
@@ -450,12 +511,8 @@ TEST_F(ZombieBodyTest, PlutoniumZombiesShineAsHighAsTheirRowSays) {
 TEST_F(ZombieBodyTest, AZombieNotHeldByItsSharedPointerIsNotBuilt) {
     auto info = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
     Zombie* loose = new Zombie();
-    loose->_zombieInfo = info;
-    EXPECT_FALSE(loose->initWithWorld(&world, engine::Vec2(100, 100), 2, ActorTemplates(12), ActorSubTypeNone, 0));
+    EXPECT_FALSE(loose->initWithWorld(&world, engine::Vec2(100, 100), info));
     EXPECT_FALSE(loose->_torsoSprite);
+    EXPECT_TRUE(loose->_bodyParts.empty());
     loose->release();
-
-    auto unrecorded = gn_vantic_allocator<Zombie>::alloc();
-    EXPECT_FALSE(
-        unrecorded->initWithWorld(&world, engine::Vec2(100, 100), 2, ActorTemplates(12), ActorSubTypeNone, 0));
 }
