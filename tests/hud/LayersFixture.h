@@ -80,10 +80,12 @@ protected:
         }
         return lines;
     }
+    // Hunt frames: the world's step, the engine's frame, and the play's frame counter.
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
             world.Step(kStep, kVelocityIterations, kPositionIterations);
             harness.step();
+            GameState::sharedState()->advanceOneFrame();
         }
     }
 
