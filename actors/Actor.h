@@ -339,10 +339,28 @@ public:
     // Attached by the hunt's contact handling; removed when the actor leaves.
     std::shared_ptr<engine::Sprite> _contactSprite;
     bool _wearsArmor = false;
+    // Everything below the head is protected.
+    bool _hasBodyArmor = false;
+    bool _isBoss = false;
+    bool _hasJetpack = false;
     // Pose offsets kept by the humanoid animation (px), named by their tween keys.
     float spriteOffsetYFromJumpingAndLanding = 0;
     float spriteOffsetYFromRunning = 0;
     float spriteOffsetYFromBodyHeight = 0;
+
+    // --- what the hunt and the zombies know of an actor ---
+    // The player's position, written into every actor by the hunt scene each frame (px).
+    engine::Vec2 _enemyPosition;
+    // Height of the eyes above the position (px): where a zombie looks for this actor. Set when the body is built.
+    float _eyeHeight = 0;
+    // A weapon has reached the plutonium zombie.
+    bool _plutoniumZombieStruck = false;
+    // Asleep from tranquilizer darts.
+    bool _isSleeping = false;
+    // The catch may be reeled in to the ship.
+    bool _readyToReel = false;
+    // Armour points at creation.
+    int32_t _maxArmorHitPoints = 0;
 
     // The level's action areas found in this physics step and in the previous one; the level rolls them each step.
     std::vector<std::shared_ptr<LevelActionArea>> _currentAreas;

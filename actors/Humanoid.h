@@ -153,8 +153,16 @@ public:
     float upperBodyScaleOffset = 0;
     float upperBodyScaleOffsetFromBallTransform = 0;
     float _legTuck = 0; // px, the player's
-    // Limb sprites (may be null); a foot tip is its foot's child.
+    // Limb sprites (may be null), filled by the body builders; a foot tip is its foot's child. Leg 1 is the one
+    // `_legIK1` drives (the back foot point's), arm 1 the one `_armIK1` drives (the hand that holds the gun).
     std::shared_ptr<engine::Sprite> _footSprite1, _footTipSprite1, _footSprite2, _footTipSprite2, _torsoSprite;
+    std::shared_ptr<engine::Sprite> _headHolder, _legSprite1, _legSprite2;
+    std::shared_ptr<engine::Sprite> _upperArmSprite1, _forearmSprite1, _upperArmSprite2, _forearmSprite2;
+    // The held weapon, a child of the front forearm.
+    std::shared_ptr<engine::Sprite> _weaponSprite;
+    // Armour pieces (may be null): 3 the intact front, 1 its damaged look, 2 the second damaged look of two-stage
+    // armour, 4 the back piece, 5 the headwear.
+    std::shared_ptr<engine::Sprite> _armorSprite1, _armorSprite2, _armorSprite3, _armorSprite4, _armorSprite5;
     // --- walking ---
     // Limb targets; the feet's phase is the walk cycle. Swing points are optional.
     std::shared_ptr<AnimationPoint> _backFootPoint, _frontFootPoint;
@@ -184,6 +192,8 @@ public:
     b2Body* _ragdollLimbBody6 = nullptr;
     bool _canSwitchToRagdoll = true;
     bool _inBallMode = false;
+    // A melee swing runs.
+    bool _meleeAttackRunning = false;
 
     // Contact dispatch's flags (kept as they are until the hit handling takes them over).
     // Pixels below the torso's centre that still count as the ground under the feet.

@@ -93,6 +93,7 @@ struct DebugVariablesValues {
     bool forceLevelObjects = false;
     bool addPlayerExtras = false;
     bool bossDebugOption = false;
+    bool bossLessonSuppressed = false; // the kiosk skips the boss-zombie lesson
     bool droidLevelsAutoCaught = false;
     bool droidPopupTrackingOff = false;
     bool catchingMissionsEnabled = false;
@@ -126,6 +127,15 @@ struct DebugVariablesValues {
     bool winterEvent = true;
     // The cage ship's door starts shut instead of moved aside.
     bool shipDoorStartsClosed = false;
+    // The player: steering by a held touch instead of the buttons, and the shoot button firing while it is on.
+    bool touchSteering = false;
+    bool shootButtonWithTouchSteering = false;
+    // A weapon that aims by itself (the net gun) takes the closest zombie's angle; with auto-fire it also fires.
+    bool autoAim = true;
+    bool autoFireWhileAutoAiming = false;
+    // Charging weapons fill their charge while held; off, every shot is a half charge.
+    bool weaponCharging = true;
+    bool crosshairHidden = false;
 };
 
 // The process-wide record of tuning switches, an engine node so that the recording mode can run its time-out.

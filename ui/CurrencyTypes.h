@@ -1,8 +1,4 @@
 #pragma once
 
-// What a price is paid in; none when only machine parts are short.
-enum CurrencyTypes : int {
-    CurrencyTypeNone = -1,
-    CurrencyTypeCash = 0,
-    CurrencyTypePremium = 1,
-};
+// One enum for the tables and the interface.
+#include "content/CurrencyTypes.h"

@@ -5,7 +5,6 @@
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
 #include "app/GameState.h"
-#include "app/HardwareDetection.h"
 #include "app/ResetRegistry.h"
 #include "app/SoundPlayer.h"
 #include "content/DroidInfo.h"
@@ -23,6 +22,7 @@
 #include "state/GameDataForDroids.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "ui/CurrencyIndicator.h"
+#include "ui/PopupController.h"
 #include "ui/GNButtonData.h"
 #include "worldmap/Droid.h"
 #include "worldmap/LockedWorldItem.h"
@@ -277,13 +277,7 @@ void WorldMap::startEntryTutorial() {
 }
 
 void WorldMap::versionCheck() {
-    auto popup = VersionConflictPopup::create(this);
-    if (!popup) return;
-    const engine::Size window = HardwareDetection::realWinSize();
-    popup->setPosition(window.width / 2, window.height / 2);
-    addChild(popup.get(), 5001);
-    if (AnalyticsTracker::instance().getVersionConflict())
-        engine::Director::shared().eventDispatcher().setInputEnabled(false);
+    VersionConflictPopup::showOver(this, this);
 }
 
 void WorldMap::versionOk() {
@@ -308,5 +302,8 @@ WorldMap::~WorldMap() {
     _droids.clear();
     engine::Director::shared().eventDispatcher().setInputEnabled(true);
     _listeners.clear();
+    // The listeners the map attached to its open popups call into the map: they go with it.
+    for (HeldPopup slot : {HeldPopup::Droid, HeldPopup::FreeZombies, HeldPopup::Boss})
+        if (PopupController* popup = heldPopup(slot)) popup->clearHostEventListeners();
     IronSourceHelper::sharedHelper()->destroyIronSourceBanner();
 }

@@ -24,6 +24,7 @@ class GameplayProgressBar;
 class GNButtonData;
 class LockedWorldItem;
 class MachinePartsIndicator;
+class PopupController;
 class RankProgressButton;
 class TutorialLayer;
 class WorldMapSearchProgress;
@@ -119,6 +120,11 @@ public:
     void touchCancelled(engine::Touch*, engine::Event*) {}
     void onKeyReleased(engine::KeyCode, engine::Event*) {}
 
+    // --- popups the map holds while they are open (the routing keeps them here) ---
+    enum class HeldPopup { WatchVideo, NotEnoughResources, Droid, FreeZombies, Boss };
+    void holdPopup(HeldPopup slot, std::shared_ptr<PopupController> popup) { _popups[int(slot)] = std::move(popup); }
+    PopupController* heldPopup(HeldPopup slot) const { return _popups[int(slot)].get(); }
+
     // --- nodes, for owners and tests ---
     engine::Node* mapRoot() const { return _mapRoot.get(); }
     engine::Node* mapContainer() const { return _mapContainer.get(); }
@@ -176,6 +182,7 @@ private:
     std::vector<std::shared_ptr<LockedWorldItem>> _lockBadges;
     std::vector<std::shared_ptr<Droid>> _droids;
     std::vector<std::shared_ptr<WorldMapSearchProgress>> _searchBars;
+    std::array<std::shared_ptr<PopupController>, 5> _popups; // by HeldPopup
     std::shared_ptr<engine::Node> _dimLayer;
     std::shared_ptr<CurrencyIndicator> _currencyCounters;
     std::shared_ptr<MachinePartsIndicator> _partCounters;

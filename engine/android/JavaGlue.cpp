@@ -11,6 +11,7 @@
 #include "engine/net/Http.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Texture.h"
 
 #include <cstdio>
 #include <string>
@@ -52,6 +53,13 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 
 JNIEXPORT void JNICALL ENGINE_GLUE(nativeStart)(JNIEnv* env, jclass) {
     engine::android::appInit(env);
+}
+
+// The pixel size of an image that may not ship: a lenient lookup of it stands in at that size.
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeDescribeImage)(JNIEnv* env, jclass, jstring name, jint width, jint height) {
+    if (!name || width <= 0 || height <= 0) return;
+    engine::TextureCache::shared().describe(toString(env, name),
+                                            engine::Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
 // The platform's folders: the packaged assets and the app's own files.

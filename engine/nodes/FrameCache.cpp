@@ -260,8 +260,7 @@ Frame* FrameCache::frame(const std::string& name) {
     if (first) Log::write(LogPriority::Warn, "engine", "sprite frame \"" + name + "\" not found; using a placeholder");
     // An image whose size was described stands in at that size, so that layouts built from it look right.
     Size size(kPlaceholderSize, kPlaceholderSize);
-    if (Texture* described = TextureCache::shared().find(name))
-        if (!described->loaded()) size = described->pixelSize();
+    TextureCache::shared().describedSize(name, size);
     Frame* placeholder = Frame::create(name, nullptr, Rect(0, 0, size.width, size.height));
     placeholder->_placeholder = true;
     placeholder->retain();

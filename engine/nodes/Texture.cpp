@@ -111,6 +111,21 @@ Texture* TextureCache::loadOrDescribe(const std::string& file, const Size& pixel
     return texture;
 }
 
+void TextureCache::describe(const std::string& file, const Size& pixelSize) {
+    _described[file] = pixelSize;
+}
+
+bool TextureCache::describedSize(const std::string& file, Size& size) const {
+    if (const Texture* texture = find(file); texture && !texture->loaded()) {
+        size = texture->pixelSize();
+        return true;
+    }
+    auto it = _described.find(file);
+    if (it == _described.end()) return false;
+    size = it->second;
+    return true;
+}
+
 int TextureCache::purgeUnused() {
     int purged = 0;
     for (auto it = _textures.begin(); it != _textures.end();) {
@@ -135,6 +150,7 @@ void TextureCache::remove(const std::string& file) {
 void TextureCache::clear() {
     auto textures = std::move(_textures);
     _textures.clear();
+    _described.clear();
     for (auto& entry : textures)
         entry.second->release();
 }

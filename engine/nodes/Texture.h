@@ -39,12 +39,17 @@ public:
     Texture* load(const std::string& file);
     // The cached texture, or a new one without an image file, of the given size (atlases whose image is absent).
     Texture* loadOrDescribe(const std::string& file, const Size& pixelSize);
+    // Remembers the pixel size of an image that may not ship, for as long as the cache lives (purges keep it):
+    // a lenient lookup of the missing image then stands in at that size.
+    void describe(const std::string& file, const Size& pixelSize);
+    // The size of a described image or of a cached texture without an image file; false when neither.
+    bool describedSize(const std::string& file, Size& size) const;
     Texture* find(const std::string& file) const;
     // Drops the textures nobody else holds (the director's purge); returns how many went.
     int purgeUnused();
     void remove(const std::string& file);
     std::size_t size() const { return _textures.size(); }
-    // Releases every texture (test reset).
+    // Releases every texture and forgets every description (test reset).
     void clear();
 
     TextureCache();
@@ -54,6 +59,7 @@ public:
 
 private:
     std::map<std::string, Texture*> _textures;
+    std::map<std::string, Size> _described;
 };
 
 } // namespace engine

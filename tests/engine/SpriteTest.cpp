@@ -248,6 +248,21 @@ TEST_F(SpriteTest, PurgeKeepsWhatSpritesOnScreenUse) {
     EXPECT_TRUE(FrameCache::shared().has("zombie_arm.png"));
 }
 
+// A described image that does not ship stands in at its size, also after a purge; strict mode still refuses it.
+TEST_F(SpriteTest, DescribedMissingImagesStandInAtTheirSize) {
+    TextureCache::shared().describe("strip_piece.jpg", Size(1024, 768));
+    Director::shared().purgeCaches();
+    Sprite* piece = Sprite::createWithFile("strip_piece.jpg");
+    ASSERT_NE(piece, nullptr);
+    EXPECT_TRUE(piece->isPlaceholder());
+    EXPECT_EQ(piece->contentSize(), Size(1024, 768));
+    EXPECT_EQ(Sprite::createWithFile("undescribed.jpg")->contentSize(),
+              Size(FrameCache::kPlaceholderSize, FrameCache::kPlaceholderSize));
+    TextureCache::shared().describe("other_piece.jpg", Size(256, 768));
+    FrameCache::shared().setStrict(true);
+    EXPECT_EQ(Sprite::createWithFile("other_piece.jpg"), nullptr);
+}
+
 TEST_F(SpriteTest, FrameAnimationsStepThroughTheirFramesAndKeepTheLast) {
     for (const char* name : {"walk_0.png", "walk_1.png", "walk_2.png", "stand.png"})
         FrameCache::shared().registerFrame(name, Size(10, 10));

@@ -1,4 +1,5 @@
 #include "engine/debugdraw/PngFile.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FreshTest.h"
 #include "tests/support/Jvm.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -297,6 +299,10 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 set elapsedRealTime -5", "elapsedRealTime takes a whole number of milliseconds from 0, or nothing for the "
                                       "real clock"},
         {"10 background now", "background takes no arguments"},
+        {"10 away", "away takes SECONDS"},
+        {"10 away -1", "the time away is a whole number of seconds from 0 to 31622400"},
+        {"10 away 31622401", "the time away is a whole number of seconds from 0 to 31622400"},
+        {"10 away 2h", "the time away is a whole number of seconds from 0 to 31622400"},
         {"10 quit 1", "quit takes no arguments"},
         {"10 jump", "unknown command jump"},
         {"10 scene 0", "the scene is a whole number from 1 to 5"},
@@ -348,8 +354,10 @@ TEST_F(LauncherScript, ReadsCheckedStepsInFrameOrder) {
 // The launcher as a user runs it: bad input ends it with one line and status 2 before the library starts.
 TEST(Launcher, RefusesBadInputBeforeAnythingStarts) {
     SKIP_IN_SANITIZER_BUILDS();
-    TempFolder folder;
+    TempFolder folder, listed;
     std::string script = folder.write("session.txt", "60 tap 640 360\n120 background\n130 set\n360 quit\n");
+    std::string listedScript = listed.write("session.txt", "360 quit\n");
+    std::string sizes = listed.write("image-sizes.txt", "# sizes\nworld_map_swamp.jpg 1024 768\nworld_map_beach.jpg 0 768\n");
     struct Case {
         std::vector<std::string> properties;
         std::vector<std::string> args;
@@ -369,6 +377,11 @@ TEST(Launcher, RefusesBadInputBeforeAnythingStarts) {
          {"--lib", kLibrary, "--assets", kAssets},
          false,
          "launcher: -Dgame.dialogAnswer=yes: dialogAnswer takes a whole number"},
+        {{},
+         {"--lib", kLibrary, "--assets", kAssets, "--script", listedScript},
+         false,
+         "launcher: image sizes " + sizes +
+             " line 3 \"world_map_beach.jpg 0 768\": takes NAME WIDTH HEIGHT in whole pixels from 1 to 8192"},
         {{}, {"--lib", kLibrary}, true, "launcher: --assets assets: no such folder"},
         {{}, {"--lib", script, "--assets", kAssets}, false, "launcher: --lib " + script + ": not a shared library"},
     };
@@ -449,6 +462,29 @@ TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
     }
     EXPECT_GT(text, 50) << "grey text below the badge";
     EXPECT_EQ(loader.pixel(100, 100), engine::Rgb{});
+}
+
+// The list beside the session's script sizes the images this checkout does not ship: the world map's strip then
+// shows its pieces at their packaged size. At 1280 x 720 and 320 dpi the map scale is (720 / 768 + 1) / 2 and the
+// swamp's piece hangs from the window's top, centred; a quarter along its diagonal lies on its placeholder's cross.
+TEST(Launcher, DescribesTheStripsImagesFromTheListBesideItsScript) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string pictures = folder.path() + "/pictures";
+    std::ifstream list(std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/image-sizes.txt");
+    folder.write("image-sizes.txt", std::string(std::istreambuf_iterator<char>(list), {}));
+    const std::string script = folder.write("session.txt", "200 scene 4\n400 picture map\n401 quit\n");
+    ChildProcess child;
+    ASSERT_TRUE(child.run(launcherCommand(
+        folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--pictures", pictures})));
+    ASSERT_EQ(child.status, 0) << child.err;
+    ASSERT_NE(child.out.find("scene WorldMap"), std::string::npos) << child.out;
+    engine::Image map;
+    ASSERT_TRUE(engine::readPng(pictures + "/map.png", map));
+    const float s = (720.0f / 768 + 1) / 2;
+    const float originX = (1280 - 1024 * s) / 2;
+    EXPECT_TRUE(litNear(map, int(originX + 256 * s), int(720 - 192 * s)));
+    EXPECT_TRUE(litNear(map, int(originX + 768 * s), int(720 - 576 * s)));
 }
 
 } // namespace

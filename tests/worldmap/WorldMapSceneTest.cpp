@@ -3,7 +3,10 @@
 #include "engine/debugdraw/PngFile.h"
 #include "engine/director/GlView.h"
 #include "engine/nodes/Texture.h"
+#include "engine/events/EventDispatcher.h"
 #include "frontend/TutorialLayer.h"
+#include "services/AnalyticsTracker.h"
+#include "ui/PopupController.h"
 #include "tests/support/Pictures.h"
 #include "tests/worldmap/WorldMapFixture.h"
 #include "worldmap/Droid.h"
@@ -212,6 +215,33 @@ TEST_F(WorldMapSceneTest, AfterAnAbsenceDroidsAreFoundAsTheClocksSay) {
     EXPECT_TRUE(map->droids()[1]->isShowingFound());
     EXPECT_FALSE(map->droids()[2]->isLanded());
     EXPECT_EQ(GameState::sharedState()->currentDroidForWorld[0], 2);
+}
+
+// A forced update puts the popup on top and leaves input on; when the map goes, the listeners it attached to the
+// popups it holds go with it.
+TEST_F(WorldMapSceneTest, AForcedUpdateLeavesInputOnAndHeldPopupsLoseTheMapsListeners) {
+    veteran();
+    AnalyticsTracker::instance().setVersionConflict(true);
+    auto map = openMap();
+    harness.stepSeconds(1.1f);
+    int popups = 0;
+    for (engine::Node* child : map->children()) popups += child->typeName() == "VersionConflictPopup";
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(engine::Director::shared().eventDispatcher().inputEnabled());
+
+    auto& events = engine::Director::shared().eventDispatcher();
+    std::vector<std::shared_ptr<PopupController>> held;
+    for (auto slot : {WorldMap::HeldPopup::Droid, WorldMap::HeldPopup::FreeZombies, WorldMap::HeldPopup::Boss}) {
+        held.push_back(PopupController::create());
+        held.back()->addHostEventListener(GNUtils::addCustomEventListenerCallWithVoid("MAP_HELD_POPUP", [] {}));
+        map->holdPopup(slot, held.back());
+    }
+    EXPECT_EQ(events.customListenerCount("MAP_HELD_POPUP"), 3u);
+    engine::Director::shared().replaceRunningScene(engine::Scene::create());
+    map.reset();
+    frames(2);
+    EXPECT_EQ(events.customListenerCount("MAP_HELD_POPUP"), 0u);
+    for (const auto& popup : held) EXPECT_TRUE(popup->hostEventListeners().empty());
 }
 
 // Pictures of the map for a person: build/pictures/world_map_*.png.

@@ -16,6 +16,8 @@ public final class EngineGlue {
 
     /** Runs the game's start hook once. */
     public static native void nativeStart();
+    /** The pixel size of a packaged image that may be missing here: the library stands it in at that size. */
+    public static native void nativeDescribeImage(String name, int width, int height);
     /** Where the packaged assets lie and where the game may write its files. */
     public static native void nativeSetFolders(String assets, String writable);
     /** Reads the HTTP services' base addresses from a property list (service name to address). */
@@ -27,6 +29,8 @@ public final class EngineGlue {
     public static native void nativeTouch(int phase, int id, float x, float y);
     public static native void nativeEnterBackground();
     public static native void nativeEnterForeground();
+    /** Moves the game's wall clock on by the seconds, as time passing while the app is away would. */
+    public static native void nativeMoveWallClock(long seconds);
     /** The running scene as text. */
     public static native String nativeSceneDump();
     /** Asks the game for scene ID (1 main menu ... 5 settings) through its loader, as a menu button would. */

@@ -23,6 +23,7 @@ import java.util.List;
  *
  * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--assets DIR]
  * [--services FILE] [--pictures DIR]. Script lines: see Script. The script's last frame (or --frames) ends the run.
+ * The sizes of images the checkout does not ship come from the list beside the script (ImageSizes).
  * A bad option, setting, library or script line ends the launcher before anything starts, with one line naming it
  * and status 2.
  */
@@ -33,10 +34,12 @@ public final class Launcher {
         writeWholeLines();
         LaunchOptions options;
         List<Script.Step> steps;
+        List<ImageSizes.Size> imageSizes;
         try {
             options = LaunchOptions.parse(args);
             checkSettings();
             steps = options.script == null ? new ArrayList<>() : Script.read(options.script);
+            imageSizes = ImageSizes.besideScript(options.script);
         } catch (UsageError e) {
             refuse(e.getMessage());
             return;
@@ -47,6 +50,7 @@ public final class Launcher {
         try {
             EngineGlue.load(options.lib.toAbsolutePath().toString());
             EngineGlue.nativeStart();
+            for (ImageSizes.Size size : imageSizes) EngineGlue.nativeDescribeImage(size.name, size.width, size.height);
         } catch (UnsatisfiedLinkError e) {
             refuse("--lib " + options.lib + ": not the game library (" + e.getMessage() + ")");
             return;
@@ -140,6 +144,13 @@ public final class Launcher {
                 break;
             case BACKGROUND: EngineGlue.nativeEnterBackground(); break;
             case FOREGROUND: EngineGlue.nativeEnterForeground(); break;
+            case AWAY:
+                // Both clocks move on together, as they do on a device left alone; the trusted time follows.
+                EngineGlue.nativeEnterBackground();
+                EngineGlue.nativeMoveWallClock(step.seconds);
+                activity.moveElapsedRealTime(step.seconds * 1000L);
+                EngineGlue.nativeEnterForeground();
+                break;
             case SET: activity.setSetting(step.name, step.value); break;
             case SCENE: EngineGlue.nativeChangeScene(step.scene); break;
             case PICTURE: pictureNames.add(step.name); break;
