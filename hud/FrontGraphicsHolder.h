@@ -175,6 +175,7 @@ public:
     void coinCollecDelayFinished() { _coinCollectIndicator.reset(); }
     // Icons that earned a challenge point and fly to the HUD's challenge bar; the controls take them from the list.
     void addChallengeIndicatorForHud(const std::shared_ptr<ChallengeIndicator>& icon);
+    std::vector<std::shared_ptr<ChallengeIndicator>>& hudChallengeIndicators() { return _hudChallengeIndicators; }
 
     std::string typeName() const override { return "FrontGraphicsHolder"; }
 
