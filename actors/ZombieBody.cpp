@@ -32,7 +32,3 @@ bool Zombie::init() {
     _zombieTickEnabled = true;
     return true;
 }
-
-void Zombie::changeDefaultFace(FaceTypes face) {
-    if (_head) _head->changeDefaultFace(face);
-}
