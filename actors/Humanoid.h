@@ -212,6 +212,8 @@ public:
     // A melee swing runs.
     bool _meleeAttackRunning = false;
     bool _inBallMode = false;
+    // A melee swing runs.
+    bool _meleeAttackRunning = false;
 
     // Contact dispatch's flags (kept as they are until the hit handling takes them over).
     // Pixels below the torso's centre that still count as the ground under the feet.
