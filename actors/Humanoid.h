@@ -209,8 +209,6 @@ public:
     b2Body* _ragdollLimbBody4 = nullptr;
     b2Body* _ragdollLimbBody6 = nullptr;
     bool _canSwitchToRagdoll = true;
-    // A melee swing runs.
-    bool _meleeAttackRunning = false;
     bool _inBallMode = false;
     // A melee swing runs.
     bool _meleeAttackRunning = false;

@@ -78,6 +78,8 @@ public:
     void update(float dt) override;
     // The state machine: one behaviour step a frame (`dt` seconds).
     void zombieTick(float dt);
+    // No walking this frame.
+    void standStill();
     // Builds the body, the head and the per-template members (the body builder's).
     bool init() override;
     void actorDied() override;
@@ -314,6 +316,8 @@ public:
     bool _closestTrapFound = false;
     // Going to a hiding place or hiding.
     bool _hidingMode = false;
+    // It has reached its hiding hole and sinks into the ground.
+    bool _sinkingIntoGround = false;
     // The state machine's panic run and its chosen reaction; finding a hiding place ends both.
     bool _panicRunning = false;
     bool _panicReactionChosen = false;

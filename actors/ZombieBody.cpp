@@ -29,6 +29,9 @@ bool Zombie::init() {
             setupChildActorBodyPartWithOwner(self, ActorBodyPart::KindTorso, _torsoBody, _body, _upperBodyContainer);
         }
     }
+    updateWalkAnimationForWalking(true);
+    resetZombieEvadeJumpDelay();
+    updateChallengeIconForEquipment();
     _zombieTickEnabled = true;
     return true;
 }

@@ -161,10 +161,10 @@ bool Zombie::hideInSpawnPoint() {
     const float x = position().x;
     for (const auto& hole : _hidingSpawnPoints) {
         if (!hole || hole->_isTaken || hole->_isClosed) continue;
-        if (std::fabs(hole->position().x - x) < kHidingHoleMinDistancePx) continue;
+        if (std::fabs(hole->_position.x - x) < kHidingHoleMinDistancePx) continue;
         hole->_isTaken = true;
         _spawnPoint = hole;
-        setHidingTarget(hole->position(), MovingTargetSpawnPoint);
+        setHidingTarget(hole->_position, MovingTargetSpawnPoint);
         return true;
     }
     return false;

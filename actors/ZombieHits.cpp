@@ -313,7 +313,7 @@ void Zombie::animateEatingByBottomFish(const engine::Vec2& fishPosition,
 
 void Zombie::spawnFromGroundAtSpawnPoint(const std::shared_ptr<SpawnPoint>& spawnPoint) {
     _hideGraceSeconds = _riseHideGraceSeconds;
-    if (spawnPoint) _spawnPosition = spawnPoint->position();
+    if (spawnPoint) _spawnPosition = spawnPoint->_position;
     if (_animalMount) {
         _animalMount->spawningFromGroundWithZombiePosition(position());
         _animalMount->updateDirectionInstantly(_facingRight);
