@@ -29,6 +29,9 @@ bool Zombie::init() {
             setupChildActorBodyPartWithOwner(self, ActorBodyPart::KindTorso, _torsoBody, _body, _upperBodyContainer);
         }
     }
+    // Fast enough for a panic run (m/s).
+    _maxSpeed = 6;
+    _maxSpeedFactor = 1;
     updateWalkAnimationForWalking(true);
     resetZombieEvadeJumpDelay();
     updateChallengeIconForEquipment();
