@@ -7,7 +7,8 @@
 
 namespace {
 
-// Walking and panic running speeds (m/s) and how close a target counts as reached (px).
+// Walking and panic running speeds of a zombie whose body gave none (m/s), and how close a target counts as
+// reached (px).
 constexpr float kWalkSpeed = 2.0f;
 constexpr float kRunSpeed = 5.0f;
 constexpr float kTargetReachPx = 20;
@@ -45,6 +46,8 @@ void Zombie::zombieTick(float dt) {
         if (_armIK2) _armIK2->setTargetPoint(engine::Vec2(_arm2AttackTargetX, _arm2AttackTargetY));
     }
 
+    // The movement code sets the speed limit's factor by mode; walking and running take it whole.
+    updateMaxSpeed(1);
     _isMoving = false;
     if (_idling || _eatingBait) {
         _idleFrames -= ratio;
@@ -57,7 +60,9 @@ void Zombie::zombieTick(float dt) {
         _isMoving = true;
         const bool right = dx > 0;
         updateMovingDirectionToRight(right);
-        const float speed = (_fearState == kFearPanicking ? kRunSpeed : kWalkSpeed) * (right ? 1.0f : -1.0f);
+        const float run = _runSpeed > 0 ? _runSpeed : kRunSpeed;
+        const float walk = _walkSpeed > 0 ? _walkSpeed : kWalkSpeed;
+        const float speed = (_fearState == kFearPanicking ? run : walk) * (right ? 1.0f : -1.0f);
         if (_body) setSpeed(b2Vec2(speed, _body->GetLinearVelocity().y));
         updateMovementSpeed(speed);
         return;

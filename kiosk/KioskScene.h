@@ -164,6 +164,24 @@ public:
     // A machine's place in the background node's space; unknown ids take machine 1's.
     static engine::Vec2 machinePosition(MachineIds id);
 
+    // --- building, upgrading and boosting machines ---------------------------------------------------------------
+    static int machineBuildButtonIdWithMachineId(MachineIds id);
+    static int machineUpgradeButtonIdWithMachineId(MachineIds id);
+    void updateBuildButtonWithMachineId(MachineIds id);
+    void registerMachineUpgradeButtonWithMachine(const std::shared_ptr<ZombieMachine>& machine);
+    // A purchase: the interface goes, the world glides to the machine's row, then the machine is built there.
+    void machineBought(MachineIds id);
+    void buildMachine(MachineIds id);
+    void machineBuildConversationClosed();
+    void machineProductUpgraded(MachineIds id);
+    void machineBoosted(MachineIds id);
+    static void playBuildSound();
+    static void playBoostSound();
+    // Tops the cash up to the jetpack's price for its lesson.
+    void checkIfPlayerHasEnoughCashForJetpack();
+    std::shared_ptr<GNButtonData> buttonWithId(int id) const;
+    bool buildPending() const { return _buildPending; }
+
     // --- pipes and products (background node space) -----------------------------------------------------------
     void createPipeFromPosition(const engine::Vec2& from, const engine::Vec2& to);
     void createPipeTurnToPosition(const engine::Vec2& position, float rotation);
@@ -241,7 +259,8 @@ public:
     void openBundleSale() {}
     void showMinigamePopupIfAvailable() {}
     void scrollToBossZombieMachine() {}
-    void checkIfPlayerHasEnoughCashForJetpack() {}
+    // The build conversation comes with the lessons; until then none shows.
+    bool showMachineBuildConversationForMachine(MachineIds) { return false; }
     void showJetpackTutorial() {}
     void showFreeCatchingTutorial() {}
     void showMachineUpgradeIntro() {}
@@ -335,6 +354,9 @@ private:
     void createCounters();
     void runEntryBranch();
     void hideLessonInterface();
+    void showLessonInterface();
+    void createBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine);
+    void buildButtonPressed(MachineIds id);
     void slideInterface(float m);
     void missionPressedAt(int index);
     void scrollWorldTo(float y);
@@ -415,7 +437,8 @@ private:
     std::shared_ptr<TextContainer> _droidTimeLabel, _introTitle;
     std::shared_ptr<engine::ProgressFill> _droidProgressTimer;
     bool _droidZombiesFoundShown = false;
-    bool _missionArrowShown = false, _fingerFollowsTarget = false;
+    bool _missionArrowShown = false, _fingerFollowsTarget = false, _buildPending = false;
+    std::shared_ptr<engine::Node> _fingerTarget;
 
     // --- touch gates ---
     bool _bgTouchEnabled = false, _uiTouchEnabled = false;

@@ -12,6 +12,7 @@
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
 #include "kiosk/ProductInTube.h"
+#include "frontend/TutorialLayer.h"
 #include "kiosk/LevelUpMissions.h"
 #include "kiosk/ZombieMachine.h"
 #include "content/MachineInfo.h"
@@ -50,7 +51,14 @@ void KioskScene::update(float) {
 
     if (GameState::sharedState()->matchesFrameNumber(10)) updateDroidProgressBar();
     if (_missionArrowShown) moveTutorialArrowToMissions();
-    if (_fingerFollowsTarget && _popupOpen) _fingerFollowsTarget = false;
+    if (_fingerFollowsTarget && _tutorialLayer) {
+        if (_popupOpen) {
+            _fingerFollowsTarget = false;
+            _tutorialLayer->hideUiFinger();
+        } else if (_fingerTarget) {
+            _tutorialLayer->moveUiFingerToPosition(_fingerTarget->toWorld(engine::Vec2(0, 20)));
+        }
+    }
     updateBoostHint();
     updateButtonPressLooks();
     updateScrollBarFromWorld();
@@ -95,21 +103,34 @@ void KioskScene::update(float) {
 
 // The finger on machine 1 while its first batch has more than 15 seconds to go.
 void KioskScene::updateBoostHint() {
+    auto finger = [this](bool show) {
+        if (show == _boostHintShown) return;
+        _boostHintShown = show;
+        if (!_tutorialLayer) return;
+        if (show)
+            _tutorialLayer->showUiFingerAtPosition(engine::Vec2(0, 0));
+        else
+            _tutorialLayer->hideUiFinger();
+    };
     if (!_boostHintEnabled || _popupOpen) {
-        _boostHintShown = false;
+        finger(false);
         return;
     }
-    if (!GameState::sharedState()->matchesFrameNumber(10)) return;
     auto machine = machineWithId(MachineIds(1));
-    const auto& record = machine ? machine->machineData() : nullptr;
-    bool show = false;
-    if (record && record->isRunning) {
-        const double seconds = MachineInfo::infoWithMachineId(MachineIds(1), record->productLevel, record->speedLevel)
-                                   ->productionSeconds;
-        const double elapsed = std::clamp(TimerController::currentTimeStamp() - record->productionStartTime, 0.0, seconds);
-        show = elapsed >= 1 && int(seconds - elapsed) > 15;
+    if (GameState::sharedState()->matchesFrameNumber(10)) {
+        const auto& record = machine ? machine->machineData() : nullptr;
+        bool show = false;
+        if (record && record->isRunning) {
+            const double seconds =
+                MachineInfo::infoWithMachineId(MachineIds(1), record->productLevel, record->speedLevel)->productionSeconds;
+            const double elapsed =
+                std::clamp(TimerController::currentTimeStamp() - record->productionStartTime, 0.0, seconds);
+            show = elapsed >= 1 && int(seconds - elapsed) > 15;
+        }
+        finger(show);
     }
-    _boostHintShown = show;
+    if (_boostHintShown && machine && _tutorialLayer)
+        _tutorialLayer->moveUiFingerToPosition(machine->toWorld(engine::Vec2(0, 50)));
 }
 
 float KioskScene::snapRatioWithPosY(float y) const {

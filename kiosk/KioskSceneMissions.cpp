@@ -52,14 +52,6 @@ bool stillOpen(const MissionData& mission) {
     return !mission._isCompleted && mission._currentScore < mission._targetCount;
 }
 
-int buildButtonId(MachineIds id) {
-    return int(id) <= 38 ? 15 + int(id) : 54;
-}
-
-int upgradeButtonId(MachineIds id) {
-    return int(id) <= 38 ? 57 + int(id) : 96;
-}
-
 } // namespace
 
 std::shared_ptr<GNButtonData> KioskScene::createButtonDataForMission(bool listSize,
@@ -169,11 +161,6 @@ void KioskScene::updateMissionGhostValues() {
 
 void KioskScene::updateMachineHelperIcons() {
     for (const auto& machine : _machines) machine->updateMachineHelper(MachineHelperTypeNone);
-    auto buttonWithId = [this](int id) -> std::shared_ptr<GNButtonData> {
-        for (const auto& button : _buttons)
-            if (button->buttonId == id) return button;
-        return nullptr;
-    };
     for (const auto& mission : LevelProgressionInfo::sharedInfo()->currentMissionArray()) {
         if (!mission) continue;
         const bool open = stillOpen(*mission);
@@ -189,7 +176,8 @@ void KioskScene::updateMachineHelperIcons() {
         case MissionTypeUpgradeMachine:
         case MissionTypeBuyMachine: {
             const bool upgrade = mission->_missionType == MissionTypeUpgradeMachine;
-            auto button = buttonWithId(upgrade ? upgradeButtonId(mission->_machineId) : buildButtonId(mission->_machineId));
+            auto button = buttonWithId(upgrade ? machineUpgradeButtonIdWithMachineId(mission->_machineId)
+                                              : machineBuildButtonIdWithMachineId(mission->_machineId));
             if (open) {
                 if (machine) machine->updateMachineHelper(upgrade ? MachineHelperTypeUpgrade : MachineHelperTypeNotBought);
                 if (button) button->highlightButton();

@@ -48,7 +48,7 @@ TEST_F(ZombieTest, CreationSettlesRecordAndBody) {
 
 TEST_F(ZombieTest, LaughChanceFollowsFeatureTimidityAndSwitch) {
     auto laugher = [](ZombieSecondSpecialFeatures second) {
-        return ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(11), ZombieSpecialFeatureNone, second,
+        return ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12), ZombieSpecialFeatureNone, second,
                                                                ArmorTypeNone);
     };
     EXPECT_FLOAT_EQ(zombie(100, laugher(ZombieSecondSpecialFeatures(4)))->_laughChance, 1);

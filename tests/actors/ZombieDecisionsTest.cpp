@@ -15,7 +15,7 @@
 class ZombieDecisions : public ZombieTest {
 protected:
     static std::shared_ptr<ZombieInfoForGameplay> withSecondFeature(ZombieSecondSpecialFeatures second) {
-        return ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(11), ZombieSpecialFeatureNone, second,
+        return ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12), ZombieSpecialFeatureNone, second,
                                                                ArmorTypeNone);
     }
     std::shared_ptr<SpawnPoint> hole(float x) {
@@ -41,6 +41,9 @@ TEST_F(ZombieDecisions, HidingAndEscapeTargetsAreKept) {
 
 TEST_F(ZombieDecisions, PatrolLegsAlternateAroundTheSpawnPosition) {
     auto z = zombie(100, withSecondFeature(ZombieSecondSpecialFeaturePatrols));
+    // Its first decision at creation may already have chosen a leg; the legs start over to the right.
+    z->_patrolToLeft = false;
+    z->_movingTargetType = Zombie::MovingTargetWander;
     z->_runAwayWhenPossible = true;
     z->decideWhatToDoNext();
     ASSERT_EQ(z->_movingTargetType, Zombie::MovingTargetPatrolPoint);

@@ -31,7 +31,7 @@ protected:
         return -(g.footCenterY - g.halfWidth - 1);
     }
 
-    static std::shared_ptr<ZombieInfoForGameplay> record(int zombieTemplate = 11) {
+    static std::shared_ptr<ZombieInfoForGameplay> record(int zombieTemplate = 12) {
         return ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(zombieTemplate));
     }
 

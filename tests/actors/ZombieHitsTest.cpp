@@ -248,7 +248,8 @@ TEST_F(ZombieHits, PlutoniumZombieLeavingScoresOnlyWhenCaughtWithoutTesla) {
         auto icon = z->_challengeIndicator;
         z->removeActorInstantly();
         EXPECT_EQ(challenge->currentScore, c.score) << c.struck << c.equipment;
-        EXPECT_TRUE(icon->isRemoved());
+        EXPECT_FALSE(z->_challengeIndicator) << "removed or handed to the HUD";
+        EXPECT_TRUE(icon->isRemoved() || !front->hudChallengeIndicators().empty());
         EXPECT_TRUE(z->_hasDecayed);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/HardwareDetection.h"
 #include "content/LevelProgressionInfo.h"
+#include "content/MachineInfo.h"
 #include "content/MissionData.h"
 #include "frontend/TutorialLayer.h"
 #include "kiosk/LevelUpMissions.h"
@@ -180,6 +181,35 @@ TEST_F(KioskEntryTest, TheKioskLeavesAPictureOfItsInterface) {
     EXPECT_EQ(kiosk->zombieListItems().size(), 3u);
     EXPECT_TRUE(kiosk->zombieListHasEntries());
     EXPECT_GT(kiosk->zombieListNode()->position().y, HardwareDetection::UIMargins()[3]) << "the list stands on screen";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KioskEntryTest, TheBoostFingerPointsAtMachineOneWhileMoreThanFifteenSecondsOfItsFirstBatchAreLeft) {
+    auto seconds = [] {
+        return double(MachineInfo::infoWithMachineId(MachineIds(1), 0, 0)->productionSeconds);
+    };
+    struct Case {
+        double elapsed;
+        bool shown;
+    } cases[] = {{5, true}, {0.5, false}, {seconds() - 15, false}, {seconds() - 16.5, true}};
+    for (const auto& c : cases) {
+        data()->setPlayerLevel(3);
+        data()->updateTutorialAsCompleted("jjdibdsf5");
+        auto record = data()->machineDataWithIdNumber(MachineIds(1));
+        record->isRunning = true;
+        record->productionStartTime = now - c.elapsed;
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(kiosk->boostHintEnabled());
+        harness.stepFrames(10);
+        EXPECT_EQ(kiosk->boostHintShown(), c.shown) << c.elapsed;
+        EXPECT_EQ(kiosk->tutorialLayer()->fingerShown(), c.shown) << c.elapsed;
+        kiosk->setPopupOpen(true);
+        harness.step();
+        EXPECT_FALSE(kiosk->boostHintShown()) << "a popup hides it";
+    }
 }
 
 } // namespace
