@@ -98,6 +98,7 @@ Zombie::~Zombie() {
     removePossibleAwareMark();
     if (_challengeIndicator) _challengeIndicator->hideAndRemoveIcon();
     if (_loopingSound) _loopingSound->stop();
+    if (_secondLoopingSound) _secondLoopingSound->stop();
 }
 
 void Zombie::update(float dt) {
