@@ -17,6 +17,7 @@
 #include "services/FirebaseRCHelper.h"
 #include "state/GameData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -95,9 +96,11 @@ void TapjoyHelper::updateCurrencyWithTapjoy(int64_t amount) {
         GNLOG::LOG("TapjoyHelper: an earned amount of %lld is ignored", static_cast<long long>(amount));
         return;
     }
-    const int32_t granted = amount > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                                           : static_cast<int32_t>(amount);
-    GameData::sharedData()->addPremiumCurrencyWithAmount(granted);
+    // At most what the 32-bit balance can still take.
+    auto game = GameData::sharedData();
+    const int64_t room = int64_t(std::numeric_limits<int32_t>::max()) - std::max(0, game->currentPremiumCurrencyAmount());
+    const int32_t granted = static_cast<int32_t>(std::min(amount, room));
+    game->addPremiumCurrencyWithAmount(granted);
     GNUtils::dispatchCustomEvent("TAPJOY_CURRENCY_UPDATED");
     _alertPending = true;
     _earnedAmount = granted;

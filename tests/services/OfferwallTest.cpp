@@ -175,7 +175,8 @@ TEST_F(OfferwallTest, NothingOrANegativeAmountGrantsNothingAndAHugeOneIsCapped) 
     EXPECT_TRUE(log.contains("TapjoyHelper: an earned amount of -40 is ignored"));
 
     tapjoy->updateCurrencyWithTapjoy(int64_t(1) << 40);
-    EXPECT_EQ(tapjoy->rewardedAmount(), 2147483647);
+    EXPECT_EQ(tapjoy->rewardedAmount(), 2147483647 - premium);
+    EXPECT_EQ(game->currentPremiumCurrencyAmount(), 2147483647);
 }
 
 TEST_F(OfferwallTest, BeforeItConnectsAPressDoesNothingAndTheNoteStaysUnseen) {
