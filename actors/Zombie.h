@@ -329,10 +329,6 @@ public:
     engine::Vec2 _hidingTarget;
 
     // --- further members other pieces of the hunt read --------------------------------------------------------------
-    // A sighting of the nearest enemy counts as none (cleared by custom area 7666).
-    bool _unaware = false;
-    // Its companion flag, set with it for some default-kind zombies.
-    bool _unawareCompanion = false;
     // The player's auto-aim skips the zombie.
     bool _noAim = false;
     // The zombie stays put until the player comes near.
@@ -401,6 +397,7 @@ public:
     float _walkDirectionLimit = 0;
     float _walkSpeed = 0, _runSpeed = 0; // m/s
     float _ragdollFactor = 1.0f;
+    // The unaware flag: while set, a sighting of the nearest enemy counts as none (custom area 7666 clears it).
     bool _holdsThrowable = false;
     bool _canGlide = false;
     int _glidesLeft = 0;
