@@ -78,8 +78,6 @@ public:
     void update(float dt) override;
     // The state machine: one behaviour step a frame (`dt` seconds).
     void zombieTick(float dt);
-    // No walking this frame.
-    void standStill();
     // Builds the body, the head and the per-template members (the body builder's).
     bool init() override;
     void actorDied() override;
@@ -337,8 +335,6 @@ public:
     // The x positions the stuck check remembers; a turn restarts them.
     float _stuckCheckX1 = 0;
     float _stuckCheckX2 = 0;
-    // Set by the state machine: the zombie wants a trap (and looks for the closest every 10th frame).
-    bool _wantsTrap = false;
     // Melee attacks also strike traps in reach.
     bool _smashesTraps = false;
     // The zombie only hides nearby; its arms keep their pose.
@@ -416,6 +412,8 @@ public:
     bool _inMeleeHitReaction = false;
 
 private:
+    // No walking this frame.
+    void standStill();
     // Uniform in [0, 1) from the C generator.
     static float uniformDraw();
     void setHidingTarget(const engine::Vec2& target, int type);
