@@ -31,7 +31,7 @@ void Zombie::zombieTick(float dt) {
     addPossibleSurfBoard();
     addPossibleBalloon();
 
-    const bool seesPlayer = !_unaware && checkVisibilityForNearestEnemy();
+    const bool seesPlayer = !_holdsThrowable && checkVisibilityForNearestEnemy();
     if ((seesPlayer || _heardNoise) && _fearState != kFearPanicking) {
         makeZombiePanicAndRunAway();
         _idling = _eatingBait = false;

@@ -9,6 +9,8 @@
 #include "hud/HealthBar.h"
 #include "levels/LevelHazard.h"
 #include "levels/SpawnPoint.h"
+#include "levels/ZombieEscapePlaceInfo.h"
+#include "weapons/Trap.h"
 #include "weapons/Surfboard.h"
 #include "weapons/ZombieBalloon.h"
 
@@ -303,4 +305,17 @@ TEST_F(ZombieHits, BottomFishTakesTheZombieToItsLayer) {
     EXPECT_TRUE(z->_beingEatenByBottomFish);
     EXPECT_EQ(z->_bottomFishPosition, engine::Vec2(40, -30));
     EXPECT_EQ(z->_bottomFishStartPosition, z->position());
+}
+
+TEST_F(ZombieHits, GameEndForgetsTheLevelAndItsTimers) {
+    auto z = zombie(0);
+    z->_trapsInLevel = {Trap::create()};
+    z->_escapePlaces = {ZombieEscapePlaceInfo::createWithType(1, engine::Vec2(0, 0))};
+    giveIndicator(*z);
+    auto icon = z->_challengeIndicator;
+    z->after("later", 1, [](float) {});
+    z->gameEnded();
+    EXPECT_TRUE(z->_trapsInLevel.empty() && z->_escapePlaces.empty());
+    EXPECT_FALSE(z->hasTimer("later"));
+    EXPECT_TRUE(icon->isRemoved());
 }
