@@ -2,6 +2,7 @@
 // Arguments are converted on the Java thread; the listeners are called on the game thread and stay registered.
 #include "engine/base/GameThread.h"
 #include "platform/CallbackRegistry.h"
+#include "platform/ListenerAnswers.h"
 #include "platform/FacebookWrapper.h"
 #include "platform/GNLOG.h"
 #include "platform/JNI.h"
@@ -13,11 +14,9 @@
 namespace {
 
 using JNI::checkNativeException;
+using JNI::logListenerEntry;
+using JNI::postToListener;
 using ScoreList = std::vector<std::shared_ptr<gn::FacebookScoreData>>;
-
-void logEntry(const char* entry, jlong listener) {
-    GNLOG::LOG("Enter %s (%lld)", entry, static_cast<long long>(listener));
-}
 
 // A field the object's class lacks is left at its default.
 jfieldID field(JNIEnv* env, jclass cls, const char* name, const char* signature) {
@@ -84,7 +83,7 @@ extern "C" {
 JNIEXPORT void JNICALL GN_NATIVE(fbLoginCallback)(JNIEnv* env, jobject, jboolean success, jobject user,
                                                   jlong listener) {
     const char* entry = GN_NATIVE_NAME(fbLoginCallback);
-    logEntry(entry, listener);
+    logListenerEntry(entry, listener);
     const bool ok = success == JNI_TRUE;
     gn::UserInfo info = ok ? readUser(env, user) : gn::UserInfo();
     if (listener != 0) {
@@ -101,42 +100,26 @@ JNIEXPORT void JNICALL GN_NATIVE(fbLoginCallback)(JNIEnv* env, jobject, jboolean
 
 JNIEXPORT void JNICALL GN_NATIVE(fbBestScoreCallback)(JNIEnv* env, jobject, jlong score, jlong listener) {
     const char* entry = GN_NATIVE_NAME(fbBestScoreCallback);
-    logEntry(entry, listener);
+    logListenerEntry(entry, listener);
     checkNativeException(env, "JNI Exception detected in %s", entry);
-    if (listener != 0) {
-        const int64_t best = score;
-        engine::GameThread::post([listener, best] {
-            if (auto callback = JNI::CallbackRegistry::find<void(int64_t)>(listener, "fbBestScoreCallback"))
-                (*callback)(best);
-        });
-    }
+    postToListener<void(int64_t)>(listener, "fbBestScoreCallback", static_cast<int64_t>(score));
     checkNativeException(env, "JNI Exception detected in %s", entry);
 }
 
 JNIEXPORT void JNICALL GN_NATIVE(fbScoreFetchCallback)(JNIEnv* env, jobject, jboolean success, jobjectArray scores,
                                                        jlong listener) {
     const char* entry = GN_NATIVE_NAME(fbScoreFetchCallback);
-    logEntry(entry, listener);
+    logListenerEntry(entry, listener);
     const bool ok = success == JNI_TRUE;
     ScoreList list = ok ? readScores(env, scores) : ScoreList();
-    if (listener != 0) {
-        engine::GameThread::post([listener, ok, list] {
-            using Listener = void(bool, ScoreList);
-            if (auto callback = JNI::CallbackRegistry::find<Listener>(listener, "fbScoreFetchCallback"))
-                (*callback)(ok, list);
-        });
-    }
+    postToListener<void(bool, ScoreList)>(listener, "fbScoreFetchCallback", ok, list);
     checkNativeException(env, "JNI Exception detected in %s", entry);
 }
 
 JNIEXPORT void JNICALL GN_NATIVE(fbShareSuccessCallback)(JNIEnv* env, jobject, jlong listener) {
     const char* entry = GN_NATIVE_NAME(fbShareSuccessCallback);
-    logEntry(entry, listener);
-    if (listener != 0) {
-        engine::GameThread::post([listener] {
-            if (auto callback = JNI::CallbackRegistry::find<void()>(listener, "fbShareSuccessCallback")) (*callback)();
-        });
-    }
+    logListenerEntry(entry, listener);
+    postToListener<void()>(listener, "fbShareSuccessCallback");
     checkNativeException(env, "JNI Exception detected in %s", entry);
 }
 

@@ -25,9 +25,7 @@ class FacebookTest : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        engine::HarnessConfig config;
-        config.writableFolder = folder() + "/writable";
-        harness = std::make_unique<engine::Harness>(config);
+        harness = std::make_unique<engine::Harness>(harnessConfig());
         transport = &engine::Http::shared().useScriptedTransport();
         engine::Http::shared().setBaseAddress("facebookGraph", "https://graph.test");
         transport->respond("https://graph.test/", engine::ScriptedTransport::Answer::ok(kPng));
