@@ -25,10 +25,16 @@ public:
     bool isBannerShown() const { return _bannerShown; }
     // The per-frame step of the ad timers.
     void update() {}
+    // Interstitials: where the next one shows (0 after the bundle offer, 1 at a level-up); none is ever ready.
+    void setCurrentInterstitialPlace(int place) { _interstitialPlace = place; }
+    int currentInterstitialPlace() const { return _interstitialPlace; }
+    void showIronSourceInterstitial() {}
+    bool isTimeSpentInSessionTimerUp() const { return false; }
     // The one-shot result callback of a video; an empty one drops a late result.
     void setCallback(std::function<void(bool)> callback) { _callback = std::move(callback); }
 
 private:
     std::function<void(bool)> _callback;
     bool _bannerLoaded = false, _bannerShown = false;
+    int _interstitialPlace = -1;
 };
