@@ -214,7 +214,7 @@ void KioskScene::popupAnimatedOut(PopupController* popup) {
     case PopupSlot::BundleSale:
         if (popup->shouldOpenPremiumShop()) openCurrencyShopWithDefaultCurrency(1);
         if (FirebaseRCHelper::sharedHelper()->isInterstitialOnFirstTimeBundleEnable()) {
-            IronSourceHelper::sharedHelper()->setCurrentInterstitialPlace(0);
+            IronSourceHelper::sharedHelper()->setCurrentInterstitialPlace(FAInterstitialPlaceBundleSale);
             IronSourceHelper::sharedHelper()->showIronSourceInterstitial();
         }
         break;
@@ -335,7 +335,7 @@ void KioskScene::showAdsAtPlayerLevelUp() {
         // From the first level on, every `every`-th level-up; an interval of 0 or less leaves only the others.
         const bool byInterval = every > 0 && level >= first && (level - first) % every == 0;
         if (ads->isTimeSpentInSessionTimerUp() || level == first || byInterval) {
-            ads->setCurrentInterstitialPlace(1);
+            ads->setCurrentInterstitialPlace(FAInterstitialPlaceLevelUp);
             ads->showIronSourceInterstitial();
         }
     }
