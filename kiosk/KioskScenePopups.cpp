@@ -327,7 +327,7 @@ void KioskScene::showAdsAtPlayerLevelUp() {
     auto ads = IronSourceHelper::sharedHelper();
     const int level = GameData::sharedData()->playerLevel();
     if (level == rc->getMinLevelforActivateBanner()) ads->loadIronSourceBanner();
-    if (level == rc->getMinLevelforShowOffwerWall() && TapjoyHelper::sharedHelper()->canShowOfferwallForType(0) &&
+    if (level == rc->getMinLevelforShowOffwerWall() && TapjoyHelper::sharedHelper()->canShowOfferwallForType(OfferwallTypeDriveThru) &&
         !_offerwallButton.data)
         _createUIButtonWithId(kOfferwallButtonId, ButtonGraphicTypes(139));
     if (rc->isInterstitialOnLevelUpEnable()) {
