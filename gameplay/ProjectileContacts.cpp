@@ -388,7 +388,7 @@ void harpoonOnArmour(const Shot& s, Humanoid& H, bool permanent) {
     Bullet& P = s.P();
     sparkles(P.position(), s.n);
     P.bulletHitFirstObject();
-    const int armour = H.armorType;
+    const int armour = H._armorType;
     const bool wood = armour == 1 || armour == 3 || armour == 5 || armour == 7 || armour == 9;
     play(permanent ? kRockSound : (wood ? kWoodArmorSound : kMetalArmorSound), 1.0f, P.position());
     if (H._armorHitPoints <= 0 && !permanent && P._damageLeft > 0) return;
@@ -433,11 +433,11 @@ void harpoonDeep(const Shot& s, Humanoid& H, const engine::Vec2& offset, bool ab
 
 void harpoonOnActor(const Shot& s, Humanoid& H, const engine::Vec2& offset) {
     Bullet& P = s.P();
-    const bool above = offset.y > H.headLine;
-    const bool permanent = (H.upperPermanentArmor && above) || (H.lowerPermanentArmor && !above);
+    const bool above = offset.y > H._headHeight;
+    const bool permanent = (H._hasHelmet && above) || (H._hasBodyArmor && !above);
     if (permanent) H.wasShotOnPermanentArmorWithWeapon(s.shared());
     bool armourHit = permanent;
-    if (H.breakableArmor && (permanent || P._damageLeft > 0)) {
+    if (H._wearsArmor && (permanent || P._damageLeft > 0)) {
         if (!permanent) H.wasHitOnArmorWithBullet(s.shared());
         armourHit = true;
     }

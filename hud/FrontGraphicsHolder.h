@@ -31,6 +31,10 @@ public:
     virtual void addSparklesAtPosition(const engine::Vec2& position, float angle);
     virtual void addWoodSplintersAtPosition(const engine::Vec2& position, float angle);
     virtual void addSurfboardHitAnimationToPoint(const engine::Vec2& position);
+    virtual void addPlayerHitAnimationToPosition(const engine::Vec2&, const std::shared_ptr<Actor>&) {}
+    virtual void addZombieHitAnimation(int, const engine::Vec2&, float, const std::shared_ptr<Actor>&, bool) {}
+    virtual void addBossZombieHitAnimation(const engine::Vec2&, float, const std::shared_ptr<Actor>&) {}
+    void addSnowSplashAtPosition(const engine::Vec2&, bool) {}
     // Plays "balloon_pop.aifc" there.
     virtual void addBalloonPopToPosition(const engine::Vec2& position);
     virtual void addPoppingBigBubbleAnimationToPosition(const engine::Vec2& position);
