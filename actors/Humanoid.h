@@ -1,7 +1,6 @@
 #pragma once
 
 #include "actors/Actor.h"
-#include "actors/FaceTypes.h"
 #include "engine/base/Types.h"
 
 #include <memory>
@@ -103,9 +102,9 @@ public:
 
     // Gives the jump (`applyJumpForce`); the legs leave any landing.
     virtual void showJumpingAnimation();
-    // Faces: the player's and the zombies' own.
-    virtual void makeFace(FaceTypes) {}
-    virtual void changeDefaultFace(FaceTypes) {}
+    // Faces, by the number of the player's or the zombies' own faces.
+    virtual void makeFace(int) {}
+    virtual void changeDefaultFace(int) {}
     virtual void finishedMakingFace(const std::shared_ptr<engine::Sprite>&) {}
 
     // --- hits (HumanoidHits.cpp); positions relative to the actor, px -------------------------------------------

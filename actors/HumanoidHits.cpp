@@ -29,6 +29,8 @@ constexpr float kKnockSpeedCap = 200; // px/s
 constexpr float kKnockFactor = 10;
 constexpr float kPushAwaySpeed = 3; // m/s
 constexpr int kBossHitFrames = 60;
+// The shooter's face when a boss's armour takes the harpoon.
+constexpr int kShooterFaceOnBossArmor = 6;
 constexpr int kArmoredTemplate = 41;
 constexpr float kDartDepth = 5; // px along the dart
 const engine::Color3B kArmorFlash(255, 100, 100);
@@ -87,7 +89,7 @@ void Humanoid::weaponHitAtPosition(const engine::Vec2& hit, const std::shared_pt
             armorDamageDone(1);
             o = StuckGently;
         }
-        if (auto shooter = harpoon._shooter.lock()) shooter->makeFace(FaceTypeClosedEyes);
+        if (auto shooter = harpoon._shooter.lock()) shooter->makeFace(kShooterFaceOnBossArmor);
     }
 
     b2Body* body = harpoon._body;

@@ -122,7 +122,7 @@ TEST_F(HitsTest, TheBossArmourTakesTwoHarpoonsBeforeOneHolds) {
     EXPECT_TRUE(boss->_harpoonStuckGently);
     EXPECT_FALSE(boss->_isHarpooned);
     EXPECT_EQ(boss->armourDamage, std::vector<int>{1});
-    EXPECT_EQ(hunter->faces, std::vector<int>{FaceTypeClosedEyes});
+    EXPECT_EQ(hunter->faces, std::vector<int>{6});
     EXPECT_EQ(recording->bossAnimations, 1);
     EXPECT_FALSE(boss->_bossHitSettled);
     EXPECT_EQ(boss->_bossHitFrames, 60);
