@@ -267,8 +267,6 @@ public:
     // Height above the position where the head begins, px.
     float _headHeight = 0;
     bool _hasHelmet = false;
-    // `ArmorTypes` 1 to 11, 0 none; 11 swallows the rest of the shot that breaks it.
-    int _armorType = 0;
     // A quiet harpoon hold shows as a full hold.
     bool _harpoonHitAlwaysShown = false;
     // The last harpoon came in on the right half; its speed x 0.5 within [0.2, 1] (the ragdoll's).
@@ -296,6 +294,8 @@ public:
     // Contact dispatch's flags (kept as they are until their own classes take them over).
     // Pixels below the torso's centre that still count as the ground under the feet.
     float groundContactDepth = 0;
+    // `ArmorTypes` 1 to 11, 0 none; 11 swallows the rest of the shot that breaks it.
+    int armorType = 0;
     bool boss = false;
     bool shieldUp = false;
 

@@ -285,7 +285,7 @@ void Humanoid::wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet) {
     _armorHitPoints -= taken;
     armorDamageDone(taken);
     if (_armorHitPoints < 1) {
-        if (_armorType == 11) bullet->_damageLeft = 0;
+        if (armorType == 11) bullet->_damageLeft = 0;
         armorBroken();
         _armorBrokenByEffect = true;
         _wearsArmor = false;

@@ -388,7 +388,7 @@ void harpoonOnArmour(const Shot& s, Humanoid& H, bool permanent) {
     Bullet& P = s.P();
     sparkles(P.position(), s.n);
     P.bulletHitFirstObject();
-    const int armour = H._armorType;
+    const int armour = H.armorType;
     const bool wood = armour == 1 || armour == 3 || armour == 5 || armour == 7 || armour == 9;
     play(permanent ? kRockSound : (wood ? kWoodArmorSound : kMetalArmorSound), 1.0f, P.position());
     if (H._armorHitPoints <= 0 && !permanent && P._damageLeft > 0) return;

@@ -232,7 +232,7 @@ TEST_F(HitsTest, ArmourShowsItsStagesAndBreaks) {
     auto actor = target();
     actor->_wearsArmor = true;
     actor->_armorHitPoints = actor->_maxArmorHitPoints = 6;
-    actor->_armorType = 11;
+    actor->armorType = 11;
     for (auto* piece : {&actor->_armorSprite1, &actor->_armorSprite2, &actor->_armorSprite3}) {
         *piece = GNUtils::createSprite("empty.png");
         actor->addChild(piece->get());

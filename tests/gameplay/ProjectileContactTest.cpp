@@ -262,7 +262,7 @@ TEST_F(Projectiles, PermanentArmourAlwaysBounces) {
 TEST_F(Projectiles, BreakableArmourTakesTheHitWhilePowerLasts) {
     auto z = zombieAt(b2Vec2(0, 0));
     z->_wearsArmor = true;
-    z->_armorType = 3;
+    z->armorType = 3;
     z->_armorHitPoints = 2;
     auto P = intoZombie(0, *z, 20);
     step();
