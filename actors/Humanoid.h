@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/Actor.h"
+#include "actors/FaceTypes.h"
 #include "engine/base/Types.h"
 
 #include <memory>
@@ -102,9 +103,9 @@ public:
 
     // Gives the jump (`applyJumpForce`); the legs leave any landing.
     virtual void showJumpingAnimation();
-    // Faces, by the number of the player's or the zombies' own faces.
-    virtual void makeFace(int) {}
-    virtual void changeDefaultFace(int) {}
+    // Faces of the heads that have them.
+    virtual void makeFace(FaceTypes) {}
+    virtual void changeDefaultFace(FaceTypes) {}
     virtual void finishedMakingFace(const std::shared_ptr<engine::Sprite>&) {}
 
     // --- hits (HumanoidHits.cpp); positions relative to the actor, px -------------------------------------------

@@ -89,7 +89,7 @@ void Humanoid::weaponHitAtPosition(const engine::Vec2& hit, const std::shared_pt
             armorDamageDone(1);
             o = StuckGently;
         }
-        if (auto shooter = harpoon._shooter.lock()) shooter->makeFace(kShooterFaceOnBossArmor);
+        if (auto shooter = harpoon._shooter.lock()) shooter->makeFace(static_cast<FaceTypes>(kShooterFaceOnBossArmor));
     }
 
     b2Body* body = harpoon._body;

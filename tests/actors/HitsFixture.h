@@ -42,7 +42,7 @@ class RecordingHumanoid : public Humanoid {
 public:
     void wasShotInHeadWithWeapon() override { ++headShots; }
     void armorDamageDone(int damage) override { armourDamage.push_back(damage); }
-    void makeFace(int face) override { faces.push_back(face); }
+    void makeFace(FaceTypes face) override { faces.push_back(face); }
     void meleeHitReceived(bool right, int value) override {
         meleeHits.push_back(value);
         Humanoid::meleeHitReceived(right, value);
