@@ -183,6 +183,8 @@ void Humanoid::removeLimbIKs() {
         if (ik) ik->stopCalculation();
     }
     for (const auto& ik : {_legIK1, _legIK2, _armIK1, _armIK2}) removeNode(ik);
+    // Nothing drives a limb from here on.
+    _legIK1.reset(), _legIK2.reset(), _armIK1.reset(), _armIK2.reset();
     for (const auto& node : {_ikExtraNode1, _ikExtraNode2, _ikExtraNode3, _ikExtraNode4}) removeNode(node);
     for (const auto& point : {_backFootPoint, _frontFootPoint, _armSwingPoint1, _armSwingPoint2}) removeNode(point);
 }

@@ -203,27 +203,32 @@ TEST_F(HumanoidRagdoll, TheDeadBodyLeavesNoPhysicsAndNoStalePart) {
 
 TEST_F(HumanoidRagdoll, DeathStopsTheLimbAnimationOnce) {
     auto h = dressed();
-    h->_legIK1 = IKSystem::create();
-    h->_armIK1 = IKSystem::create();
-    h->addChild(h->_legIK1.get());
-    h->_upperBodyContainer->addChild(h->_armIK1.get());
+    auto leg = IKSystem::create();
+    auto arm = IKSystem::create();
+    h->_legIK1 = leg;
+    h->_armIK1 = arm;
+    h->addChild(leg.get());
+    h->_upperBodyContainer->addChild(arm.get());
     h->_ikExtraNode1 = testing_support::makeNode<engine::Node>();
     h->addChild(h->_ikExtraNode1.get());
     h->actorDied();
     EXPECT_TRUE(h->_isDead);
     EXPECT_FALSE(h->_humanoidTickEnabled);
     EXPECT_TRUE(h->_limbIKsRemoved);
-    EXPECT_EQ(h->_legIK1->parent(), nullptr);
-    EXPECT_EQ(h->_armIK1->parent(), nullptr);
+    EXPECT_FALSE(h->_legIK1 || h->_armIK1);
+    EXPECT_EQ(leg->parent(), nullptr);
+    EXPECT_EQ(arm->parent(), nullptr);
+    EXPECT_FALSE(leg->isCalculating());
     EXPECT_EQ(h->_ikExtraNode1->parent(), nullptr);
     EXPECT_EQ(h->_backFootPoint->parent(), nullptr);
-    EXPECT_FALSE(h->_legIK1->isCalculating());
-    // Off screen no more matters to a dead actor's IK, and a second removal does nothing.
-    h->leftScreen();
-    EXPECT_FALSE(h->_legIK1->isOffScreen());
-    h->addChild(h->_legIK1.get());
+    // A second removal does nothing.
+    h->_legIK2 = IKSystem::create();
+    h->addChild(h->_legIK2.get());
     h->removeLimbIKs();
-    EXPECT_EQ(h->_legIK1->parent(), h.get());
+    EXPECT_EQ(h->_legIK2->parent(), h.get());
+    // Off screen no more matters to a dead actor's IK.
+    h->leftScreen();
+    EXPECT_FALSE(h->_legIK2->isOffScreen());
 }
 
 TEST_F(HumanoidRagdoll, TheIKRestsOffScreen) {
