@@ -91,6 +91,16 @@ TEST_F(ZombieHits, ChallengeHooksScoreTheirKind) {
              z._immobilizingEquipment = EquipmentIdTeslaTrap;
              z.actorHarpooned();
          }},
+        {ChallengeTypeCertainEquipment, ChallengeSubTypeZombieTrap,
+         [](Zombie& z) {
+             z._immobilizingEquipment = EquipmentIdTrap;
+             z.catchOnNetOrTrap();
+         }},
+        {ChallengeTypeBigZombies, 0,
+         [](Zombie& z) {
+             z._zombieInfo->isBigZombie = true;
+             z.actorHarpooned();
+         }},
         {ChallengeTypeSmallZombies, 0,
          [](Zombie& z) {
              z._zombieInfo->isSmallZombie = true;
@@ -318,4 +328,18 @@ TEST_F(ZombieHits, GameEndForgetsTheLevelAndItsTimers) {
     EXPECT_TRUE(z->_trapsInLevel.empty() && z->_escapePlaces.empty());
     EXPECT_FALSE(z->hasTimer("later"));
     EXPECT_TRUE(icon->isRemoved());
+}
+
+TEST_F(ZombieHits, StunnedZombieStandsUntilTheStunEnds) {
+    auto z = zombie(0);
+    z->_movingTarget = engine::Vec2(400, 0);
+    z->_movingTargetType = Zombie::MovingTargetWander;
+    z->stunActor(StunReasonExplosion);
+    ASSERT_TRUE(z->_isStunned);
+    const float x = z->position().x;
+    frames(20);
+    EXPECT_NEAR(z->position().x, x, 1) << "no walking while stunned";
+    z->stunEnded();
+    frames(40);
+    EXPECT_GT(z->position().x, x + 20);
 }

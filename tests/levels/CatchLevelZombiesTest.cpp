@@ -78,9 +78,14 @@ TEST_F(CatchLevelZombies, ClosestShootableZombieIsAheadInReachAndInTheOpen) {
     catchLevel->updateClosestZombiePlayerCanShoot();
     EXPECT_FLOAT_EQ(catchLevel->_closestShootableZombieDistance, 520);
     EXPECT_EQ(catchLevel->_closestShootableZombie, open);
+    open->_bodyHeight = 70;
+    catchLevel->updateClosestZombiePlayerCanShoot();
+    EXPECT_EQ(player->_aimTargetPosition, engine::Vec2(400, 300));
+    EXPECT_FLOAT_EQ(player->_aimTargetHeight, 70);
     open->_isDead = true;
     catchLevel->updateClosestZombiePlayerCanShoot();
     EXPECT_FALSE(catchLevel->_closestShootableZombie) << "530 px is out of reach";
+    EXPECT_EQ(player->_aimTargetPosition, engine::Vec2(-10000, -10000));
     player->_facingRight = false;
     catchLevel->updateClosestZombiePlayerCanShoot();
     EXPECT_EQ(catchLevel->_closestShootableZombie, behind);
