@@ -292,6 +292,7 @@ private:
     bool buildJetpack();
     bool buildRobotBody();
     bool buildAlienBody();
+    void drawBodyInOrder(int frontLegZ);
     void buildCostume();
     void placeFootPointsAndIK(float legLength, float footLength, float upperArmLength, float forearmLength,
                               const std::vector<engine::Vec2>& footPath);
