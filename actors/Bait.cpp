@@ -1,6 +1,7 @@
 #include "actors/Bait.h"
 
 #include "app/Allocators.h"
+#include "app/FPSManager.h"
 #include "app/GNUtils.h"
 
 std::shared_ptr<Bait> Bait::createWithWorld(b2World* world, const engine::Vec2& position, bool throwToRight,
@@ -44,4 +45,11 @@ void Bait::zombieDroppedBaitWhileRunningAway() {
         f->SetFilterData(filter);
     }
     _carriedAway = false;
+}
+
+void Bait::takeABite(ZombieDifficyltyLevel, int) {
+    if (_carriedAway || _usedUp) return;
+    _beingEaten = true;
+    _biteProgress += 2 * FPSManager::sharedManager()->FPSRatio();
+    if (_biteProgress >= _size) _usedUp = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/EquipmentIds.h"
+#include "content/ZombieInfoForGameplay.h"
 #include "weapons/GraphicItem.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ public:
     void zombieDroppedBaitWhileRunningAway();
     // The zombie escaped with it.
     void zombieRanAwayWithBait() { _usedUp = true; }
+    // One frame of eating; enough bites use the bait up (least form: no stages, jumps or challenge score yet).
+    void takeABite(ZombieDifficyltyLevel level, int actorTemplate);
 
     bool _thrownToRight = false;
     int _baitEquipmentId = -2; // `EquipmentIds`
@@ -34,6 +37,9 @@ public:
     bool _placed = false;
     bool _usedUp = false;
     int _baitValue = 0;
+    float _biteProgress = 0;
+    // Bite progress that uses the bait up.
+    float _size = 300;
     uint16_t _savedMaskBits = 0;
 
     std::string typeName() const override { return "Bait"; }

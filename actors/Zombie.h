@@ -4,6 +4,7 @@
 #include "actors/Humanoid.h"
 #include "engine/base/Types.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,10 @@ public:
     static constexpr int kEatingTag = 35000;
     static constexpr int kUmbrellaTag = 36000;
     static constexpr int kMeleeSwingTag = 8192;
+    // `_reaction` values of the panic reaction.
+    enum ZombieReactions : int { ReactionHide = 0, ReactionJump = 1, ReactionApproach = 2, ReactionThrow = 3 };
+    // Distinct baits a zombie remembers eating from; the fifth reports the achievement.
+    static constexpr std::size_t kRememberedBaits = 5;
 
     // Never empty for a world and a record: the second phase succeeds unless the body cannot be built.
     static std::shared_ptr<Zombie> createWithWorld(b2World* world, const engine::Vec2& position,
@@ -316,6 +321,50 @@ public:
     bool _hidingMode = false;
     // It has reached its hiding hole and sinks into the ground.
     bool _sinkingIntoGround = false;
+    // --- the behaviour step's own state ---
+    // The awareness meter (0 to 1); full, the zombie panics.
+    float _awarenessLevel = 0;
+    bool _awareMarkShown = false;
+    // Frame of the aware mark (0 to 18) the meter asks for.
+    int _awareMarkFrame = 0;
+    // Already aware of the player: the meter fills without sight.
+    bool _isAware = false;
+    // Escaping: the step ends at once every frame.
+    bool _mayEscape = false;
+    // `ZombieReactions` of the running panic reaction and its frames left.
+    int _reaction = 0;
+    float _reactionFrames = 0;
+    bool _evadesOtherWay = false;
+    bool _evadeJumpRequested = false;
+    // 1 once a zombie waiting for the player has been woken.
+    int _startedByPlayer = 0;
+    // Walking speed ramp (0 to 1) and its per-frame growth.
+    float _walkSpeedRatio = 0;
+    float _walkAcceleration = 1.0f;
+    // Frames spent frozen or harpooned.
+    float _caughtFrames = 0;
+    // A free-running frame countdown and a counter that wraps after 9999.
+    float _frameCountdown = 0;
+    int _frameCounter = 0;
+    bool _caresAboutTraps = false;
+    // Ends the step right after the appearance animation.
+    bool _behaviourStopped = false;
+    // Creation flags of the panic reactions.
+    bool _hasHammer = false;
+    bool _hasSecondChance = false;
+    bool _oneTimeChoice = false;
+    // Seconds before a second-chance zombie flees.
+    float _fleeDelay = 0;
+    bool _isBaitThief = false;
+    bool _fiveBaitsAchievementReported = false;
+    // Stall bookkeeping of the walk: frames without progress since each reference x.
+    float _stallFrames1 = 0;
+    float _stallFrames2 = 0;
+    bool _isGliding = false;
+    bool _flyingAlongPath = false;
+    // Cleared when the zombie digs into its spawn hole.
+    bool _spawnHideCounterRunning = false;
+
     // The state machine's panic run and its chosen reaction; finding a hiding place ends both.
     bool _panicRunning = false;
     bool _panicReactionChosen = false;
@@ -412,6 +461,26 @@ public:
     bool _inMeleeHitReaction = false;
 
 private:
+    // --- the behaviour step's sections (ZombieTick.cpp, ZombieAwareness.cpp, ZombieStates.cpp) ---
+    // Each returns false when the step ends there.
+    void tranquilizerSlowdown(float ratio);
+    void awarenessStep(float ratio);
+    void carriedBaitFollowsHead();
+    bool stateLogic(float ratio);
+    bool hidingRow();
+    void risingPose(float step);
+    void biteRule();
+    void chooseReaction();
+    bool runReaction(float ratio);
+    // False when the step ends (hiding has started).
+    bool startHiding();
+    // Returns false when the step ends; `toTail` when it skips to the movement tail.
+    bool wakingAndEarlyEnds(bool& toTail);
+    void walkTargetAndArrival(float ratio);
+    void arriveAtTarget(float ratio);
+    void digIntoSpawnPoint();
+    void moveTowardTarget();
+    void turnToward(float x);
     // No walking this frame.
     void standStill();
     // Uniform in [0, 1) from the C generator.

@@ -49,6 +49,12 @@ struct DebugVariablesValues {
     int forcedZombieTemplate = 0; // 0: none
     bool debugZombiesIgnorePlayer = false;
     bool zombiesWanderRandomly = false;
+    // Every zombie's awareness fills on its second frame of sight.
+    bool zombiesNoticeAtOnce = false;
+    // A full awareness meter starts no panic reaction, and every walk target counts as reached within 35 px.
+    bool zombiesIgnoreReactions = false;
+    // Added to every zombie's walk acceleration.
+    float zombieWalkAccelerationBonus = 1.0f;
     bool zombiesSeekHidingPlaces = true;
     bool baitCanBeEaten = true;
     bool meleeHitsHurtPlayer = true;

@@ -73,7 +73,11 @@ TEST_F(ZombiePicture, ZombiesSeeFleeAndHide) {
     seer->_idling = true;
     seer->_idleFrames = 1000;
 
-    frames(2);
+    // The lowest difficulty always answers a full awareness meter by hiding.
+    seer->_zombieInfo->difficultyLevel = ZombieDifficyltyLevel(1);
+    int sight = 0;
+    while (seer->_fearState != Zombie::kFearPanicking && sight++ < 300) frames(1);
+    frames(1);
     EXPECT_EQ(seer->_fearState, Zombie::kFearPanicking) << "it saw the player";
     EXPECT_EQ(blind->_fearState, 0) << "too far to see the player";
     EXPECT_EQ(seer->_movingTargetType, Zombie::MovingTargetSpawnPoint);
