@@ -2,11 +2,12 @@
 
 // Zombies in a small real world: level ground whose top is y = 0, a player-team humanoid to be seen, and zombies
 // made from their records the way the hunt scene makes them. `frames` plays the scene's part: it places every
-// actor on its body after the physics step and tells every zombie where the player is.
+// actor on its body after the physics step, counts the frame and tells every zombie where the player is.
 
 #include "actors/HumanoidTemplates.h"
 #include "actors/Zombie.h"
 #include "app/GNUtils.h"
+#include "app/GameState.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "engine/events/EventListener.h"
 #include "state/ChallengeTypes.h"
@@ -65,6 +66,7 @@ protected:
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
+            GameState::sharedState()->advanceOneFrame();
             harness.step();
             world.Step(1.0f / 60, 12, 6);
             if (_player && _player->_body) _player->setPosition(Box2dHelper::toPixels(_player->_body->GetPosition()));

@@ -1,0 +1,235 @@
+#include "tests/actors/ZombieFixture.h"
+
+#include "actors/Bait.h"
+#include "app/DebugVariables.h"
+#include "levels/SpawnPoint.h"
+#include "services/AchievementData.h"
+#include "services/GameCenterHelper.h"
+
+#include <cstdlib>
+#include <set>
+
+// The per-frame behaviour step of zombies in a flat level with the player standing by.
+class ZombieTick : public ZombieTest {
+protected:
+    static std::shared_ptr<ZombieInfoForGameplay> withDifficulty(int level, int zombieTemplate = 12) {
+        auto info = record(zombieTemplate);
+        info->difficultyLevel = ZombieDifficyltyLevel(level);
+        return info;
+    }
+    // A zombie that would otherwise wander off stands idle where it was made.
+    std::shared_ptr<Zombie> idleZombie(float x, const std::shared_ptr<ZombieInfoForGameplay>& info = record()) {
+        auto z = zombie(x, info);
+        z->_idling = true;
+        z->_idleFrames = 100000;
+        z->_movingTarget = z->position();
+        z->_hideGraceSeconds = 1000;
+        return z;
+    }
+    std::shared_ptr<Bait> bait(float x, int value) {
+        auto made = Bait::createWithWorld(&world, engine::Vec2(x, 8), true, EquipmentIdBait, value, false, 0);
+        EXPECT_TRUE(made);
+        layer->addChild(made.get());
+        return made;
+    }
+    // Frames until the zombie panics; -1 when it has not within the limit.
+    int framesToPanic(const std::shared_ptr<Zombie>& z, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            frames(1);
+            if (z->_fearState == Zombie::kFearPanicking) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ZombieTick, TheAwarenessMeterFillsBySightAndDistanceAndEndsInPanic) {
+    // The meter after two frames of sight: 0.25 at first sight, then 0.15 x the distance and difficulty factor.
+    struct Case {
+        float distance;
+        int difficulty;
+        float factor;
+    };
+    for (const Case& c : {Case{100, 3, 1.0f}, Case{200, 3, (8.0f / 9) * 0.65f}, Case{200, 5, (8.0f / 9) * 2.0f},
+                          Case{375, 2, 0.5f * 0.5f}, Case{560, 4, 0.15f * 1.5f}, Case{300, 0, (2.0f / 3) * 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << "distance " << c.distance << " difficulty " << c.difficulty);
+        auto z = idleZombie(0, withDifficulty(c.difficulty));
+        z->updateMovingDirectionToRight(true);
+        player(c.distance);
+        frames(2);
+        EXPECT_NEAR(z->_awarenessLevel, 0.25f + 0.15f * c.factor, 0.01f);
+        EXPECT_TRUE(z->_awareMarkShown);
+        EXPECT_EQ(z->_awareMarkFrame, int(z->_awarenessLevel * 18.999f));
+        z->removeFromParent();
+        z->_zombieTickEnabled = false;
+        _zombies.clear();
+    }
+}
+
+TEST_F(ZombieTick, AlertTemplatesPanicOnTheirSecondFrameOfSightAndTurnToThePlayer) {
+    auto z = idleZombie(0, record(22));
+    z->updateMovingDirectionToRight(false);
+    player(200);
+    EXPECT_EQ(framesToPanic(z, 10), 2);
+    EXPECT_FLOAT_EQ(z->_awarenessLevel, 1.0f);
+    EXPECT_TRUE(z->_facingRight);
+    EXPECT_TRUE(z->_panicRunning) << "the panic reaction is due";
+}
+
+TEST_F(ZombieTick, OutOfSightTheMeterDrainsAndTheMarkGoes) {
+    auto z = idleZombie(0);
+    player(200);
+    frames(2);
+    ASSERT_GT(z->_awarenessLevel, 0);
+    _player->teleportToPosition(engine::Vec2(5000, _player->position().y));
+    frames(60);
+    EXPECT_EQ(z->_awarenessLevel, 0);
+    EXPECT_FALSE(z->_awareMarkShown);
+    EXPECT_NE(z->_fearState, Zombie::kFearPanicking);
+}
+
+TEST_F(ZombieTick, NoiseAndAwarenessFillTheMeterWithoutSightButTheSwitchStopsIt) {
+    player(5000);
+    auto heard = idleZombie(0);
+    auto aware = idleZombie(-600);
+    aware->_isAware = true;
+    heard->_heardNoise = true;
+    frames(1);
+    EXPECT_NEAR(heard->_awarenessLevel, 0.2f, 1e-4f);
+    EXPECT_NEAR(aware->_awarenessLevel, 0.025f, 1e-4f);
+    EXPECT_NEAR(framesToPanic(aware, 60), 40, 1) << "0.025 a frame";
+
+    DebugVariables::sharedVariables()->debugZombiesIgnorePlayer = true;
+    auto ignoring = idleZombie(600);
+    ignoring->_isAware = true;
+    frames(60);
+    EXPECT_EQ(ignoring->_awarenessLevel, 0);
+}
+
+TEST_F(ZombieTick, ReactionsFollowTheDifficultyAndTheThrowerThrows) {
+    struct Case {
+        int difficulty;
+        bool thrower;
+        std::set<int> allowed;
+    };
+    for (const Case& c : {Case{1, false, {Zombie::ReactionHide}},
+                          Case{2, false, {Zombie::ReactionHide, Zombie::ReactionApproach}},
+                          Case{5, false, {Zombie::ReactionHide, Zombie::ReactionJump}},
+                          Case{3, true, {Zombie::ReactionThrow}}}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " thrower " << c.thrower);
+        std::srand(7);
+        std::set<int> seen;
+        for (int i = 0; i < 24; ++i) {
+            auto z = idleZombie(0, withDifficulty(c.difficulty));
+            z->_isWeaponThrower = c.thrower;
+            z->_throwWeaponType = 3;
+            player(100);
+            z->updateMovingDirectionToRight(true);
+            z->_awarenessLevel = 0.99f;
+            z->_heardNoise = true;
+            frames(2);
+            EXPECT_EQ(z->_fearState, Zombie::kFearPanicking);
+            seen.insert(z->_reaction);
+            z->removeFromParent();
+            z->_zombieTickEnabled = false;
+            _zombies.clear();
+        }
+        for (int r : seen) EXPECT_TRUE(c.allowed.count(r)) << "reaction " << r;
+    }
+}
+
+TEST_F(ZombieTick, AFinishedJumpOrApproachGoesOnToHiding) {
+    auto z = idleZombie(0, withDifficulty(3));
+    z->_hidingSpawnPoints = {SpawnPoint::createWithPosition(engine::Vec2(600, 0), GroundSpawnHole, false)};
+    player(-100);
+    z->_panicRunning = true;
+    z->_fearState = Zombie::kFearPanicking;
+    z->_panicReactionChosen = true;
+    z->_reaction = Zombie::ReactionJump;
+    z->_reactionFrames = 3;
+    frames(2);
+    EXPECT_FALSE(z->_hidingMode);
+    frames(2);
+    EXPECT_TRUE(z->_hidingMode);
+    EXPECT_FALSE(z->_panicReactionChosen);
+    EXPECT_EQ(z->_movingTargetType, Zombie::MovingTargetSpawnPoint);
+}
+
+TEST_F(ZombieTick, ReachingItsSpawnHoleTheZombieDigsInAndSwitchesContainerOnce) {
+    player(-3000);
+    auto z = idleZombie(0);
+    const auto log = listen("EVENT_SWITCH_CONTAINER" + std::to_string(z->_serialNumber));
+    z->_idling = false;
+    z->_hidingMode = true;
+    z->_movingTarget = engine::Vec2(10, 0);
+    z->_movingTargetType = Zombie::MovingTargetSpawnPoint;
+    frames(3);
+    EXPECT_TRUE(z->_sinkingIntoGround);
+    EXPECT_EQ(log->count, 1);
+    ASSERT_TRUE(log->lastData);
+    for (b2Fixture* f = z->_body->GetFixtureList(); f; f = f->GetNext()) {
+        EXPECT_EQ(f->GetFilterData().categoryBits, 0x0010);
+        EXPECT_EQ(f->GetFilterData().maskBits, 0x6040);
+    }
+}
+
+TEST_F(ZombieTick, EatingFiveDistinctBaitsReportsTheAchievementOnce) {
+    player(-3000);
+    auto z = idleZombie(0);
+    z->_idling = false;
+    z->updateMovingDirectionToRight(true);
+    const auto achievement = GameCenterHelper::sharedHelper()->achievementDataWithAchievementId(AchievementIdZombieTick);
+    for (int value : {1, 2, 2, 3, 1, 4, 5, 6}) {
+        auto b = bait(z->position().x + 20, value);
+        z->_baitOnGround = b;
+        z->_eatingBait = true;
+        frames(1);
+        EXPECT_TRUE(b->_beingEaten);
+        EXPECT_EQ(z->_fiveBaitsAchievementReported, value >= 5);
+        EXPECT_EQ(achievement->_progress, value >= 5 ? 1 : 0);
+        b->removeFromParent();
+    }
+    EXPECT_EQ(z->_baitsBitten, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(ZombieTick, AWaitingZombieStandsUntilThePlayerComesNear) {
+    player(-1500);
+    auto z = zombie(0);
+    z->_waitsForPlayer1 = true;
+    z->_movingTarget = engine::Vec2(400, 0);
+    frames(30);
+    EXPECT_EQ(z->_startedByPlayer, 0);
+    EXPECT_NEAR(z->position().x, 0, 2);
+    _player->teleportToPosition(engine::Vec2(-1000, _player->position().y));
+    frames(2);
+    EXPECT_EQ(z->_startedByPlayer, 1);
+}
+
+TEST_F(ZombieTick, TranquilizersPutZombiesToSleepButNotArmouredBosses) {
+    player(-3000);
+    auto sleeper = idleZombie(0);
+    auto boss = idleZombie(400);
+    boss->_isBoss = true;
+    boss->_armorHitPoints = 3;
+    sleeper->_tranquilizerDarts = boss->_tranquilizerDarts = 5;
+    frames(60);
+    EXPECT_TRUE(sleeper->_isSleeping);
+    EXPECT_EQ(sleeper->_speedMultiplier, 0);
+    EXPECT_EQ(sleeper->_immobilizingEquipment, 5);
+    EXPECT_FLOAT_EQ(boss->_speedMultiplier, 1.0f);
+    EXPECT_FALSE(boss->_isSleeping);
+}
+
+TEST_F(ZombieTick, TheWalkRampGrowsWhileWalkingAndFallsWhenStanding) {
+    player(-3000);
+    auto z = zombie(0);
+    z->_idling = false;
+    z->_movingTarget = engine::Vec2(800, 0);
+    z->_movingTargetType = Zombie::MovingTargetWander;
+    frames(20);
+    EXPECT_FLOAT_EQ(z->_walkSpeedRatio, 1.0f);
+    EXPECT_GT(z->position().x, 20);
+    z->_idling = true;
+    z->_idleFrames = 1000;
+    frames(5);
+    EXPECT_NEAR(z->_walkSpeedRatio, 0.5f, 1e-4f);
+}
