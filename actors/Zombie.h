@@ -69,6 +69,7 @@ public:
     static constexpr int kMeleeSwingTag = 8192;
     // `_reaction` values of the panic reaction.
     enum ZombieReactions : int { ReactionHide = 0, ReactionJump = 1, ReactionApproach = 2, ReactionThrow = 3 };
+    static constexpr int kSleepMarks = 3;
     // Distinct baits a zombie remembers eating from; the fifth reports the achievement.
     static constexpr std::size_t kRememberedBaits = 5;
 
@@ -327,6 +328,9 @@ public:
     bool _awareMarkShown = false;
     // Frame of the aware mark (0 to 18) the meter asks for.
     int _awareMarkFrame = 0;
+    // Frames asleep and the sleep marks raised since falling asleep.
+    float _sleepFrames = 0;
+    int _sleepMarksRaised = 0;
     // Already aware of the player: the meter fills without sight.
     bool _isAware = false;
     // Escaping: the step ends at once every frame.
@@ -480,6 +484,12 @@ private:
     void arriveAtTarget(float ratio);
     void digIntoSpawnPoint();
     void moveTowardTarget();
+    // --- marks (ZombieMarks.cpp) ---
+    void awareMarkPopsIn();
+    void awareMarkPopsOut();
+    void showAwareMarkFrame();
+    void sleepMarks(float ratio);
+    void raiseSleepMark();
     void turnToward(float x);
     // No walking this frame.
     void standStill();

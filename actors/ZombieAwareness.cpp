@@ -73,9 +73,13 @@ void Zombie::awarenessStep(float ratio) {
         }
     }
 
-    if (_awarenessLevel > 0 && !_awareMarkShown) _awareMarkShown = true;
+    if (_awarenessLevel > 0 && !_awareMarkShown) {
+        awareMarkPopsIn();
+        _awareMarkShown = true;
+    }
     if (_awarenessLevel < 0) {
         _awarenessLevel = 0;
+        if (_awareMarkShown) awareMarkPopsOut();
         _awareMarkShown = false;
     }
     if (_awarenessLevel > 1.0f) {
@@ -86,4 +90,5 @@ void Zombie::awarenessStep(float ratio) {
         turnToward(_enemyPosition.x);
     }
     _awareMarkFrame = static_cast<int>(std::floor(_awarenessLevel * kMarkFrames));
+    showAwareMarkFrame();
 }

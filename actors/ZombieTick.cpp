@@ -51,6 +51,8 @@ void Zombie::zombieTick(float /*dt*/) {
     if (_caresAboutTraps && state->matchesFrameNumber(10)) updateClosestTrap();
     // 8.
     tranquilizerSlowdown(ratio);
+    // 9.
+    sleepMarks(ratio);
     // 10.
     awarenessStep(ratio);
     _heardNoise = false;

@@ -51,6 +51,8 @@ struct DebugVariablesValues {
     bool zombiesWanderRandomly = false;
     // Every zombie's awareness fills on its second frame of sight.
     bool zombiesNoticeAtOnce = false;
+    // The aware mark's holder stays hidden.
+    bool zombieAwareMarkHidden = false;
     // A full awareness meter starts no panic reaction, and every walk target counts as reached within 35 px.
     bool zombiesIgnoreReactions = false;
     // Added to every zombie's walk acceleration.

@@ -73,6 +73,7 @@ TEST_F(ZombieTick, AlertTemplatesPanicOnTheirSecondFrameOfSightAndTurnToThePlaye
     EXPECT_FLOAT_EQ(z->_awarenessLevel, 1.0f);
     EXPECT_TRUE(z->_facingRight);
     EXPECT_TRUE(z->_panicRunning) << "the panic reaction is due";
+    EXPECT_EQ(z->_awareMarkFrame, 18) << "a full meter shows the last frame";
 }
 
 TEST_F(ZombieTick, OutOfSightTheMeterDrainsAndTheMarkGoes) {
@@ -217,6 +218,10 @@ TEST_F(ZombieTick, TranquilizersPutZombiesToSleepButNotArmouredBosses) {
     EXPECT_EQ(sleeper->_immobilizingEquipment, 5);
     EXPECT_FLOAT_EQ(boss->_speedMultiplier, 1.0f);
     EXPECT_FALSE(boss->_isSleeping);
+    EXPECT_EQ(boss->_sleepMarksRaised, 0);
+
+    frames(300);
+    EXPECT_EQ(sleeper->_sleepMarksRaised, Zombie::kSleepMarks) << "marks at 1, 120 and 240 frames asleep, no more";
 }
 
 TEST_F(ZombieTick, TheWalkRampGrowsWhileWalkingAndFallsWhenStanding) {
