@@ -15,6 +15,10 @@ public:
 
     // No video network is linked in: no video is ever ready and banners do nothing.
     bool canPlayAdWithPlacementId(int placement) const;
+    // Starting the SDK only records that it was asked; a play request finds no video and does nothing.
+    void initSDK() { ++_starts; }
+    int startCount() const { return _starts; }
+    void playAdWithPlacementId(int) {}
     void loadIronSourceBanner() {}
     void destroyIronSourceBanner() {}
     // The one-shot result callback of a video; an empty one drops a late result.
@@ -22,4 +26,5 @@ public:
 
 private:
     std::function<void(bool)> _callback;
+    int _starts = 0;
 };
