@@ -208,10 +208,11 @@ std::vector<std::string> GDPRPopup::chunksOfDocument(std::string& document) {
     // A text without a header of numbers keeps every word: it is not cut, only freed of carriage returns.
     if (numeric) eraseSubStr(document, header);
     document.erase(std::remove(document.begin(), document.end(), '\r'), document.end());
-    if (!numeric || fields[0] < 0 || std::size_t(fields[0]) > document.size()) return {document};
+    const std::size_t start = std::size_t(std::max(0LL, numeric ? fields[0] : 0));
+    if (!numeric || start > document.size()) return {document};
 
     std::vector<std::string> chunks;
-    std::size_t offset = std::size_t(fields[0]);
+    std::size_t offset = start;
     for (std::size_t k = 1; k < fields.size(); ++k) {
         const std::size_t length = fields[k] < 0 ? 0 : std::size_t(fields[k]);
         chunks.push_back(document.substr(offset, std::min(length, document.size() - offset)));

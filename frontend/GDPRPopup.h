@@ -42,7 +42,8 @@ public:
     // Cuts a document into the chunks its header line names and leaves the document cleaned (header and carriage
     // returns gone). The header is everything before the first carriage return (the whole text without one): a
     // start offset, then chunk lengths, comma-separated decimals. A text without such a header, or whose offset
-    // lies past its end, is one chunk; lengths past the end give the remainder. Never throws.
+    // lies past its end, is one chunk; negative numbers count as 0 and lengths past the end give the remainder.
+    // Never throws.
     static std::vector<std::string> chunksOfDocument(std::string& document);
 
     // For owners and tests.

@@ -12,6 +12,7 @@
 #include "frontend/GDPRPopup.h"
 #include "frontend/SettingsPopup.h"
 #include "frontend/VersionConflictPopup.h"
+#include "platform/GNLOG.h"
 #include "platform/JNIDevice.h"
 #include "platform/JNIGameServices.h"
 #include "services/AnalyticsTracker.h"
@@ -112,6 +113,7 @@ void MainMenu::openPrivacyPolicy() {
     _consentPopup->setVisible(false);
     _consentPopup->animateIn();
     _consentPopup->setVisible(true);
+    GNLOG::LOG("MainMenu: the consent popup asks for the player's consent");
 }
 
 void MainMenu::Resume() {
