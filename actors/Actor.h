@@ -348,6 +348,20 @@ public:
     float spriteOffsetYFromRunning = 0;
     float spriteOffsetYFromBodyHeight = 0;
 
+    // --- what the hunt and the zombies know of an actor ---
+    // The player's position, written into every actor by the hunt scene each frame (px).
+    engine::Vec2 _enemyPosition;
+    // Height of the eyes above the position (px): where a zombie looks for this actor. Set when the body is built.
+    float _eyeHeight = 0;
+    // A weapon has reached the plutonium zombie.
+    bool _plutoniumZombieStruck = false;
+    // Asleep from tranquilizer darts.
+    bool _isSleeping = false;
+    // The catch may be reeled in to the ship.
+    bool _readyToReel = false;
+    // Armour points at creation.
+    int32_t _maxArmorHitPoints = 0;
+
     // The level's action areas found in this physics step and in the previous one; the level rolls them each step.
     std::vector<std::shared_ptr<LevelActionArea>> _currentAreas;
     std::vector<std::shared_ptr<LevelActionArea>> _previousAreas;

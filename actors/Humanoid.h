@@ -100,6 +100,10 @@ public:
     // Hits (their rules come with the humanoid's hit handling).
     // Gives the jump (`applyJumpForce`); the legs leave any landing.
     virtual void showJumpingAnimation();
+    // Hit points fall by the damage, never below 0.
+    void damageDone(int damage) override {
+        if (_hitPoints > 0) _hitPoints = _hitPoints > damage ? _hitPoints - damage : 0;
+    }
     void weaponHitAtPosition(const engine::Vec2&, const std::shared_ptr<Bullet>&, int) override {}
     void bulletHitAtPosition(const engine::Vec2&, const std::shared_ptr<Bullet>&) override {}
     // Breakable armour loses a point.
@@ -192,6 +196,8 @@ public:
     b2Body* _ragdollLimbBody6 = nullptr;
     bool _canSwitchToRagdoll = true;
     bool _inBallMode = false;
+    // A melee swing runs.
+    bool _meleeAttackRunning = false;
 
     // Contact dispatch's flags (kept as they are until the hit handling takes them over).
     // Pixels below the torso's centre that still count as the ground under the feet.

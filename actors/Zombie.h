@@ -8,65 +8,285 @@
 #include <string>
 #include <vector>
 
+namespace gn {
+class SoundSource;
+}
+class ActionAreaRoofArea;
+class Bait;
+class CatchIndicator;
 class ChallengeIndicator;
+class DataNode;
 class GameDataForMiscData;
+class HealthBar;
+class HudZombieIcon;
+class LevelHazard;
 class LevelInfo;
+class Surfboard;
+class Trap;
+class ZombieBalloon;
+class ZombieEscapePlaceInfo;
 class ZombieHead;
 class ZombieInfoForGameplay;
 
-// A zombie of a hunt.
+// The hunted creature of a hunt: a humanoid of team 2 built from its content record. It senses the player (sight
+// with one ray a frame at most, hearing, the bait it is told of), decides where to go next (wander, idle, bait,
+// patrol, a spawn hole or an escape place), panics and runs, answers hits, nets, traps and the harpoon with its
+// faces, sounds and the daily-challenge bookkeeping, animates its arms and feet by targets and swings melee
+// attacks and throws. Positions are pixels of the game layer; "frames" are ratio units (60 a second).
+//
+// The data is public like the actor's: the hunt scene, the level, the body builder and the state machine read it.
 class Zombie : public Humanoid {
 public:
-    // The second phase of creation, called by Humanoid::initWithWorld once both bodies exist: the gameplay
-    // defaults, the head, the body of the template, its armour and the limbs (ZombieBody.cpp). False only when the
-    // humanoid's own second phase fails. The zombie must already be held by a shared pointer.
-    bool init() override;
+    // The payload of "THROW_WEAPON"<serial>, kept on the sender's stack for the dispatch only.
+    struct ThrownData {
+        // Shows the held weapon's frame; empty for the bubble (kind 6).
+        std::shared_ptr<engine::Sprite> sprite;
+        // Point: the start position in game coordinates; integer: the `ThrownWeaponTypes` kind.
+        std::shared_ptr<DataNode> data;
+        std::shared_ptr<Zombie> zombie;
+    };
 
-    // Behaviour the assembly calls; the zombie behaviour fills them.
+    // `_movingTargetType` values.
+    enum MovingTargetTypes : int {
+        MovingTargetWander = 0,
+        MovingTargetBait = 1,
+        MovingTargetSpawnPoint = 2,
+        MovingTargetReaction = 3,
+        MovingTargetEscapePlace = 4,
+        MovingTargetPatrolPoint = 5,
+    };
+
+    // `_fearState` once the zombie panics; it never calms down again.
+    static constexpr int kFearPanicking = 2;
+    // Action tags of the zombie's own sequences.
+    static constexpr int kEatingTag = 35000;
+    static constexpr int kUmbrellaTag = 36000;
+    static constexpr int kMeleeSwingTag = 8192;
+
+    // Never empty for a world and a record: the second phase succeeds unless the body cannot be built.
+    static std::shared_ptr<Zombie> createWithWorld(b2World* world, const engine::Vec2& position,
+                                                   const std::shared_ptr<ZombieInfoForGameplay>& zombieInfo);
+    bool initWithWorld(b2World* world, const engine::Vec2& position,
+                       const std::shared_ptr<ZombieInfoForGameplay>& zombieInfo);
+    ~Zombie() override;
+
+    // The humanoid's update, then the state machine while `_zombieTickEnabled`.
+    void update(float dt) override;
+    // The state machine: one behaviour step a frame (`dt` seconds).
+    void zombieTick(float dt);
+    // Builds the body, the head and the per-template members (the body builder's).
+    bool init() override;
+    void actorDied() override;
+
+    // --- creation and props (Zombie.cpp) --------------------------------------------------------------------------
+    // Each once, and only once the zombie has a parent; the state machine tries again on later frames.
+    void addPossibleSurfBoard();
+    void addPossibleBalloon();
+    void linkHealthBar(const std::shared_ptr<HealthBar>& bar);
+    void linkCatchIndicator(const std::shared_ptr<CatchIndicator>& indicator);
+    void linkCatchHelperText(const std::shared_ptr<CatchIndicator>& indicator);
+
+    // Behaviour the assembly calls (least forms until the behaviour fills them).
     void resetZombieEvadeJumpDelay() {}
     void updateWalkAnimationForWalking(bool) {}
     void updateChallengeIconForEquipment() {}
     void decideWhatToDoNext() {}
     void wingFlapped() {}
     void changeDefaultFace(FaceTypes face);
+    void containerSwitched() override;
+    // Puts the zombie on an animal hazard; the mount forgets it again through `animalMountRemovedFromWorld`.
+    void addAnimalMount(const std::shared_ptr<LevelHazard>& mount);
+    void animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& mount);
 
     std::string typeName() const override { return "Zombie"; }
 
-    // --- extra body pieces of some templates ---
-    std::shared_ptr<engine::Sprite> _extraPart1; // the back item (bag, box, pizza, boombox)
+    // --- data -------------------------------------------------------------------------------------------------------
+    std::shared_ptr<gn::SoundSource> _flyingSound;
+    std::shared_ptr<engine::Sprite> _extraPart1;
     std::shared_ptr<engine::Sprite> _hairStrand1, _hairStrand2, _hairStrand3, _hairStrand4;
     std::shared_ptr<engine::Sprite> _hairStrand5, _hairStrand6, _hairStrand7, _hairStrand8;
-    std::shared_ptr<engine::Sprite> _ballSprite; // holder of the rolling ball, hidden until the ball mode
-    // Tail pieces between the leg and the foot slot; the per-frame update keeps them the lengths apart.
+    std::shared_ptr<engine::Sprite> _extraPart2;
+    std::shared_ptr<engine::Sprite> _ballSprite;
+    // Seconds until the zombie turns into a ball; not running while 0 or less.
+    float _ballModeCountdown = -1.0f;
     std::shared_ptr<engine::Sprite> _chainSegment1, _chainSegment2, _chainSegment3;
-    float _chainSegmentLength1 = 1.0f, _chainSegmentLength2 = 1.0f, _chainSegmentLength3 = 1.0f;
-    std::shared_ptr<engine::Sprite> _carriedPropSprite; // the air bubble of the diver
-    std::shared_ptr<engine::Sprite> _handItemSprite;    // the umbrella
+    float _chainSegmentLength1 = 1.0f;
+    float _chainSegmentLength2 = 1.0f;
+    float _chainSegmentLength3 = 1.0f;
+    // Hidden when the zombie is harpooned or caught.
+    std::shared_ptr<engine::Sprite> _carriedPropSprite;
+    bool _beingEatenByBottomFish = false;
+    float _bottomFishEatTimer = 0;
+    engine::Vec2 _bottomFishStartPosition;
+    engine::Vec2 _bottomFishPosition;
+    // Tween targets of the arms during a swing (px in the zombie's node).
+    float _arm1AttackTargetX = 0;
+    float _arm1AttackTargetY = 0;
+    float _arm2AttackTargetX = 0;
+    float _arm2AttackTargetY = 0;
+    // Tweened height offset of the aware mark (px).
+    float _noticeMarkOffset = 0;
+    float _secondsAlive = 0;
+    // A noise was heard while the player was in sight; the state machine reacts.
+    bool _heardNoise = false;
+    bool _enemyVisibleCached = false;
+    // `GameState` frame number of the last vision check.
+    int _visibilityCheckFrame = 0;
+    std::shared_ptr<engine::Sprite> _handItemSprite;
+    bool _handItemDropped = false;
+    bool _handItemGone = false;
     std::shared_ptr<engine::Sprite> _debugSymbol1, _debugSymbol2;
-    // The mark above the head, the aware mark's holder and its inner sprite (front layer).
     std::shared_ptr<engine::Sprite> _awareMarkSprite1, _awareMarkSprite2, _awareMarkSprite3;
+    // Template whose development markers are positioned.
     int _debugTemplate = 0;
+    std::shared_ptr<Bait> _stolenBait;
+    // Widens the hiding search and keeps the panic face off.
+    bool _widerHidingSearch = false;
     float _roofJumpThreshold = 0;
     bool _canSurf = false;
     bool _canHaveBalloon = false;
-    float _catchHelperTextOffsetY = 0, _catchIndicatorOffsetY = 0, _healthBarOffsetY = 0;
+    int _animationPhaseCounter = 0;
+    // Heights above the main body's centre (px).
+    float _catchHelperTextOffsetY = 0;
+    float _catchIndicatorOffsetY = 0;
+    float _healthBarOffsetY = 0;
+    // Seconds after rising from a spawn point without hiding by chance, and the grace in force.
     float _riseHideGraceSeconds = 0;
+    float _hideGraceSeconds = 0;
+    // The first evade delay is halved.
     bool _halveNextEvadeDelay = false;
-    float _soundTimer = 0; // frames to the next idle sound
+    // Frames until the next idle or panic sound.
+    float _soundTimer = 0;
     std::shared_ptr<ZombieHead> _head;
+    std::shared_ptr<HealthBar> _healthBar;
+    engine::Vec2 _healthBarPosition;
+    std::shared_ptr<CatchIndicator> _catchIndicator;
+    std::shared_ptr<CatchIndicator> _catchHelperText;
+    engine::Vec2 _catchIndicatorPosition;
+    engine::Vec2 _catchHelperTextPosition;
+    std::shared_ptr<engine::Sprite> _umbrellaSprite;
+    std::shared_ptr<Surfboard> _surfboard;
+    std::shared_ptr<ZombieBalloon> _balloon;
+    // Creation position, or the spawn point it rose from.
+    engine::Vec2 _spawnPosition;
+    bool _patrolToLeft = false;
+    // Frames until the next evade jump.
+    float _evadeJumpDelay = 0;
+    int _roofJumpCount = 0;
     bool _hasUmbrella = false;
+    float _surfbaordAnimationPhase = 0;
+    // 1 when the zombie may laugh at the player.
+    float _laughChance = 0;
+    // Never laughs and prefers hiding to jumping.
     bool _timid = false;
+    bool _surfboardAdded = false;
+    bool _balloonAdded = false;
+    bool _hasLaughed = false;
+    // Reverses the side rule of the escape-place search.
+    bool _hidesTowardPlayer = false;
+    // `update` runs the state machine only while set.
     bool _zombieTickEnabled = false;
-    // Left wing, right wing, closed wings.
+    float _umbrellaScale = 0;
     std::shared_ptr<engine::Sprite> _wingSprite1, _wingSprite2, _wingSprite3;
     bool _hasWings = false;
+    // Shots taken on the permanent armour (one int).
+    std::shared_ptr<DataNode> _permanentArmorHits;
     std::shared_ptr<ChallengeIndicator> _challengeIndicator;
     bool _showsEquipmentChallengeIcon = false;
-    int _challengeEquipmentId = -2; // EquipmentIds
+    // `EquipmentIds` named by the running certain-equipment challenge.
+    int _challengeEquipmentId = -2;
+    bool _equipmentMadeIneffective = false;
+    // Multiplies every foot way-point component-wise.
     engine::Vec2 _walkAnimationScale{1.0f, 1.0f};
     std::shared_ptr<LevelInfo> _levelInfo;
+    // Bait lying in reach.
+    std::shared_ptr<Bait> _baitOnGround;
+    // Escape areas ignore the zombie.
     bool _cannotEscape = false;
+    bool _escaping = false;
+    bool _playsSpecialIdle = false;
+    // 1 to 4.
+    int _specialIdleType = 0;
+    // `kFearPanicking` once scared.
+    int _fearState = 0;
+    int _armorShakeFrames = 0;
     std::shared_ptr<ZombieInfoForGameplay> _zombieInfo;
+    std::shared_ptr<HudZombieIcon> _hudZombieIcon;
+    // The level's lists, handed over when the zombie is added.
+    std::vector<std::shared_ptr<Trap>> _trapsInLevel;
+    std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> _escapePlaces;
+    std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> _secondEscapePlaces;
+    std::vector<std::shared_ptr<ActionAreaRoofArea>> _roofAreas;
+    bool _runAwayWhenPossible = false;
+    engine::Vec2 _closestTrapPosition;
+    bool _closestTrapFound = false;
+    // Going to a hiding place or hiding.
+    bool _hidingMode = false;
+    // The state machine's panic run and its chosen reaction; finding a hiding place ends both.
+    bool _panicRunning = false;
+    bool _panicReactionChosen = false;
+    bool _idling = false;
+    bool _eatingBait = false;
+    float _idleFrames = 0;
+    engine::Vec2 _movingTarget;
+    int _movingTargetType = MovingTargetWander;
+    engine::Vec2 _hidingTarget;
+
+    // --- further members other pieces of the hunt read --------------------------------------------------------------
+    // A sighting of the nearest enemy counts as none (cleared by custom area 7666).
+    bool _unaware = false;
+    // Its companion flag, set with it for some default-kind zombies.
+    bool _unawareCompanion = false;
+    // The player's auto-aim skips the zombie.
+    bool _noAim = false;
+    // The zombie stays put until the player comes near.
+    bool _waitsForPlayer1 = false;
+    bool _waitsForPlayer2 = false;
+    // The x positions the stuck check remembers; a turn restarts them.
+    float _stuckCheckX1 = 0;
+    float _stuckCheckX2 = 0;
+    // Set by the state machine: the zombie wants a trap (and looks for the closest every 10th frame).
+    bool _wantsTrap = false;
+    // Melee attacks also strike traps in reach.
+    bool _smashesTraps = false;
+    // The zombie only hides nearby; its arms keep their pose.
+    bool _hidesOnlyNearby = false;
+
+    // --- walk and arm animation ---
+    // The feet carry the swimming path.
+    bool _walkAnimationDirty = false;
+    // Frames to the next arm pose.
+    float _armRetargetTimer = 0;
+    // Last air pose of zombie id 129; -1 none yet.
+    int _lastArmPose = -1;
+    engine::Vec2 _extraLimbTarget1;
+    engine::Vec2 _extraLimbTarget2;
+    bool _eatingArmsSwapped = false;
+    bool _lowArmPose = false;
+    // Flight and swimming (the flight code's): airborne marks and the take-off x of zombie id 129.
+    bool _flyingOrSwimmingAnimationRunning = false;
+    bool _isAirborne = false;
+    bool _isAirborneJump = false;
+    float _takeOffX = 0;
+
+    // --- throwing ---
+    // `ThrownWeaponTypes` of what the zombie throws.
+    int _throwWeaponType = 0;
+    bool _isWeaponThrower = false;
+    // A throw swing runs: set by `throwWeaponToPlayer`, cleared at the start of every release.
+    bool _throwRunning = false;
+    // No further throw until the state machine clears it.
+    bool _throwBlocked = false;
+    // The next throw reaction starts after 1 frame instead of 50.
+    bool _quickThrow = false;
+    // `ZombieWeaponThrowSpeed` class, read by the hunt scene.
+    int _weaponThrowSpeed = 0;
+    // Frame of the throwing arm without its weapon.
+    std::string _emptyHandFrameName;
+    // Limb sprites whose positions the arm poses read (the body builder assigns them): reference 1 for arm 1,
+    // references 2 and 3 for arm 2, reference 4 for the raised-arms poses, and zombie id 129's extra limbs.
+    std::shared_ptr<engine::Sprite> _armPoseReference1, _armPoseReference2, _armPoseReference3, _armPoseReference4;
+    std::shared_ptr<engine::Sprite> _extraLimbReference1, _extraLimbReference2;
 
     // --- set by the body assembly ---
     std::shared_ptr<GameDataForMiscData> _miscData;
@@ -85,13 +305,7 @@ public:
     float _walkDirectionLimit = 0;
     float _walkSpeed = 0, _runSpeed = 0; // m/s
     float _ragdollFactor = 1.0f;
-    // ThrownWeaponTypes of what the zombie holds (0 hammer ... 6 bubble).
-    int _throwWeaponType = 0;
     bool _holdsThrowable = false;
-    bool _isWeaponThrower = false;
-    int _weaponThrowSpeed = 0; // ZombieWeaponThrowSpeed
-    // Frame of the throwing arm without its weapon.
-    std::string _emptyHandFrameName;
     bool _canGlide = false;
     int _glidesLeft = 0;
     bool _stealsBait = false;

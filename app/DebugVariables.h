@@ -93,6 +93,7 @@ struct DebugVariablesValues {
     bool forceLevelObjects = false;
     bool addPlayerExtras = false;
     bool bossDebugOption = false;
+    bool bossLessonSuppressed = false; // the kiosk skips the boss-zombie lesson
     bool droidLevelsAutoCaught = false;
     bool droidPopupTrackingOff = false;
     bool catchingMissionsEnabled = false;

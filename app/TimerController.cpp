@@ -30,6 +30,7 @@ bool storedSeconds(const engine::ValueMap& record, const char* key, double& out)
 
 double TimerController::_timeOffset = 0;
 std::function<double()> TimerController::_clock;
+double TimerController::_wallClockShift = 0;
 std::string TimerController::_secondsLetter = "s";
 std::string TimerController::_minutesLetter = "m";
 std::string TimerController::_hoursLetter = "h";
@@ -104,10 +105,10 @@ std::string TimerController::formatDate(double time) {
 }
 
 double TimerController::currentTimeStampInternal() {
-    if (_clock) return _clock();
+    if (_clock) return _clock() + _wallClockShift;
     timeval now{};
     gettimeofday(&now, nullptr);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_usec) / 1e6;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_usec) / 1e6 + _wallClockShift;
 }
 
 double TimerController::currentTimeStamp() {
@@ -144,9 +145,15 @@ void TimerController::setClockForTesting(std::function<double()> clock) {
     _registerReset();
 }
 
+void TimerController::moveWallClock(double seconds) {
+    _registerReset();
+    _wallClockShift += seconds;
+}
+
 void TimerController::_registerReset() {
     ResetRegistry::add("TimerController", [] {
         _clock = nullptr;
+        _wallClockShift = 0;
         _timeOffset = 0;
         _secondsLetter = "s";
         _minutesLetter = "m";

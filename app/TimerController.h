@@ -37,6 +37,8 @@ public:
 
     // Tests: the wall clock to read instead of the device's (an empty function restores it).
     static void setClockForTesting(std::function<double()> clock);
+    // The desktop host: the wall clock reads this many seconds later from now on, as after a time away.
+    static void moveWallClock(double seconds);
 
 private:
     // Called wherever the state first changes.
@@ -44,6 +46,7 @@ private:
 
     static double _timeOffset;
     static std::function<double()> _clock;
+    static double _wallClockShift;
     static std::string _secondsLetter;
     static std::string _minutesLetter;
     static std::string _hoursLetter;

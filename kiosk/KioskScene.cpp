@@ -4,12 +4,21 @@
 #include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
+#include "app/DataNode.h"
 #include "app/HardwareDetection.h"
 #include "app/SoundPlayer.h"
 #include "content/LevelProgressionInfo.h"
 #include "frontend/VersionConflictPopup.h"
 #include "content/ProductsInfo.h"
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/KeyValueStore.h"
+#include "frontend/TutorialLayer.h"
+#include "services/AdjustHelper.h"
+#include "services/IronSourceHelper.h"
+#include "state/GameDataForKiosk.h"
+#include "ui/ButtonGraphics.h"
 #include "engine/events/EventListener.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -28,13 +37,6 @@ using kiosk_detail::addSprite;
 using kiosk_detail::addContainer;
 
 namespace {
-
-// Lessons completed by reaching a level: (level above which, tutorial id).
-constexpr struct {
-    int above;
-    const char* id;
-} kAutoCompletedLessons[] = {{1, "jjdibdsf2"}, {1, "jjdibdsf3"}, {2, "jjdibdsf4"},
-                             {3, "jjdibdsf5"}, {4, "jjdibdsf7"}, {5, "jjdibdsf8"}};
 
 std::shared_ptr<engine::Node> makeNode() {
     return gn_vantic_allocator<engine::Node>::wrap(engine::Node::create());
@@ -55,8 +57,12 @@ KioskScene* KioskScene::createScene() {
 KioskScene::KioskScene() : _ghostTimer(60 * DravikMathUtil::randomNumberFrom(10, 50)) {}
 
 KioskScene::~KioskScene() {
+    if (_miniGameButton.graphics && _miniGameButton.graphics->buttonNode)
+        _miniGameButton.graphics->buttonNode->stopAllActions();
     _levelProgression.reset();
     _listeners.clear(); // releasing a handle unregisters its listener
+    engine::Director::shared().eventDispatcher().setInputEnabled(true); // a popup may have turned it off
+    IronSourceHelper::sharedHelper()->destroyIronSourceBanner();
     stopAmbientSound();
 }
 
@@ -70,13 +76,23 @@ bool KioskScene::init() {
         }
     });
 
+    auto& store = engine::KeyValueStore::shared();
+    if (!store.getBool("r2wq7k")) {
+        AdjustHelper::sharedHelper()->trackEvent("r2wq7k");
+        store.setBool("r2wq7k", true);
+    }
+    AdjustHelper::sharedHelper()->trackEvent("m8tx4v");
+
     const engine::Size win = HardwareDetection::realWinSize();
     _rootNode = makeNode();
     addChild(_rootNode.get());
     _rootNode->setPosition(win.width * 0.5f, 0);
 
     registerListeners();
+    IronSourceHelper::sharedHelper()->loadIronSourceBanner();
+    DebugVariables::sharedVariables()->startRecording();
     deriveTutorialState();
+    registerSceneListeners();
     creditProductsSoldWhileAway();
 
     SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(1.0f);
@@ -85,6 +101,8 @@ bool KioskScene::init() {
     _ambienceGain = -1;
 
     _levelProgression = LevelProgressionInfo::sharedInfo();
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("LEVEL_PROGRESSION_MISSION_COMPLETED",
+                                                                     [this] { updateMachineHelperIcons(); }));
     createLayout();
     createBackground();
 
@@ -123,18 +141,49 @@ bool KioskScene::init() {
         _kioskGraphics->setPosition(52, 40);
     }
     if (_batLayer) _batLayer->setPosition(52, 40);
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithEventCustom(
+        "KIOSK_UPGRADE_ANIMATION", [this](engine::CustomEvent* event) {
+            auto* point = event ? static_cast<DataNode*>(event->userData()) : nullptr;
+            if (!point || !_messageLayer) return;
+            addUpgradeParticleExplosionAtPosition(_messageLayer->toLocal(point->point), 0);
+        }));
     _snowLayer = addContainer(_backgroundNode.get());
     _carLayer = addContainer(_backgroundNode.get());
     createCars();
     _coinLayer = addContainer(this);
 
+    createMissions();
     createUILayers();
-    const bool lessonAtEntry = _kioskIntroMode || _zombieUsageMode || _jetpackTutorialMode || _freeCatchingMode ||
-                               _afterFreeCatchingMode || _machineUpgradeIntroMode || _bossUsageMode ||
-                               _machinePartTutorialMode || _reducedUiMode;
-    if (!lessonAtEntry)
-        run(engine::act::sequence({engine::act::delay(10 + 10 * kiosk_detail::uniformDraw()),
-                                   engine::act::call([this] { customersHonkCheck(); })}));
+    createComingSoonText();
+    createZombieList();
+    createInterface();
+    addZombiesToList();
+
+    _dimLayer = gn_vantic_allocator<engine::LayerColor>::wrap(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255)));
+    if (_dimLayer) {
+        _dimLayer->setOpacity(0);
+        _dimLayer->setVisible(false);
+        addChild(_dimLayer.get());
+    }
+    updateMachineHelperIcons();
+    updateShopButtonHelperIcons();
+    if (GameData::sharedData()->getKioskInfo()->bossZombieToShow != 0)
+        run(engine::act::sequence(
+            {engine::act::delay(0.75f), engine::act::call([this] { scrollToBossZombieMachine(); })}));
+
+    _tutorialLayer = TutorialLayer::create();
+    if (_tutorialLayer) {
+        addChild(_tutorialLayer.get(), 2000);
+        _tutorialLayer->setVisible(false);
+    }
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("TUTORIAL_BUBBLE_HIDDEN",
+                                                                     [this] { tutorialLayerAnimatedOut(); }));
+    _listeners.push_back(
+        GNUtils::addCustomEventListenerCallWithVoid("TUTORIAL_STEP_CHANGED", [this] { tutorialStepChanged(); }));
+
+    runEntryBranch();
+    if (_showZombiesFoundAtEntry) updateDroidButtonToZombiesFound(false);
+    if (_tutorialLayer) _tutorialLayer->showSafeUIArea();
     scheduleFrameUpdate();
     return true;
 }
@@ -149,29 +198,16 @@ void KioskScene::registerListeners() {
     auto keys = engine::KeyListener::create();
     keys->released = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
     _listeners.push_back(GNUtils::addEventListenerWithSceneGraphPriority(keys, this));
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("version_check_response_event", [this] { versionCheck(); }));
+}
+
+void KioskScene::registerSceneListeners() {
 
     _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [this] { enteredBackground(); }));
     _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_FOREGROUND", [this] { enteredForeground(); }));
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("STORED_ZOMBIES_UPDATED", [this] { updateZombieList(); }));
     _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("TAPJOY_OFFER_CLOSE", [this] { _offerwallOpen = false; }));
-}
-
-void KioskScene::deriveTutorialState() {
-    auto data = GameData::sharedData();
-    const int level = data->playerLevel();
-    for (const auto& lesson : kAutoCompletedLessons)
-        if (level > lesson.above) data->updateTutorialAsCompleted(lesson.id);
-
-    auto open = [&data](const char* id) { return !data->isTutorialCompleted(id); };
-    if (open("jjdibdsf2") && level == 1) {
-        _kioskIntroMode = _tutorialRunning = _showZombiesFoundAtEntry = true;
-    } else if (open("jjdibdsf3") && level == 1) {
-        _zombieUsageMode = _tutorialRunning = _showZombiesFoundAtEntry = true;
-    } else if (open("jjdibdsf5")) {
-        if (level <= 2) data->setPlayerLevel(3);
-        _freeCatchingMode = _tutorialRunning = _showZombiesFoundAtEntry = true;
-    } else if (open("jjdibdsf8") && level == 5) {
-        _machineUpgradeIntroMode = true;
-    }
+    _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("TAPJOY_CURRENCY_UPDATED", [this] { updateCurrencyValue(); }));
 }
 
 void KioskScene::creditProductsSoldWhileAway() {
@@ -189,11 +225,13 @@ void KioskScene::creditProductsSoldWhileAway() {
 
 void KioskScene::createLayout() {
     const auto margins = HardwareDetection::UIMargins();
+    const engine::Size win = HardwareDetection::realWinSize();
+    const bool phone = HardwareDetection::platformType() == HardwareDetection::kPhone;
     _screenLeft = margins[0];
-    _screenRight = margins[1];
-    _screenTop = margins[2];
+    _screenRight = win.width - margins[1];
+    _screenTop = win.height - margins[2];
     _screenBottom = margins[3];
-    _uiMarginUnit = HardwareDetection::UIScale();
+    _uiMarginUnit = (phone ? 4.0f : 10.0f) * HardwareDetection::UIScale();
     _productsInTubes.reserve(32);
     _productsOnCounter.reserve(16);
     _bgTouchEnabled = _uiTouchEnabled = true;
@@ -201,20 +239,22 @@ void KioskScene::createLayout() {
     _carQueueStart = engine::Vec2(280, 0);
     _carSpacing = 150;
     _vehicles.reserve(kCarQueueLength);
+    _zombieListItems.reserve(20);
+    _touchPoints.reserve(10);
+    _buttons.reserve(20);
     _firstRowY = -440;
     _rowStep = -596;
     _snapIndex = 0;
 
-    const bool tabletLike = HardwareDetection::platformType() == 2;
     const bool notched = HardwareDetection::isIphoneX() || HardwareDetection::isIphoneXsMax();
-    const float base = tabletLike ? 1544.0f : 1610.0f;
+    const float base = phone ? 1544.0f : 1610.0f;
     _snapPositions.clear();
-    _snapPositions.push_back(tabletLike ? 920.0f : 950.0f);
+    _snapPositions.push_back(phone ? 920.0f : 950.0f);
     for (int i = 0; i < kRowCount; ++i)
         _snapPositions.push_back(base + 596.0f * float(i) + _screenBottom + (notched ? 26.0f : 0.0f));
     _snapPositions[0] -= _screenBottom;
     _snapTopY = _scrollTopY = _snapPositions[0];
-    if (tabletLike) _scrollTopY -= 20;
+    if (phone) _scrollTopY -= 20;
     _snapCount = int(_snapPositions.size());
 
     _rootNode->setScale(HardwareDetection::contentScale() * (notched ? 0.9f : 1.0f));
@@ -280,14 +320,8 @@ void KioskScene::createUILayers() {
     _partsLayer->setAnchorPoint(engine::Vec2(0, 0));
     _partsLayer->setOpacityCascades(true);
     addChild(_partsLayer.get(), 3000);
-
-    _dimLayer = gn_vantic_allocator<engine::LayerColor>::wrap(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255)));
-    if (_dimLayer) {
-        _dimLayer->setOpacity(0);
-        _dimLayer->setVisible(false);
-        addChild(_dimLayer.get());
-    }
 }
+
 
 void KioskScene::stopAmbientSound() {
     if (_ambientSound) _ambientSound->stop();
@@ -308,10 +342,3 @@ void KioskScene::versionOk() {
 void KioskScene::versionCheck() {
     VersionConflictPopup::showOver(this, this);
 }
-
-bool KioskScene::onTouchBegan(engine::Touch*, engine::Event*) {
-    return _uiTouchEnabled;
-}
-void KioskScene::onTouchMoved(engine::Touch*, engine::Event*) {}
-void KioskScene::onTouchCancelled(engine::Touch*, engine::Event*) {}
-void KioskScene::onTouchEnded(engine::Touch*, engine::Event*) {}

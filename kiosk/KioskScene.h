@@ -5,6 +5,7 @@
 #include "frontend/VersionCheckPopupLayer.h"
 #include "content/MachineIds.h"
 #include "content/ProductTypes.h"
+#include "content/ZombieIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Scene.h"
@@ -16,6 +17,8 @@
 
 namespace engine {
 class Event;
+class ProgressFill;
+class Label;
 class LayerColor;
 class Node;
 class Sprite;
@@ -25,16 +28,47 @@ enum class KeyCode;
 namespace gn {
 class SoundSource;
 }
+class ButtonGraphics;
+class CurrencyIndicator;
+class GameplayProgressBar;
+class GNButtonData;
 class KioskGraphics;
+class KioskScrollBar;
 class KioskVehicle;
 class LevelProgressionInfo;
+class LevelUpMissions;
+class MachinePartsIndicator;
+class MaskedContainer;
+class MissionData;
 class ProductInTube;
 class ProductOnCounter;
+class ScalableBgSprite;
+class RankProgressButton;
+class ScrollController;
+class TextContainer;
+class TouchPointInfo;
+class TutorialLayer;
+class ZombieListItem;
 class ZombieMachine;
 
 // The kiosk: stored zombies go into the squeezer machines below the building, products climb the pipes to the
 // counter and customers buy them. The world node's height is the scroll position; the machines stand in 13 rows
 // of three under the kiosk, each in front of a laboratory.
+// A screen-fixed button of the kiosk: its touch data, its face and the place it returns to.
+struct KioskUIButton {
+    std::shared_ptr<GNButtonData> data;
+    std::shared_ptr<ButtonGraphics> graphics;
+    engine::Vec2 home;
+};
+
+// One finger on the kiosk: its record and what it holds, a machine or a button (at most one).
+struct KioskTouch {
+    std::shared_ptr<TouchPointInfo> point;
+    std::shared_ptr<ZombieMachine> machine;
+    std::shared_ptr<GNButtonData> button;
+    bool hasTarget() const { return machine || button; }
+};
+
 class KioskScene : public engine::Scene,
                    public engine::TweenDelegate,
                    public VersionCheckPopupLayer,
@@ -43,6 +77,22 @@ public:
     static constexpr int kRowCount = 13;
     static constexpr int kSnapPositionCount = 14;
     static constexpr int kCarQueueLength = 5;
+    // The developers' kiosk test: the back key buys and builds machine 3 and the stored-zombie list hides.
+    static constexpr bool kTestSwitch = false;
+    static constexpr float kOverscrollLimit = 256;
+    static constexpr float kDragDeadZone = 15;     // a world drag first leaves this
+    static constexpr float kPressSlop = 20;        // a press moved further becomes a drag
+    static constexpr float kFlickSpeed = 15;       // a release faster than this flicks to the next stop
+    // ButtonIds: the scene's own buttons (machine build buttons are 15 + the machine id, 54 for machine 40;
+    // upgrade buttons 57 + the id, 96 for machine 40).
+    static constexpr int kMapButtonId = 1, kCurrencyButtonId = 2, kMainMenuButtonId = 3, kLevelUpButtonId = 4,
+                         kShopButtonId = 5, kRankButtonId = 6, kChallengeButtonId = 7, kFirstMissionButtonId = 10,
+                         kOfferwallButtonId = 97, kFreeCoinsButtonId = 98, kMiniGameButtonId = 99,
+                         kMoreGamesButtonId = 100;
+    static constexpr int kScrollBarHandleId = 9;
+    static constexpr int kListSlideTag = 984;
+    // Second codes of the buttons the scene hit-tests itself.
+    static constexpr int kUiButtonKind = 0, kBuildButtonKind = 1, kUpgradeButtonKind = 2, kMissionButtonKind = 3;
 
     static KioskScene* createScene();
     KioskScene();
@@ -72,6 +122,34 @@ public:
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void removeTouchPoint(engine::Touch* touch);
+    void updateWorldPositionWithTouchPointForMovingMapAndNewPosition(const engine::Vec2& point);
+    float currentSnapRatio() const;
+    // Glides the world to a stop (clamped) in at most half a second; the flag plays no part.
+    void tweenBgToOffset(int index, bool);
+    void bgTweenComplete() {}
+    void updateScrollBar();
+    // Hit tests on a point in scene coordinates.
+    std::shared_ptr<ZombieMachine> touchableZombieMachineAtTouchPoint(const engine::Vec2& point) const;
+    std::shared_ptr<GNButtonData> buttonAtTouchPosition(const engine::Vec2& point) const;
+    std::shared_ptr<ZombieListItem> zombieListItemAtTouchPosition(const engine::Vec2& point) const;
+    void disableUITouching() { _uiTouchEnabled = _bgTouchEnabled = false; }
+    void enableUITouching() { _uiTouchEnabled = _bgTouchEnabled = true; }
+    void disableBgTouching() { _bgTouchEnabled = false; }
+    void enableBgTouching() { _bgTouchEnabled = true; }
+    // A clean tap on a machine (one finger, never moved off it).
+    void machineClicked(const std::shared_ptr<ZombieMachine>& machine);
+
+    // --- stored-zombie list -------------------------------------------------------------------------------------
+    void addZombiesToList();
+    void refreshZombieList();
+    // Saves the kiosk group and rebuilds the list from storage.
+    void updateZombieList();
+    // One zombie of the kind leaves storage; a kind not in storage changes nothing.
+    void removeZombieFromListWithId(ZombieIds id);
+    void updateListAppearance();
+    void hideZombieListForTutorial();
+    void showZombieListForTutorial();
 
     // --- machine grid -------------------------------------------------------------------------------------------
     void addLaboratoryToPosition(const engine::Vec2& position, int index);
@@ -85,6 +163,24 @@ public:
     static float columnOffset();
     // A machine's place in the background node's space; unknown ids take machine 1's.
     static engine::Vec2 machinePosition(MachineIds id);
+
+    // --- building, upgrading and boosting machines ---------------------------------------------------------------
+    static int machineBuildButtonIdWithMachineId(MachineIds id);
+    static int machineUpgradeButtonIdWithMachineId(MachineIds id);
+    void updateBuildButtonWithMachineId(MachineIds id);
+    void registerMachineUpgradeButtonWithMachine(const std::shared_ptr<ZombieMachine>& machine);
+    // A purchase: the interface goes, the world glides to the machine's row, then the machine is built there.
+    void machineBought(MachineIds id);
+    void buildMachine(MachineIds id);
+    void machineBuildConversationClosed();
+    void machineProductUpgraded(MachineIds id);
+    void machineBoosted(MachineIds id);
+    static void playBuildSound();
+    static void playBoostSound();
+    // Tops the cash up to the jetpack's price for its lesson.
+    void checkIfPlayerHasEnoughCashForJetpack();
+    std::shared_ptr<GNButtonData> buttonWithId(int id) const;
+    bool buildPending() const { return _buildPending; }
 
     // --- pipes and products (background node space) -----------------------------------------------------------
     void createPipeFromPosition(const engine::Vec2& from, const engine::Vec2& to);
@@ -117,11 +213,63 @@ public:
     const std::vector<std::shared_ptr<KioskVehicle>>& vehicles() const { return _vehicles; }
     bool carAtCounter() const { return _carAtCounter; }
 
+    // --- UI buttons ---------------------------------------------------------------------------------------------
+    void _createUIButtonWithId(int id, ButtonGraphicTypes type) override;
+    std::shared_ptr<engine::Sprite> createDroidProgressBarToNode(engine::Node* node);
+    void updateDroidProgressBar();
+    void updateDroidButtonToZombiesFound(bool playSound);
+    void addGlowToMiniGameButton();
+    void animateMoreGameButton();
+    void updateCurrencyValue();
+    void updateCashAmount();
+    void cashAmountUpdated() { updateCashAmount(); }
+    void updateTapjoyCurrency(float);
+    void tapjoyOfferClose() { _offerwallOpen = false; }
+    void updateBannerState();
+
     // --- level-up -----------------------------------------------------------------------------------------------
     void showLevelUpGraphicsWithSoundEffect(bool sound);
+    void checkIfPlayerLeveled();
+    void addUpgradeParticleExplosionAtPosition(const engine::Vec2& position, float delay);
 
     // --- missions -----------------------------------------------------------------------------------------------
+    std::shared_ptr<GNButtonData> createButtonDataForMission(bool listSize, const std::shared_ptr<engine::Node>& node);
+    void updateMissionButtons();
+    void updateMissionButtonTouch();
+    void mission1Pressed() { missionPressedAt(0); }
+    void mission2Pressed() { missionPressedAt(1); }
+    void mission3Pressed() { missionPressedAt(2); }
+    void missionPressedWithMissionData(const std::shared_ptr<MissionData>& mission);
     void updateMissionGhostValues();
+    void updateMachineHelperIcons();
+    void updateShopButtonHelperIcons();
+
+    // --- openers and lessons (the shop, popups and lessons they lead to come with their own screens) ------------
+    void openCurrencyShopWithDefaultCurrency(int) {}
+    void openShop() {}
+    void openEquipmentShop() {}
+    void openSqueezerShop() {}
+    void openAccessoryShop() {}
+    void openDroidShop() {}
+    void openMoreGamesShop() {}
+    void openMiniGameSlotMachine() {}
+    void openMachineShopWithMachineId(MachineIds) {}
+    void openCompetition() {}
+    void openChallenges() {}
+    void openBundleSale() {}
+    void showMinigamePopupIfAvailable() {}
+    void scrollToBossZombieMachine() {}
+    // The build conversation comes with the lessons; until then none shows.
+    bool showMachineBuildConversationForMachine(MachineIds) { return false; }
+    void showJetpackTutorial() {}
+    void showFreeCatchingTutorial() {}
+    void showMachineUpgradeIntro() {}
+    void showBossUsageTutorial() {}
+    void startIntroMachineProduction() {}
+    void tutorialLayerAnimatedOut() {}
+    void tutorialStepChanged() {}
+    void moveTutorialArrowToMissions() {}
+    void checkChallengeAndRankVisiblity() {}
 
     // --- what tests and the debug picture read ------------------------------------------------------------------
     engine::Node* worldNode() const { return _worldNode.get(); }
@@ -135,9 +283,53 @@ public:
     bool wasInBackground() const { return _wasInBackground; }
     bool sceneLeft() const { return _sceneLeft; }
     bool kioskIntroMode() const { return _kioskIntroMode; }
+    const std::vector<std::shared_ptr<ZombieListItem>>& zombieListItems() const { return _zombieListItems; }
+    engine::Node* zombieListNode() const { return _zombieListNode.get(); }
+    const std::shared_ptr<ScrollController>& scrollController() const { return _scrollController; }
+    const std::shared_ptr<KioskScrollBar>& scrollBar() const { return _scrollBar; }
+    const std::vector<std::shared_ptr<GNButtonData>>& buttons() const { return _buttons; }
+    float zombieListOffset() const { return _zombieListOffsetFromZombieCount; }
+    bool zombieListHasEntries() const { return _zombieListHasEntries; }
+    float zombieListShownOffset() const { return _zombieListShownOffset; }
+    float zombieListHiddenOffset() const { return _zombieListHiddenOffset; }
+    bool uiTouchEnabled() const { return _uiTouchEnabled; }
+    bool bgTouchEnabled() const { return _bgTouchEnabled; }
+    int snapIndex() const { return _snapIndex; }
+    int snapCount() const { return _snapCount; }
+    const std::vector<KioskTouch>& touchPoints() const { return _touchPoints; }
+    const KioskUIButton* uiButton(int id) const;
+    const std::shared_ptr<TutorialLayer>& tutorialLayer() const { return _tutorialLayer; }
+    const std::shared_ptr<CurrencyIndicator>& currencyIndicator() const { return _currencyIndicator; }
+    const std::shared_ptr<MachinePartsIndicator>& machinePartsIndicator() const { return _machinePartsIndicator; }
+    const std::shared_ptr<LevelUpMissions>& missionsPanel() const { return _levelUpMissionsPanel; }
+    const std::shared_ptr<LevelUpMissions>& missionsList() const { return _levelUpMissionsList; }
+    const std::shared_ptr<GameplayProgressBar>& challengeBar() const { return _challengeBar; }
+    const std::shared_ptr<RankProgressButton>& rankButton() const { return _rankButton; }
+    const std::shared_ptr<ButtonGraphics>& levelUpButton() const { return _levelUpButton; }
+    const std::shared_ptr<GNButtonData>& missionButton(int index) const { return _missionButtons[std::size_t(index)]; }
+    engine::ProgressFill* droidProgressTimer() const { return _droidProgressTimer.get(); }
+    bool droidZombiesFoundShown() const { return _droidZombiesFoundShown; }
+    bool popupOpen() const { return _popupOpen; }
+    void setPopupOpen(bool open) { _popupOpen = open; }
+    void setUiHideRatio(float ratio) { _uiHideRatio = ratio; }
+    bool zombieUsageMode() const { return _zombieUsageMode; }
+    bool freeCatchingMode() const { return _freeCatchingMode; }
+    bool reducedUiMode() const { return _reducedUiMode; }
+    bool machineUpgradeIntroMode() const { return _machineUpgradeIntroMode; }
+    bool afterFreeCatchingMode() const { return _afterFreeCatchingMode; }
+    bool jetpackTutorialMode() const { return _jetpackTutorialMode; }
+    bool bossUsageMode() const { return _bossUsageMode; }
+    bool machinePartTutorialMode() const { return _machinePartTutorialMode; }
+    bool boostHintEnabled() const { return _boostHintEnabled; }
+    bool boostHintShown() const { return _boostHintShown; }
+    const std::shared_ptr<TouchPointInfo>& worldScrollTouch() const { return _worldScrollTouch; }
+    const std::shared_ptr<TouchPointInfo>& listScrollTouch() const { return _listScrollTouch; }
 
 private:
     void registerListeners();
+    void registerSceneListeners();
+    void createComingSoonText();
+    void createZombieListScrollBar();
     void deriveTutorialState();
     void creditProductsSoldWhileAway();
     void createLayout();
@@ -146,6 +338,29 @@ private:
     // Any lesson that the background and foreground leave alone.
     bool lessonGuard() const;
     void stopAmbientSound();
+    void createZombieList();
+    void removeAllZombieListItems();
+    // The list's layout each frame: slide, hide ratio and the reach flag.
+    void layoutZombieList(float slideLeft);
+    void updateScrollBarFromWorld();
+    KioskTouch* touchRecordFor(engine::Touch* touch);
+    bool anyTouchHasTarget() const;
+    bool anyTouchTargetsButton() const;
+    void startWorldScroll(const std::shared_ptr<TouchPointInfo>& record);
+    void updateButtonPressLooks();
+    void updateBoostHint();
+    void createInterface();
+    void createMissions();
+    void createCounters();
+    void runEntryBranch();
+    void hideLessonInterface();
+    void showLessonInterface();
+    void createBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine);
+    void buildButtonPressed(MachineIds id);
+    void slideInterface(float m);
+    void missionPressedAt(int index);
+    void scrollWorldTo(float y);
+    void setNodeVisible(const std::shared_ptr<engine::Node>& node, bool visible);
 
     // --- scene graph ---
     std::shared_ptr<engine::Node> _rootNode, _worldNode, _backgroundNode;
@@ -161,6 +376,9 @@ private:
     std::vector<std::shared_ptr<ProductInTube>> _productsInTubes;
     std::vector<std::shared_ptr<ProductOnCounter>> _productsOnCounter;
     std::vector<std::shared_ptr<KioskVehicle>> _vehicles;
+    std::vector<std::shared_ptr<ZombieListItem>> _zombieListItems;
+    std::vector<KioskTouch> _touchPoints;
+    std::vector<std::shared_ptr<GNButtonData>> _buttons;
     std::vector<EventListenerHandle> _listeners;
     std::vector<float> _snapPositions;
 
@@ -175,6 +393,52 @@ private:
     float _snapTopY = 0, _scrollTopY = 0;
     int _snapIndex = 0;
     int _snapCount = 0;
+
+    // --- stored-zombie list ---
+    std::shared_ptr<engine::Node> _zombieListNode, _zombieListInnerNode;
+    std::shared_ptr<ScalableBgSprite> _zombieListBackground, _zombieListShine;
+    std::shared_ptr<MaskedContainer> _zombieListMask;
+    std::shared_ptr<engine::Label> _zombieListLabel;
+    std::shared_ptr<ScrollController> _scrollController;
+    engine::Rect _zombieListArea; // in the list node's space
+    float _zombieListBaseY = 0;
+    float _zombieListShownOffset = 0, _zombieListHiddenOffset = 0;
+    bool _zombieListHasEntries = false, _zombieListHidden = false, _zombieListReachable = false;
+
+    // --- touch and scrolling ---
+    std::shared_ptr<TouchPointInfo> _worldScrollTouch, _listScrollTouch;
+    std::shared_ptr<ZombieListItem> _pressedListItem;
+    bool _worldTouchMoved = false;
+    std::shared_ptr<KioskScrollBar> _scrollBar;
+    std::shared_ptr<GNButtonData> _scrollBarHandle;
+    engine::Vec2 _scrollBarBasePosition;
+
+    // --- UI buttons ---
+    KioskUIButton _mapButton, _currencyButton, _menuButton, _shopButton, _offerwallButton, _freeCoinsButton,
+        _miniGameButton, _moreGamesButton;
+
+    // --- interface ---
+    std::shared_ptr<TutorialLayer> _tutorialLayer;
+    std::shared_ptr<CurrencyIndicator> _currencyIndicator;
+    std::shared_ptr<MachinePartsIndicator> _machinePartsIndicator;
+    std::shared_ptr<LevelUpMissions> _levelUpMissionsPanel, _levelUpMissionsList;
+    engine::Vec2 _missionsPanelBase, _missionsListBase, _levelUpButtonBase, _comingSoonBase;
+    std::array<std::shared_ptr<GNButtonData>, 6> _missionButtons;
+    std::shared_ptr<ButtonGraphics> _levelUpButton;
+    std::shared_ptr<GNButtonData> _levelUpButtonData;
+    std::shared_ptr<TextContainer> _missionsComingSoonText;
+    std::shared_ptr<GameplayProgressBar> _challengeBar;
+    std::shared_ptr<GNButtonData> _challengeBarData;
+    engine::Vec2 _challengeBarHome;
+    std::shared_ptr<RankProgressButton> _rankButton;
+    std::shared_ptr<GNButtonData> _rankButtonData;
+    engine::Vec2 _rankButtonHome;
+    std::shared_ptr<engine::Sprite> _droidProgressBar, _shopMissionPointer;
+    std::shared_ptr<TextContainer> _droidTimeLabel, _introTitle;
+    std::shared_ptr<engine::ProgressFill> _droidProgressTimer;
+    bool _droidZombiesFoundShown = false;
+    bool _missionArrowShown = false, _fingerFollowsTarget = false, _buildPending = false;
+    std::shared_ptr<engine::Node> _fingerTarget;
 
     // --- touch gates ---
     bool _bgTouchEnabled = false, _uiTouchEnabled = false;

@@ -12,6 +12,7 @@
 #include "kiosk/ZombieMachine.h"
 #include "kiosk/detail/KioskObjectNodes.h"
 #include "state/GameData.h"
+#include "ui/CurrencyIndicator.h"
 
 #include <algorithm>
 #include <utility>
@@ -118,11 +119,16 @@ void KioskScene::tweenCoinsToPlayer(int amount) {
     _coinLayer->addChild(coins.get());
     const engine::Vec2 start = _coinLayer->toLocal(_backgroundNode->toWorld({20, 120}));
     coins->setPosition(start);
-    // Until the currency counter is built the coins fly to the top right corner of the screen.
-    const engine::Vec2 target = _coinLayer->toLocal(engine::Vec2(_screenRight, _screenTop));
+    // The coins fly to the cash counter, which shows them when they land.
+    const engine::Vec2 corner(_screenRight, _screenTop);
+    const engine::Vec2 target = _coinLayer->toLocal(_currencyIndicator ? _currencyIndicator->cashPosition() : corner);
+    if (_currencyIndicator) _currencyIndicator->addDelayedCash(amount);
     coins->run(engine::act::sequence(
         {engine::act::delay(0.2f),
          engine::act::sineIn(engine::act::bezierTo(1, {target.x - 50, start.y}, {target.x, start.y + 20}, target)),
+         engine::act::call([this, amount] {
+             if (_currencyIndicator) _currencyIndicator->applyDelayedCash(amount);
+         }),
          engine::act::removeSelf()}));
 }
 
@@ -145,4 +151,3 @@ void KioskScene::kioskIntroAnimationPlayHorn2() {
     play("vehicle_honk_03.aifc", 1);
 }
 
-void KioskScene::showLevelUpGraphicsWithSoundEffect(bool) {}

@@ -116,6 +116,7 @@ void KioskScene::createMachineWithId(MachineIds id) {
         [this](engine::CustomEvent* event) { productReady(static_cast<ZombieMachine*>(event->userData())); }));
 
     if (machine->machineData() && machine->machineData()->isBought) createPipesForMachine(id);
+    createBuildButtonForMachine(machine);
 }
 
 std::shared_ptr<ZombieMachine> KioskScene::machineWithId(MachineIds id) const {

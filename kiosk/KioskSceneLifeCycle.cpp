@@ -6,12 +6,21 @@
 #include "app/SceneChanger.h"
 #include "app/SceneIds.h"
 #include "app/SoundPlayer.h"
+#include "app/TextContainer.h"
 #include "app/TimerController.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
 #include "kiosk/ProductInTube.h"
+#include "frontend/TutorialLayer.h"
+#include "kiosk/LevelUpMissions.h"
 #include "kiosk/ZombieMachine.h"
+#include "content/MachineInfo.h"
+#include "services/IronSourceHelper.h"
+#include "state/GameDataForMachine.h"
+#include "ui/ButtonGraphics.h"
+#include "ui/GNButtonData.h"
+#include "ui/MachineBuildButton.h"
 #include "state/CloudUtil.h"
 #include "state/GameData.h"
 
@@ -30,6 +39,7 @@ void KioskScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
     _enterTransitionDone = true;
     GNUtils::setUserInteractionEnabled(this, true);
+    every("updateTapjoyCurrency", 0, [this](float dt) { updateTapjoyCurrency(dt); });
 }
 
 void KioskScene::update(float) {
@@ -39,6 +49,20 @@ void KioskScene::update(float) {
         GNUtils::setUserInteractionEnabled(this, false);
     }
 
+    if (GameState::sharedState()->matchesFrameNumber(10)) updateDroidProgressBar();
+    if (_missionArrowShown) moveTutorialArrowToMissions();
+    if (_fingerFollowsTarget && _tutorialLayer) {
+        if (_popupOpen) {
+            _fingerFollowsTarget = false;
+            _tutorialLayer->hideUiFinger();
+        } else if (_fingerTarget) {
+            _tutorialLayer->moveUiFingerToPosition(_fingerTarget->toWorld(engine::Vec2(0, 20)));
+        }
+    }
+    updateBoostHint();
+    updateButtonPressLooks();
+    updateScrollBarFromWorld();
+
     // Parallax of the sky and trees against the world's scroll.
     const float worldY = _worldNode->position().y;
     const float p = _snapTopY != 0 ? worldY / _snapTopY - 1 : 0;
@@ -46,6 +70,10 @@ void KioskScene::update(float) {
     if (_treesLayer) _treesLayer->setPositionY(p * -80);
     if (_groundSprite && _skyLayer) _groundSprite->setScaleY((200 + _skyLayer->position().y * 0.5f) / 50);
     if (_ghostLayer) _ghostLayer->setPositionY(-500 + p * 300);
+    const float q = p * 180;
+    if (_levelUpMissionsPanel) _levelUpMissionsPanel->setPositionY(_missionsPanelBase.y + q);
+    if (_levelUpButton) _levelUpButton->setPositionY(_levelUpButtonBase.y + q);
+    if (_missionsComingSoonText) _missionsComingSoonText->setPositionY(_comingSoonBase.y + q);
 
     const float m = snapRatioWithPosY(worldY);
     const float music = std::clamp(1 - toTenth(m), 0.1f, 1.0f);
@@ -58,13 +86,55 @@ void KioskScene::update(float) {
         _ambienceGain = gain;
         if (_ambientSound) _ambientSound->setGain(gain);
     }
+    // Build buttons ride the scroll like their machines' labels: 50 points per row.
+    for (const auto& button : _buttons) {
+        if (button->buttonKind != kBuildButtonKind || !button->getContainerNode()) continue;
+        auto* face = static_cast<MachineBuildButton*>(button->getContainerNode().get());
+        face->setPosition(face->basePosition.x, face->basePosition.y + (m - float(face->rowNumber)) * 50);
+    }
     for (const auto& machine : _machines) machine->updateSnapRatio(m);
 
+    // The interface slides off as the world scrolls away from the kiosk, and off altogether under popups.
+    slideInterface(m);
+
+    IronSourceHelper::sharedHelper()->update();
     GameState::sharedState()->advanceOneFrame();
 }
 
+// The finger on machine 1 while its first batch has more than 15 seconds to go.
+void KioskScene::updateBoostHint() {
+    auto finger = [this](bool show) {
+        if (show == _boostHintShown) return;
+        _boostHintShown = show;
+        if (!_tutorialLayer) return;
+        if (show)
+            _tutorialLayer->showUiFingerAtPosition(engine::Vec2(0, 0));
+        else
+            _tutorialLayer->hideUiFinger();
+    };
+    if (!_boostHintEnabled || _popupOpen) {
+        finger(false);
+        return;
+    }
+    auto machine = machineWithId(MachineIds(1));
+    if (GameState::sharedState()->matchesFrameNumber(10)) {
+        const auto& record = machine ? machine->machineData() : nullptr;
+        bool show = false;
+        if (record && record->isRunning) {
+            const double seconds =
+                MachineInfo::infoWithMachineId(MachineIds(1), record->productLevel, record->speedLevel)->productionSeconds;
+            const double elapsed =
+                std::clamp(TimerController::currentTimeStamp() - record->productionStartTime, 0.0, seconds);
+            show = elapsed >= 1 && int(seconds - elapsed) > 15;
+        }
+        finger(show);
+    }
+    if (_boostHintShown && machine && _tutorialLayer)
+        _tutorialLayer->moveUiFingerToPosition(machine->toWorld(engine::Vec2(0, 50)));
+}
+
 float KioskScene::snapRatioWithPosY(float y) const {
-    const std::size_t n = std::min<std::size_t>(std::size_t(std::max(_snapCount, 1)), _snapPositions.size());
+    const std::size_t n = _snapPositions.size();
     if (n == 0 || y <= _snapPositions[0]) return 0;
     for (std::size_t k = 0; k + 1 < n; ++k) {
         const float from = _snapPositions[k], to = _snapPositions[k + 1];

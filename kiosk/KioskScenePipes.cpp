@@ -187,4 +187,3 @@ void KioskScene::addProductToKiosk(ProductIds productId, bool playSound) {
     if (playSound && !_kioskIntroMode) SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("item_arrive_01.aifc", 1);
 }
 
-void KioskScene::updateMissionGhostValues() {}

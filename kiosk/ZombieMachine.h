@@ -153,6 +153,8 @@ public:
     const std::shared_ptr<GameDataForMachine>& machineData() const { return _machineData; }
     const std::shared_ptr<MachineInfo>& machineInfo() const { return _machineInfo; }
     const engine::Rect& touchArea() const { return _touchArea; }
+    // A built machine on screen takes taps; the kiosk's build button answers for the others.
+    bool isTouchable() const { return _hasBoughtLook && isVisible(); }
     bool hasBoughtLook() const { return _hasBoughtLook; }
     float startCooldown() const { return _startCooldown; }
     float machineSizeRatio() const { return _machineSizeRatio; }

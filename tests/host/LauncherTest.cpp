@@ -299,6 +299,10 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 set elapsedRealTime -5", "elapsedRealTime takes a whole number of milliseconds from 0, or nothing for the "
                                       "real clock"},
         {"10 background now", "background takes no arguments"},
+        {"10 away", "away takes SECONDS"},
+        {"10 away -1", "the time away is a whole number of seconds from 0 to 31622400"},
+        {"10 away 31622401", "the time away is a whole number of seconds from 0 to 31622400"},
+        {"10 away 2h", "the time away is a whole number of seconds from 0 to 31622400"},
         {"10 quit 1", "quit takes no arguments"},
         {"10 jump", "unknown command jump"},
         {"10 scene 0", "the scene is a whole number from 1 to 5"},

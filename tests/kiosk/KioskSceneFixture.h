@@ -5,6 +5,10 @@
 #include "engine/events/EventListener.h"
 #include "engine/nodes/FrameCache.h"
 #include "kiosk/KioskScene.h"
+#include "state/StoredZombiesDataObject.h"
+
+#include <initializer_list>
+#include <utility>
 #include "tests/kiosk/KioskFixture.h"
 
 // The kiosk scene running over the fixture pages of the machines, the kiosk objects and the scene's background, for
@@ -13,7 +17,7 @@ class KioskSceneTest : public KioskTest {
 protected:
     void SetUp() override {
         KioskTest::SetUp();
-        for (const char* atlas : {"kiosk_objects_1.plist", "kiosk_objects_2.plist", "kiosk_scene.plist"})
+        for (const char* atlas : {"kiosk_objects_1.plist", "kiosk_objects_2.plist", "kiosk_scene.plist", "kiosk_ui.plist"})
             ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas)) << atlas;
         data()->setPlayerLevel(7);
     }
@@ -24,6 +28,18 @@ protected:
         engine::Director::shared().start(kiosk);
         harness.step();
         return kiosk;
+    }
+
+    // Storage as the save holds it, in the given order.
+    void store(std::initializer_list<std::pair<int, int>> kinds) {
+        std::vector<std::shared_ptr<StoredZombiesDataObject>> entries;
+        for (const auto& [id, count] : kinds) {
+            auto entry = std::make_shared<StoredZombiesDataObject>();
+            entry->zombieId = id;
+            entry->zombieCount = count;
+            entries.push_back(entry);
+        }
+        data()->replaceStoredZombiesWithArray(entries);
     }
 
     KioskScene* kiosk = nullptr;

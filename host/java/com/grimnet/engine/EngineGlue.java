@@ -29,6 +29,8 @@ public final class EngineGlue {
     public static native void nativeTouch(int phase, int id, float x, float y);
     public static native void nativeEnterBackground();
     public static native void nativeEnterForeground();
+    /** Moves the game's wall clock on by the seconds, as time passing while the app is away would. */
+    public static native void nativeMoveWallClock(long seconds);
     /** The running scene as text. */
     public static native String nativeSceneDump();
     /** Asks the game for scene ID (1 main menu ... 5 settings) through its loader, as a menu button would. */

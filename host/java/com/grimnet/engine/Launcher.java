@@ -144,6 +144,13 @@ public final class Launcher {
                 break;
             case BACKGROUND: EngineGlue.nativeEnterBackground(); break;
             case FOREGROUND: EngineGlue.nativeEnterForeground(); break;
+            case AWAY:
+                // Both clocks move on together, as they do on a device left alone; the trusted time follows.
+                EngineGlue.nativeEnterBackground();
+                EngineGlue.nativeMoveWallClock(step.seconds);
+                activity.moveElapsedRealTime(step.seconds * 1000L);
+                EngineGlue.nativeEnterForeground();
+                break;
             case SET: activity.setSetting(step.name, step.value); break;
             case SCENE: EngineGlue.nativeChangeScene(step.scene); break;
             case PICTURE: pictureNames.add(step.name); break;

@@ -23,6 +23,7 @@ public final class Script {
         TAP("tap", "X Y"),
         BACKGROUND("background", ""),
         FOREGROUND("foreground", ""),
+        AWAY("away", "SECONDS"),
         SET("set", "NAME VALUE"),
         SCENE("scene", "SCENE"),
         PICTURE("picture", "PICTURE"),
@@ -62,6 +63,8 @@ public final class Script {
         public String value;
         /** scene: the game's scene id. */
         public int scene;
+        /** away: how long the app stays in the background. */
+        public long seconds;
     }
 
     // The game's scene ids a script may ask for: main menu 1 to settings 5.
@@ -112,6 +115,7 @@ public final class Script {
                 case "VALUE": step.value = word; break;
                 case "SCENE": step.scene = scene(word); break;
                 case "PICTURE": step.name = pictureName(word); break;
+                case "SECONDS": step.seconds = seconds(word); break;
                 default: break;
             }
         }
@@ -130,6 +134,14 @@ public final class Script {
     private static int scene(String word) throws UsageError {
         return wholeNumber(word, FIRST_SCENE, LAST_SCENE,
                 "the scene is a whole number from " + FIRST_SCENE + " to " + LAST_SCENE);
+    }
+
+    // Up to a year: far beyond any timer of the game, and safe to add to any clock in milliseconds.
+    static final long MAX_AWAY_SECONDS = 366L * 24 * 3600;
+
+    private static long seconds(String word) throws UsageError {
+        return wholeNumber(word, 0, (int) MAX_AWAY_SECONDS, "the time away is a whole number of seconds from 0 to "
+                + MAX_AWAY_SECONDS);
     }
 
     private static int touchId(String word) throws UsageError {

@@ -36,6 +36,8 @@ public class GNActivity {
         return t;
     });
     private final long startNanos = System.nanoTime();
+    // Time the launcher's "away" lines added to the elapsed real time.
+    private long awayMillis = 0;
     private Properties strings = new Properties();
     private String locale;
 
@@ -538,9 +540,14 @@ public class GNActivity {
     public long getElapsedRealTime() {
         if (setting("fail", "").equals("getElapsedRealTime")) record("getElapsedRealTime");
         String fixed = setting("elapsedRealTime", "");
-        if (!fixed.isEmpty()) return Long.parseLong(fixed);
-        return (System.nanoTime() - startNanos) / 1_000_000L;
+        if (!fixed.isEmpty()) return Long.parseLong(fixed) + awayMillis;
+        return (System.nanoTime() - startNanos) / 1_000_000L + awayMillis;
     }
+    /** The device stayed on for this long while the app was away (the launcher's "away" line). */
+    public void moveElapsedRealTime(long millis) {
+        awayMillis += millis;
+    }
+
     public boolean checkSetWasBooted() {
         record("checkSetWasBooted");
         return Boolean.parseBoolean(setting("wasBooted", "false"));

@@ -1,0 +1,240 @@
+// Each machine's build button (its upgrade stars once bought), and the staged build, upgrades and boosts that the
+// shop and the machine popup report.
+#include "kiosk/KioskScene.h"
+
+#include "app/SoundPlayer.h"
+#include "content/EquipmentIds.h"
+#include "content/ItemsInfo.h"
+#include "content/LevelProgressionInfo.h"
+#include "content/MachineInfo.h"
+#include "content/ProductsInfo.h"
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "frontend/TutorialLayer.h"
+#include "kiosk/KioskGraphics.h"
+#include "kiosk/LevelUpMissions.h"
+#include "kiosk/ZombieMachine.h"
+#include "services/AdjustHelper.h"
+#include "services/AnalyticsHelper.h"
+#include "state/GameData.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
+#include "ui/CurrencyIndicator.h"
+#include "ui/GNButtonData.h"
+#include "ui/GameplayProgressBar.h"
+#include "ui/KioskScrollBar.h"
+#include "ui/MachineBuildButton.h"
+#include "ui/RankProgressButton.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The shipped layout: a machine's one button under it, no separate upgrade button, nothing hidden.
+constexpr int kKioskLayout = 1;
+constexpr bool kCleanView = false;
+
+engine::Vec2 rounded(const engine::Vec2& p) {
+    return engine::Vec2(std::round(p.x), std::round(p.y));
+}
+
+} // namespace
+
+int KioskScene::machineBuildButtonIdWithMachineId(MachineIds id) {
+    const int n = int(id);
+    if (n >= 1 && n <= 38) return n + 15;
+    return n == 40 ? 54 : 16;
+}
+
+int KioskScene::machineUpgradeButtonIdWithMachineId(MachineIds id) {
+    const int n = int(id);
+    if (n >= 1 && n <= 38) return n + 57;
+    return n == 40 ? 96 : 58;
+}
+
+std::shared_ptr<GNButtonData> KioskScene::buttonWithId(int id) const {
+    for (const auto& button : _buttons)
+        if (button->buttonId == id) return button;
+    return nullptr;
+}
+
+void KioskScene::createBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine) {
+    auto face = MachineBuildButton::createWithUpgradeButtonType(ButtonGraphicTypes(9), machine->maxUpgradeStars());
+    if (!face) return;
+    face->updateGoldenStarsToCount(machine->currentUpgradeStars());
+    const engine::Vec2 w = _backgroundNode->position() + machine->position();
+    face->basePosition = rounded(engine::Vec2(w.x, w.y - 170));
+    face->rowNumber = machine->_rowIndex;
+    face->setPosition(face->basePosition);
+    _worldNode->addChild(face.get());
+
+    // A press on it may still become a world drag: it does not swallow touches.
+    auto data = GNButtonData::create();
+    data->updateButtonWithSize(face->buttonRect, face, face->buttonNode, machineBuildButtonIdWithMachineId(machine->machineId()),
+                               kBuildButtonKind);
+    if (auto* widget = data->getUiButtonObject()) widget->setTag(int(machine->machineId()));
+    const MachineIds id = machine->machineId();
+    data->addOnButtonActionListener([this, id](engine::Ref*) { buildButtonPressed(id); }, true);
+    _buttons.push_back(data);
+
+    updateBuildButtonWithMachineId(id);
+    if (machine->machineData() && machine->machineData()->isBought) registerMachineUpgradeButtonWithMachine(machine);
+}
+
+void KioskScene::buildButtonPressed(MachineIds id) {
+    if (int(id) == 0) return;
+    auto machine = machineWithId(id);
+    if (!machine) return;
+    if (GameData::sharedData()->playerLevel() < machine->levelWhenCanBuild()) return;
+    openMachineShopWithMachineId(id);
+    if (!_machineUpgradeIntroMode) return;
+    AnalyticsHelper::trackTutorialEndEventWithTutorialId(TutorialIds(6));
+    _machineUpgradeIntroMode = false;
+    if (_tutorialLayer) _tutorialLayer->hideUiArrow();
+    GameData::sharedData()->updateTutorialAsCompleted("jjdibdsf8");
+    showLessonInterface();
+    checkChallengeAndRankVisiblity();
+    _zombieListHidden = false;
+    updateListAppearance();
+}
+
+void KioskScene::updateBuildButtonWithMachineId(MachineIds id) {
+    auto machine = machineWithId(id);
+    auto data = buttonWithId(machineBuildButtonIdWithMachineId(id));
+    if (!machine || !data || !data->getContainerNode()) return;
+    auto* face = static_cast<MachineBuildButton*>(data->getContainerNode().get());
+    const engine::Vec2 p = _backgroundNode->position() + machine->position();
+    const auto& record = machine->machineData();
+    auto info = MachineInfo::infoWithMachineId(id);
+    const int level = GameData::sharedData()->playerLevel();
+
+    face->updateGoldenStarsToCount(machine->currentUpgradeStars());
+    engine::Vec2 place;
+    if (record && record->isBought) {
+        face->updateAsNormal();
+        const bool upgradable = level >= info->upgradeUnlockLevel;
+        face->setVisible(upgradable);
+        if (upgradable)
+            data->enableButton();
+        else
+            data->disableButton();
+        place = kKioskLayout == 1 ? engine::Vec2(p.x, p.y - 112)
+              : kKioskLayout == 2 ? engine::Vec2(p.x, p.y - 166)
+                                  : engine::Vec2(p.x - 3000, p.y);
+    } else if (level < info->unlockLevel) {
+        face->updateAsUnlockedAtLevel(info->unlockLevel);
+        face->setVisible(true);
+        data->disableButton();
+        place = engine::Vec2(p.x, p.y - 100);
+    } else {
+        face->updateAsNotBought();
+        face->setVisible(true);
+        data->enableButton();
+        place = engine::Vec2(p.x, p.y + 100);
+    }
+    face->basePosition = rounded(place);
+    face->setPosition(face->basePosition.x,
+                      face->basePosition.y + (currentSnapRatio() - float(face->rowNumber)) * 50);
+    if (kCleanView) {
+        face->setVisible(false);
+        data->disableButton();
+    }
+}
+
+void KioskScene::registerMachineUpgradeButtonWithMachine(const std::shared_ptr<ZombieMachine>&) {
+    // Only the layout without build buttons has a separate upgrade button; the shipped one has none.
+}
+
+void KioskScene::checkIfPlayerHasEnoughCashForJetpack() {
+    auto data = GameData::sharedData();
+    const int price = ItemsInfo::infoWithEquipmentId(EquipmentIds(15))->cashPrice;
+    const int cash = data->currentCashAmount();
+    if (cash < price) data->addCashWithAmount(price - cash, false);
+}
+
+void KioskScene::showLessonInterface() {
+    setNodeVisible(_currencyIndicator, true);
+    setNodeVisible(_levelUpMissionsPanel, true);
+    setNodeVisible(_levelUpMissionsList, true);
+    setNodeVisible(_scrollBar, true);
+    setNodeVisible(_challengeBar, true);
+    setNodeVisible(_rankButton, true);
+    for (const KioskUIButton* button : {&_mapButton, &_currencyButton, &_menuButton, &_shopButton})
+        if (button->data) button->data->setVisible(true);
+}
+
+void KioskScene::machineBought(MachineIds id) {
+    auto machine = machineWithId(id);
+    if (!machine || _buildPending || (machine->machineData() && machine->hasBoughtLook())) return;
+    _buildPending = true;
+    const int row = std::clamp(machine->_rowIndex, 0, int(_snapPositions.size()) - 1);
+    const float target = _snapPositions[std::size_t(row)];
+    disableUITouching();
+    if (_tutorialLayer) _tutorialLayer->showBlackBars(false);
+    hideLessonInterface();
+    _zombieListHidden = true;
+    updateListAppearance();
+    const float seconds = std::min(std::fabs(target - _worldNode->position().y) / 1000, 2.5f);
+    _worldNode->stopAllActions();
+    _worldNode->run(engine::act::sequence({engine::act::sineInOut(engine::act::moveTo(seconds, {0, target})),
+                                           engine::act::call([this, id] { buildMachine(id); })}));
+}
+
+void KioskScene::buildMachine(MachineIds id) {
+    _buildPending = false;
+    auto machine = machineWithId(id);
+    if (!machine || machine->hasBoughtLook()) return; // built already: one build however many report it
+    addUpgradeParticleExplosionAtPosition(machine->position() + engine::Vec2(0, 50), 0);
+    machine->machineBought();
+    updateBuildButtonWithMachineId(id);
+    registerMachineUpgradeButtonWithMachine(machine);
+    createPipesForMachine(id);
+    auto kiosk = GameData::sharedData()->getKioskInfo();
+    kiosk->lastProductId = int(ProductsInfo::productIdWithProductType(MachineInfo::infoWithMachineId(id)->productType, 0));
+    if (_kioskGraphics) _kioskGraphics->updateLastProduct();
+    after("playBuildSound", 0.1f, [](float) { playBuildSound(); });
+    if (!showMachineBuildConversationForMachine(id)) machineBuildConversationClosed();
+}
+
+void KioskScene::machineBuildConversationClosed() {
+    showLessonInterface();
+    _zombieListHidden = false;
+    updateListAppearance();
+    enableUITouching();
+}
+
+void KioskScene::machineProductUpgraded(MachineIds id) {
+    if (auto machine = machineWithId(id)) {
+        const engine::Vec2 at = _messageLayer->toLocal(machine->toWorld(machine->getProductPosition()));
+        addUpgradeParticleExplosionAtPosition(at, 0.2f);
+        std::weak_ptr<ZombieMachine> weak = machine;
+        machine->after("productUpgraded", 0.2f, [weak](float) {
+            if (auto m = weak.lock()) m->productUpgraded();
+        });
+        updateBuildButtonWithMachineId(id);
+        auto kiosk = GameData::sharedData()->getKioskInfo();
+        const int productLevel = machine->machineData() ? machine->machineData()->productLevel : 0;
+        kiosk->lastProductId =
+            int(ProductsInfo::productIdWithProductType(MachineInfo::infoWithMachineId(id)->productType, productLevel));
+        if (_kioskGraphics) _kioskGraphics->updateLastProduct();
+    }
+    for (const auto& panel : {_levelUpMissionsPanel, _levelUpMissionsList})
+        if (panel) panel->updateStatus();
+    if (LevelProgressionInfo::sharedInfo()->areAllMissionsCompleted()) showLevelUpGraphicsWithSoundEffect(true);
+}
+
+void KioskScene::machineBoosted(MachineIds id) {
+    AdjustHelper::sharedHelper()->trackEvent("k9ra6m");
+    for (const auto& machine : _machines)
+        if (machine->machineId() == id) machine->enableBoost();
+    after("playBoostSound", 0.3f, [](float) { playBoostSound(); });
+}
+
+void KioskScene::playBuildSound() {
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("juice_squeezer_build.aifc", 1);
+}
+
+void KioskScene::playBoostSound() {
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_upgrade-turbo.aifc", 1);
+}

@@ -1,0 +1,215 @@
+#include "app/HardwareDetection.h"
+#include "content/LevelProgressionInfo.h"
+#include "content/MachineInfo.h"
+#include "content/MissionData.h"
+#include "frontend/TutorialLayer.h"
+#include "kiosk/LevelUpMissions.h"
+#include "kiosk/ZombieMachine.h"
+#include "state/GameDataForEquipment.h"
+#include "state/GameDataForMachine.h"
+#include "tests/kiosk/KioskSceneFixture.h"
+#include "tests/support/Pictures.h"
+#include "ui/ButtonGraphics.h"
+#include "ui/GNButtonData.h"
+#include "ui/GameplayProgressBar.h"
+#include "ui/KioskScrollBar.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using KioskEntryTest = KioskSceneTest;
+
+TEST_F(KioskEntryTest, EachVisitRunsTheFirstLessonThatApplies) {
+    enum Lesson { None, ZombieUsage, Jetpack, Reduced, FreeCatching, UpgradeIntro };
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<const char*> completed;
+        bool jetpack;
+        Lesson lesson;
+        int levelAfter;
+    } cases[] = {
+        {"the second kiosk visit", 1, {"jjdibdsf2"}, false, ZombieUsage, 1},
+        {"level 1 after the first lessons", 1, {"jjdibdsf2", "jjdibdsf3"}, false, Reduced, 1},
+        {"level 2 without the jetpack", 2, {}, false, Jetpack, 2},
+        {"level 2 with the jetpack", 2, {}, true, None, 2},
+        {"free catching lifts to level 3", 2, {"jjdibdsf4"}, false, FreeCatching, 3},
+        {"the machine upgrade intro at level 5", 5, {}, false, UpgradeIntro, 5},
+        {"a player past the lessons", 7, {}, false, None, 7},
+    };
+    for (const auto& c : cases) {
+        data()->setPlayerLevel(c.level);
+        for (const char* id : c.completed) data()->updateTutorialAsCompleted(id);
+        if (c.jetpack) data()->equipmentDataWithId(EquipmentIds(15))->isOwned = true;
+        ASSERT_TRUE(open()) << c.name;
+        const Lesson lesson = kiosk->zombieUsageMode()          ? ZombieUsage
+                              : kiosk->jetpackTutorialMode()    ? Jetpack
+                              : kiosk->reducedUiMode()          ? Reduced
+                              : kiosk->freeCatchingMode()       ? FreeCatching
+                              : kiosk->machineUpgradeIntroMode() ? UpgradeIntro
+                                                                : None;
+        EXPECT_EQ(lesson, c.lesson) << c.name;
+        EXPECT_EQ(data()->playerLevel(), c.levelAfter) << c.name;
+        if (c.jetpack) {
+            EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf4")) << c.name;
+        }
+        const bool lessonHoldsTouches = lesson == ZombieUsage;
+        EXPECT_EQ(kiosk->uiTouchEnabled(), !lessonHoldsTouches) << c.name;
+    }
+}
+
+TEST_F(KioskEntryTest, TheZombieUsageLessonLeavesMachineOneEmptyAndAtLeastThreeZombiesInStorage) {
+    struct Case {
+        int stored; // -1: no record
+        int after;
+    } cases[] = {{-1, 3}, {2, 5}, {3, 6}, {7, 7}};
+    for (const auto& c : cases) {
+        data()->setPlayerLevel(1);
+        data()->updateTutorialAsCompleted("jjdibdsf2");
+        if (c.stored >= 0) store({{101, c.stored}});
+        data()->machineDataWithIdNumber(MachineIds(1))->slotZombies[0].push_back(std::make_shared<ZombieDataObject>());
+        ASSERT_TRUE(open());
+        auto stored = data()->getStoredZombieDataWithZombieId(ZombieIds(101));
+        ASSERT_TRUE(stored) << c.stored;
+        EXPECT_EQ(stored->zombieCount, c.after) << c.stored;
+        EXPECT_TRUE(data()->machineDataWithIdNumber(MachineIds(1))->slotZombies[0].empty());
+        EXPECT_FALSE(kiosk->zombieListHasEntries()) << "the lesson hides the list";
+        harness.stepSeconds(0.35f);
+        EXPECT_EQ(kiosk->tutorialLayer()->conversationId(), 6);
+        EXPECT_TRUE(kiosk->tutorialLayer()->blackBarsShown());
+    }
+}
+
+TEST_F(KioskEntryTest, TheButtonsStandAtTheirCornersAndTheMissionsSlideInWithTheMachines) {
+    ASSERT_TRUE(open());
+    const engine::Size win = HardwareDetection::realWinSize();
+    struct Case {
+        int id;
+        bool right, top;
+    } corners[] = {{KioskScene::kMapButtonId, true, false},
+                   {KioskScene::kCurrencyButtonId, true, true},
+                   {KioskScene::kMainMenuButtonId, false, true},
+                   {KioskScene::kShopButtonId, false, false}};
+    for (const auto& c : corners) {
+        const KioskUIButton* button = kiosk->uiButton(c.id);
+        ASSERT_TRUE(button && button->graphics) << c.id;
+        const engine::Vec2 at = button->graphics->position();
+        EXPECT_EQ(at, button->home) << c.id;
+        EXPECT_EQ(at.x > win.width * 0.5f, c.right) << c.id;
+        EXPECT_EQ(at.y > win.height * 0.5f, c.top) << c.id;
+        EXPECT_EQ(button->data->buttonId, c.id);
+    }
+
+    // At the kiosk the missions list waits 400 points off to the left; with the machines it is in place and the
+    // challenge bar has risen 300 points away.
+    auto list = kiosk->missionsList();
+    auto bar = kiosk->challengeBar();
+    ASSERT_TRUE(list && bar);
+    harness.step();
+    const float listAtKiosk = list->position().x, barAtKiosk = bar->position().y;
+    kiosk->worldNode()->setPositionY(kiosk->snapPositions()[1]);
+    harness.step();
+    EXPECT_FLOAT_EQ(list->position().x, listAtKiosk + 400);
+    EXPECT_FLOAT_EQ(bar->position().y, barAtKiosk + 300);
+
+    // Half hidden under a popup: the shop button sinks 125 points, the missions list moves 175 left.
+    const float shopY = kiosk->uiButton(KioskScene::kShopButtonId)->home.y;
+    kiosk->setUiHideRatio(0.5f);
+    harness.step();
+    EXPECT_FLOAT_EQ(kiosk->uiButton(KioskScene::kShopButtonId)->graphics->position().y, shopY - 125);
+    EXPECT_FLOAT_EQ(list->position().x, listAtKiosk + 400 - 175);
+}
+
+TEST_F(KioskEntryTest, TheScrollBarCountsTheRowsOfBuildableMachines) {
+    struct Case {
+        int level;
+        int snaps;
+    } cases[] = {{1, 2}, {82, 14}};
+    for (const auto& c : cases) {
+        data()->setPlayerLevel(c.level);
+        ASSERT_TRUE(open()) << c.level;
+        EXPECT_EQ(kiosk->snapCount(), c.snaps) << c.level;
+        EXPECT_EQ(int(kiosk->scrollBar()->dots().size()), c.snaps) << c.level;
+    }
+}
+
+TEST_F(KioskEntryTest, DraggingTheScrollBarHandleMovesTheWorldAndAReleaseRestsOnTheNearestStop) {
+    data()->setPlayerLevel(82);
+    ASSERT_TRUE(open());
+    auto bar = kiosk->scrollBar();
+    const engine::Vec2 handle = bar->handleNode()->toWorld(engine::Vec2(0, 0));
+    const engine::Vec2 track = bar->toWorld(engine::Vec2(0, -bar->currentHeight()));
+    harness.touchDown(0, handle);
+    ASSERT_EQ(kiosk->touchPoints().size(), 1u);
+    ASSERT_TRUE(kiosk->touchPoints()[0].button);
+    EXPECT_EQ(kiosk->touchPoints()[0].button->buttonId, KioskScene::kScrollBarHandleId);
+    harness.touchMove(0, track);
+    const float last = kiosk->snapPositions().back();
+    const float before = kiosk->worldNode()->position().y;
+    harness.step();
+    const float after = kiosk->worldNode()->position().y;
+    EXPECT_NEAR(after - before, (last - before) * 0.4f, 1) << "40 % of the way a frame";
+    harness.stepFrames(30);
+    EXPECT_NEAR(kiosk->worldNode()->position().y, last, 1);
+    harness.touchUp(0, track);
+    EXPECT_EQ(kiosk->snapIndex(), 13);
+}
+
+TEST_F(KioskEntryTest, ALevelUpNeedsEveryMissionDoneAndRaisesTheLevelOnce) {
+    ASSERT_TRUE(open());
+    kiosk->checkIfPlayerLeveled();
+    EXPECT_EQ(data()->playerLevel(), 7) << "missions still open";
+    for (const auto& mission : LevelProgressionInfo::sharedInfo()->currentMissionArray()) mission->_isCompleted = true;
+    kiosk->showLevelUpGraphicsWithSoundEffect(false);
+    EXPECT_TRUE(kiosk->levelUpButton()->isVisible());
+    kiosk->checkIfPlayerLeveled();
+    EXPECT_EQ(data()->playerLevel(), 8);
+    EXPECT_FALSE(LevelProgressionInfo::sharedInfo()->areAllMissionsCompleted()) << "the new level's missions";
+}
+
+// The kiosk with its interface at the machines of the first row, as build/pictures/kiosk-interface.png.
+TEST_F(KioskEntryTest, TheKioskLeavesAPictureOfItsInterface) {
+    store({{101, 4}, {102, 1}, {105, 12}});
+    ASSERT_TRUE(open());
+    kiosk->tweenBgToOffset(1, false);
+    harness.stepSeconds(0.6f);
+    ASSERT_TRUE(harness.renderPNG(picturePath("kiosk-interface")));
+    for (int id : {KioskScene::kMapButtonId, KioskScene::kShopButtonId, KioskScene::kMainMenuButtonId})
+        EXPECT_TRUE(kiosk->uiButton(id)->graphics->isVisible()) << id;
+    EXPECT_EQ(kiosk->zombieListItems().size(), 3u);
+    EXPECT_TRUE(kiosk->zombieListHasEntries());
+    EXPECT_GT(kiosk->zombieListNode()->position().y, HardwareDetection::UIMargins()[3]) << "the list stands on screen";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KioskEntryTest, TheBoostFingerPointsAtMachineOneWhileMoreThanFifteenSecondsOfItsFirstBatchAreLeft) {
+    auto seconds = [] {
+        return double(MachineInfo::infoWithMachineId(MachineIds(1), 0, 0)->productionSeconds);
+    };
+    struct Case {
+        double elapsed;
+        bool shown;
+    } cases[] = {{5, true}, {0.5, false}, {seconds() - 15, false}, {seconds() - 16.5, true}};
+    for (const auto& c : cases) {
+        data()->setPlayerLevel(3);
+        data()->updateTutorialAsCompleted("jjdibdsf5");
+        auto record = data()->machineDataWithIdNumber(MachineIds(1));
+        record->isRunning = true;
+        record->productionStartTime = now - c.elapsed;
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(kiosk->boostHintEnabled());
+        harness.stepFrames(10);
+        EXPECT_EQ(kiosk->boostHintShown(), c.shown) << c.elapsed;
+        EXPECT_EQ(kiosk->tutorialLayer()->fingerShown(), c.shown) << c.elapsed;
+        kiosk->setPopupOpen(true);
+        harness.step();
+        EXPECT_FALSE(kiosk->boostHintShown()) << "a popup hides it";
+    }
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "content/ItemsInfo.h"
+#include "content/MachineInfo.h"
+#include "kiosk/ZombieMachine.h"
+#include "state/GameDataForMachine.h"
+#include "tests/kiosk/KioskSceneFixture.h"
+#include "tests/support/SoundsPlayed.h"
+#include "ui/GNButtonData.h"
+#include "ui/MachineBuildButton.h"
+
+#include <cmath>
+
+namespace {
+
+using KioskMachineButtonsTest = KioskSceneTest;
+
+MachineBuildButton* face(const std::shared_ptr<GNButtonData>& data) {
+    return static_cast<MachineBuildButton*>(data->getContainerNode().get());
+}
+
+TEST_F(KioskMachineButtonsTest, ButtonIdsFollowTheMachineIds) {
+    const struct {
+        int machine, build, upgrade;
+    } ids[] = {{1, 16, 58}, {38, 53, 95}, {40, 54, 96}, {39, 16, 58}, {0, 16, 58}};
+    for (const auto& c : ids) {
+        EXPECT_EQ(KioskScene::machineBuildButtonIdWithMachineId(MachineIds(c.machine)), c.build) << c.machine;
+        EXPECT_EQ(KioskScene::machineUpgradeButtonIdWithMachineId(MachineIds(c.machine)), c.upgrade) << c.machine;
+    }
+}
+
+// Bought machines show their stars under them; buildable ones invite above them; locked ones name their level below.
+TEST_F(KioskMachineButtonsTest, EachMachinesButtonTakesTheLookAndPlaceOfItsState) {
+    ASSERT_TRUE(open());
+    const int level = data()->playerLevel();
+    int checked[3] = {};
+    for (const auto& machine : kiosk->machines()) {
+        auto data = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(machine->machineId()));
+        ASSERT_TRUE(data) << int(machine->machineId());
+        EXPECT_EQ(data->buttonKind, KioskScene::kBuildButtonKind);
+        const engine::Vec2 p = kiosk->backgroundNode()->position() + machine->position();
+        auto info = MachineInfo::infoWithMachineId(machine->machineId());
+        float dy;
+        bool enabled;
+        int kind;
+        if (machine->machineData()->isBought) {
+            dy = -112, enabled = level >= info->upgradeUnlockLevel, kind = 0;
+        } else if (level < info->unlockLevel) {
+            dy = -100, enabled = false, kind = 1;
+        } else {
+            dy = 100, enabled = true, kind = 2;
+        }
+        ++checked[kind];
+        EXPECT_EQ(face(data)->basePosition, engine::Vec2(std::round(p.x), std::round(p.y + dy))) << int(machine->machineId());
+        EXPECT_EQ(data->isDisabled(), !enabled) << int(machine->machineId());
+        EXPECT_EQ(face(data)->rowNumber, machine->_rowIndex);
+    }
+    EXPECT_GT(checked[0], 0);
+    EXPECT_GT(checked[1], 0);
+}
+
+TEST_F(KioskMachineButtonsTest, ABoughtMachineIsBuiltAtItsRowAfterTheGlideOnce) {
+    ASSERT_TRUE(open());
+    auto machine = kiosk->machineWithId(MachineIds(7));
+    ASSERT_FALSE(machine->hasBoughtLook());
+    machine->machineData()->isBought = true;
+    const int pipesBefore = int(kiosk->pipeLayer()->childCount());
+    kiosk->machineBought(MachineIds(7));
+    kiosk->machineBought(MachineIds(7)); // a second report of the same purchase
+    EXPECT_TRUE(kiosk->buildPending());
+    EXPECT_FALSE(kiosk->uiTouchEnabled());
+    // From the kiosk view (950) to the third row (2802): 1.852 s.
+    harness.stepSeconds(1.8f);
+    EXPECT_FALSE(machine->hasBoughtLook());
+    harness.stepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(kiosk->worldNode()->position().y, kiosk->snapPositions()[3]);
+    EXPECT_TRUE(machine->hasBoughtLook());
+    EXPECT_FALSE(kiosk->buildPending());
+    EXPECT_GT(int(kiosk->pipeLayer()->childCount()), pipesBefore);
+    const int pipesAfter = int(kiosk->pipeLayer()->childCount());
+    harness.stepSeconds(0.15f);
+    EXPECT_EQ(testing_support::soundsPlayed("juice_squeezer_build.aifc"), 1);
+    EXPECT_TRUE(kiosk->uiTouchEnabled()) << "no build conversation: the interface comes back at once";
+    kiosk->buildMachine(MachineIds(7));
+    EXPECT_EQ(int(kiosk->pipeLayer()->childCount()), pipesAfter) << "built once";
+}
+
+TEST_F(KioskMachineButtonsTest, TheJetpackLessonTopsTheCashUpToItsPrice) {
+    ASSERT_TRUE(open());
+    const int price = ItemsInfo::infoWithEquipmentId(EquipmentIds(15))->cashPrice;
+    ASSERT_GT(price, 10);
+    data()->removeCashWithAmount(data()->currentCashAmount(), false);
+    data()->addCashWithAmount(price - 10, false);
+    kiosk->checkIfPlayerHasEnoughCashForJetpack();
+    EXPECT_EQ(data()->currentCashAmount(), price);
+    data()->addCashWithAmount(50, false);
+    kiosk->checkIfPlayerHasEnoughCashForJetpack();
+    EXPECT_EQ(data()->currentCashAmount(), price + 50);
+}
+
+TEST_F(KioskMachineButtonsTest, ABoostPlaysItsSoundAThirdOfASecondLater) {
+    ASSERT_TRUE(open());
+    kiosk->machineBoosted(MachineIds(1));
+    harness.stepSeconds(0.25f);
+    EXPECT_EQ(testing_support::soundsPlayed("menu_upgrade-turbo.aifc"), 0);
+    harness.stepSeconds(0.1f);
+    EXPECT_EQ(testing_support::soundsPlayed("menu_upgrade-turbo.aifc"), 1);
+}
+
+} // namespace
