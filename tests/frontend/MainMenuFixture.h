@@ -35,6 +35,12 @@ protected:
         menu->retain();
         engine::Director& director = engine::Director::shared();
         auto shown = [&] { return director.runningScene() == menu && !director.isTransitioning(); };
+        // A change the last title asked for runs to its end first: the loader then has nothing left to replace.
+        harness.runUntil([&] {
+            testing_support::Jvm::pump();
+            const engine::Scene* running = director.runningScene();
+            return !director.isTransitioning() && running && running->typeName() != "LoaderScene";
+        }, 900);
         for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
             director.replaceRunningScene(menu);
             harness.step();
