@@ -103,6 +103,7 @@ Zombie::~Zombie() {
     }
     if (_challengeIndicator) _challengeIndicator->hideAndRemoveIcon();
     if (_loopingSound) _loopingSound->stop();
+    if (_secondLoopingSound) _secondLoopingSound->stop();
 }
 
 void Zombie::update(float dt) {

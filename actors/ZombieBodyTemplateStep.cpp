@@ -267,8 +267,8 @@ void startMotion(Zombie& z, const BodyTemplateRow& row) {
     }
     }
     // Empty while sounds are off or paused: the zombie stays silent.
-    if (row.loopSound && !z._loopingSound) {
-        z._loopingSound = SoundPlayer::sharedPlayer()->playLoopingGlobalSoundWithFile(row.loopSound, 1.0f);
+    if (row.loopSound && !z._secondLoopingSound) {
+        z._secondLoopingSound = SoundPlayer::sharedPlayer()->playLoopingGlobalSoundWithFile(row.loopSound, 1.0f);
     }
 }
 
@@ -283,6 +283,7 @@ void buildZombieTemplateBody(Zombie& z, ZombieBodyBuild& build) {
     if (z._head) z._headHolder->setPosition(z._head->_headOffset);
     place(z, row);
     addPieces(z, build, BodyPieceAfterPlacement);
+    if (z._hasUmbrella) z._umbrellaSprite = z._handItemSprite;
     hide(z, row.hidden);
     tint(z);
     startMotion(z, row);

@@ -39,16 +39,31 @@ std::shared_ptr<MiddleGraphicsHolder> MiddleGraphicsHolder::create() {
 
 bool MiddleGraphicsHolder::init() {
     if (!Node::init()) return false;
+    _batchNode = gn_vantic_allocator<engine::Node>::wrap(engine::Node::create());
+    if (!_batchNode) return false;
+    addChild(_batchNode);
     _ropeContainerParent = GNUtils::createSprite("empty.png", engine::Vec2(0, 0), 1, engine::Vec2(0, 0));
-    if (_ropeContainerParent) addChild(_ropeContainerParent, kBulletZ);
+    if (_ropeContainerParent) _batchNode->addChild(_ropeContainerParent.get(), kBulletZ);
     return true;
+}
+
+void MiddleGraphicsHolder::addBatchNodeItem(const std::shared_ptr<engine::Node>& node, int z) {
+    if (node) _batchNode->addChild(node.get(), z);
+}
+
+void MiddleGraphicsHolder::reorderBatchNodeItem(const std::shared_ptr<engine::Node>& node, int z) {
+    if (node && node->parent() == _batchNode.get()) _batchNode->setChildZ(node.get(), z);
+}
+
+void MiddleGraphicsHolder::removeBatchItem(const std::shared_ptr<engine::Node>& node) {
+    if (node) node->removeFromParent(true);
 }
 
 std::shared_ptr<Bullet> MiddleGraphicsHolder::shootBulletType(int weaponId, float charge, const engine::Vec2& position,
                                                               float angle, const std::shared_ptr<Actor>& shooter,
                                                               b2World* world, bool waterFlag, float waterLine) {
     auto bullet = Bullet::createWithWorld(world, weaponId, charge, position, angle, shooter, waterFlag, waterLine);
-    if (bullet) addChild(bullet, kBulletZ);
+    if (bullet) _batchNode->addChild(bullet.get(), kBulletZ);
     return bullet;
 }
 

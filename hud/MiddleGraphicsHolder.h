@@ -12,8 +12,8 @@
 class Actor;
 class Bullet;
 
-// The middle render layer of a hunt, where actors, spawn points, props and projectiles are drawn (least form: a
-// plain layer with the parent of the harpoon ropes' containers).
+// The middle render layer of a hunt: actors, spawn points, props, projectiles and harpoon ropes, all in one plain
+// batch node (an actor finds the layer as its parent's parent).
 class MiddleGraphicsHolder : public GNBase<engine::Node> {
 public:
     static constexpr int kBulletZ = 6;
@@ -21,9 +21,11 @@ public:
     static std::shared_ptr<MiddleGraphicsHolder> create();
     bool init() override;
 
-    void addBatchNodeItem(const std::shared_ptr<engine::Node>& node, int z) { addChild(node, z); }
-    void reorderBatchNodeItem(const std::shared_ptr<engine::Node>& node, int z) { setChildZ(node.get(), z); }
-    void removeBatchItem(const std::shared_ptr<engine::Node>& node) { removeChild(node.get()); }
+    void addBatchNodeItem(const std::shared_ptr<engine::Node>& node, int z);
+    void reorderBatchNodeItem(const std::shared_ptr<engine::Node>& node, int z);
+    // The node leaves whatever parent it has; its actions and timers stop.
+    void removeBatchItem(const std::shared_ptr<engine::Node>& node);
+    void gameSceneRemoved() {}
 
     // The projectile of a fired gun (charge 0..1, angle in radians), drawn in the layer; empty when it cannot be
     // made.
@@ -38,6 +40,7 @@ public:
     const std::shared_ptr<engine::Sprite>& ropeContainerParent() const { return _ropeContainerParent; }
     std::string typeName() const override { return "MiddleGraphicsHolder"; }
 
-private:
+    // Every rope container is made inside it.
     std::shared_ptr<engine::Sprite> _ropeContainerParent;
+    std::shared_ptr<engine::Node> _batchNode;
 };

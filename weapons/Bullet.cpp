@@ -179,7 +179,7 @@ bool Bullet::initWithWorld(b2World* world, int weaponId, float charge, const eng
             _bulletSprite->addChild(_homingLight.get());
         }
     }
-    if (_net) _netHitsLeft = 3;
+    if (_net) _netHitsLeft = _netHitsAtStart = 3;
     const bool tranquilizer = weaponId == EquipmentIdTranquilizer || weaponId == EquipmentIdBossTranquilizer;
     if (tranquilizer && levelHasWater && position.y < waterLine) speed *= kUnderwaterDartFactor;
     _launchSpeed = speed;

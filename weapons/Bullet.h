@@ -169,6 +169,11 @@ public:
     float _netFrameTimer = 0;
     int _netFrameStage = 0;
     int _netHitsLeft = 0;
+    // A net shot starts with this many catches (3); while _netHitsLeft still equals it the net has caught nothing.
+    int _netHitsAtStart = 0;
+    // Where the front layer last showed its impact, and that a hit effect asked the bullet to end its flight.
+    engine::Vec2 _hitPosition;
+    bool _hasHit = false;
     float _releasedTimer = 0;
     bool _released = false;
     float _firstHitTime = 0;

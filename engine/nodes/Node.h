@@ -136,6 +136,9 @@ public:
     // Sorts children, visits negative-z children, draws itself, then the rest. Skipped when invisible.
     virtual void visit(Renderer& renderer, const Mat4& parentTransform, uint32_t flags);
     virtual void draw(Renderer& renderer, const Mat4& transform, uint32_t flags);
+    // Where this node's custom commands stand in the frame's queue (0 unless set; see Renderer::addCustomCommand).
+    void setGlobalZ(float globalZ) { _globalZ = globalZ; }
+    float globalZ() const { return _globalZ; }
     // Class name as dumps and logs show it.
     virtual std::string typeName() const { return "Node"; }
 
@@ -196,6 +199,7 @@ protected:
     mutable Mat4 _localToParent;
     std::vector<Node*> _visitOrder; // _children sorted by (z, arrival) when not dirty
     int _z = 0;
+    float _globalZ = 0;
     bool _visible = true;
     mutable bool _transformDirty = true;
     bool _childrenDirty = false;

@@ -116,8 +116,7 @@ TEST_F(ActorRope, ALooseBodyPartBecomesAnItemOfTheFrontLayer) {
     const int bodies = world.GetBodyCount();
     data->createBodyPartToWorld(&world);
     EXPECT_EQ(world.GetBodyCount(), bodies + 1);
-    ASSERT_EQ(front->childCount(), 1u);
-    auto* item = dynamic_cast<GraphicItem*>(front->children().front());
+    auto* item = dynamic_cast<GraphicItem*>(front->_batchNode->children().back());
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->_graphic);
     EXPECT_EQ(item->_graphic->frame(), sprite->frame()) << "it shows a copy of the sprite";

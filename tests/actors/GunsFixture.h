@@ -71,7 +71,7 @@ protected:
     // The projectiles in the middle layer, oldest first.
     std::vector<Bullet*> bullets() const {
         std::vector<Bullet*> found;
-        for (engine::Node* child : middle->children())
+        for (engine::Node* child : middle->_batchNode->children())
             if (child->typeName() == "Bullet") found.push_back(static_cast<Bullet*>(child));
         return found;
     }

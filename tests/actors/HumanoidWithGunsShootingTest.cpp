@@ -36,7 +36,7 @@ protected:
     }
     std::vector<CapturingNet*> nets() const {
         std::vector<CapturingNet*> found;
-        for (engine::Node* child : middle->children())
+        for (engine::Node* child : middle->_batchNode->children())
             if (child->typeName() == "CapturingNet") found.push_back(static_cast<CapturingNet*>(child));
         return found;
     }

@@ -155,9 +155,9 @@ TEST_F(ZombieBodyTest, TheBoomboxPulsesToABeatAndLoopsItsSoundOnce) {
     frames(5); // the small beat peaked at 0.075 s
     EXPECT_GT(z->_extraPart1->scale(), 1.0f);
     EXPECT_EQ(soundsPlayed("zombie_boombox_loop.aifc"), 1);
-    ASSERT_TRUE(z->_loopingSound);
+    ASSERT_TRUE(z->_secondLoopingSound);
     // However the zombie goes, its loop ends with it.
-    const int id = z->_loopingSound->audioId();
+    const int id = z->_secondLoopingSound->audioId();
     auto stops = [id] {
         int count = 0;
         for (const auto& call : engine::Audio::calls())
@@ -225,6 +225,7 @@ TEST_F(ZombieBodyTest, SmallPiecesSitOnTheirParents) {
     }
     auto umbrella = zombie(32);
     EXPECT_TRUE(umbrella->_hasUmbrella);
+    EXPECT_EQ(umbrella->_umbrellaSprite, umbrella->_handItemSprite);
     EXPECT_FLOAT_EQ(umbrella->_handItemSprite->scale(), 0.2f);
     ASSERT_EQ(umbrella->_handItemSprite->childCount(), 1u) << "the fist's hand over the umbrella";
     EXPECT_EQ(umbrella->_handItemSprite->children().front()->position(), engine::Vec2(49, 30));

@@ -95,8 +95,8 @@ TEST_F(ChallengeIndicatorTest, TheFrontLayerKeepsTheIconsFlyingToTheHud) {
     auto pointer = icon(true);
     front->addChallengeIndicatorForHud(pointer);
     front->addChallengeIndicatorForHud(nullptr);
-    ASSERT_EQ(front->hudChallengeIndicators().size(), 1u);
-    EXPECT_EQ(front->hudChallengeIndicators()[0], pointer);
+    ASSERT_EQ(front->_hudChallengeIndicators.size(), 1u);
+    EXPECT_EQ(front->_hudChallengeIndicators[0], pointer);
 }
 
 } // namespace

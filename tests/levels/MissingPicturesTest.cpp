@@ -44,7 +44,7 @@ TEST_F(MissingPictures, HolesAndSceneryWithoutTheirFramesAreLeftOut) {
     EXPECT_FALSE(SpawnPoint::createWithPosition(engine::Vec2(0, 0), GroundSpawnHole, false));
     EXPECT_FALSE(level->addEnemyGroundSpawnPointAtPosition(engine::Vec2(0, 0), true, true, nullptr, GroundSpawnHole));
     EXPECT_TRUE(level->_spawnPoints.empty());
-    EXPECT_EQ(middle->childCount(), 0u);
+    EXPECT_EQ(middle->_batchNode->childCount(), 0u);
     EXPECT_TRUE(log.contains("has no pictures"));
 
     const int bodiesBefore = world.GetBodyCount();

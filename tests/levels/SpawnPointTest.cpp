@@ -59,7 +59,7 @@ TEST_F(SpawnPoints, TheLevelMakesHolesInItsMiddleLayerUnderwaterBelowItsWaterLin
     auto above = hole(engine::Vec2(300, 150), true);
     EXPECT_TRUE(under->_isUnderwater);
     EXPECT_FALSE(above->_isUnderwater);
-    EXPECT_EQ(under->parent(), middle.get());
+    EXPECT_EQ(under->parent(), middle->_batchNode.get());
     EXPECT_EQ(under->z(), 6);
     EXPECT_EQ(under->position(), engine::Vec2(300, 100));
     EXPECT_EQ(under->_headLayer, holes);
@@ -91,7 +91,7 @@ TEST_F(SpawnPoints, OnlyTheSwampHasItsOwnRingAndColourAndHatchesShowNoArea) {
     auto hatch = hole(engine::Vec2(300, 100), true, GroundSpawnCityHatch);
     harness.stepFrames(60);
     EXPECT_FALSE(hatch->_areaIndicator->isVisible());
-    EXPECT_EQ(hatch->_indicatorHolder->parent(), front.get());
+    EXPECT_EQ(hatch->_indicatorHolder->parent(), front->_frontUINode.get());
     EXPECT_EQ(hatch->_noticeHolder->position(), engine::Vec2(300, 130));
 }
 

@@ -178,15 +178,15 @@ TEST_F(GameplayProgressBarTest, ThePointerFliesToTheFrontLayerWhereItStands) {
 
     counter->tweenChallengeIndicatorToHud();
     EXPECT_FALSE(counter->challengeIndicator());
-    EXPECT_EQ(pointer->parent(), front.get());
+    EXPECT_EQ(pointer->parent(), front->_frontUINode.get());
     EXPECT_EQ(pointer->toWorld(engine::Vec2()), world);
-    ASSERT_EQ(front->hudChallengeIndicators().size(), 1u);
-    EXPECT_EQ(front->hudChallengeIndicators()[0], pointer);
+    ASSERT_EQ(front->_hudChallengeIndicators.size(), 1u);
+    EXPECT_EQ(front->_hudChallengeIndicators[0], pointer);
     const float rotation = pointer->iconContainer()->rotation();
     frames(5);
     EXPECT_NE(pointer->iconContainer()->rotation(), rotation); // it wobbles on
     counter->tweenChallengeIndicatorToHud();                   // nothing left to fly
-    EXPECT_EQ(front->hudChallengeIndicators().size(), 1u);
+    EXPECT_EQ(front->_hudChallengeIndicators.size(), 1u);
 }
 
 // --- the challenge bar -------------------------------------------------------------------------------------------

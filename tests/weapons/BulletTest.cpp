@@ -73,7 +73,7 @@ TEST_F(Bullets, EachGunsShotHasItsBodyAndFilters) {
         EXPECT_TRUE(b->_body->IsBullet());
         EXPECT_EQ(b->_harpoonKind, c.id == 0 || c.id == 2 || c.id == 3 || c.id == 10) << c.id;
         EXPECT_FLOAT_EQ(b->_lifeRatio, 1);
-        EXPECT_EQ(b->parent(), middle.get());
+        EXPECT_EQ(b->parent(), middle->_batchNode.get());
     }
 }
 

@@ -1,6 +1,8 @@
 package com.grimnet.game;
 
+import java.util.Arrays;
 import java.util.HashMap;
+import java.util.List;
 import java.util.Map;
 
 /**
@@ -17,12 +19,14 @@ public final class DesktopSettings {
         WHOLE,      // a 32-bit whole number
         SCORE,      // a 64-bit whole number
         MILLIS,     // a 64-bit whole number of milliseconds, at least 0; empty for the real clock
-        PRICE       // a finite number, at least 0
+        PRICE,      // a finite number, at least 0
+        CHOICE      // one of the values CHOICES lists for the name
     }
 
     private static final Map<String, Kind> NAMES = new HashMap<>();
     // Settings named by a prefix and an id (a product or a leaderboard).
     private static final Map<String, Kind> PREFIXES = new HashMap<>();
+    private static final Map<String, List<String>> CHOICES = new HashMap<>();
 
     static {
         for (String name : new String[] {"dataDir", "locale", "strings", "versionName", "deviceName", "deviceId",
@@ -37,6 +41,8 @@ public final class DesktopSettings {
         NAMES.put("elapsedRealTime", Kind.MILLIS);
         PREFIXES.put("leaderboardScore.", Kind.SCORE);
         PREFIXES.put("price.", Kind.PRICE);
+        CHOICES.put("purchaseOutcome", Arrays.asList("success", "owned", "cancel", "fail"));
+        for (String name : CHOICES.keySet()) NAMES.put(name, Kind.CHOICE);
     }
 
     /** What is wrong with giving the setting this value, or null when nothing is. */
@@ -47,6 +53,8 @@ public final class DesktopSettings {
         switch (kind) {
             case TEXT:
                 return null;
+            case CHOICE:
+                return CHOICES.get(name).contains(value) ? null : name + " takes one of " + String.join("|", CHOICES.get(name));
             case FLAG:
                 return value.equals("true") || value.equals("false") ? null : name + " takes true or false";
             case WHOLE:

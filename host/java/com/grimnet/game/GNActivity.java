@@ -262,16 +262,36 @@ public class GNActivity {
     public void purchase(String id, long callback) {
         record("purchase", id, callback);
         boolean available = Boolean.parseBoolean(setting("storeAvailable", "true"));
-        String token;
+        // What the buyer does: pays ("success"), finds it already bought ("owned"), backs out or hits an error.
+        String outcome = available ? setting("purchaseOutcome", "success") : "fail";
+        String token = "";
         boolean owned;
         synchronized (purchases) {
-            owned = purchases.containsKey(id);
-            if (available && !owned) purchases.put(id, "desktop-purchase-token-" + (++purchaseCount) + "-" + id);
-            token = available ? purchases.get(id) : "";
+            owned = purchases.containsKey(id) || outcome.equals("owned");
+            if (owned && !purchases.containsKey(id)) {
+                purchases.put(id, "desktop-purchase-token-" + (++purchaseCount) + "-" + id);
+            }
+            if (outcome.equals("success") && !owned) {
+                purchases.put(id, "desktop-purchase-token-" + (++purchaseCount) + "-" + id);
+            }
+            if (outcome.equals("success") || owned) token = purchases.get(id);
         }
-        boolean ok = available && !owned;
-        String message = available ? (owned ? "already owned" : "purchased") : "store unavailable";
-        if (callback != 0) answer(() -> purchaseResult(ok, owned, message, token, callback));
+        boolean ok = outcome.equals("success") && !owned;
+        String message;
+        if (!available) {
+            message = "store unavailable";
+        } else if (owned) {
+            message = "already owned";
+        } else if (outcome.equals("cancel")) {
+            message = "cancelled";
+        } else if (outcome.equals("fail")) {
+            message = "purchase failed";
+        } else {
+            message = "purchased";
+        }
+        final String answerToken = token;
+        final boolean answerOwned = owned;
+        if (callback != 0) answer(() -> purchaseResult(ok, answerOwned, message, answerToken, callback));
     }
 
     public void consume(String[] tokens) {

@@ -1,0 +1,53 @@
+#pragma once
+
+// Desktop host sessions run as child processes: a data folder of their own and the launcher's command line.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace host_session {
+
+inline const std::string kLibrary = GAME_TEST_LIBRARY;
+inline const std::string kAssets = std::string(GAME_TEST_SOURCE_DIR) + "/assets";
+
+class TempFolder {
+public:
+    TempFolder() {
+        char name[] = "/tmp/launcher-test-XXXXXX";
+        _path = mkdtemp(name);
+    }
+    ~TempFolder() { std::filesystem::remove_all(_path); }
+    std::string write(const std::string& name, const std::string& contents) const {
+        std::string path = _path + "/" + name;
+        std::ofstream(path) << contents;
+        return path;
+    }
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+// A java process of its own cannot load the instrumented library of a sanitizer build.
+#ifdef GAME_TEST_SANITIZED
+#define SKIP_IN_SANITIZER_BUILDS() GTEST_SKIP() << "a plain java process cannot load the sanitized library"
+#else
+#define SKIP_IN_SANITIZER_BUILDS() (void)0
+#endif
+
+// The launcher with the activity's data in the folder, the VM's system properties and then the launcher's own
+// arguments.
+inline std::vector<std::string> launcherCommand(const TempFolder& data, const std::vector<std::string>& args,
+                                                const std::vector<std::string>& properties = {}) {
+    std::vector<std::string> argv = {GAME_TEST_JAVA, "-Dgame.dataDir=" + data.path() + "/data",
+                                     std::string("-Dgame.strings=") + GAME_TEST_SOURCE_DIR + "/host/strings"};
+    argv.insert(argv.end(), properties.begin(), properties.end());
+    for (const char* word : {"-cp", GAME_TEST_BINARY_DIR "/host/game_host.jar", "com.grimnet.engine.Launcher"})
+        argv.push_back(word);
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
+} // namespace host_session
