@@ -225,7 +225,7 @@ void MainMenu::_showMoreGames() {
 }
 
 void MainMenu::_playShowAdButtonPressed() {
-    IronSourceHelper::sharedHelper()->playAdWithPlacementId(2);
+    IronSourceHelper::sharedHelper()->playAdWithPlacementId(FAVideoPlacementIds(2));
 }
 
 void MainMenu::sway(engine::Node* figure, bool& negative, float baseSeconds, float spreadSeconds, float baseDegrees,

@@ -100,7 +100,7 @@ void KioskScene::createInterface() {
     _createUIButtonWithId(kMainMenuButtonId, ButtonGraphicTypes(3));
     _createUIButtonWithId(kMiniGameButtonId, ButtonGraphicTypes(147));
     _createUIButtonWithId(kCurrencyButtonId, ButtonGraphicTypes(4));
-    if (level >= rc->getFreeCoinsUnlockLevel() && !IronSourceHelper::sharedHelper()->limitReachedWithPlacementId(4))
+    if (level >= rc->getFreeCoinsUnlockLevel() && !IronSourceHelper::sharedHelper()->limitReachedWithPlacementId(FAVideoPlacementFreeCoins))
         _createUIButtonWithId(kFreeCoinsButtonId, ButtonGraphicTypes(140));
     addGlowToMiniGameButton();
     if (_miniGameButton.graphics && _miniGameButton.graphics->buttonNode)
