@@ -78,8 +78,6 @@ public:
     void update(float dt) override;
     // The state machine: one behaviour step a frame (`dt` seconds).
     void zombieTick(float dt);
-    // No walking this frame.
-    void standStill();
     // Builds the body, the head and the per-template members (the body builder's).
     bool init() override;
     void actorDied() override;
@@ -329,10 +327,6 @@ public:
     engine::Vec2 _hidingTarget;
 
     // --- further members other pieces of the hunt read --------------------------------------------------------------
-    // A sighting of the nearest enemy counts as none (cleared by custom area 7666).
-    bool _unaware = false;
-    // Its companion flag, set with it for some default-kind zombies.
-    bool _unawareCompanion = false;
     // The player's auto-aim skips the zombie.
     bool _noAim = false;
     // The zombie stays put until the player comes near.
@@ -341,8 +335,6 @@ public:
     // The x positions the stuck check remembers; a turn restarts them.
     float _stuckCheckX1 = 0;
     float _stuckCheckX2 = 0;
-    // Set by the state machine: the zombie wants a trap (and looks for the closest every 10th frame).
-    bool _wantsTrap = false;
     // Melee attacks also strike traps in reach.
     bool _smashesTraps = false;
     // The zombie only hides nearby; its arms keep their pose.
@@ -401,6 +393,7 @@ public:
     float _walkDirectionLimit = 0;
     float _walkSpeed = 0, _runSpeed = 0; // m/s
     float _ragdollFactor = 1.0f;
+    // The unaware flag: while set, a sighting of the nearest enemy counts as none (custom area 7666 clears it).
     bool _holdsThrowable = false;
     bool _canGlide = false;
     int _glidesLeft = 0;
@@ -419,6 +412,8 @@ public:
     bool _inMeleeHitReaction = false;
 
 private:
+    // No walking this frame.
+    void standStill();
     // Uniform in [0, 1) from the C generator.
     static float uniformDraw();
     void setHidingTarget(const engine::Vec2& target, int type);

@@ -82,12 +82,13 @@ void Zombie::updateWalkAnimationForSwimming(bool force) {
 // --- arms -----------------------------------------------------------------------------------------------------------
 
 engine::Vec2 Zombie::poseReference(int index) const {
-    const std::shared_ptr<engine::Sprite>* candidates[] = {nullptr, &_armPoseReference1, &_armPoseReference2,
-                                                           &_armPoseReference3, &_armPoseReference4};
-    const std::shared_ptr<engine::Sprite>* fallbacks[] = {nullptr, &_upperArmSprite1, &_upperArmSprite2,
-                                                          &_upperArmSprite2, &_upperArmSprite1};
-    const std::shared_ptr<engine::Sprite>& chosen = *candidates[index] ? *candidates[index] : *fallbacks[index];
-    return limbPosition(chosen);
+    // Without the builder's choice: the upper arms, the near one for references 1 and 4.
+    const std::shared_ptr<engine::Sprite>* chosen[] = {&_armPoseReference1, &_armPoseReference2, &_armPoseReference3,
+                                                       &_armPoseReference4};
+    const std::shared_ptr<engine::Sprite>* fallback[] = {&_upperArmSprite1, &_upperArmSprite2, &_upperArmSprite2,
+                                                         &_upperArmSprite1};
+    const auto& reference = *chosen[index - 1] ? *chosen[index - 1] : *fallback[index - 1];
+    return limbPosition(reference);
 }
 
 engine::Vec2 Zombie::limbPosition(const std::shared_ptr<engine::Sprite>& limb) const {

@@ -31,7 +31,7 @@ void Zombie::zombieTick(float dt) {
     addPossibleSurfBoard();
     addPossibleBalloon();
 
-    const bool seesPlayer = !_unaware && checkVisibilityForNearestEnemy();
+    const bool seesPlayer = !_holdsThrowable && checkVisibilityForNearestEnemy();
     if ((seesPlayer || _heardNoise) && _fearState != kFearPanicking) {
         makeZombiePanicAndRunAway();
         _idling = _eatingBait = false;
@@ -41,7 +41,7 @@ void Zombie::zombieTick(float dt) {
 
     _armRetargetTimer -= ratio;
     if (_armRetargetTimer <= 0) setArmsAnimationTargetForType(_eatingBait ? 2 : 1);
-    if (_meleeAttackRunning || _throwRunning) {
+    if (actionByTag(kMeleeSwingTag)) {
         if (_armIK1) _armIK1->setTargetPoint(engine::Vec2(_arm1AttackTargetX, _arm1AttackTargetY));
         if (_armIK2) _armIK2->setTargetPoint(engine::Vec2(_arm2AttackTargetX, _arm2AttackTargetY));
     }
@@ -49,6 +49,10 @@ void Zombie::zombieTick(float dt) {
     // The movement code sets the speed limit's factor by mode; walking and running take it whole.
     updateMaxSpeed(1);
     _isMoving = false;
+    if (_isStunned || _movingDisabled) {
+        standStill();
+        return;
+    }
     if (_idling || _eatingBait) {
         _idleFrames -= ratio;
         if (_idling && _idleFrames <= 0) decideWhatToDoNext();

@@ -107,7 +107,7 @@ void KioskScene::createInterface() {
         _miniGameButton.graphics->buttonNode->run(engine::act::forever(
             engine::act::sequence({engine::act::sineInOut(engine::act::scaleTo(0.3f, 1.0f)),
                                    engine::act::sineInOut(engine::act::scaleTo(0.3f, 0.9f))})));
-    if (TapjoyHelper::sharedHelper()->canShowOfferwallForType(0))
+    if (TapjoyHelper::sharedHelper()->canShowOfferwallForType(OfferwallTypeDriveThru))
         _createUIButtonWithId(kOfferwallButtonId, ButtonGraphicTypes(139));
     const bool moreGames = level >= rc->minLevelForMoreGame() && level <= rc->maxLevelForMoreGame() &&
                            rc->isMoreGameAvailable();

@@ -50,7 +50,8 @@ public:
     void zombieAdded(const std::shared_ptr<Zombie>& zombie);
     // Once: every zombie leaves the level at the next chance, and so do those released later.
     void makeAllZombieRunAway();
-    // The nearest zombie in front of the player, within the harpoon's reach and in its line of fire.
+    // The nearest zombie in front of the player, within the harpoon's reach and in its line of fire; the player
+    // aims at it ((-10000, -10000) without one).
     void updateClosestZombiePlayerCanShoot();
     // A line of fire from the player's gun height to the zombie's feet, or else to 25 px above them.
     bool sendRayCastFromPlayerToZombie(const std::shared_ptr<Zombie>& zombie) const;

@@ -17,6 +17,7 @@ constexpr float kShotReachMaxPx = 700;
 // The player's line of fire starts this high; a blocked line to the feet is tried again this much higher (px).
 constexpr float kGunHeightPx = 12;
 constexpr float kSecondLineHeightPx = 25;
+const engine::Vec2 kNoAimTarget(-10000, -10000);
 
 bool lineIsFree(b2World* world, const engine::Vec2& from, const engine::Vec2& to) {
     RayCastCallbackForZombieVision callback;
@@ -73,5 +74,12 @@ void CatchLevel::updateClosestZombiePlayerCanShoot() {
         if (d >= best || !sendRayCastFromPlayerToZombie(zombie)) continue;
         best = d;
         _closestShootableZombie = zombie;
+    }
+    // The player aims half the zombie's height above its position.
+    if (_closestShootableZombie) {
+        player->_aimTargetPosition = _closestShootableZombie->position();
+        player->_aimTargetHeight = _closestShootableZombie->_bodyHeight;
+    } else {
+        player->_aimTargetPosition = kNoAimTarget;
     }
 }

@@ -130,3 +130,19 @@ TEST_F(ZombieTest, IndicatorsSitOverTheBody) {
     EXPECT_FLOAT_EQ(indicator->position().y, z->_body->GetPosition().y * 32 + 70);
     EXPECT_EQ(z->_catchIndicatorPosition, indicator->position());
 }
+
+TEST_F(ZombieTest, PropsFollowTheZombieToItsNewLayer) {
+    auto z = zombie(100);
+    z->_canSurf = z->_canHaveBalloon = true;
+    z->addPossibleSurfBoard();
+    z->addPossibleBalloon();
+    engine::Node* other = engine::Node::create();
+    layer->addChild(other);
+    z->removeFromParent(false);
+    other->addChild(z.get());
+    z->containerSwitched();
+    EXPECT_EQ(z->_surfboard->parent(), other);
+    EXPECT_EQ(z->_balloon->parent(), other);
+    EXPECT_EQ(z->_surfboard->z(), 11);
+    EXPECT_EQ(z->_balloon->z(), 10);
+}

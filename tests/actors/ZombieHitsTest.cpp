@@ -9,6 +9,8 @@
 #include "hud/HealthBar.h"
 #include "levels/LevelHazard.h"
 #include "levels/SpawnPoint.h"
+#include "levels/ZombieEscapePlaceInfo.h"
+#include "weapons/Trap.h"
 #include "weapons/Surfboard.h"
 #include "weapons/ZombieBalloon.h"
 
@@ -87,6 +89,16 @@ TEST_F(ZombieHits, ChallengeHooksScoreTheirKind) {
         {ChallengeTypeCertainEquipment, ChallengeSubTypeTeslaTrap,
          [](Zombie& z) {
              z._immobilizingEquipment = EquipmentIdTeslaTrap;
+             z.actorHarpooned();
+         }},
+        {ChallengeTypeCertainEquipment, ChallengeSubTypeZombieTrap,
+         [](Zombie& z) {
+             z._immobilizingEquipment = EquipmentIdTrap;
+             z.catchOnNetOrTrap();
+         }},
+        {ChallengeTypeBigZombies, 0,
+         [](Zombie& z) {
+             z._zombieInfo->isBigZombie = true;
              z.actorHarpooned();
          }},
         {ChallengeTypeSmallZombies, 0,
@@ -303,4 +315,31 @@ TEST_F(ZombieHits, BottomFishTakesTheZombieToItsLayer) {
     EXPECT_TRUE(z->_beingEatenByBottomFish);
     EXPECT_EQ(z->_bottomFishPosition, engine::Vec2(40, -30));
     EXPECT_EQ(z->_bottomFishStartPosition, z->position());
+}
+
+TEST_F(ZombieHits, GameEndForgetsTheLevelAndItsTimers) {
+    auto z = zombie(0);
+    z->_trapsInLevel = {Trap::create()};
+    z->_escapePlaces = {ZombieEscapePlaceInfo::createWithType(1, engine::Vec2(0, 0))};
+    giveIndicator(*z);
+    auto icon = z->_challengeIndicator;
+    z->after("later", 1, [](float) {});
+    z->gameEnded();
+    EXPECT_TRUE(z->_trapsInLevel.empty() && z->_escapePlaces.empty());
+    EXPECT_FALSE(z->hasTimer("later"));
+    EXPECT_TRUE(icon->isRemoved());
+}
+
+TEST_F(ZombieHits, StunnedZombieStandsUntilTheStunEnds) {
+    auto z = zombie(0);
+    z->_movingTarget = engine::Vec2(400, 0);
+    z->_movingTargetType = Zombie::MovingTargetWander;
+    z->stunActor(StunReasonExplosion);
+    ASSERT_TRUE(z->_isStunned);
+    const float x = z->position().x;
+    frames(20);
+    EXPECT_NEAR(z->position().x, x, 1) << "no walking while stunned";
+    z->stunEnded();
+    frames(40);
+    EXPECT_GT(z->position().x, x + 20);
 }

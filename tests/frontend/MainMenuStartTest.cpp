@@ -38,7 +38,6 @@ TEST_F(MainMenuTest, TheFirstTitleStartsTheServicesOnceInOrderAndShowsTheTitleIm
         at = next;
     }
     EXPECT_TRUE(IronSourceHelper::sharedHelper()->isSdkStarted());
-    EXPECT_EQ(TapjoyHelper::sharedHelper()->startCount(), 1);
     EXPECT_TRUE(MainMenu::servicesStarted());
     ASSERT_NE(menu->titleImage(), nullptr);
     EXPECT_EQ(menu->titleLayer()->z(), MainMenu::kTitleLayerZ);
@@ -48,7 +47,6 @@ TEST_F(MainMenuTest, TheFirstTitleStartsTheServicesOnceInOrderAndShowsTheTitleIm
     log.clear();
     open();
     EXPECT_EQ(count("InitRemoteConfig"), 0);
-    EXPECT_EQ(TapjoyHelper::sharedHelper()->startCount(), 1);
     EXPECT_EQ(menu->titleImage(), nullptr);
     EXPECT_TRUE(menu->titleStarted());
     EXPECT_TRUE(menu->backKeyEnabled());

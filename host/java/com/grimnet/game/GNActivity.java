@@ -566,13 +566,19 @@ public class GNActivity {
     private long offerwallCurrency = 0, offerwallConnected = 0, offerwallConnectFailed = 0, offerwallClosed = 0;
     private long offerwallEarned = 0;
 
+    // The SDK connects once it has listeners to tell: the library registers them right after the start.
+    private boolean offerwallConnectPending = false;
+
     public void initTapJoy() {
         record("initTapJoy");
-        long success, failure;
         synchronized (this) {
-            success = offerwallConnected;
-            failure = offerwallConnectFailed;
+            offerwallConnectPending = true;
         }
+    }
+
+    private void answerOfferwallConnect() {
+        offerwallConnectPending = false;
+        long success = offerwallConnected, failure = offerwallConnectFailed;
         boolean on = offerwall();
         answer(() -> {
             if (on && success != 0) tapJoyConnectSuccessCallback(success);
@@ -610,6 +616,7 @@ public class GNActivity {
             offerwallConnected = b;
             offerwallConnectFailed = c;
             offerwallClosed = d;
+            if (offerwallConnectPending) answerOfferwallConnect();
         }
     }
 
