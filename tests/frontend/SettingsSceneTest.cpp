@@ -5,6 +5,7 @@
 #include "app/TextContainer.h"
 #include "app/TextManager.h"
 #include "engine/director/Director.h"
+#include "engine/nodes/FrameCache.h"
 #include "engine/labels/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/testkit/Harness.h"
@@ -29,6 +30,7 @@ class SettingsSceneTest : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
+        ASSERT_TRUE(engine::FrameCache::shared().loadAtlas("ui_buttons.plist"));
         engine::Director::shared().start(engine::Scene::create());
         harness.step();
     }
@@ -70,7 +72,14 @@ protected:
     }
     int target() const { return SceneInfo::sharedInfo()->targetScene; }
 
-    engine::Harness harness;
+    // Over the button frames of the ui fixtures.
+    static engine::HarnessConfig config() {
+        engine::HarnessConfig config;
+        config.assetRoot = std::string(GAME_TEST_SOURCE_DIR) + "/tests/ui/fixtures";
+        return config;
+    }
+
+    engine::Harness harness{config()};
     SettingsScene* scene = nullptr;
 };
 
@@ -164,6 +173,7 @@ TEST_F(SettingsSceneTest, PressingALanguageStoresItsCodeAndMarksOnlyItsButton) {
     // Background pieces fully shown, per button: the chosen one's are, the others' are cleared.
     auto shownPieces = [](const ButtonGraphics& button) {
         int shown = 0;
+        if (!button.background() || !button.background()->piece(4)) return -1;
         for (int i = 0; i < ScalableBgSprite::kPieceCount; ++i) shown += button.background()->piece(i)->opacity() == 255;
         return shown;
     };
