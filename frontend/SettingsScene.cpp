@@ -14,6 +14,7 @@
 #include "engine/labels/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
+#include "frontend/ModalInput.h"
 #include "platform/NativeDialog.h"
 #include "services/AnalyticsHelper.h"
 #include "services/GameCenterHelper.h"
@@ -107,11 +108,7 @@ bool SettingsScene::init() {
 
 void SettingsScene::listenForInput() {
     // Every touch that reaches the scene is claimed, so nothing under it sees one.
-    engine::TouchListener* touches = engine::TouchListener::create();
-    touches->began = [](engine::Touch*, engine::Event*) { return true; };
-    touches->moved = touches->ended = touches->cancelled = [](engine::Touch*, engine::Event*) {};
-    touches->setSwallow(true);
-    _listeners.push_back(GNUtils::addEventListenerWithSceneGraphPriority(touches, this));
+    _listeners.push_back(ModalInput::swallowTouches(this));
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->released = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
     _listeners.push_back(GNUtils::addEventListenerWithSceneGraphPriority(keys, this));
