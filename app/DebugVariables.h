@@ -59,6 +59,8 @@ struct DebugVariablesValues {
     float zombieWalkAccelerationBonus = 1.0f;
     bool zombiesSeekHidingPlaces = true;
     bool baitCanBeEaten = true;
+    // An eaten bait shows its four bitten stages and hops at each.
+    bool baitBiteStages = true;
     bool meleeHitsHurtPlayer = true;
     bool recordButtonEnabled = false;
     bool recordingEnabled = false;
@@ -123,6 +125,9 @@ struct DebugVariablesValues {
     bool gameServicesOff = false;
     bool menuShortcutOption = false;
     bool menuOptionB = false;
+    // The main menu's second skip veto, and marking the first map tutorial done at its start.
+    bool menuOptionC = false;
+    bool firstMapTutorialDoneOnMenu = false;
     bool droidRollLayout = true;
     bool allDecorationsPlaced = false;
     bool zombieInitSwitch = true;

@@ -265,6 +265,15 @@ public:
     void showRankIntro() {}
     void showChallengeIntro() {}
     void showMinigamePopupIfAvailable() {}
+    // --- seasonal ambience ----------------------------------------------------------------------------------------
+    void createInitialSnowflakes();
+    void addSnowFlakeToPosition(const engine::Vec2& position);
+    void addFlyingGhost();
+    void addFlyingBat();
+    bool snowActive() const { return _snowActive; }
+    engine::Node* snowLayer() const { return _snowLayer.get(); }
+    engine::Node* batLayer() const { return _batLayer.get(); }
+
     // --- popup hosting ------------------------------------------------------------------------------------------
     // Where the kiosk keeps each kind of popup it opened, until it has animated out.
     enum class PopupSlot { Shop, Machine, LevelUp, NotEnoughResources, Challenge, NewChallenge, LeagueRank, BundleSale,
@@ -299,9 +308,9 @@ public:
     void showProductionStartedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine);
     void showZombieAddedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie);
     void removeNoMoreZombiesText(engine::Node* bubble);
-    // The machine popup's boost and use-boss forms come with the popup hosting.
-    void openTurboPopupForMachine(MachineIds, const engine::Vec2&) {}
-    void openUseBossPopupForMachine(MachineIds, const engine::Vec2&, bool) {}
+    // The machine popup's boost and use-boss forms, grown from a world point above the machine.
+    void openTurboPopupForMachine(MachineIds id, const engine::Vec2& worldPoint);
+    void openUseBossPopupForMachine(MachineIds id, const engine::Vec2& worldPoint, bool playerHasBoss);
     // The build conversation comes with the lessons; until then none shows.
     bool showMachineBuildConversationForMachine(MachineIds) { return false; }
     void showJetpackTutorial() {}
@@ -394,6 +403,7 @@ private:
     void startWorldScroll(const std::shared_ptr<TouchPointInfo>& record);
     void updateButtonPressLooks();
     void updateBoostHint();
+    void updateAmbience();
     void createInterface();
     void createMissions();
     void createCounters();
@@ -515,5 +525,6 @@ private:
     bool _wasInBackground = false, _restartPending = false, _enterTransitionDone = false, _sceneLeft = false;
     bool _offerwallOpen = false, _bannerSuppressed = false, _popupOpen = false;
     double _backgroundTime = 0;
-    float _ghostTimer = 0;
+    float _ghostTimer = 0, _batTimer = 0, _snowTimer = 0;
+    bool _halloweenGhosts = false, _halloweenBats = false, _snowActive = false;
 };
