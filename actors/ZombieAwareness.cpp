@@ -39,7 +39,7 @@ float difficultyFactor(int difficulty) {
 } // namespace
 
 void Zombie::turnToward(float x) {
-    if (_animalMount && _animalMount->kind != LevelHazard::Shark) return;
+    if (_animalMount && _animalMount->_type != Shark) return;
     updateMovingDirectionToRight(position().x <= x);
 }
 

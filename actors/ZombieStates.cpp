@@ -129,7 +129,7 @@ bool Zombie::stateLogic(float ratio) {
     if (!_panicRunning) {
         if (_isRisingFromGround) {
             risingPose(zombieId(*this) < kFastRiserId ? kSlowRise : kFastRise);
-            if (_animalMount && _animalMount->kind != LevelHazard::Shark)
+            if (_animalMount && _animalMount->_type != Shark)
                 _animalMount->spawningFromGroundWithZombiePosition(position());
         } else if (!_eatingBait) {
             if (_idling) {

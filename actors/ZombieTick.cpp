@@ -22,7 +22,7 @@ constexpr float kFallenBelowY = -5;
 constexpr float kWakeDistance = 1100;
 
 bool ridesShark(const std::shared_ptr<LevelHazard>& mount) {
-    return mount && mount->kind == LevelHazard::Shark;
+    return mount && mount->_type == Shark;
 }
 
 } // namespace
