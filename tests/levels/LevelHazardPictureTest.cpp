@@ -1,43 +1,20 @@
 // A test level with one hazard of each kind a second after creation, physics drawn: flyers in the air, crawlers and
 // runners on the ground, the jellyfish and the shark in the water. build/pictures/level-hazards.png.
 
-#include "LevelFixture.h"
+#include "LevelPictureFixture.h"
 
 #include "engine/debugdraw/DebugPicture.h"
 #include "gameplay/PhysicsDebugDraw.h"
 #include "levels/LevelHazard.h"
-#include "tests/support/PhysicsView.h"
-#include "tests/support/Pictures.h"
 
 namespace {
-// Level (0, 0) sits at picture pixel (640, 200).
-constexpr float kOriginX = 640, kOriginY = 200;
 constexpr float kWaterLevel = -20;
-
-bool lit(const engine::Image& image, float levelX, float levelY) {
-    return litNear(image, static_cast<int>(kOriginX + levelX), static_cast<int>(kOriginY + levelY));
-}
 } // namespace
 
-class LevelHazardPicture : public LevelTest {};
+using LevelHazardPicture = LevelPictureTest;
 
 TEST_F(LevelHazardPicture, EveryKindStandsFliesOrSwimsWhereItWasMade) {
-    PhysicsView* view = new PhysicsView(&world);
-    view->init();
-    view->autorelease();
-    view->setPosition(kOriginX, kOriginY);
-    scene->addChild(view);
-    middle->removeFromParent(false);
-    view->addChild(middle.get());
-    front->removeFromParent(false);
-    view->addChild(front.get(), 1);
-
-    level = Level::createWithWorld(&world, middle, &bodies);
-    level->_levelInfo = LevelInfo::create();
-    level->_leftBottomBorder = engine::Vec2(-600, -200);
-    level->_rightTopBorder = engine::Vec2(600, 500);
-    level->configureLevelWithWorld(&world, middle);
-    view->addChild(level.get());
+    buildPictureLevel(640, 200, engine::Vec2(-600, -200), engine::Vec2(600, 500));
     BodyTable::attachToWorld(&world, &bodies);
 
     // Land on the left, a lagoon basin on the right.
