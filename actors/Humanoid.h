@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/Actor.h"
+#include "actors/FaceTypes.h"
 #include "engine/base/Types.h"
 
 #include <memory>
@@ -9,6 +10,7 @@ namespace gn {
 class SoundSource;
 }
 class AnimationPoint;
+class Bait;
 class IKSystem;
 class LevelHazard;
 
@@ -109,6 +111,22 @@ public:
     // Breakable armour loses a point.
     void wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet) override;
     virtual void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>&) {}
+    // Hooks of the hit handling that the zombie fills (empty here).
+    virtual void actorHarpooned() {}
+    virtual void startHarpoonHitAnimation(int, bool, float) {}
+    virtual void wasShotInHeadWithWeapon() {}
+    virtual void updateBaitOnGound(const std::shared_ptr<Bait>&) {}
+    virtual void updateBaitOnGoundToNil() {}
+    // Melee: the value passes unchanged to the victim's `meleeHitReceived`.
+    virtual void performMeleeAttack(int) {}
+    virtual void abortMeleeAttack() { meleeAttackFinished(); }
+    virtual void meleeAttackFinished() { _meleeAttackRunning = false; }
+    virtual void checkObjectsInsideMeleeAttackArea(int) {}
+    // The limbs stop following their IK targets.
+    void removeLimbIKs() { _legIK1.reset(), _legIK2.reset(), _armIK1.reset(), _armIK2.reset(); }
+    // Faces of the heads that have them.
+    virtual void makeFace(FaceTypes) {}
+    virtual void changeDefaultFace(FaceTypes) {}
 
     Humanoid* asHumanoid() override { return this; }
 

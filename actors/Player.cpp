@@ -69,6 +69,7 @@ bool Player::init() {
     _accessoryId = bossLevel ? 0 : gameData->getMiscData()->selectedAccessoryId;
     _winSize = HardwareDetection::realWinSize();
     _speedOverride = 0;
+    _fullChargeFrames = chargeFramesForWeapon(EquipmentIdNone);
     _walkSpeedFactor = 0.85f;
     _recentPositions.clear();
 
@@ -104,10 +105,6 @@ bool Player::init() {
     changeDefaultFace(kFaceNormal);
     if (tuning.crosshairHidden && _crosshair) _crosshair->hideCrosshair(false);
     return true;
-}
-
-void Player::update(float dt) {
-    HumanoidWithGuns::update(dt);
 }
 
 void Player::updateTweenAction(float value, const std::string& key) {

@@ -20,6 +20,7 @@ struct JetpackInfo;
 class LevelInfo;
 class PickUpIndicator;
 class PickableItemsInfo;
+class TouchPointInfo;
 class WeaponChangeIndicator;
 
 // The hunter the person playing steers (team 1): the alien hunter (template 9) or the robot (template 10), with the
@@ -108,10 +109,54 @@ public:
     void changeColorForPlayer(const engine::Color3B& colour);
     void enterInPursueMode() {}
 
-    // --- the control step's companions (PlayerControlStep.cpp) ---------------------------------------------------
+    // --- the control step (PlayerControlStep.cpp) ----------------------------------------------------------------
+    // Once per hunt frame before the physics step: the hunt passes 1, false, false and the other player or empty.
+    // Walking, facing and the speed limit run unless told to hold still (a second player always walks).
+    void updatePlayerBeforeSolve(float moveScale, bool isSecondPlayer, bool holdStill,
+                                 const std::shared_ptr<Player>& other);
+    void startRocket();
+    void stopRocket();
+    void stopRocketSound();
     void updateJetpackWithJetpackInfo(const std::shared_ptr<JetpackInfo>& info);
     void updateMaxSpeed(float factor) override { _maxSpeedFactor = factor; }
+    // On the ground again: fuel refilled and the jetpack ready.
+    void resetGroundLiftoffTimer() override;
+    void touchedCliffBottomArea();
+    void showJumpingAnimation() override;
+    // Keeps the newest 14 positions (px).
+    void saveCurrentPlayerSpeed();
+    // The displacement over the last n - 1 saved positions; the position itself for n <= 1.
+    engine::Vec2 averageSpeedWithFrameCount(int n) const;
     void updateTweenAction(float value, const std::string& key) override;
+
+    // --- the tick (PlayerTick.cpp) and the throw arc (PlayerThrowArc.cpp) ----------------------------------------
+    void playerTick(float dt);
+    // The aim of a shot: the controls' angle, mirrored when facing left, unless the weapon aims by itself.
+    void calculateWeaponAngleForShooting() override;
+    void drawThrowGraphicsWithThrowSpeed(const engine::Vec2& throwSpeed, const engine::Vec2& start, bool unused);
+    void hideThrowGraphics();
+    // The hit point in pixels of the first level ground, breakable object or obstacle on the segment, or (0, 0).
+    engine::Vec2 sendThrowRaycastFromPosition(const engine::Vec2& from, const engine::Vec2& to);
+    void stopPossibleChargeSound();
+
+    // --- weapons and ammunition (PlayerWeapons.cpp) --------------------------------------------------------------
+    void gunShot() override;
+    // Shows the empty-weapon notice at most once in 30 frames and moves the controls to the next weapon.
+    void finalBulletShot() override;
+    void addWeaponWithId(EquipmentIds id, int count) override;
+    void addWeaponAmmoWithId(EquipmentIds id, int count) override;
+    bool switchToWeapon(EquipmentIds id) override;
+    bool hasWeaponWithWeaponId(EquipmentIds id) const;
+    void oneBulletAddedToCurrentWeapon() override;
+    void weaponLoaded() override;
+    void gunOrTurretFired(EquipmentIds id) override;
+    // Harpoons 1 to 3 and the boss harpoon.
+    static bool isChargingHarpoon(int type);
+    // Frames a charge takes to fill: 30 the boss tranquilizer, 45 the tesla gun, else the tuned charge time.
+    static float chargeFramesForWeapon(int id);
+    // The held weapon's `EquipmentIds` and ammunition.
+    int heldWeaponType() const;
+    int heldWeaponAmmo() const;
 
     std::string typeName() const override { return "Player"; }
 
@@ -209,12 +254,38 @@ public:
     int _defaultFaceType = kFaceNormal;
     int _currentFaceType = 0;
     bool _makingFace = false;
+    // The alien's head frames show their under-water look.
+    bool _headUnderWater = false;
 
 protected:
     Player() = default;
 
 private:
     void ammoPickedUp(EquipmentIds id);
+    void reportAmmoToControls();
+    // The control step's parts.
+    engine::Vec2 bodyPosition() const;
+    engine::Vec2 touchInGameSpace(const TouchPointInfo& touch) const;
+    engine::Vec2 gameSpacePointOf(const engine::Node& node, const engine::Vec2& point) const;
+    void waterStep(float r, float& force, float& speed);
+    // Returns the steering direction.
+    float steerByTouch(float r, Controls& controls, bool touching, const engine::Vec2& touch);
+    void jetpackFlight(float r, bool touchSteering, float touchY);
+    void jetpackEffects(float r, bool burning, float fuelShare);
+    float oneShotJetpackGain() const;
+    void swingParts(float r);
+    void swingCostume(float r, float facingVx, float vx, float vy, float wobble);
+    // The costume's numbered pieces 1..32.
+    std::shared_ptr<engine::Sprite>& costumePiece(int slot);
+    // The tick's parts.
+    float weaponAimAngle() const;
+    bool autoAiming() const;
+    void updateAimAngle(Controls* controls);
+    void pickDefaultFace(Controls* controls);
+    void updateCharge(float r, bool charging, bool fixedCharge, Controls* controls);
+    void placeCrosshair(float r, bool charging, bool fixedCharge, bool touchSteering, Controls* controls,
+                        const engine::Vec2& body);
+    void drawThrowArc(const engine::Vec2& body);
     // The body and costume (PlayerBody.cpp): the jetpack, the template's limbs and face frames, the costume, tints,
     // the foot way-points, the drawing order and the four IK systems. False when a sprite cannot be made.
     bool buildBody();

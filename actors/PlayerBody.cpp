@@ -491,13 +491,7 @@ void Player::buildCostume() {
         if (!first) first = made;
         if (piece.pulse == 1) pulse(*made, 0.1f, 1.2f);
         if (piece.pulse == 2) pulse(*made, 0.5f, 0.8f);
-        if (piece.slot >= 1 && piece.slot <= static_cast<int>(kSwingingAccessoryCount)) {
-            _swingingAccessories[static_cast<std::size_t>(piece.slot - 1)] = made;
-        } else if (piece.slot > static_cast<int>(kSwingingAccessoryCount)) {
-            _moreAccessories[static_cast<std::size_t>(piece.slot) - kSwingingAccessoryCount - 1] = made;
-        }
+        if (piece.slot > 0) costumePiece(piece.slot) = made;
     }
-    if (_accessoryId == kSausage && _moreAccessories[26 - 24]) {
-        _sausageRestPosition = _moreAccessories[26 - 24]->position();
-    }
+    if (_accessoryId == kSausage && costumePiece(26)) _sausageRestPosition = costumePiece(26)->position();
 }

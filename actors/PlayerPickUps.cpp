@@ -3,13 +3,21 @@
 #include "actors/Player.h"
 
 #include "app/SoundPlayer.h"
+#include "app/TimerController.h"
+#include "gameplay/Box2dHelper.h"
+#include "hud/CoinCollectIndicator.h"
 #include "hud/Controls.h"
+#include "hud/FrontGraphicsHolder.h"
 #include "hud/PickUpIndicator.h"
 #include "state/ChallengeTypes.h"
 #include "state/GameData.h"
+#include "weapons/PickableItemsInfo.h"
 
 namespace {
 constexpr float kPickUpSoundCooldown = 25; // frames
+constexpr float kCoinIndicatorFrames = 60;
+constexpr float kCoinIndicatorHeight = 70; // px above the body
+constexpr double kCoinSoundSpacing = 0.25; // s
 } // namespace
 
 void Player::ammoOrTrapPickedUpWithId(int id) {
@@ -22,6 +30,23 @@ void Player::ammoOrTrapPickedUpWithId(int id) {
 void Player::ammoPickedUp(EquipmentIds id) {
     addWeaponAmmoWithId(id, 1);
     ammoOrTrapPickedUpWithId(id);
+}
+
+void Player::coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>& info) {
+    if (!info) return;
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto indicator = front ? front->coinCollectedWithValue(info->coinValue) : nullptr;
+    if (!_coinIndicator && indicator) {
+        _coinIndicator = indicator;
+        const float bodyY = _body ? _body->GetPosition().y * kPixelsPerMeter : position().y;
+        _coinIndicatorOffset = engine::Vec2(position().x, bodyY + kCoinIndicatorHeight);
+        _coinIndicator->setPosition(_coinIndicatorOffset);
+    }
+    _coinIndicatorTimer = kCoinIndicatorFrames;
+    const double now = TimerController::currentTimeStamp();
+    if (now - _lastCoinSoundTime <= kCoinSoundSpacing) return;
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("coin_pickup-1.aifc", 0.75f);
+    _lastCoinSoundTime = now;
 }
 
 void Player::trapPickedUpWithId(EquipmentIds id) {

@@ -3,6 +3,7 @@
 #include "actors/ZombieHead.h"
 #include "app/Allocators.h"
 #include "app/DebugVariables.h"
+#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "gameplay/Box2dHelper.h"
@@ -15,7 +16,6 @@
 #include "weapons/Surfboard.h"
 #include "weapons/ZombieBalloon.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -31,9 +31,9 @@ constexpr int kSurfboardZ = 11;
 constexpr int kBalloonZ = 10;
 constexpr int kMountZ = 10;
 
-float uniformDraw() { return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f); }
-
 } // namespace
+
+float Zombie::uniformDraw() { return DravikMathUtil::randomFloatFrom(0, 1); }
 
 std::shared_ptr<Zombie> Zombie::createWithWorld(b2World* world, const engine::Vec2& position,
                                                 const std::shared_ptr<ZombieInfoForGameplay>& zombieInfo) {
@@ -95,12 +95,7 @@ Zombie::~Zombie() {
     _escapePlaces.clear();
     _secondEscapePlaces.clear();
     _roofAreas.clear();
-    for (auto* mark : {&_awareMarkSprite1, &_awareMarkSprite2, &_awareMarkSprite3}) {
-        if (!*mark) continue;
-        (*mark)->setVisible(false);
-        (*mark)->removeFromParent();
-        mark->reset();
-    }
+    removePossibleAwareMark();
     if (_challengeIndicator) _challengeIndicator->hideAndRemoveIcon();
     if (_loopingSound) _loopingSound->stop();
     if (_secondLoopingSound) _secondLoopingSound->stop();

@@ -4,10 +4,14 @@
 #include "actors/Humanoid.h"
 #include "engine/base/Types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace engine {
+class FiniteTimeAction;
+}
 namespace gn {
 class SoundSource;
 }
@@ -86,17 +90,103 @@ public:
     void linkCatchIndicator(const std::shared_ptr<CatchIndicator>& indicator);
     void linkCatchHelperText(const std::shared_ptr<CatchIndicator>& indicator);
 
-    // Behaviour the assembly calls (least forms until the behaviour fills them).
-    void resetZombieEvadeJumpDelay() {}
-    void updateWalkAnimationForWalking(bool) {}
-    void updateChallengeIconForEquipment() {}
-    void decideWhatToDoNext() {}
-    void wingFlapped() {}
-    void changeDefaultFace(FaceTypes face);
     void containerSwitched() override;
     // Puts the zombie on an animal hazard; the mount forgets it again through `animalMountRemovedFromWorld`.
     void addAnimalMount(const std::shared_ptr<LevelHazard>& mount);
     void animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& mount);
+    // The wings beat once (the flight code's; nothing yet).
+    void wingFlapped() {}
+
+    // --- senses (ZombieSenses.cpp) --------------------------------------------------------------------------------
+    // At most one ray a frame: a second question in the same frame gets the first answer.
+    bool checkVisibilityForNearestEnemy();
+    // Whether the line from the zombie's eyes (42 px up) to the target (px) is free; false beyond 600 px.
+    bool sendRayCastToPosition(const engine::Vec2& target);
+    // Heard only while calm and in sight of the player.
+    void noiseHeardFromPosition(const engine::Vec2& position) override;
+    bool isZombieSleeping() const { return _isSleeping; }
+    void removePossibleAwareMark();
+    void updateDebugVariables() override;
+
+    // --- decisions and fleeing (ZombieDecisions.cpp) ----------------------------------------------------------------
+    // Wander, idle, bait, patrol or hide; a zombie going to a hole or an escape place keeps its target.
+    void decideWhatToDoNext();
+    // A patrol leg, an escape place or a spawn hole to hide in; false when there is none.
+    bool findGoodHidingPlaceAndSetItAsMovingTarget(bool force);
+    void updateBaitOnGound(const std::shared_ptr<Bait>& bait) override;
+    void updateBaitOnGoundToNil() override;
+    // Once per zombie: the panic sound, face and mark, a noise and "GOT_SCARED"<serial> (data: the zombie).
+    void makeZombiePanicAndRunAway();
+    void runAwayFromLevelWhenPossible() { _runAwayWhenPossible = true; }
+    void touchedEscapeArea() override;
+    void updateClosestTrap();
+    void updateMovingDirectionToRight(bool right) override;
+    void resetZombieEvadeJumpDelay();
+
+    // --- voice (ZombieVoice.cpp): heard only on screen ---------------------------------------------------------------
+    // Each frame of the state machine: an idle or panic voice when the sound timer runs out.
+    void makeGrowlCheck();
+    void playPanicSound();
+    void playPanicIdleSound();
+    void playIdleSound();
+    void makeZombieLaughWithVolume(float volume);
+
+    // --- hits and catches (ZombieHits.cpp) ---------------------------------------------------------------------------
+    void weaponHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int kind) override;
+    void damageDone(int amount) override;
+    void armorDamageDone(int amount) override;
+    void armorBroken() override;
+    void wasHitToHead() override;
+    void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>& bullet) override;
+    void wasShotInHeadWithWeapon() override;
+    void actorHarpooned() override;
+    void startHarpoonHitAnimation(int kind, bool flag, float value) override;
+    void wasStuckOnGroundWithHarpoon() override;
+    void catchOnNetOrTrap() override;
+    void switchBodyToRagdollAndApplyRecentBulletForces() override;
+    void spawnFromGroundAtSpawnPoint(const std::shared_ptr<SpawnPoint>& spawnPoint) override;
+    void actorRisenFromTheGround() override;
+    void updateGroundRisePose(float step) override;
+    void updateGroundHidePose(float step) override;
+    void disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& spawnPoint) override;
+    void removeActorInstantly() override;
+    void gameEnded() override;
+    void makeFace(FaceTypes face) override;
+    void changeDefaultFace(FaceTypes face) override;
+    // The scene calls it once the armour is gone.
+    void removeArmorFromZombieInfo();
+    // Called by the bottom fish: the scene moves the zombie next to the fish, the state machine plays the swallow.
+    void animateEatingByBottomFish(const engine::Vec2& fishPosition, const std::shared_ptr<engine::Sprite>& fishSprite);
+    // Lets go of the surfboard, the balloon and the hand item.
+    void dropItemsOnHand();
+
+    // --- challenges (ZombieChallenges.cpp) ----------------------------------------------------------------------------
+    void catchRegisteredtoShip() override;
+    void linkedEquipmentWasMadeIneffective(EquipmentIds equipment) override;
+    std::shared_ptr<ChallengeIndicator> giveChallengeIndicator() override;
+    void challengeCheckAfterCatch();
+    void addPossibleChallengeAnimationToHud();
+    // At creation and every 5th frame while a challenge runs.
+    void updateChallengeIconForEquipment();
+
+    // --- walk and arm animation (ZombieAnimation.cpp) --------------------------------------------------------------
+    void updateWalkAnimationForWalking(bool force);
+    void updateWalkAnimationForSwimming(bool force);
+    // 1 a new arm pose, 2 one step of the eating gesture.
+    void setArmsAnimationTargetForType(int type);
+    void updateTweenAction(float value, const std::string& key) override;
+    void showLandingAnimation(float speed) override;
+    // Ends a flight, glide or swim (the flight code's; least form); `harpooned` when a hit ended it.
+    void flyingOrSwimmingAnimationStopped(bool harpooned, bool instant);
+
+    // --- melee and throwing (ZombieAttacks.cpp) --------------------------------------------------------------------
+    void performMeleeAttack(int value) override;
+    void checkObjectsInsideMeleeAttackArea(int value) override;
+    void abortMeleeAttack() override;
+    void throwWeaponToPlayer();
+    // The release: "THROW_WEAPON"<serial> with `ThrownData`, then what the zombie still holds.
+    void weaponThrown();
+    static std::string randomSilverwareName();
 
     std::string typeName() const override { return "Zombie"; }
 
@@ -117,6 +207,8 @@ public:
     std::shared_ptr<engine::Sprite> _carriedPropSprite;
     bool _beingEatenByBottomFish = false;
     float _bottomFishEatTimer = 0;
+    // The fish's sprite, held only while "EVENT_SWITCH_CONTAINER"<serial> is sent.
+    std::shared_ptr<engine::Sprite> _bottomFishSprite;
     engine::Vec2 _bottomFishStartPosition;
     engine::Vec2 _bottomFishPosition;
     // Tween targets of the arms during a swing (px in the zombie's node).
@@ -222,6 +314,8 @@ public:
     bool _closestTrapFound = false;
     // Going to a hiding place or hiding.
     bool _hidingMode = false;
+    // It has reached its hiding hole and sinks into the ground.
+    bool _sinkingIntoGround = false;
     // The state machine's panic run and its chosen reaction; finding a hiding place ends both.
     bool _panicRunning = false;
     bool _panicReactionChosen = false;
@@ -233,10 +327,6 @@ public:
     engine::Vec2 _hidingTarget;
 
     // --- further members other pieces of the hunt read --------------------------------------------------------------
-    // A sighting of the nearest enemy counts as none (cleared by custom area 7666).
-    bool _unaware = false;
-    // Its companion flag, set with it for some default-kind zombies.
-    bool _unawareCompanion = false;
     // The player's auto-aim skips the zombie.
     bool _noAim = false;
     // The zombie stays put until the player comes near.
@@ -245,8 +335,6 @@ public:
     // The x positions the stuck check remembers; a turn restarts them.
     float _stuckCheckX1 = 0;
     float _stuckCheckX2 = 0;
-    // Set by the state machine: the zombie wants a trap (and looks for the closest every 10th frame).
-    bool _wantsTrap = false;
     // Melee attacks also strike traps in reach.
     bool _smashesTraps = false;
     // The zombie only hides nearby; its arms keep their pose.
@@ -305,6 +393,7 @@ public:
     float _walkDirectionLimit = 0;
     float _walkSpeed = 0, _runSpeed = 0; // m/s
     float _ragdollFactor = 1.0f;
+    // The unaware flag: while set, a sighting of the nearest enemy counts as none (custom area 7666 clears it).
     bool _holdsThrowable = false;
     bool _canGlide = false;
     int _glidesLeft = 0;
@@ -321,4 +410,31 @@ public:
     float _swimDepth = 40; // px below the water line of the swim paths
     bool _isDummy = false;
     bool _inMeleeHitReaction = false;
+
+private:
+    // No walking this frame.
+    void standStill();
+    // Uniform in [0, 1) from the C generator.
+    static float uniformDraw();
+    void setHidingTarget(const engine::Vec2& target, int type);
+    bool runForEscapePlace();
+    bool hideInSpawnPoint();
+    // A voice at the zombie's position (never for the silent template); restarts the sound timer.
+    void speak(const char* file);
+    void loseWings();
+    // Both feet get the path, scaled by `_walkAnimationScale`, as straight segments.
+    void giveFeetPath(const std::vector<engine::Vec2>& points, const std::vector<float>& times);
+    // Where a limb sprite is in the zombie's node; reference k of the arm poses (1 to 4).
+    engine::Vec2 limbPosition(const std::shared_ptr<engine::Sprite>& limb) const;
+    engine::Vec2 poseReference(int index) const;
+    void setArmTargets(const engine::Vec2& arm1, const engine::Vec2& arm2);
+    void eatingArmStep();
+    void armPoseStep();
+    void flyerAirPose();
+    // The "upperBodyRotationFromMeleeAttack" swing of melee and throw, calling `atStrike` at 0.25 s (when given)
+    // and ending in `meleeAttackFinished` at 0.65 s.
+    engine::FiniteTimeAction* attackSwing(std::function<void()> atStrike);
+    void copyArmPointsIntoAttackTargets();
+    // The arm that holds the weapon.
+    std::shared_ptr<engine::Sprite> throwingArm() const;
 };

@@ -254,6 +254,7 @@ bool Zombie::init() {
     }
     assembleZombieBody(*this, build);
     buildZombieLimbs(*this, row);
+    updateWalkAnimationForWalking(true);
     changeDefaultFace(FaceTypeClosedEyes);
     updateMovementSpeed(0);
 
@@ -263,8 +264,4 @@ bool Zombie::init() {
     _zombieTickEnabled = true;
     decideWhatToDoNext();
     return true;
-}
-
-void Zombie::changeDefaultFace(FaceTypes face) {
-    if (_head) _head->changeDefaultFace(face);
 }

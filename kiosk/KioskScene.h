@@ -258,7 +258,17 @@ public:
     void openChallenges() {}
     void openBundleSale() {}
     void showMinigamePopupIfAvailable() {}
-    void scrollToBossZombieMachine() {}
+    // --- machine taps and feeding --------------------------------------------------------------------------------
+    void addBossZombieToMachine(MachineIds id);
+    // Glides to the machine that can take the boss just caught; waits while its lesson is pending.
+    void scrollToBossZombieMachine();
+    void showNoZombiesMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine);
+    void showProductionStartedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine);
+    void showZombieAddedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie);
+    void removeNoMoreZombiesText(engine::Node* bubble);
+    // The machine popup's boost and use-boss forms come with the popup hosting.
+    void openTurboPopupForMachine(MachineIds, const engine::Vec2&) {}
+    void openUseBossPopupForMachine(MachineIds, const engine::Vec2&, bool) {}
     // The build conversation comes with the lessons; until then none shows.
     bool showMachineBuildConversationForMachine(MachineIds) { return false; }
     void showJetpackTutorial() {}
@@ -322,6 +332,8 @@ public:
     bool machinePartTutorialMode() const { return _machinePartTutorialMode; }
     bool boostHintEnabled() const { return _boostHintEnabled; }
     bool boostHintShown() const { return _boostHintShown; }
+    engine::Node* messageLayer() const { return _messageLayer.get(); }
+    engine::Node* fingerTarget() const { return _fingerTarget.get(); }
     const std::shared_ptr<TouchPointInfo>& worldScrollTouch() const { return _worldScrollTouch; }
     const std::shared_ptr<TouchPointInfo>& listScrollTouch() const { return _listScrollTouch; }
 
@@ -357,6 +369,7 @@ private:
     void showLessonInterface();
     void createBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine);
     void buildButtonPressed(MachineIds id);
+    void zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie);
     void slideInterface(float m);
     void missionPressedAt(int index);
     void scrollWorldTo(float y);
@@ -438,6 +451,7 @@ private:
     std::shared_ptr<engine::ProgressFill> _droidProgressTimer;
     bool _droidZombiesFoundShown = false;
     bool _missionArrowShown = false, _fingerFollowsTarget = false, _buildPending = false;
+    bool _noZombiesBubbleShown = false, _zombieUsageProductionStarted = false;
     std::shared_ptr<engine::Node> _fingerTarget;
 
     // --- touch gates ---

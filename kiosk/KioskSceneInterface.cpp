@@ -100,14 +100,14 @@ void KioskScene::createInterface() {
     _createUIButtonWithId(kMainMenuButtonId, ButtonGraphicTypes(3));
     _createUIButtonWithId(kMiniGameButtonId, ButtonGraphicTypes(147));
     _createUIButtonWithId(kCurrencyButtonId, ButtonGraphicTypes(4));
-    if (level >= rc->getFreeCoinsUnlockLevel() && !IronSourceHelper::sharedHelper()->limitReachedWithPlacementId(4))
+    if (level >= rc->getFreeCoinsUnlockLevel() && !IronSourceHelper::sharedHelper()->limitReachedWithPlacementId(FAVideoPlacementFreeCoins))
         _createUIButtonWithId(kFreeCoinsButtonId, ButtonGraphicTypes(140));
     addGlowToMiniGameButton();
     if (_miniGameButton.graphics && _miniGameButton.graphics->buttonNode)
         _miniGameButton.graphics->buttonNode->run(engine::act::forever(
             engine::act::sequence({engine::act::sineInOut(engine::act::scaleTo(0.3f, 1.0f)),
                                    engine::act::sineInOut(engine::act::scaleTo(0.3f, 0.9f))})));
-    if (TapjoyHelper::sharedHelper()->canShowOfferwallForType(0))
+    if (TapjoyHelper::sharedHelper()->canShowOfferwallForType(OfferwallTypeDriveThru))
         _createUIButtonWithId(kOfferwallButtonId, ButtonGraphicTypes(139));
     const bool moreGames = level >= rc->minLevelForMoreGame() && level <= rc->maxLevelForMoreGame() &&
                            rc->isMoreGameAvailable();

@@ -144,6 +144,7 @@ void KioskScene::removeTouchPoint(engine::Touch* touch) {
     if (record.machine) {
         record.machine->touchEnded();
         if (_touchPoints.size() == 1) machineClicked(record.machine);
+        updateMissionGhostValues();
     }
     if (record.point == _listScrollTouch) {
         if (_scrollController) _scrollController->removeCurrentTouchPoint();
@@ -272,5 +273,3 @@ void KioskScene::updateScrollBarFromWorld() {
     }
     _scrollBar->updateHandlePositionWithRatio(std::min(ratio, 1.0f));
 }
-
-void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>&) {}

@@ -62,6 +62,8 @@ public:
     bool _quickRetrigger = false;
     bool _broken = false;
     bool _holding = false;
+    // A zombie's melee attack struck the trap; the trap's step reacts.
+    bool _struckByZombie = false;
     std::vector<std::shared_ptr<Actor>> _caughtActors;
     b2Body* _body = nullptr;
     b2World* _world = nullptr;

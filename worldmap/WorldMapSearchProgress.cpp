@@ -27,7 +27,7 @@ namespace {
 
 const char* const kViewFrame = "empty_general_hud.png";
 const char* const kFindNowTutorial = "jjdibdsf9";
-constexpr int kVideoPlacementSearch = 1;
+constexpr FAVideoPlacementIds kVideoPlacementSearch = FAVideoPlacementMapTimer;
 
 // Every world outside 0..3 keeps the lagoon's clock.
 int clockOf(int theme) {

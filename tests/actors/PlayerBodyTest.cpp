@@ -149,7 +149,7 @@ TEST_F(PlayerBody, CostumesAddTheirPiecesAndReplaceLimbs) {
         EXPECT_EQ(antennaeShown(*p), c.antennae) << c.accessory;
         EXPECT_EQ(frameOf(p->_legSprite2), c.frontLeg) << c.accessory;
         EXPECT_EQ(frameOf(p->_footTipSprite1), c.backTip) << c.accessory;
-        p->removeFromParent(true);
+        discard(p);
     }
 }
 

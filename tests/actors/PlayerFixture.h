@@ -4,6 +4,7 @@
 
 #include "GunsFixture.h"
 
+#include "actors/HumanoidTemplates.h"
 #include "actors/Player.h"
 #include "app/GameState.h"
 #include "hud/Controls.h"
@@ -38,5 +39,40 @@ protected:
 
     static void onLevel(int level) { GameState::sharedState()->currentLevelNumber = level; }
 
+    // A player whose feet rest on the level ground at y = 0.
+    std::shared_ptr<Player> standingPlayer(ActorTemplates actorTemplate = ActorTemplateAlienPlayer, float x = 0) {
+        if (!grounded) {
+            ground();
+            grounded = true;
+        }
+        const auto g = humanoidTemplateGeometry(actorTemplate, 0);
+        return player(actorTemplate, engine::Vec2(x, -(g.footCenterY - g.halfWidth - 1) + 1));
+    }
+
+    // Hunt frames as the hunt runs them: the control step, the physics step, the ground contact and the timers
+    // that follow it, the node placed on its body, the engine's updates (the player's tick among them), then the frame count.
+    void huntFrames(Player& p, int count) {
+        for (int i = 0; i < count; ++i) {
+            p.updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+            const float vy = p._body->GetLinearVelocity().y;
+            world.Step(1.0f / 60, 12, 6);
+            if (p.isGroundUnderLegs()) p.resetGroundLiftoffTimer();
+            p.advanceJumpAndGroundTimers(1, vy);
+            p.setPosition(Box2dHelper::toPixels(p._body->GetPosition()));
+            harness.step();
+            GameState::sharedState()->advanceOneFrame();
+        }
+    }
+    // Out of the world for good, its bodies too.
+    void discard(const std::shared_ptr<Player>& p) {
+        p->removeFromParent(true);
+        world.DestroyBody(p->_body);
+        world.DestroyBody(p->_torsoBody);
+        p->_body = p->_torsoBody = nullptr;
+    }
+    float bodyX(const Player& p) const { return p._body->GetPosition().x * 32; }
+    float bodyY(const Player& p) const { return p._body->GetPosition().y * 32; }
+
     std::shared_ptr<Controls> controls;
+    bool grounded = false;
 };

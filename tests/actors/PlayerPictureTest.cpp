@@ -64,10 +64,7 @@ TEST_F(PlayerPicture, BothBodiesInSeveralCostumes) {
                 {ActorTemplateAlienPlayer, 28}, {ActorTemplateAlienPlayer, 17}};
     // The costume pieces read as small squares.
     for (const auto& c : cast) {
-        auto trial = player(c.actorTemplate, Vec2(0, 45), c.accessory);
-        trial->removeFromParent(true);
-        world.DestroyBody(trial->_body);
-        world.DestroyBody(trial->_torsoBody);
+        discard(player(c.actorTemplate, Vec2(0, 45), c.accessory));
     }
     for (const std::string& name : engine::FrameCache::shared().missingNames()) {
         engine::FrameCache::shared().registerFrame(name, engine::Size(12, 12));

@@ -20,7 +20,7 @@ TEST_F(ZombieTest, DifficultyIsDrawnRaisedOrKept) {
         auto info = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(18), ZombieSpecialFeatureNone,
                                                                     ZombieSecondSpecialFeatureNone, ArmorTypeNone,
                                                                     ZombieDifficyltyLevel(c.recorded));
-        zombie(engine::Vec2(100, kStandY), info);
+        zombie(100, info);
         EXPECT_EQ(info->difficultyLevel, c.expected) << c.recorded;
     }
 }
@@ -29,7 +29,7 @@ TEST_F(ZombieTest, CreationSettlesRecordAndBody) {
     // Plutonium zombies keep no features: the feature and the armour go before the body is built.
     auto info = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(42), ZombieSpecialFeatureStealsBait,
                                                                 ZombieSecondSpecialFeatureNone, ArmorTypeMetalSwamp);
-    auto z = zombie(engine::Vec2(200, kStandY), info);
+    auto z = zombie(200, info);
     EXPECT_EQ(info->specialFeature, ZombieSpecialFeatureNone);
     EXPECT_EQ(info->armorType, ArmorTypeNone);
     EXPECT_NE(info->healthLevel, ZombieHealthNotSet);
@@ -37,10 +37,10 @@ TEST_F(ZombieTest, CreationSettlesRecordAndBody) {
     EXPECT_EQ(z->_maxHitPoints, 1);
     EXPECT_TRUE(z->_isPlutoniumZombie);
     EXPECT_TRUE(z->_zombieTickEnabled);
-    EXPECT_EQ(z->_spawnPosition, engine::Vec2(200, kStandY));
+    EXPECT_EQ(z->_spawnPosition, engine::Vec2(200, standY(42)));
 
     auto bossInfo = record(47);
-    auto boss = zombie(engine::Vec2(400, kStandY), bossInfo);
+    auto boss = zombie(400, bossInfo);
     EXPECT_TRUE(boss->_isBoss);
     EXPECT_FLOAT_EQ(boss->_jumpSpeed, 20);
     EXPECT_FLOAT_EQ(boss->_body->GetGravityScale(), 1.5f);
@@ -48,12 +48,12 @@ TEST_F(ZombieTest, CreationSettlesRecordAndBody) {
 
 TEST_F(ZombieTest, LaughChanceFollowsFeatureTimidityAndSwitch) {
     auto laugher = [](ZombieSecondSpecialFeatures second) {
-        return ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(11), ZombieSpecialFeatureNone, second,
+        return ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12), ZombieSpecialFeatureNone, second,
                                                                ArmorTypeNone);
     };
-    EXPECT_FLOAT_EQ(zombie(engine::Vec2(100, kStandY), laugher(ZombieSecondSpecialFeatures(4)))->_laughChance, 1);
+    EXPECT_FLOAT_EQ(zombie(100, laugher(ZombieSecondSpecialFeatures(4)))->_laughChance, 1);
     DebugVariables::sharedVariables()->zombieInitSwitch = false;
-    EXPECT_FLOAT_EQ(zombie(engine::Vec2(200, kStandY), laugher(ZombieSecondSpecialFeatures(4)))->_laughChance, 0);
+    EXPECT_FLOAT_EQ(zombie(200, laugher(ZombieSecondSpecialFeatures(4)))->_laughChance, 0);
 }
 
 TEST_F(ZombieTest, SurfboardDependsOnZombieIdAndComesOnce) {
@@ -68,7 +68,7 @@ TEST_F(ZombieTest, SurfboardDependsOnZombieIdAndComesOnce) {
     for (const Case& c : cases) {
         auto info = record();
         info->setZombieId(ZombieIds(c.zombieId));
-        auto z = zombie(engine::Vec2(100, kStandY), info);
+        auto z = zombie(100, info);
         z->addPossibleSurfBoard();
         EXPECT_FALSE(z->_surfboard) << "only templates that surf get a board";
         z->_canSurf = true;
@@ -83,7 +83,7 @@ TEST_F(ZombieTest, SurfboardDependsOnZombieIdAndComesOnce) {
 }
 
 TEST_F(ZombieTest, BalloonWaitsForParentAndComesOnce) {
-    auto z = Zombie::createWithWorld(&world, engine::Vec2(100, kStandY), record());
+    auto z = Zombie::createWithWorld(&world, engine::Vec2(100, standY(11)), record());
     z->_canHaveBalloon = true;
     z->addPossibleBalloon();
     EXPECT_FALSE(z->_balloon) << "no parent yet";
@@ -98,7 +98,7 @@ TEST_F(ZombieTest, BalloonWaitsForParentAndComesOnce) {
 TEST_F(ZombieTest, HealthBarTakesArmourOrBossTuning) {
     auto armoured = record();
     armoured->updateArmor(ArmorTypeMetalSwamp);
-    auto z = zombie(engine::Vec2(100, kStandY), armoured);
+    auto z = zombie(100, armoured);
     auto bar = HealthBar::create();
     z->linkHealthBar(bar);
     EXPECT_EQ(z->_armorHitPoints, 8);
@@ -107,7 +107,7 @@ TEST_F(ZombieTest, HealthBarTakesArmourOrBossTuning) {
     EXPECT_FLOAT_EQ(bar->scale(), 1.25f);
     EXPECT_TRUE(bar->isVisible());
 
-    auto boss = zombie(engine::Vec2(300, kStandY), record(48));
+    auto boss = zombie(300, record(48));
     auto bossBar = HealthBar::create();
     boss->linkHealthBar(bossBar);
     EXPECT_EQ(bossBar->_maxHealth, 4);
@@ -115,18 +115,34 @@ TEST_F(ZombieTest, HealthBarTakesArmourOrBossTuning) {
     EXPECT_TRUE(bossBar->_redDots);
     EXPECT_FLOAT_EQ(bossBar->scale(), 1.4f);
 
-    auto plain = zombie(engine::Vec2(500, kStandY));
+    auto plain = zombie(500);
     auto plainBar = HealthBar::create();
     plain->linkHealthBar(plainBar);
     EXPECT_FALSE(plainBar->isVisible());
 }
 
 TEST_F(ZombieTest, IndicatorsSitOverTheBody) {
-    auto z = zombie(engine::Vec2(100, kStandY));
+    auto z = zombie(100);
     z->_catchIndicatorOffsetY = 70;
     auto indicator = CatchIndicator::create();
     z->linkCatchIndicator(indicator);
     EXPECT_FLOAT_EQ(indicator->position().x, 100);
     EXPECT_FLOAT_EQ(indicator->position().y, z->_body->GetPosition().y * 32 + 70);
     EXPECT_EQ(z->_catchIndicatorPosition, indicator->position());
+}
+
+TEST_F(ZombieTest, PropsFollowTheZombieToItsNewLayer) {
+    auto z = zombie(100);
+    z->_canSurf = z->_canHaveBalloon = true;
+    z->addPossibleSurfBoard();
+    z->addPossibleBalloon();
+    engine::Node* other = engine::Node::create();
+    layer->addChild(other);
+    z->removeFromParent(false);
+    other->addChild(z.get());
+    z->containerSwitched();
+    EXPECT_EQ(z->_surfboard->parent(), other);
+    EXPECT_EQ(z->_balloon->parent(), other);
+    EXPECT_EQ(z->_surfboard->z(), 11);
+    EXPECT_EQ(z->_balloon->z(), 10);
 }

@@ -34,14 +34,16 @@ public final class DesktopSettings {
             NAMES.put(name, Kind.TEXT);
         }
         for (String name : new String[] {"reachable", "amazonBuild", "writePermission", "wasBooted", "signedIn",
-                "autoLogin", "signInSucceeds", "storeAvailable", "echo", "recordCalls"}) {
+                "autoLogin", "signInSucceeds", "storeAvailable", "echo", "recordCalls", "ads", "offerwall"}) {
             NAMES.put(name, Kind.FLAG);
         }
         NAMES.put("dialogAnswer", Kind.WHOLE);
+        NAMES.put("offerwallEarn", Kind.SCORE);
         NAMES.put("elapsedRealTime", Kind.MILLIS);
         PREFIXES.put("leaderboardScore.", Kind.SCORE);
         PREFIXES.put("price.", Kind.PRICE);
         CHOICES.put("purchaseOutcome", Arrays.asList("success", "owned", "cancel", "fail"));
+        CHOICES.put("videoOutcome", Arrays.asList("watched", "skipped", "failStart"));
         for (String name : CHOICES.keySet()) NAMES.put(name, Kind.CHOICE);
     }
 

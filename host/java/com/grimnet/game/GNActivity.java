@@ -24,8 +24,8 @@ import java.util.concurrent.TimeUnit;
  * Desktop stand-in of the game's activity. It answers the library the way a desktop would: saved
  * dictionaries are files in a data folder, strings come from a text table, dialogs are answered by a
  * setting, the store, sign-in, achievements, leaderboards and saved games are local simulations driven by
- * settings, and the services a desktop lacks (ads, offerwall, social) are logged and answered as on a device
- * without them. Answers to requests come from a thread of its own, as on a phone.
+ * settings, ads and the offerwall are simulations that stay off unless a setting turns them on, and the
+ * social services are logged and answered as on a device without them. Answers to requests come from a thread of its own, as on a phone.
  */
 public class GNActivity {
     private final Properties settings = new Properties();
@@ -202,6 +202,11 @@ public class GNActivity {
     native void unlockResult(boolean unlocked, long callback);
     native void submitScoreResult(boolean success, long callback);
     native void getPlayerScoreResult(long points, long callback);
+    native void ironSourceCallback(boolean takesBool, boolean value, long listener);
+    native void tapJoyCurrencyCallback(long amount, long listener);
+    native void tapJoyConnectSuccessCallback(long listener);
+    native void tapJoyConnectFailureCallback(long listener);
+    native void tapJoyConnectCloseCallback(long listener);
 
     /** The byte-safe string conversion the library uses for names and saved texts. */
     public static String convertCStringToJniSafeString(byte[] bytes) {
@@ -498,21 +503,53 @@ public class GNActivity {
         if (callback != 0) answer(() -> dialogResult(value, callback));
     }
 
-    // ---- ads, offerwall, attribution, notifications, Facebook: none on a desktop ----
+    // ---- ads: a simulated network, off unless "ads" is true; "videoOutcome" says how each video ends ----
+
+    private boolean ads() {
+        return Boolean.parseBoolean(setting("ads", "false"));
+    }
+
+    private long videoStarted = 0, videoFailed = 0, videoEnded = 0;
 
     public void ironSourceInit() { record("ironSourceInit"); }
-    public boolean ironSourceisInitialised() { record("ironSourceisInitialised"); return false; }
-    public boolean hasVideosAvailable() { record("hasVideosAvailable"); return false; }
+    public boolean ironSourceisInitialised() { record("ironSourceisInitialised"); return ads(); }
+    public boolean hasVideosAvailable() { record("hasVideosAvailable"); return ads(); }
     public void loadIronSourceBanner() { record("loadIronSourceBanner"); }
     public void showIronSourceInterstitial() { record("showIronSourceInterstitial"); }
     public void destroyBanner() { record("destroyBanner"); }
     public void showBanner() { record("showBanner"); }
     public void hideBanner() { record("hideBanner"); }
-    public void ironSourcePlayAd() { record("ironSourcePlayAd"); }
+
+    public void ironSourcePlayAd() {
+        record("ironSourcePlayAd");
+        if (!ads()) return;
+        String outcome = setting("videoOutcome", "watched");
+        long started, failed, ended;
+        synchronized (this) {
+            started = videoStarted;
+            failed = videoFailed;
+            ended = videoEnded;
+        }
+        answer(() -> {
+            if (outcome.equals("failStart")) {
+                if (failed != 0) ironSourceCallback(false, false, failed);
+                return;
+            }
+            if (started != 0) ironSourceCallback(false, false, started);
+            if (ended != 0) ironSourceCallback(true, outcome.equals("watched"), ended);
+        });
+    }
 
     public void ironSourceSetCallbacks(long a, boolean aKeep, long b, boolean bKeep, long c, boolean cKeep) {
         record("ironSourceSetCallbacks", a, aKeep, b, bKeep, c, cKeep);
+        synchronized (this) {
+            videoStarted = a;
+            videoFailed = b;
+            videoEnded = c;
+        }
     }
+
+    // ---- notifications, attribution, Facebook: logged and answered as on a device without them ----
 
     public void scheduleNotification(int id, String title, String text, String sound, boolean repeat, int delay) {
         record("scheduleNotification", id, title, text, sound, repeat, delay);
@@ -520,12 +557,71 @@ public class GNActivity {
 
     public void cancelAllNotifications() { record("cancelAllNotifications"); }
     public void registerForRemoteNotifications() { record("registerForRemoteNotifications"); }
-    public void initTapJoy() { record("initTapJoy"); }
-    public void callShowTJOfferWall() { record("callShowTJOfferWall"); }
-    public void updateTapjoyCurrency() { record("updateTapjoyCurrency"); }
-    public void tapjoySetCallbacks(long a, long b, long c, long d) { record("tapjoySetCallbacks", a, b, c, d); }
-    public boolean isInitialised() { record("isInitialised"); return false; }
-    public boolean isOfferwallReady() { record("isOfferwallReady"); return false; }
+    // ---- offerwall: simulated, off unless "offerwall" is true; showing it earns "offerwallEarn" once ----
+
+    private boolean offerwall() {
+        return Boolean.parseBoolean(setting("offerwall", "false"));
+    }
+
+    private long offerwallCurrency = 0, offerwallConnected = 0, offerwallConnectFailed = 0, offerwallClosed = 0;
+    private long offerwallEarned = 0;
+
+    // The SDK connects once it has listeners to tell: the library registers them right after the start.
+    private boolean offerwallConnectPending = false;
+
+    public void initTapJoy() {
+        record("initTapJoy");
+        synchronized (this) {
+            offerwallConnectPending = true;
+        }
+    }
+
+    private void answerOfferwallConnect() {
+        offerwallConnectPending = false;
+        long success = offerwallConnected, failure = offerwallConnectFailed;
+        boolean on = offerwall();
+        answer(() -> {
+            if (on && success != 0) tapJoyConnectSuccessCallback(success);
+            if (!on && failure != 0) tapJoyConnectFailureCallback(failure);
+        });
+    }
+
+    public void callShowTJOfferWall() {
+        record("callShowTJOfferWall");
+        if (!offerwall()) return;
+        long closed;
+        synchronized (this) {
+            offerwallEarned += Long.parseLong(setting("offerwallEarn", "0"));
+            closed = offerwallClosed;
+        }
+        if (closed != 0) answer(() -> tapJoyConnectCloseCallback(closed));
+    }
+
+    public void updateTapjoyCurrency() {
+        record("updateTapjoyCurrency");
+        if (!offerwall()) return;
+        long listener, earned;
+        synchronized (this) {
+            listener = offerwallCurrency;
+            earned = offerwallEarned;
+            offerwallEarned = 0;
+        }
+        if (listener != 0 && earned != 0) answer(() -> tapJoyCurrencyCallback(earned, listener));
+    }
+
+    public void tapjoySetCallbacks(long a, long b, long c, long d) {
+        record("tapjoySetCallbacks", a, b, c, d);
+        synchronized (this) {
+            offerwallCurrency = a;
+            offerwallConnected = b;
+            offerwallConnectFailed = c;
+            offerwallClosed = d;
+            if (offerwallConnectPending) answerOfferwallConnect();
+        }
+    }
+
+    public boolean isInitialised() { record("isInitialised"); return offerwall(); }
+    public boolean isOfferwallReady() { record("isOfferwallReady"); return offerwall(); }
     public void trackAdjustEvent(String token) { record("trackAdjustEvent", token); }
     public void trackAdjustRevenue(String token, float amount, String currency) { record("trackAdjustRevenue", token, amount, currency); }
     public void initFacebook() { record("initFacebook"); }

@@ -1,0 +1,85 @@
+#include "levels/CatchLevel.h"
+
+#include "actors/Player.h"
+#include "actors/RayCastCallbackForZombieVision.h"
+#include "actors/Zombie.h"
+#include "app/DebugVariables.h"
+#include "gameplay/Box2dHelper.h"
+
+#include <algorithm>
+
+namespace {
+
+// The reach of a shot: twice the harpoon rope plus this much, within the bounds (px).
+constexpr float kShotReachExtraPx = 200;
+constexpr float kShotReachMinPx = 400;
+constexpr float kShotReachMaxPx = 700;
+// The player's line of fire starts this high; a blocked line to the feet is tried again this much higher (px).
+constexpr float kGunHeightPx = 12;
+constexpr float kSecondLineHeightPx = 25;
+const engine::Vec2 kNoAimTarget(-10000, -10000);
+
+bool lineIsFree(b2World* world, const engine::Vec2& from, const engine::Vec2& to) {
+    RayCastCallbackForZombieVision callback;
+    Box2dHelper::rayCast(world, &callback, Box2dHelper::toMeters(from), Box2dHelper::toMeters(to));
+    return !callback.blocked();
+}
+
+} // namespace
+
+void CatchLevel::zombieAdded(const std::shared_ptr<Zombie>& zombie) {
+    if (!zombie) return;
+    _actors.push_back(zombie);
+    _zombies.push_back(zombie);
+    zombie->_trapsInLevel = _traps;
+    zombie->_escapePlaces = _zombieEscapePlaces;
+    zombie->_secondEscapePlaces = _roofEscapePlaces;
+    zombie->_roofAreas = _roofAreas;
+    zombie->_hidingSpawnPoints = _spawnPoints;
+}
+
+void CatchLevel::makeAllZombieRunAway() {
+    if (_allZombiesRunningAway) return;
+    cancelTimer("intervalled_zombie_run_away");
+    _allZombiesRunningAway = true;
+    for (const auto& zombie : _zombies) {
+        if (zombie) zombie->runAwayFromLevelWhenPossible();
+    }
+}
+
+bool CatchLevel::sendRayCastFromPlayerToZombie(const std::shared_ptr<Zombie>& zombie) const {
+    auto player = getMainCharacter();
+    if (!player || !zombie) return false;
+    const engine::Vec2 gun(player->position().x, player->position().y + kGunHeightPx);
+    const engine::Vec2 feet = zombie->position();
+    return lineIsFree(_world, gun, feet) ||
+           lineIsFree(_world, gun, engine::Vec2(feet.x, feet.y + kSecondLineHeightPx));
+}
+
+void CatchLevel::updateClosestZombiePlayerCanShoot() {
+    const auto tuning = DebugVariables::sharedVariables();
+    const float rope = tuning->harpoonRopeSegmentLength * static_cast<float>(tuning->harpoonRopeSegments) * 2 *
+                       kPixelsPerMeter;
+    _closestShootableZombieDistance = std::clamp(rope + kShotReachExtraPx, kShotReachMinPx, kShotReachMaxPx);
+    _closestShootableZombie.reset();
+    auto player = getMainCharacter();
+    if (!player) return;
+    const engine::Vec2 from = player->position();
+    float best = _closestShootableZombieDistance;
+    for (const auto& zombie : _zombies) {
+        if (!zombie || zombie->_isHarpooned || zombie->_caughtOnNetOrTrap || zombie->_isDead) continue;
+        const float x = zombie->position().x;
+        if (player->_facingRight ? x <= from.x : x >= from.x) continue;
+        const float d = from.distance(zombie->position());
+        if (d >= best || !sendRayCastFromPlayerToZombie(zombie)) continue;
+        best = d;
+        _closestShootableZombie = zombie;
+    }
+    // The player aims half the zombie's height above its position.
+    if (_closestShootableZombie) {
+        player->_aimTargetPosition = _closestShootableZombie->position();
+        player->_aimTargetHeight = _closestShootableZombie->_bodyHeight;
+    } else {
+        player->_aimTargetPosition = kNoAimTarget;
+    }
+}

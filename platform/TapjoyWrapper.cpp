@@ -1,0 +1,49 @@
+#include "platform/TapjoyWrapper.h"
+
+#include "platform/CallbackRegistry.h"
+#include "platform/GNLOG.h"
+#include "platform/JNICall.h"
+
+namespace gn {
+
+namespace {
+
+const char* const kException = "JNI Exception detected in %s";
+
+} // namespace
+
+void TapjoyWrapper::initSDK() {
+    GNLOG::LOG("TapjoyWrapper::initSDK()");
+    JNI::callVoid(Env::mid_initTapjoy, kException, "initSDK");
+}
+
+bool TapjoyWrapper::isInitialised() {
+    GNLOG::LOG("TapjoyWrapper::isInitialised()");
+    return JNI::callBool(Env::mid_isInitialised, kException, "isInitialised");
+}
+
+void TapjoyWrapper::showOfferwall() {
+    GNLOG::LOG("TapjoyWrapper::showOfferwall()");
+    JNI::callVoid(Env::mid_callShowTJOW, kException, "showOfferwall");
+}
+
+void TapjoyWrapper::updateCurrency() {
+    GNLOG::LOG("TapjoyWrapper::updateCurrency()");
+    JNI::callVoid(Env::mid_callUpdateTapJoyCurrency, kException, "updateCurrency");
+}
+
+bool TapjoyWrapper::isOfferwallReady() {
+    GNLOG::LOG("TapjoyWrapper::isOfferwallReady()");
+    return JNI::callBool(Env::mid_isOfferwallReady, kException, "isOfferwallReady");
+}
+
+void TapjoyWrapper::setCallbacks(std::function<void(int64_t)> currencyEarned, std::function<void()> connectSuccess,
+                                 std::function<void()> connectFailure, std::function<void()> offerwallClosed) {
+    GNLOG::LOG("TapjoyWrapper::setCallbacks()");
+    if (!JNI::canCall("setCallbacks", Env::mid_callTapjoyCallback)) return;
+    JNI::callVoid(Env::mid_callTapjoyCallback, kException, "setCallbacks", JNI::CallbackRegistry::add(currencyEarned),
+                  JNI::CallbackRegistry::add(connectSuccess), JNI::CallbackRegistry::add(connectFailure),
+                  JNI::CallbackRegistry::add(offerwallClosed));
+}
+
+} // namespace gn

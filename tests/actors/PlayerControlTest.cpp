@@ -1,0 +1,235 @@
+// The player driven through the touch controls on a small world: walking and touch steering, jumps, the jetpack,
+// throws, and the swinging parts.
+
+#include "PlayerFixture.h"
+
+#include "app/DebugVariables.h"
+#include "app/GNUtils.h"
+#include "engine/base/Value.h"
+#include "platform/SoundSource.h"
+#include "ui/TouchPointInfo.h"
+
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+
+using PlayerControl = PlayerTest;
+
+TEST_F(PlayerControl, TheRightButtonWalksThePlayerRightWithinItsSpeedLimit) {
+    auto p = standingPlayer();
+    huntFrames(*p, 20);
+    const float start = bodyX(*p);
+    EXPECT_FLOAT_EQ(p->_currentSpeedLimit, 0); // at rest with no input
+    controls->_leftHeld = true;
+    huntFrames(*p, 2);
+    EXPECT_FALSE(p->_facingRight);
+    controls->_leftHeld = false;
+    controls->_rightHeld = true;
+    huntFrames(*p, 60);
+    EXPECT_TRUE(p->_facingRight);
+    EXPECT_TRUE(p->_isMoving);
+    EXPECT_GT(bodyX(*p), start + 40);
+    EXPECT_FLOAT_EQ(p->_currentSpeedLimit, 8);
+    // Letting go keeps the facing and the player comes to rest.
+    controls->_rightHeld = false;
+    huntFrames(*p, 60);
+    EXPECT_TRUE(p->_facingRight);
+    EXPECT_FALSE(p->_isMoving);
+    EXPECT_FLOAT_EQ(p->_currentSpeedLimit, 0);
+}
+
+TEST_F(PlayerControl, AHeldTouchSteersAndTheWalkCoastsAfterALongOne) {
+    controls->_experimentalControls = true;
+    auto p = standingPlayer();
+    huntFrames(*p, 10);
+    auto touch = controls->touchBeganAt(Vec2());
+    auto holdAt = [&](float dx, float dy) {
+        touch->currentPoint = gameLayer->toWorld(Box2dHelper::toPixels(p->_body->GetPosition()) + Vec2(dx, dy));
+    };
+    // Near the player: no steering.
+    for (int i = 0; i < 5; ++i) {
+        holdAt(40, 0);
+        huntFrames(*p, 1);
+    }
+    EXPECT_EQ(controls->moveRatio(), 0);
+    EXPECT_FALSE(controls->_experimentalJumpHeld);
+    for (int i = 0; i < 90; ++i) {
+        holdAt(60, 0);
+        huntFrames(*p, 1);
+    }
+    EXPECT_GT(p->_touchMoveFrames, 80);
+    EXPECT_FLOAT_EQ(controls->moveRatio(), 1);
+    controls->touchesEnded();
+    huntFrames(*p, 19);
+    EXPECT_GT(controls->moveRatio(), 0) << "coasting";
+    huntFrames(*p, 3);
+    EXPECT_EQ(controls->moveRatio(), 0);
+    // A touch well above the player is the wish to jump.
+    touch = controls->touchBeganAt(Vec2());
+    holdAt(0, 80);
+    huntFrames(*p, 1);
+    EXPECT_TRUE(controls->_experimentalJumpHeld);
+}
+
+TEST_F(PlayerControl, TwoJumpsInARowBothHappen) {
+    auto p = standingPlayer();
+    for (int jump = 1; jump <= 2; ++jump) {
+        huntFrames(*p, 30);
+        const float floor = bodyY(*p);
+        controls->_jumpHeld = true;
+        huntFrames(*p, 4);
+        controls->_jumpHeld = false;
+        EXPECT_TRUE(p->_jumpPending) << jump;
+        huntFrames(*p, 6);
+        EXPECT_GT(bodyY(*p), floor + 10) << jump;
+        huntFrames(*p, 120);
+        EXPECT_FALSE(p->_jumpPending) << jump << ": landed";
+        EXPECT_NEAR(bodyY(*p), floor, 2) << jump;
+    }
+    // No jump while stunned.
+    p->stunActor(StunReasonExplosion);
+    controls->_jumpHeld = true;
+    huntFrames(*p, 3);
+    EXPECT_FALSE(p->_jumpPending);
+}
+
+TEST_F(PlayerControl, TheJetpackIgnitesOnTheSixthHeldStepBurnsItsFuelAndRefillsOnTheGround) {
+    auto p = standingPlayer();
+    p->addJetPack();
+    huntFrames(*p, 20);
+    EXPECT_TRUE(p->_jetpackReady);
+    // Held: the player jumps, and the rocket starts on the sixth step held in the air.
+    controls->_jumpHeld = true;
+    int airborne = -1, ignition = -1;
+    for (int i = 0; i < 40 && ignition < 0; ++i) {
+        huntFrames(*p, 1);
+        if (airborne < 0 && !p->_groundLiftoffTimerRunning) airborne = i;
+        if (p->_rocketOn) ignition = i;
+    }
+    ASSERT_GE(airborne, 0);
+    // The sixth at a frame ratio of exactly 1; the filtered ratio lies a hair above it.
+    EXPECT_GE(ignition - airborne, 5);
+    EXPECT_LE(ignition - airborne, 6);
+    EXPECT_EQ(soundsPlayed("item_jetpack_start.aifc"), 1);
+    EXPECT_TRUE(p->_loopingSound);
+    const float climbStart = bodyY(*p);
+    huntFrames(*p, 30);
+    EXPECT_GT(bodyY(*p), climbStart + 20);
+    EXPECT_LE(p->_body->GetLinearVelocity().y, p->_jetpackClimbSpeed + 1e-4f);
+    EXPECT_GT(p->_jetpackFlame->scaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(p->_maxSpeed, 1 + p->_jetpackPower);
+    // The fuel runs out: the rocket dies out although the jump is held, and a new press in the air does nothing.
+    huntFrames(*p, 40);
+    EXPECT_FALSE(p->_jetpackReady);
+    EXPECT_FALSE(p->_rocketOn);
+    EXPECT_FALSE(p->_loopingSound);
+    EXPECT_EQ(soundsPlayed("item_jetpack_stop.aifc"), 1);
+    controls->_jumpHeld = false;
+    huntFrames(*p, 2);
+    controls->_jumpHeld = true;
+    huntFrames(*p, 10);
+    EXPECT_FALSE(p->_rocketOn);
+    // Back on the ground the tank is full again.
+    controls->_jumpHeld = false;
+    huntFrames(*p, 200);
+    EXPECT_TRUE(p->_jetpackReady);
+    EXPECT_FLOAT_EQ(p->_jetpackFuelUsed, 0);
+}
+
+TEST_F(PlayerControl, TheCityJetpackBrakesTheFallAfterItStopsAndFadesNearTheTop) {
+    auto p = player(ActorTemplateAlienPlayer, Vec2(0, 400));
+    p->_usesCityJetpack = true;
+    p->_rocketOn = true;
+    p->_cityJetpackTimer = 0;
+    p->_body->SetLinearVelocity(b2Vec2(0, -4));
+    p->stopRocket();
+    EXPECT_EQ(soundsPlayed("item_jetpack_mk2-1_stop.aifc"), 1);
+    p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_NEAR(p->_body->GetLinearVelocity().y, -4 + 4 * (1 - 1.0f / 30), 1e-3f);
+    for (int i = 0; i < 40; ++i) p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_FLOAT_EQ(p->_cityJetpackTimer, 30);
+
+    // Thrust fades to nothing over the band from 170 to 90 px below the top.
+    p->_rocketOn = true;
+    p->_jetpackFuelUsed = 0;
+    for (float below : {200.0f, 130.0f, 80.0f}) {
+        const float y = static_cast<float>(p->_levelTopBorder) - below;
+        p->_body->SetTransform(Box2dHelper::toMeters(Vec2(0, y)), 0);
+        p->_body->SetLinearVelocity(b2Vec2(0, 0));
+        p->updatePlayerBeforeSolve(1, false, false, nullptr);
+        const float k = std::clamp(1 - (170 - below) / 80, 0.0f, 1.0f);
+        EXPECT_NEAR(p->_body->GetLinearVelocity().y, 0.02f * k + 0.8f * k, 1e-4f) << below;
+    }
+}
+
+TEST_F(PlayerControl, BaitAndTrapRequestsAreSentInOneStepBaitFirst) {
+    auto p = standingPlayer();
+    std::vector<int> sent;
+    auto listener = GNUtils::addCustomEventListenerCallWithEventCustom("EVENT_PLAYER_THROW_BAIT", [&](engine::CustomEvent* e) {
+        sent.push_back(static_cast<const engine::Value*>(e->userData())->toInt());
+    });
+    controls->_baitItemId = EquipmentIdBait;
+    controls->_trapItemId = EquipmentIdTeslaTrap;
+    controls->_baitThrowRequested = controls->_trapPlaceRequested = true;
+    huntFrames(*p, 1);
+    EXPECT_EQ(sent, (std::vector<int>{EquipmentIdBait, EquipmentIdTeslaTrap}));
+    EXPECT_FALSE(controls->_baitThrowRequested || controls->_trapPlaceRequested);
+    huntFrames(*p, 1);
+    EXPECT_EQ(sent.size(), 2u);
+    // Without the controls the step asks nothing.
+    controls.reset();
+    huntFrames(*p, 1);
+    EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(PlayerControl, ADeadPlayerDoesNothingButTakesThePendingTap) {
+    controls->_experimentalControls = true;
+    auto p = standingPlayer();
+    p->actorDied();
+    controls->_rightHeld = true;
+    controls->touchBeganAt(Vec2(500, 500));
+    const b2Vec2 before = p->_body->GetLinearVelocity();
+    p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_FALSE(controls->lastTouchPosition());
+    EXPECT_EQ(p->_body->GetLinearVelocity(), before);
+}
+
+TEST_F(PlayerControl, TheAntennaeAndACostumeSwingWithMotionAndSettleAtRest) {
+    auto p = player(ActorTemplateAlienPlayer, Vec2(0, 300), 12);
+    p->updateGravityScale(0);
+    p->_body->SetLinearVelocity(b2Vec2(6, 0));
+    for (int i = 0; i < 10; ++i) p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_GT((p->_antennaBall1->position() - p->_antennaBall1Position).length(), 1);
+    EXPECT_NE(p->_swingingAccessories[0]->rotation(), 0);
+    p->setSpeed(b2Vec2(0, 0));
+    for (int i = 0; i < 200; ++i) p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_LT((p->_antennaBall1->position() - p->_antennaBall1Position).length(), 0.05f);
+    EXPECT_NEAR(p->_swingingAccessories[0]->rotation(), 0, 0.05f);
+
+    auto robot = player(ActorTemplateRobotPlayer, Vec2(200, 300));
+    robot->updateGravityScale(0);
+    robot->_body->SetLinearVelocity(b2Vec2(20, 0));
+    for (int i = 0; i < 30; ++i) robot->updatePlayerBeforeSolve(1, false, false, nullptr);
+    // The robot's ball swings no further than 5.5 px (and the spring's overshoot).
+    const float swing = (robot->_robotAntennaBall->position() - robot->_robotAntennaBallPosition).length();
+    EXPECT_GT(swing, 2);
+    EXPECT_LT(swing, 8);
+}
+
+TEST_F(PlayerControl, RecentPositionsKeepTheNewestFourteen) {
+    auto p = player(ActorTemplateAlienPlayer, Vec2(0, 300));
+    EXPECT_EQ(p->averageSpeedWithFrameCount(3), Vec2());
+    for (int i = 0; i < 20; ++i) {
+        p->_body->SetTransform(Box2dHelper::toMeters(Vec2(float(10 * i), 300)), 0);
+        p->saveCurrentPlayerSpeed();
+    }
+    EXPECT_EQ(p->_recentPositions.size(), 14u);
+    EXPECT_FLOAT_EQ(p->_recentPositions.front().x, 60);
+    p->_body->SetTransform(Box2dHelper::toMeters(Vec2(200, 300)), 0);
+    EXPECT_NEAR(p->averageSpeedWithFrameCount(3).x, 200 - 180, 1e-3f);
+    EXPECT_NEAR(p->averageSpeedWithFrameCount(1).x, 200, 1e-3f);
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// The player's aim, charge, shots and ammunition as the controls and the tick see them, and the throw arc.
+
+#include "PlayerFixture.h"
+
+#include "app/DebugVariables.h"
+#include "app/GNUtils.h"
+#include "hud/Crosshair.h"
+#include "hud/FrontGraphicsHolder.h"
+#include "hud/WeaponChangeIndicator.h"
+#include "weapons/Weapon.h"
+
+#include <cmath>
+
+namespace {
+
+using engine::Vec2;
+
+class PlayerWeapons : public PlayerTest {
+protected:
+    // A standing player holding the weapon with ammunition, as the controls carry it.
+    std::shared_ptr<Player> holding(EquipmentIds id, int ammo = 3) {
+        auto p = standingPlayer();
+        p->addWeaponWithId(id, ammo);
+        huntFrames(*p, 2);
+        return p;
+    }
+    // The shoot button held for some frames, then released on it.
+    void shoot(Player& p, int heldFrames) {
+        controls->pressShootButton();
+        huntFrames(p, heldFrames);
+        controls->releaseShootButton();
+        huntFrames(p, 2);
+    }
+};
+
+TEST_F(PlayerWeapons, EachWeaponFiresItsAmmunitionMirroredToTheControls) {
+    struct Case {
+        EquipmentIds id;
+        bool bullet;
+    } cases[] = {
+        {EquipmentIdDefaultHarpoon, true}, {EquipmentIdHarpoon1, true}, {EquipmentIdNetGun, false},
+        {EquipmentIdTranquilizer, true},   {EquipmentIdTeslaGun, true}, {EquipmentIdFreezerGun, true},
+    };
+    for (const Case& c : cases) {
+        controls = Controls::create();
+        layer->parent()->addChild(controls.get());
+        auto p = holding(c.id, 2);
+        EXPECT_TRUE(controls->hasWeaponWithWeaponId(c.id)) << c.id;
+        EXPECT_EQ(p->_currentWeaponId, c.id) << c.id;
+        EXPECT_EQ(controls->_currentWeaponId, c.id);
+        EXPECT_EQ(controls->ammoOf(c.id), 2) << c.id;
+        EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.back(), c.id);
+        const std::size_t before = bullets().size();
+        shoot(*p, 20);
+        EXPECT_EQ(controls->ammoOf(c.id), 1) << c.id;
+        EXPECT_EQ(bullets().size(), before + (c.bullet ? 1 : 0)) << c.id;
+        EXPECT_EQ(p->_currentFaceType, Player::kFaceAiming) << c.id;
+        // A refill reaches the gun and the controls.
+        p->addWeaponAmmoWithId(c.id, 1);
+        EXPECT_EQ(controls->ammoOf(c.id), 2) << c.id;
+        EXPECT_EQ(p->heldWeaponAmmo(), 2) << c.id;
+        discard(p);
+    }
+}
+
+TEST_F(PlayerWeapons, SwitchingSetsTheChargeLengthAndARefusedSwitchChangesNothing) {
+    auto p = standingPlayer();
+    struct Case {
+        EquipmentIds id;
+        float frames;
+    } cases[] = {{EquipmentIdTeslaGun, 45}, {EquipmentIdBossTranquilizer, 30}, {EquipmentIdHarpoon2, 48}};
+    for (const Case& c : cases) {
+        p->addWeaponWithId(c.id, 3);
+        ASSERT_TRUE(p->switchToWeapon(c.id));
+        EXPECT_FLOAT_EQ(p->_fullChargeFrames, c.frames) << c.id;
+    }
+    const std::size_t shown = p->_weaponChangeIndicator->_shownWeapons.size();
+    EXPECT_FALSE(p->switchToWeapon(EquipmentIdHarpoon2));
+    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown);
+    EXPECT_FLOAT_EQ(p->_fullChargeFrames, 48);
+    ASSERT_TRUE(p->switchToWeapon(EquipmentIdNone));
+    EXPECT_EQ(controls->_currentWeaponId, EquipmentIdNone);
+    EXPECT_FLOAT_EQ(p->_fullChargeFrames, 48);
+}
+
+TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerShot) {
+    auto p = holding(EquipmentIdHarpoon1);
+    controls->pressShootButton();
+    huntFrames(*p, 3);
+    EXPECT_NE(p->_aimAngle, -1);
+    EXPECT_TRUE(p->_isAiming);
+    EXPECT_TRUE(p->_crosshair->isShown());
+    huntFrames(*p, 60);
+    EXPECT_NEAR(p->_chargeFrames, 48, 1e-3f);
+    EXPECT_NEAR(p->_chargeRatio, 1, 1e-5f);
+    EXPECT_NEAR(p->_crosshair->ratio(), 1, 1e-5f);
+    EXPECT_FLOAT_EQ(p->_aimHoldFrames, 6);
+    controls->releaseShootButton();
+    huntFrames(*p, 1);
+    EXPECT_EQ(controls->_powerShots, 1);
+    EXPECT_EQ(controls->_weakShots, 0);
+    // A quick tap is a weak shot; the charge drains twice as fast as it filled.
+    huntFrames(*p, 40);
+    p->_weapon->shootingFinished();
+    shoot(*p, 1);
+    EXPECT_EQ(controls->_weakShots, 1);
+    p->_chargeFrames = 20;
+    huntFrames(*p, 5);
+    EXPECT_NEAR(p->_chargeFrames, 10, 0.01f);
+}
+
+TEST_F(PlayerWeapons, TheTeslaChargeSoundStartsPastEightFramesAndStopsAtFullCharge) {
+    auto p = holding(EquipmentIdTeslaGun);
+    controls->pressShootButton();
+    huntFrames(*p, 8);
+    EXPECT_EQ(soundsPlayed("wpn_tesla_reload_1.aifc"), 0);
+    huntFrames(*p, 3);
+    EXPECT_EQ(soundsPlayed("wpn_tesla_reload_1.aifc"), 1);
+    EXPECT_TRUE(p->_chargeSound);
+    p->_chargeFrames = 22.5f;
+    huntFrames(*p, 1);
+    EXPECT_NEAR(p->_crosshair->ratio(), 1 - std::cos(3.14159265f / 4), 1e-4f);
+    huntFrames(*p, 30);
+    EXPECT_FLOAT_EQ(p->_chargeFrames, 45);
+    EXPECT_FALSE(p->_chargeSound);
+    EXPECT_EQ(soundsPlayed("wpn_tesla_reload_1.aifc"), 1);
+}
+
+TEST_F(PlayerWeapons, TheLastDefaultHarpoonTellsTheLevelAndTheNoticeShowsOnceInThirtyFrames) {
+    auto p = holding(EquipmentIdDefaultHarpoon, 1);
+    controls->addWeaponWithId(EquipmentIdNetGun);
+    controls->updateAmmo(2, EquipmentIdNetGun);
+    int lastHarpoon = 0;
+    auto listener =
+        GNUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_SHOT_LAST_HARPOOON", [&] { ++lastHarpoon; });
+    const std::size_t shown = p->_weaponChangeIndicator->_shownWeapons.size();
+    p->finalBulletShot();
+    p->finalBulletShot();
+    EXPECT_EQ(lastHarpoon, 2);
+    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown + 1);
+    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.back(), EquipmentIdNone);
+    EXPECT_EQ(controls->selectedWeapon(), EquipmentIdDefaultHarpoon); // switched twice between the two
+    huntFrames(*p, 31);
+    p->finalBulletShot();
+    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown + 2);
+}
+
+TEST_F(PlayerWeapons, AStunnedPlayerHasNoAimAndShowsItsStunnedFace) {
+    auto p = holding(EquipmentIdHarpoon1);
+    controls->pressShootButton();
+    huntFrames(*p, 3);
+    p->stunActor(StunReasonExplosion);
+    huntFrames(*p, 3);
+    EXPECT_FLOAT_EQ(p->_aimAngle, -1);
+    EXPECT_FALSE(p->_isAiming);
+    EXPECT_TRUE(controls->_playerStunned);
+    EXPECT_EQ(p->_defaultFaceType, Player::kFaceStunned);
+}
+
+TEST_F(PlayerWeapons, OnABossLevelTheCrosshairSitsFurtherOutAndThePlayerStaysPut) {
+    onLevel(LevelNumberBossSwamp);
+    auto p = holding(EquipmentIdBossHarpoon);
+    p->_isBossLevel = true;
+    controls->_bossControls = true;
+    controls->pressShootButton();
+    huntFrames(*p, 4);
+    const Vec2 body = Box2dHelper::toPixels(p->_body->GetPosition());
+    const float upper = p->_upperBodyContainer->position().y;
+    const Vec2 circle = p->_crosshair->position() - Vec2(p->position().x, body.y + upper + 6);
+    EXPECT_NEAR(circle.length(), 280, 0.5f);
+    EXPECT_NEAR(p->_body->GetLinearVelocity().Length(), 0, 1e-5f);
+}
+
+TEST_F(PlayerWeapons, TheNetGunDrawsItsArcUntilLevelGroundStopsIt) {
+    auto p = holding(EquipmentIdNetGun);
+    ASSERT_TRUE(front->_throwIndicatorContainer);
+    const auto& dots = front->_throwIndicators;
+    ASSERT_GE(dots.size(), 3u);
+    controls->pressShootButton();
+    huntFrames(*p, 3);
+    ASSERT_TRUE(p->_isAiming);
+    EXPECT_TRUE(front->_throwIndicatorContainer->isVisible());
+    // The arc of a level throw: dot 0 sits p of the first step out, dot 1 one step and p of the next.
+    p->_throwDotPhase = 0.5f;
+    const Vec2 start(0, 400);
+    p->drawThrowGraphicsWithThrowSpeed(Vec2(700, 0), start, false);
+    const Weapon& w = *p->_weapon;
+    const Vec2 first(w._previewStep * 700, 0);
+    const Vec2 second(first.x * w._previewFactorX, -w._previewDrop);
+    EXPECT_EQ(front->_throwIndicatorContainer->position(), start);
+    EXPECT_NEAR(dots[0]->position().x, 0.5f * first.x, 1e-3f);
+    EXPECT_NEAR(dots[1]->position().x, first.x + 0.5f * second.x, 1e-3f);
+    EXPECT_NEAR(dots[1]->position().y, 0.5f * second.y, 1e-3f);
+    EXPECT_EQ(dots[0]->opacity(), static_cast<uint8_t>(0.5f * 0.5f * 255));
+    for (const auto& dot : dots) EXPECT_TRUE(dot->isVisible());
+
+    // Thrown at the ground from just above it: the first segment hits, every dot is hidden but dot 0's place.
+    p->drawThrowGraphicsWithThrowSpeed(Vec2(0, -700), Vec2(0, 20), false);
+    EXPECT_EQ(dots[0]->opacity(), 0);
+    for (std::size_t i = 1; i < dots.size(); ++i) EXPECT_FALSE(dots[i]->isVisible()) << i;
+    // Speed (0, 0): no segment, the dots pile up at the start.
+    p->drawThrowGraphicsWithThrowSpeed(Vec2(0, 0), Vec2(0, 400), false);
+    EXPECT_TRUE(dots[1]->isVisible());
+
+    controls->releaseShootButton();
+    huntFrames(*p, 15);
+    EXPECT_FALSE(front->_throwIndicatorContainer->isVisible());
+}
+
+TEST_F(PlayerWeapons, OnlyLevelGroundStopsAThrowRayAndAGrazeAtTheStartIsNoHit) {
+    auto p = standingPlayer();
+    EXPECT_EQ(p->sendThrowRaycastFromPosition(Vec2(0, 100), Vec2(0, 100)), Vec2());
+    const Vec2 hit = p->sendThrowRaycastFromPosition(Vec2(50, 100), Vec2(50, -100));
+    EXPECT_NEAR(hit.y, 0, 0.5f);
+    // The player's own body is no obstacle.
+    EXPECT_EQ(p->sendThrowRaycastFromPosition(Vec2(-40, 30), Vec2(40, 30)), Vec2());
+    EXPECT_EQ(p->sendThrowRaycastFromPosition(Vec2(0, 0), Vec2(0, -100)), Vec2());
+}
+
+TEST_F(PlayerWeapons, TheLaserSightStaysAcrossWeaponSwitches) {
+    auto p = holding(EquipmentIdTranquilizer);
+    p->addLaserSight();
+    EXPECT_TRUE(p->_weapon->_laserOwned);
+    p->addWeaponWithId(EquipmentIdFreezerGun, 2);
+    huntFrames(*p, 1);
+    ASSERT_TRUE(p->switchToWeapon(EquipmentIdFreezerGun));
+    EXPECT_TRUE(p->_weapon->_laserOwned);
+    p->removeLaserSight();
+    EXPECT_FALSE(p->_weapon->_laserOwned);
+}
+
+TEST_F(PlayerWeapons, AHitTintFadesBackToWhiteAfterSevenSteps) {
+    auto p = standingPlayer();
+    p->setMaximumHitPoints(3);
+    p->_vulnerable = true;
+    p->damageDone(1);
+    huntFrames(*p, 6);
+    EXPECT_EQ(p->_torsoSprite->colour(), engine::Color3B(255, 0, 0));
+    huntFrames(*p, 1);
+    EXPECT_EQ(p->_torsoSprite->colour(), engine::Color3B::WHITE);
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "tests/actors/ZombieFixture.h"
+
+#include "actors/AnimationPoint.h"
+#include "gameplay/IKSystem.h"
+
+#include <set>
+
+class ZombieAnimation : public ZombieTest {
+protected:
+    static void giveArms(Zombie& z) {
+        z._armIK1 = IKSystem::create();
+        z._armIK2 = IKSystem::create();
+    }
+    static int eatingSounds() {
+        int n = soundsPlayed("vo_zombie_eat_burb.aifc");
+        for (int i = 1; i <= 6; ++i) n += soundsPlayed("vo_zombie_eat_0" + std::to_string(i) + ".aifc");
+        return n;
+    }
+};
+
+TEST_F(ZombieAnimation, WalkingPathIsPutBackWhenDirtyOrForced) {
+    auto z = zombie(0);
+    ASSERT_TRUE(z->_frontFootPoint);
+    EXPECT_EQ(z->_frontFootPoint->_waypoints.size(), 7u) << "the body builder forces the walking path";
+    z->_frontFootPoint->updateWaypointsArray({});
+    z->updateWalkAnimationForWalking(false);
+    EXPECT_TRUE(z->_frontFootPoint->_waypoints.empty()) << "clean and unforced: nothing";
+    z->_walkAnimationScale = engine::Vec2(2, 0.5f);
+    z->updateWalkAnimationForWalking(true);
+    ASSERT_EQ(z->_backFootPoint->_waypoints.size(), 7u);
+    EXPECT_EQ(z->_backFootPoint->_waypoints[1], engine::Vec2(-36, 4));
+    EXPECT_EQ(z->_backFootPoint->_bezierFlags, std::vector<bool>(7, false));
+}
+
+TEST_F(ZombieAnimation, SwimmingFeetByTemplate) {
+    struct Case {
+        int actorTemplate;
+        std::size_t points;
+        bool dirty;
+    };
+    // 37 keeps its (short) walking steps, 40 walks under water, the others paddle.
+    const Case cases[] = {{37, 5, false}, {40, 7, true}, {11, 3, true}};
+    for (const Case& c : cases) {
+        auto z = zombie(0, record(c.actorTemplate));
+        z->updateWalkAnimationForSwimming(false);
+        EXPECT_EQ(z->_frontFootPoint->_waypoints.size(), c.points) << c.actorTemplate;
+        EXPECT_EQ(z->_walkAnimationDirty, c.dirty) << c.actorTemplate;
+        z->updateWalkAnimationForWalking(false);
+        EXPECT_FALSE(z->_walkAnimationDirty);
+    }
+}
+
+TEST_F(ZombieAnimation, EatingSwapsTheArmsAndChewsEveryOtherStep) {
+    auto z = zombie(0);
+    giveArms(*z);
+    z->setArmsAnimationTargetForType(2);
+    const engine::Vec2 first = z->_armIK1->targetPoint();
+    EXPECT_EQ(eatingSounds(), 1);
+    EXPECT_FLOAT_EQ(z->_armIK1->smoothingRatio(), 0.1f);
+    z->setArmsAnimationTargetForType(2);
+    EXPECT_EQ(eatingSounds(), 1);
+    EXPECT_EQ(z->_armIK2->targetPoint(), first) << "the arms swapped";
+    z->setArmsAnimationTargetForType(2);
+    EXPECT_EQ(eatingSounds(), 2);
+    EXPECT_GE(z->_armRetargetTimer, 60);
+    EXPECT_LT(z->_armRetargetTimer, 80);
+    frames(15);
+    EXPECT_GT(z->upperBodyRotationFromEating, 10) << "the bite leans the body forward";
+}
+
+TEST_F(ZombieAnimation, FlyerNeverRepeatsItsAirPose) {
+    auto info = record();
+    info->setZombieId(ZombieIds(129));
+    auto z = zombie(0, info);
+    giveArms(*z);
+    z->_isMoving = true;
+    z->_flyingOrSwimmingAnimationRunning = true;
+    std::set<int> seen;
+    int previous = z->_lastArmPose;
+    for (int i = 0; i < 30; ++i) {
+        z->setArmsAnimationTargetForType(1);
+        EXPECT_NE(z->_lastArmPose, previous);
+        EXPECT_FLOAT_EQ(z->_armRetargetTimer, 200);
+        previous = z->_lastArmPose;
+        seen.insert(previous);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(ZombieAnimation, SwimmingArmsFollowTheirSwingPoints) {
+    auto z = zombie(0);
+    giveArms(*z);
+    z->_armSwingPoint1 = AnimationPoint::createWithDefaultPosition(engine::Vec2(4, 5), false, 0);
+    z->_armSwingPoint2 = AnimationPoint::createWithDefaultPosition(engine::Vec2(-4, 6), false, 0);
+    z->_armSwingPoint1->setPosition(4, 5);
+    z->_armSwingPoint2->setPosition(-4, 6);
+    z->_isSwimming = true;
+    z->setArmsAnimationTargetForType(1);
+    EXPECT_EQ(z->_armIK1->targetPoint(), engine::Vec2(4, 5));
+    EXPECT_EQ(z->_armIK2->targetPoint(), engine::Vec2(-4, 6));
+    EXPECT_FLOAT_EQ(z->_armIK1->smoothingRatio(), 0.5f);
+    EXPECT_FLOAT_EQ(z->_armRetargetTimer, 0);
+}
+
+TEST_F(ZombieAnimation, TweenKeysReachTheirMembers) {
+    auto z = zombie(0);
+    z->updateTweenAction(3, "_noticeMarkOffset");
+    z->updateTweenAction(4, "_arm2AttackTargetY");
+    z->updateTweenAction(5, "upperBodyRotationFromHit");
+    z->updateTweenAction(6, "someOtherKey");
+    EXPECT_FLOAT_EQ(z->_noticeMarkOffset, 3);
+    EXPECT_FLOAT_EQ(z->_arm2AttackTargetY, 4);
+    EXPECT_FLOAT_EQ(z->upperBodyRotationFromHit, 5);
+}
+
+TEST_F(ZombieAnimation, LandingEndsTheFlight) {
+    auto z = zombie(0);
+    z->_isAirborne = true;
+    z->_flyingOrSwimmingAnimationRunning = true;
+    z->showLandingAnimation(0.5f);
+    EXPECT_FALSE(z->_isAirborne || z->_flyingOrSwimmingAnimationRunning);
+    // The flyer lands only well past its take-off.
+    auto info = record();
+    info->setZombieId(ZombieIds(129));
+    auto flyer = zombie(100, info);
+    flyer->_isAirborne = true;
+    flyer->_takeOffX = 0;
+    flyer->showLandingAnimation(0.5f);
+    EXPECT_TRUE(flyer->_isAirborne);
+}

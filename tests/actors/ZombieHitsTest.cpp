@@ -1,0 +1,345 @@
+#include "tests/actors/ZombieFixture.h"
+
+#include "actors/Bait.h"
+#include "actors/ZombieHead.h"
+#include "app/DataNode.h"
+#include "app/GameState.h"
+#include "engine/nodes/FrameCache.h"
+#include "hud/ChallengeIndicator.h"
+#include "hud/HealthBar.h"
+#include "levels/LevelHazard.h"
+#include "levels/SpawnPoint.h"
+#include "levels/ZombieEscapePlaceInfo.h"
+#include "weapons/Trap.h"
+#include "weapons/Surfboard.h"
+#include "weapons/ZombieBalloon.h"
+
+class ZombieHits : public ZombieTest {
+protected:
+    std::shared_ptr<Zombie> withId(int zombieId, float x = 0) {
+        auto info = record();
+        info->setZombieId(ZombieIds(zombieId));
+        return zombie(x, info);
+    }
+    static std::shared_ptr<engine::Sprite> sprite() { return GNUtils::createSprite("empty.png"); }
+    static void giveIndicator(Zombie& z) { z._challengeIndicator = ChallengeIndicator::createWithType(true); }
+};
+
+TEST_F(ZombieHits, BallModeSwallowsTheHit) {
+    auto z = withId(128);
+    z->_armorHitPoints = 3;
+    z->_inBallMode = true;
+    z->weaponHitAtPosition(engine::Vec2(0, 20), nullptr, 1);
+    EXPECT_FALSE(z->_inBallMode);
+    EXPECT_LT(z->_ballModeCountdown, 0) << "ending the ball is all a hit does";
+    z->weaponHitAtPosition(engine::Vec2(0, 20), nullptr, 1);
+    EXPECT_FLOAT_EQ(z->_ballModeCountdown, 0.75f);
+}
+
+TEST_F(ZombieHits, ArmourDamageShakesAndEmptiesTheBar) {
+    auto armoured = record();
+    armoured->updateArmor(ArmorTypeWoodSwamp);
+    auto z = zombie(0, armoured);
+    auto bar = HealthBar::create();
+    layer->addChild(bar.get());
+    z->linkHealthBar(bar);
+    z->_armRetargetTimer = 30;
+    z->_armorHitPoints = 2;
+    z->armorDamageDone(2);
+    EXPECT_EQ(z->_armorShakeFrames, 10);
+    EXPECT_EQ(bar->_currentHealth, 2);
+    EXPECT_FLOAT_EQ(z->_armRetargetTimer, 30);
+    z->_armorHitPoints = 0;
+    z->armorDamageDone(1);
+    EXPECT_TRUE(bar->_barRemoved);
+    EXPECT_FALSE(z->_healthBar);
+    EXPECT_FLOAT_EQ(z->_armRetargetTimer, 0);
+}
+
+TEST_F(ZombieHits, SuitComesOffBeforeTheArmourBreaks) {
+    auto z = withId(125);
+    engine::FrameCache::shared().registerFrame("zombie_25_torso.png", engine::Size(10, 10));
+    engine::FrameCache::shared().registerFrame("zombie_25_shoulder_right.png", engine::Size(10, 10));
+    z->_torsoSprite = sprite();
+    z->_upperArmSprite1 = sprite();
+    z->_upperArmSprite1->setPosition(3, 20);
+    z->_head->setVisible(false);
+    z->armorBroken();
+    EXPECT_TRUE(z->_head->isVisible());
+    EXPECT_FLOAT_EQ(z->_torsoSprite->anchorPoint().y, 0.2327586f);
+    EXPECT_EQ(z->_torsoSprite->frameName(), "zombie_25_torso.png");
+    EXPECT_EQ(z->_upperArmSprite1->frameName(), "zombie_25_shoulder_right.png");
+    EXPECT_FLOAT_EQ(z->_upperArmSprite1->position().y, 16);
+}
+
+TEST_F(ZombieHits, ChallengeHooksScoreTheirKind) {
+    struct Case {
+        int type;
+        int subType;
+        std::function<void(Zombie&)> act;
+    };
+    const Case cases[] = {
+        {ChallengeTypeHeadshots, 0, [](Zombie& z) { z.wasHitToHead(); }},
+        {ChallengeTypeNailToGround, 0, [](Zombie& z) { z.wasStuckOnGroundWithHarpoon(); }},
+        {ChallengeTypeCertainEquipment, ChallengeSubTypeNetGun,
+         [](Zombie& z) {
+             z._immobilizingEquipment = EquipmentIdNetGun;
+             z.catchOnNetOrTrap();
+         }},
+        {ChallengeTypeCertainEquipment, ChallengeSubTypeTeslaTrap,
+         [](Zombie& z) {
+             z._immobilizingEquipment = EquipmentIdTeslaTrap;
+             z.actorHarpooned();
+         }},
+        {ChallengeTypeCertainEquipment, ChallengeSubTypeZombieTrap,
+         [](Zombie& z) {
+             z._immobilizingEquipment = EquipmentIdTrap;
+             z.catchOnNetOrTrap();
+         }},
+        {ChallengeTypeBigZombies, 0,
+         [](Zombie& z) {
+             z._zombieInfo->isBigZombie = true;
+             z.actorHarpooned();
+         }},
+        {ChallengeTypeSmallZombies, 0,
+         [](Zombie& z) {
+             z._zombieInfo->isSmallZombie = true;
+             z.catchOnNetOrTrap();
+         }},
+    };
+    for (const Case& c : cases) {
+        auto challenge = runChallenge(c.type, c.subType);
+        auto z = zombie(0);
+        c.act(*z);
+        EXPECT_EQ(challenge->currentScore, 1) << c.type << "/" << c.subType;
+    }
+    // A harpoon is no certain equipment: nothing scores.
+    auto challenge = runChallenge(ChallengeTypeCertainEquipment, ChallengeSubTypeNetGun);
+    auto z = zombie(0);
+    z->_immobilizingEquipment = EquipmentIdDefaultHarpoon;
+    z->catchOnNetOrTrap();
+    EXPECT_EQ(challenge->currentScore, 0);
+}
+
+TEST_F(ZombieHits, PermanentArmourCountsShotsUntilAHeadShot) {
+    auto z = withId(115);
+    z->wasShotOnPermanentArmorWithWeapon(nullptr);
+    z->wasShotOnPermanentArmorWithWeapon(nullptr);
+    ASSERT_TRUE(z->_permanentArmorHits);
+    EXPECT_EQ(z->_permanentArmorHits->integer, 2);
+    z->wasShotInHeadWithWeapon();
+    EXPECT_EQ(z->_permanentArmorHits->integer, 0);
+    EXPECT_TRUE(GameData::sharedData()->isTutorialCompleted("ehcpyyms99"));
+    auto other = withId(101, 200);
+    other->wasShotOnPermanentArmorWithWeapon(nullptr);
+    EXPECT_FALSE(other->_permanentArmorHits);
+}
+
+TEST_F(ZombieHits, HarpoonedZombieDropsItsThingsAndCries) {
+    auto z = zombie(0);
+    auto mount = testing_support::makeNode<LevelHazard>();
+    z->addAnimalMount(mount);
+    z->_carriedPropSprite = sprite();
+    z->_umbrellaSprite = sprite();
+    z->_awareMarkSprite1 = sprite();
+    layer->addChild(z->_awareMarkSprite1.get());
+    z->_canSurf = true;
+    z->addPossibleSurfBoard();
+    auto board = z->_surfboard;
+    auto noise = listen("MADE_NOISE" + std::to_string(z->_serialNumber));
+    z->actorHarpooned();
+    EXPECT_FALSE(mount->zombieOnBack);
+    EXPECT_FALSE(z->_animalMount);
+    EXPECT_FALSE(z->_carriedPropSprite->isVisible());
+    EXPECT_FALSE(z->_umbrellaSprite->isVisible());
+    EXPECT_FALSE(z->_awareMarkSprite1);
+    EXPECT_TRUE(board->_isDropped);
+    EXPECT_FALSE(z->_surfboard);
+    EXPECT_TRUE(z->_handItemGone);
+    EXPECT_EQ(noise->count, 1);
+    EXPECT_TRUE(z->_readyToReel);
+}
+
+TEST_F(ZombieHits, HarpoonKickFollowsHitSideAndFacing) {
+    struct Case {
+        int side;
+        bool right;
+        float vx, vy, spin;
+    };
+    const Case cases[] = {{0, true, -10, 2, 10}, {0, false, 10, 2, -10}, {1, true, 10, 2, -7},
+                          {1, false, -10, 2, 7}, {2, true, 10, 2, 0},    {2, false, -10, 2, 0}};
+    for (const Case& c : cases) {
+        auto z = zombie(0);
+        z->_facingRight = c.right;
+        z->_harpoonHitSide = c.side;
+        z->_body->SetFixedRotation(false);
+        z->startHarpoonHitAnimation(0, false, 0);
+        EXPECT_FLOAT_EQ(z->_body->GetLinearVelocity().x, c.vx) << c.side << c.right;
+        EXPECT_FLOAT_EQ(z->_body->GetLinearVelocity().y, c.vy) << c.side << c.right;
+        EXPECT_FLOAT_EQ(z->_body->GetAngularVelocity(), c.spin) << c.side << c.right;
+        EXPECT_EQ(z->_head->_defaultFaceType, FaceTypes(9));
+        world.DestroyBody(z->_body);
+        z->_body = nullptr;
+    }
+}
+
+TEST_F(ZombieHits, NetFacesFollowSleepAndFrost) {
+    struct Case {
+        bool asleep;
+        bool frozen;
+        int defaultFace;
+        bool mountKilled;
+    };
+    const Case cases[] = {{true, false, 13, false}, {false, true, 8, true}, {false, false, 9, true}};
+    for (const Case& c : cases) {
+        auto z = zombie(0);
+        auto mount = testing_support::makeNode<LevelHazard>();
+        z->addAnimalMount(mount);
+        z->_isSleeping = c.asleep;
+        z->_wasFrozen = c.frozen;
+        z->catchOnNetOrTrap();
+        EXPECT_EQ(z->_head->_defaultFaceType, FaceTypes(c.defaultFace)) << c.asleep << c.frozen;
+        EXPECT_EQ(mount->killed, c.mountKilled);
+        EXPECT_TRUE(z->_caughtOnNetOrTrap);
+        EXPECT_FALSE(z->_armIK1 || z->_legIK1);
+    }
+}
+
+TEST_F(ZombieHits, RisingFromTheGroundTouchesAlmostNothing) {
+    auto z = zombie(0);
+    auto hole = SpawnPoint::createWithPosition(engine::Vec2(300, 0), GroundSpawnHole, false);
+    z->_riseHideGraceSeconds = 20;
+    z->spawnFromGroundAtSpawnPoint(hole);
+    EXPECT_FLOAT_EQ(z->_hideGraceSeconds, 20);
+    EXPECT_EQ(z->_spawnPosition, engine::Vec2(300, 0));
+    for (b2Body* b : {z->_body, z->_torsoBody}) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            EXPECT_EQ(f->GetFilterData().categoryBits, 0x0010);
+            EXPECT_EQ(f->GetFilterData().maskBits, 0x6040);
+        }
+    }
+    z->actorRisenFromTheGround();
+    EXPECT_EQ(z->_torsoBody->GetFixtureList()->GetFilterData().categoryBits, 0x0004);
+    EXPECT_EQ(z->_torsoBody->GetFixtureList()->GetFilterData().maskBits, 0x6E47);
+    EXPECT_EQ(z->_body->GetFixtureList()->GetFilterData().categoryBits, 0x0008);
+    EXPECT_EQ(z->_body->GetFixtureList()->GetFilterData().maskBits, 0x2A45);
+}
+
+TEST_F(ZombieHits, SinkingZombieTakesItsBaitAndLeavesItsRecordInTheHole) {
+    auto z = zombie(0);
+    auto hole = SpawnPoint::createWithPosition(engine::Vec2(0, 0), GroundSpawnHole, false);
+    z->_spawnPoint = hole;
+    auto bait = Bait::createWithWorld(&world, engine::Vec2(0, 5), true, EquipmentIdBait, 1, false, 0);
+    z->_stolenBait = bait;
+    z->_groundRiseRatio = 0.5f;
+    z->updateGroundHidePose(0.02f);
+    EXPECT_FALSE(bait->_usedUp) << "0.518 is not yet past 0.53";
+    z->updateGroundHidePose(0.02f);
+    EXPECT_TRUE(bait->_usedUp);
+    EXPECT_FALSE(z->_stolenBait);
+    hole->_isEnabled = false;
+    z->disappearedToSpawnPosition(hole);
+    EXPECT_EQ(hole->_zombieInfo, z->_zombieInfo);
+    EXPECT_TRUE(hole->_isEnabled);
+}
+
+TEST_F(ZombieHits, PlutoniumZombieLeavingScoresOnlyWhenCaughtWithoutTesla) {
+    struct Case {
+        bool struck;
+        int equipment;
+        int score;
+    };
+    const Case cases[] = {{true, EquipmentIdNetGun, 1}, {true, EquipmentIdTeslaGun, 0}, {false, EquipmentIdNetGun, 0}};
+    for (const Case& c : cases) {
+        auto challenge = runChallenge(ChallengeTypeCertainEquipment, ChallengeSubTypeNetGun);
+        auto z = zombie(0, record(42));
+        ASSERT_TRUE(z->_isPlutoniumZombie);
+        z->_plutoniumZombieStruck = c.struck;
+        z->_immobilizingEquipment = c.equipment;
+        giveIndicator(*z);
+        auto icon = z->_challengeIndicator;
+        z->removeActorInstantly();
+        EXPECT_EQ(challenge->currentScore, c.score) << c.struck << c.equipment;
+        EXPECT_FALSE(z->_challengeIndicator) << "removed or handed to the HUD";
+        EXPECT_TRUE(icon->isRemoved() || !front->hudChallengeIndicators().empty());
+        EXPECT_TRUE(z->_hasDecayed);
+    }
+}
+
+TEST_F(ZombieHits, ChallengeIconGoesToTheHudOrAway) {
+    auto z = zombie(0);
+    giveIndicator(*z);
+    auto icon = z->_challengeIndicator;
+    z->addPossibleChallengeAnimationToHud();
+    EXPECT_FALSE(z->_challengeIndicator);
+    ASSERT_EQ(front->hudChallengeIndicators().size(), 1u);
+    EXPECT_EQ(front->hudChallengeIndicators().front(), icon);
+    EXPECT_TRUE(icon->isActive());
+
+    // Made ineffective: gone 0.1 s later, once.
+    giveIndicator(*z);
+    icon = z->_challengeIndicator;
+    z->linkedEquipmentWasMadeIneffective(EquipmentIdNetGun);
+    EXPECT_FALSE(icon->isRemoved());
+    frames(10);
+    EXPECT_TRUE(icon->isRemoved());
+    EXPECT_FALSE(z->_challengeIndicator);
+
+    // The equipment icon is lit while that equipment is chosen.
+    giveIndicator(*z);
+    z->_showsEquipmentChallengeIcon = true;
+    z->_challengeEquipmentId = EquipmentIdFreezerGun;
+    GameState::sharedState()->selectedEquipment = EquipmentIdFreezerGun;
+    z->updateChallengeIconForEquipment();
+    EXPECT_TRUE(z->_challengeIndicator->isActive());
+    GameState::sharedState()->selectedEquipment = EquipmentIdNetGun;
+    z->updateChallengeIconForEquipment();
+    EXPECT_FALSE(z->_challengeIndicator->isActive());
+    auto given = z->giveChallengeIndicator();
+    EXPECT_TRUE(given);
+    EXPECT_FALSE(z->_challengeIndicator);
+}
+
+TEST_F(ZombieHits, BottomFishTakesTheZombieToItsLayer) {
+    auto z = zombie(0);
+    auto fish = sprite();
+    std::shared_ptr<engine::Sprite> seen;
+    auto handle = GNUtils::addCustomEventListenerCallWithEventCustom(
+        "EVENT_SWITCH_CONTAINER" + std::to_string(z->_serialNumber), [&seen](engine::CustomEvent* event) {
+            auto* data = static_cast<Actor::ActorData*>(event->userData());
+            seen = static_cast<Zombie*>(data->actor.get())->_bottomFishSprite;
+        });
+    z->animateEatingByBottomFish(engine::Vec2(40, -30), fish);
+    EXPECT_EQ(seen, fish);
+    EXPECT_FALSE(z->_bottomFishSprite);
+    EXPECT_TRUE(z->_beingEatenByBottomFish);
+    EXPECT_EQ(z->_bottomFishPosition, engine::Vec2(40, -30));
+    EXPECT_EQ(z->_bottomFishStartPosition, z->position());
+}
+
+TEST_F(ZombieHits, GameEndForgetsTheLevelAndItsTimers) {
+    auto z = zombie(0);
+    z->_trapsInLevel = {Trap::create()};
+    z->_escapePlaces = {ZombieEscapePlaceInfo::createWithType(1, engine::Vec2(0, 0))};
+    giveIndicator(*z);
+    auto icon = z->_challengeIndicator;
+    z->after("later", 1, [](float) {});
+    z->gameEnded();
+    EXPECT_TRUE(z->_trapsInLevel.empty() && z->_escapePlaces.empty());
+    EXPECT_FALSE(z->hasTimer("later"));
+    EXPECT_TRUE(icon->isRemoved());
+}
+
+TEST_F(ZombieHits, StunnedZombieStandsUntilTheStunEnds) {
+    auto z = zombie(0);
+    z->_movingTarget = engine::Vec2(400, 0);
+    z->_movingTargetType = Zombie::MovingTargetWander;
+    z->stunActor(StunReasonExplosion);
+    ASSERT_TRUE(z->_isStunned);
+    const float x = z->position().x;
+    frames(20);
+    EXPECT_NEAR(z->position().x, x, 1) << "no walking while stunned";
+    z->stunEnded();
+    frames(40);
+    EXPECT_GT(z->position().x, x + 20);
+}
