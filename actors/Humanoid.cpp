@@ -189,11 +189,6 @@ bool Humanoid::init() {
     return true;
 }
 
-void Humanoid::actorDied() {
-    Actor::actorDied();
-    _humanoidTickEnabled = false;
-}
-
 void Humanoid::update(float dt) {
     Actor::update(dt);
     if (_humanoidTickEnabled) humanoidTick(dt);
@@ -258,8 +253,8 @@ void Humanoid::changeMass(float mass) {
 
 // --- ragdoll building blocks -----------------------------------------------------------------------------------------
 
-b2Body* Humanoid::createBodyFromSprite(const std::shared_ptr<engine::Sprite>& sprite, int shapeKind,
-                                       const engine::Vec2& sizeFactor, float density, float angularDamping) {
+b2Body* Humanoid::createBodyFromSprite(const engine::Node* sprite, int shapeKind, const engine::Vec2& sizeFactor,
+                                       float density, float angularDamping) {
     if (!sprite || !_world) return nullptr;
     // The sprite's place in the game layer (the actor's parent).
     engine::Vec2 place = sprite->parent() ? sprite->parent()->toWorld(sprite->position()) : sprite->position();
@@ -324,8 +319,4 @@ Humanoid::setupChildActorBodyPartWithOwner(const std::shared_ptr<Actor>& owner, 
 void Humanoid::registerBodyPart(b2Body* body, const std::shared_ptr<ActorBodyPart>& part) {
     registerBodyPartIn(_world ? _world : body->GetWorld(), body, part);
     _bodyParts.push_back(part);
-}
-
-void Humanoid::wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>&) {
-    if (_armorHitPoints > 0) --_armorHitPoints;
 }

@@ -34,8 +34,6 @@ public:
     bool init() override;
     // The actor's update, then the humanoid step while it is enabled.
     void update(float dt) override;
-    // The humanoid step stops with the actor.
-    void actorDied() override;
     // The electrocution effect, the back layer's rotation and the body height.
     void humanoidTick(float dt);
 
@@ -87,7 +85,11 @@ public:
     // sprite's picture times the factor; the body takes the sprite's place in the game layer, the density and the
     // angular damping, and the ragdoll limb filter.
     b2Body* createBodyFromSprite(const std::shared_ptr<engine::Sprite>& sprite, int shapeKind,
-                                 const engine::Vec2& sizeFactor, float density, float angularDamping);
+                                 const engine::Vec2& sizeFactor, float density, float angularDamping) {
+        return createBodyFromSprite(sprite.get(), shapeKind, sizeFactor, density, angularDamping);
+    }
+    b2Body* createBodyFromSprite(const engine::Node* sprite, int shapeKind, const engine::Vec2& sizeFactor,
+                                 float density, float angularDamping);
     // At body A's position, motor off; the limits (radians) mirror when the humanoid faces left.
     b2RevoluteJoint* createRevoluteJointBetweenBodyA(b2Body* bodyA, b2Body* bodyB,
                                                      const std::shared_ptr<engine::Sprite>& sprite,
@@ -99,34 +101,68 @@ public:
                                                                     b2Body* body, b2Body* rootBody,
                                                                     const std::shared_ptr<engine::Node>& container);
 
-    // Hits (their rules come with the humanoid's hit handling).
     // Gives the jump (`applyJumpForce`); the legs leave any landing.
     virtual void showJumpingAnimation();
-    // Hit points fall by the damage, never below 0.
-    void damageDone(int damage) override {
-        if (_hitPoints > 0) _hitPoints = _hitPoints > damage ? _hitPoints - damage : 0;
-    }
-    void weaponHitAtPosition(const engine::Vec2&, const std::shared_ptr<Bullet>&, int) override {}
-    void bulletHitAtPosition(const engine::Vec2&, const std::shared_ptr<Bullet>&) override {}
-    // Breakable armour loses a point.
-    void wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet) override;
-    virtual void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>&) {}
-    // Hooks of the hit handling that the zombie fills (empty here).
-    virtual void actorHarpooned() {}
-    virtual void startHarpoonHitAnimation(int, bool, float) {}
-    virtual void wasShotInHeadWithWeapon() {}
-    virtual void updateBaitOnGound(const std::shared_ptr<Bait>&) {}
-    virtual void updateBaitOnGoundToNil() {}
-    // Melee: the value passes unchanged to the victim's `meleeHitReceived`.
-    virtual void performMeleeAttack(int) {}
-    virtual void abortMeleeAttack() { meleeAttackFinished(); }
-    virtual void meleeAttackFinished() { _meleeAttackRunning = false; }
-    virtual void checkObjectsInsideMeleeAttackArea(int) {}
-    // The limbs stop following their IK targets.
-    void removeLimbIKs() { _legIK1.reset(), _legIK2.reset(), _armIK1.reset(), _armIK2.reset(); }
     // Faces of the heads that have them.
     virtual void makeFace(FaceTypes) {}
     virtual void changeDefaultFace(FaceTypes) {}
+    virtual void finishedMakingFace(const std::shared_ptr<engine::Sprite>&) {}
+
+    // --- hits (HumanoidHits.cpp); positions relative to the actor, px -------------------------------------------
+    // Hit points fall by the damage, never below 0.
+    void damageDone(int damage) override;
+    // A harpoon: `outcome` 0 a quiet hold, 1 a hold, 2 a bounce, 3 stuck without holding, as the contact asks;
+    // damage, armour and the boss's armour points decide what happens.
+    void weaponHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int outcome) override;
+    // Darts, tesla and freezer shots.
+    void bulletHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet) override;
+    // Breakable armour takes the bullet's damage and shows it; gone, it breaks.
+    void wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet) override;
+    // Hides every armour piece.
+    void armorBroken() override;
+    // The harpoon holds the actor: no stun, no limb IK.
+    virtual void actorHarpooned();
+    // Hooks the zombie fills.
+    virtual void startHarpoonHitAnimation(int, bool, float) {}
+    virtual void wasShotInHeadWithWeapon() {}
+    virtual void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>&) {}
+    virtual void updateBaitOnGound(const std::shared_ptr<Bait>&) {}
+    virtual void updateBaitOnGoundToNil() {}
+    // A dart sprite in the upper body (rotation in degrees), so that it turns with it.
+    virtual void addTraquilizerArrowToPosition(const engine::Vec2& position, float rotation);
+
+    // --- melee (HumanoidMelee.cpp); `value` passes to the victim unchanged ---------------------------------------
+    // The swing: the upper body leans in, the front foot kicks and tests the area in front on the way.
+    virtual void performMeleeAttack(int value);
+    virtual void abortMeleeAttack();
+    virtual void meleeAttackFinished() { _meleeAttackRunning = false; }
+    // The first living actor of another kind in front of the feet; an enemy is hit.
+    virtual void checkObjectsInsideMeleeAttackArea(int value);
+    // Pushed aside and stopped for 1.2 s; the own swing ends unless the actor keeps it.
+    void meleeHitReceived(bool pushedRight, int value) override;
+    void recoverFromMeleeAttack() { _isMoving = true; }
+
+    // --- ragdoll, death and the dead body (HumanoidRagdoll.cpp) -------------------------------------------------
+    // One body per visible limb sprite, jointed, held by the net or trap that holds the actor.
+    void switchBodyToRagdollAndApplyRecentBulletForces() override;
+    // Once: the humanoid step, the limb animation and the IK stop with the actor.
+    void actorDied() override;
+    // Every body of the actor leaves the world.
+    void removeDeadBody() override;
+    void removeLimbIKs();
+    // The sprites a dead body leaves painted into the level, placed and turned in game space.
+    std::vector<std::shared_ptr<engine::Sprite>> spritesToBakeWholeBodyToLevel();
+    std::shared_ptr<engine::Sprite> modifySpriteForBaking(const std::shared_ptr<engine::Sprite>& sprite);
+    std::vector<engine::Vec2> pointsToTestExplosionHit() override;
+    // The IK systems rest off screen.
+    void enteredScreen() override;
+    void leftScreen() override;
+    // The lightning keeps its colours.
+    bool allowSpriteTint(engine::Sprite* sprite) override { return sprite != _effectsContainer.get(); }
+    void liftedToCage() override;
+    void gameEnded() override;
+    // The head's picture the ragdoll's head body is made from: the head holder's first child here.
+    virtual engine::Node* ragdollHeadSprite() const;
 
     Humanoid* asHumanoid() override { return this; }
 
@@ -207,25 +243,59 @@ public:
     float _electricTintTimer = 0;
     float _electricTintPhase = 0;
     bool _electrocutedLookApplied = false;
-    // Ragdoll limbs the jolts shake (may be null).
+    // --- ragdoll (null until the switch; the torso's body becomes `_body` and `_torsoBody`) ---
+    // Head, legs 1 and 2.
+    b2Body* _ragdollBody1 = nullptr;
+    b2Body* _ragdollBody2 = nullptr;
+    b2Body* _ragdollBody3 = nullptr;
+    // Feet 1 and 2, upper arm and forearm 1, upper arm and forearm 2 (the electrocution jolts shake 1, 2, 4, 6).
     b2Body* _ragdollLimbBody1 = nullptr;
     b2Body* _ragdollLimbBody2 = nullptr;
+    b2Body* _ragdollLimbBody3 = nullptr;
     b2Body* _ragdollLimbBody4 = nullptr;
+    b2Body* _ragdollLimbBody5 = nullptr;
     b2Body* _ragdollLimbBody6 = nullptr;
+    // The ragdoll's head swings (else it stays put, as after freezing).
     bool _canSwitchToRagdoll = true;
     bool _inBallMode = false;
-    // A melee swing runs.
-    bool _meleeAttackRunning = false;
+    // The torso body's mass (the builders set it per kind); the ragdoll's root weighs 1.5 times as much.
+    float _bodyMass = 1.0f;
+    bool _limbIKsRemoved = false;
+    // Optional nodes of the IK systems (all four or none).
+    std::shared_ptr<engine::Node> _ikExtraNode1, _ikExtraNode2, _ikExtraNode3, _ikExtraNode4;
 
-    // Contact dispatch's flags (kept as they are until the hit handling takes them over).
+    // --- hits and melee ---
+    // Height above the position where the head begins, px.
+    float _headHeight = 0;
+    bool _hasHelmet = false;
+    // A quiet harpoon hold shows as a full hold.
+    bool _harpoonHitAlwaysShown = false;
+    // The last harpoon came in on the right half; its speed x 0.5 within [0.2, 1] (the ragdoll's).
+    bool _lastHitFromRight = false;
+    float _lastHitStrength = 0;
+    // 1 the harpoon entered the side the actor faces, 0 the other, 2 a quiet hold.
+    int _harpoonHitSide = 0;
+    // Where the harpoon's rope attaches, relative to the actor (px).
+    engine::Vec2 _harpoonAnchor;
+    bool _harpoonStruck = false;
+    bool _harpoonStuckGently = false;
+    bool _harpoonHeldQuietly = false;
+    // Darts stuck in the body.
+    int _tranquilizerDarts = 0;
+    // The freezer shatters it at once.
+    bool _shattersWhenFrozen = false;
+    bool _shattered = false;
+    // A melee swing runs; a received melee hit ends it unless cleared (the player keeps swinging).
+    bool _meleeAttackRunning = false;
+    bool _meleeHitAbortsAttack = true;
+    // Cleared by a harpoon hit on a boss, for 60 frames the zombie step counts down.
+    bool _bossHitSettled = true;
+    int _bossHitFrames = 0;
+
+    // Contact dispatch's flags (kept as they are until their own classes take them over).
     // Pixels below the torso's centre that still count as the ground under the feet.
     float groundContactDepth = 0;
-    // Y offset in pixels of the line between head and body.
-    float headLine = 0;
-    bool upperPermanentArmor = false;
-    bool lowerPermanentArmor = false;
-    bool breakableArmor = false;
-    // `ArmorTypes` 1 to 11, 0 none.
+    // `ArmorTypes` 1 to 11, 0 none; 11 swallows the rest of the shot that breaks it.
     int armorType = 0;
     bool boss = false;
     bool shieldUp = false;
@@ -238,6 +308,20 @@ private:
     float groundPoseDepth() const;
     void holdGroundPose(const engine::Vec2& target, float share);
     void registerBodyPart(b2Body* body, const std::shared_ptr<ActorBodyPart>& part);
+    // Hits: the outcome by the harpoon's damage (dealing it), the hit effect, the knock of a hold and the push
+    // that frees a harpoon that did not hold.
+    int harpoonOutcome(Bullet& harpoon, int requested);
+    void showHarpoonHit(const std::shared_ptr<Bullet>& harpoon, bool head);
+    void knockWithHarpoon(Bullet& harpoon, bool stopHarpoon);
+    void pushHarpoonAway(Bullet& harpoon);
+    void showArmorDamage();
+    // The ragdoll's limbs and their joints, and the holds of the net or trap.
+    b2Body* addRagdollPart(const std::shared_ptr<Actor>& self, const std::shared_ptr<engine::Sprite>& sprite, int shapeKind,
+                           int partKind);
+    void jointRagdollParts();
+    void holdRagdoll();
+    // Destroys the body, then lets its part go.
+    void destroyPartBody(const std::shared_ptr<ActorBodyPart>& part);
 
     // The ratio `updateBodyHeight` last applied.
     float _previousHeightRatio = 1.0f;

@@ -126,8 +126,13 @@ void HumanoidWithGuns::runRecoil() {
 
 void HumanoidWithGuns::shootBulletType(EquipmentIds id, const engine::Vec2& position, float angle) {
     const bool underWater = _levelHasWater && position.y < _waterLevel;
-    auto front = FrontGraphicsHolder::sharedHolder();
-    if (front && !underWater) front->shootBulletType(id, position, angle, _team);
+    if (auto front = FrontGraphicsHolder::sharedHolder()) {
+        if (underWater) {
+            front->shootBubbles(position, angle);
+        } else {
+            front->shootBulletType(id, position, angle, _team);
+        }
+    }
     const bool strong = _chargeRatio >= kStrongCharge;
     switch (id) {
     case EquipmentIdNetGun:

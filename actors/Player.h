@@ -63,6 +63,8 @@ public:
     void changeDefaultFace(int type);
     // A short expression over the default face; face 11 is never cut short and blocks others while the default.
     void makeFace(int type);
+    // What the humanoid's hits ask of the player's face.
+    void makeFace(FaceTypes face) override { makeFace(static_cast<int>(face)); }
     void finishedMakingFace(const std::shared_ptr<engine::Sprite>& frame);
     void showActiveChallengeIcon(bool instant);
     void showDeactiveChallengeIcon(bool instant);
@@ -292,6 +294,7 @@ private:
     bool buildJetpack();
     bool buildRobotBody();
     bool buildAlienBody();
+    void drawBodyInOrder(int frontLegZ);
     void buildCostume();
     void placeFootPointsAndIK(float legLength, float footLength, float upperArmLength, float forearmLength,
                               const std::vector<engine::Vec2>& footPath);

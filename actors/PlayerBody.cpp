@@ -234,14 +234,6 @@ void pulse(engine::Sprite& piece, float firstWait, float lastWait) {
 
 } // namespace
 
-bool Player::buildBody() {
-    if (!buildJetpack()) return false;
-    const bool robot = _actorTemplate == ActorTemplateRobotPlayer;
-    if (!(robot ? buildRobotBody() : buildAlienBody())) return false;
-    if (!robot) buildCostume();
-    return true;
-}
-
 bool Player::buildJetpack() {
     _jetpackFlame = GNUtils::createSprite("empty.png");
     _jetpackSprite = GNUtils::createSprite(_usesCityJetpack ? "alien_jetpack_2.png" : "alien_jetpack.png");
@@ -266,88 +258,54 @@ bool Player::buildJetpack() {
 
 namespace {
 
-// The limb sprites of a body by role, with the images a costume gives the alien hunter.
-struct Limbs {
-    std::shared_ptr<engine::Sprite> of[12];
-    std::shared_ptr<engine::Sprite>& operator[](Limb limb) { return of[static_cast<int>(limb)]; }
-};
-
-bool makeLimbs(Limbs& limbs, const LimbRow (&rows)[12], int accessory) {
+// Makes the body's limbs, with the images a costume gives the alien hunter, and gives them their roles: leg 1 and
+// arm 2 are the far side.
+bool wearLimbs(Player& p, const LimbRow (&rows)[12], int accessory) {
+    std::shared_ptr<engine::Sprite>* roles[] = {&p._torsoSprite,     &p._headHolder,      &p._upperArmSprite1,
+                                                &p._upperArmSprite2, &p._forearmSprite1,  &p._forearmSprite2,
+                                                &p._legSprite2,      &p._legSprite1,      &p._footSprite2,
+                                                &p._footSprite1,     &p._footTipSprite2,  &p._footTipSprite1};
     for (const LimbRow& row : rows) {
         const char* image = row.image;
         for (const LimbVariant& variant : kLimbVariants) {
             if (variant.accessory == accessory && variant.limb == row.limb) image = variant.image;
         }
-        limbs[row.limb] = sprite(image, row.position, row.anchor);
-        if (!limbs[row.limb]) return false;
+        auto& limb = *roles[static_cast<int>(row.limb)];
+        limb = sprite(image, row.position, row.anchor);
+        if (!limb) return false;
     }
     return true;
 }
 
 } // namespace
 
-bool Player::buildRobotBody() {
-    _recoilFactor = 2;
-    _accessoryId = 0;
-    Limbs limbs;
-    if (!makeLimbs(limbs, kRobotLimbs, 0)) return false;
-    _torsoSprite = limbs[Limb::Torso];
-    _headHolder = limbs[Limb::HeadHolder];
-    _upperArmSprite1 = limbs[Limb::FrontUpperArm];
-    _upperArmSprite2 = limbs[Limb::BackUpperArm];
-    _forearmSprite1 = limbs[Limb::FrontForearm];
-    _forearmSprite2 = limbs[Limb::BackForearm];
-    _legSprite2 = limbs[Limb::FrontLeg];
-    _legSprite1 = limbs[Limb::BackLeg];
-    _footSprite2 = limbs[Limb::FrontFoot];
-    _footSprite1 = limbs[Limb::BackFoot];
-    _footTipSprite2 = limbs[Limb::FrontTip];
-    _footTipSprite1 = limbs[Limb::BackTip];
-    attach(_footTipSprite2, _footSprite2.get(), -1);
-    attach(_footTipSprite1, _footSprite1.get(), -1);
-    addFaceFrames(kRobotFaces);
+bool Player::buildBody() {
+    if (!buildJetpack()) return false;
+    const bool robot = _actorTemplate == ActorTemplateRobotPlayer;
+    _recoilFactor = robot ? 2.0f : 7.0f;
+    if (robot) _accessoryId = 0;
+    if (!wearLimbs(*this, robot ? kRobotLimbs : kAlienLimbs, _accessoryId)) return false;
+    if (!(robot ? buildRobotBody() : buildAlienBody())) return false;
+    drawBodyInOrder(robot ? 3 : -3);
+    if (!robot) buildCostume();
+    return true;
+}
 
+bool Player::buildRobotBody() {
+    attach(_footTipSprite2, _footSprite2.get(), -1);
+    attach(_footTipSprite1, _footSprite1.get(), 0);
+    addFaceFrames(kRobotFaces);
     _robotAntennaBall = sprite("player_robot_antenna_ball.png", Vec2(1, 48), kCentre);
     _robotAntennaLine = sprite("player_robot_antenna_line.png", Vec2(1, 39), Vec2(0.5f, 0.173913f));
     if (!_robotAntennaBall || !_robotAntennaLine) return false;
     _robotAntennaBallPosition = _robotAntennaBall->position();
-
     _footTipSprite1->setColour(kFarSide);
     placeFootPointsAndIK(14, 24, 16, 17, kRobotFootPath);
-
-    engine::Node* upper = _upperBodyContainer.get();
-    attach(_upperArmSprite2, upper, -2);
-    attach(_forearmSprite2, upper, -2);
-    attach(_legSprite1, this, -3);
-    attach(_footSprite1, this, -3);
-    attach(_torsoSprite, upper, 0);
-    attach(_legSprite2, this, 3);
-    attach(_footSprite2, this, 3);
-    attach(_headHolder, upper, 0);
-    attach(_robotAntennaBall, upper, 0);
-    attach(_robotAntennaLine, upper, 0);
-    attach(_upperArmSprite1, upper, 4);
-    attach(_forearmSprite1, upper, 4);
     return true;
 }
 
 bool Player::buildAlienBody() {
-    _recoilFactor = 7;
     const int accessory = _accessoryId;
-    Limbs limbs;
-    if (!makeLimbs(limbs, kAlienLimbs, accessory)) return false;
-    _torsoSprite = limbs[Limb::Torso];
-    _headHolder = limbs[Limb::HeadHolder];
-    _upperArmSprite1 = limbs[Limb::FrontUpperArm];
-    _upperArmSprite2 = limbs[Limb::BackUpperArm];
-    _forearmSprite1 = limbs[Limb::FrontForearm];
-    _forearmSprite2 = limbs[Limb::BackForearm];
-    _legSprite2 = limbs[Limb::FrontLeg];
-    _legSprite1 = limbs[Limb::BackLeg];
-    _footSprite2 = limbs[Limb::FrontFoot];
-    _footSprite1 = limbs[Limb::BackFoot];
-    _footTipSprite2 = limbs[Limb::FrontTip];
-    _footTipSprite1 = limbs[Limb::BackTip];
     if (accessory == kMutant) _footSprite2->setAnchorPoint(Vec2(0.333333f, 0.65f));
     attach(_footTipSprite2, _footSprite2.get(), accessory == kMutant ? -1 : 0);
     attach(_footTipSprite1, _footSprite1.get(), 0);
@@ -372,7 +330,11 @@ bool Player::buildAlienBody() {
     const Vec2 stretch = accessory == kDiver ? Vec2(0.88f, 0.65f) : Vec2(0.85f, 1.0f);
     for (Vec2& point : path) point = Vec2(point.x * stretch.x, point.y * stretch.y);
     placeFootPointsAndIK(7, 7, 12, 14, path);
+    return true;
+}
 
+void Player::drawBodyInOrder(int frontLegZ) {
+    // Pieces the body lacks are null and skipped.
     engine::Node* upper = _upperBodyContainer.get();
     attach(_upperArmSprite2, upper, -2);
     attach(_forearmSprite2, upper, -2);
@@ -380,16 +342,17 @@ bool Player::buildAlienBody() {
     attach(_footSprite1, this, -3);
     attach(_torsoSprite, upper, 0);
     attach(_weaponBelt, _torsoSprite.get(), 5);
-    attach(_legSprite2, this, -3);
-    attach(_footSprite2, this, -3);
+    attach(_legSprite2, this, frontLegZ);
+    attach(_footSprite2, this, frontLegZ);
     attach(_antennaBall2, upper, 0);
     attach(_antennaLine2, upper, 0);
     attach(_headHolder, upper, 0);
     attach(_antennaBall1, upper, 2);
     attach(_antennaLine1, upper, 2);
+    attach(_robotAntennaBall, upper, 0);
+    attach(_robotAntennaLine, upper, 0);
     attach(_upperArmSprite1, upper, 4);
     attach(_forearmSprite1, upper, 4);
-    return true;
 }
 
 void Player::addFaceFrames(const std::array<const char*, 9>& names) {

@@ -245,10 +245,8 @@ void Zombie::updateClosestTrap() {
 }
 
 void Zombie::updateMovingDirectionToRight(bool right) {
-    if (right != _facingRight) {
-        _stuckCheckX1 = _stuckCheckX2 = position().x;
-        if (_animalMount) _animalMount->riderUpdatedMovingDirection(right);
-    }
+    if (right != _facingRight) _stuckCheckX1 = _stuckCheckX2 = position().x;
+    if (_animalMount) _animalMount->riderUpdatedMovingDirection(right);
     Humanoid::updateMovingDirectionToRight(right);
 }
 

@@ -21,15 +21,16 @@ void drawSightLine(const engine::Vec2& from, const engine::Vec2& to) {
 } // namespace
 
 bool Zombie::checkVisibilityForNearestEnemy() {
-    if (!getNearestEnemyActor()) return false;
+    const auto enemy = getNearestEnemyActor();
+    if (!enemy) return false;
     const int frame = GameState::sharedState()->frameNumber;
     if (frame == _visibilityCheckFrame) return _enemyVisibleCached;
     _visibilityCheckFrame = frame;
     if (_isRisingFromGround || position().distance(_enemyPosition) >= kSightRangePx) {
         _enemyVisibleCached = false;
     } else {
-        const float eyes = getNearestEnemyActor()->_eyeHeight;
-        _enemyVisibleCached = sendRayCastToPosition(engine::Vec2(_enemyPosition.x, _enemyPosition.y + eyes));
+        _enemyVisibleCached =
+            sendRayCastToPosition(engine::Vec2(_enemyPosition.x, _enemyPosition.y + enemy->_eyeHeight));
     }
     return _enemyVisibleCached;
 }

@@ -40,6 +40,8 @@ struct DebugVariablesValues {
     bool bulletReleaseOnStep = true;
     bool debugSpawnMoreZombies = false;
     bool harpoonRopeSolid = true;
+    // A harpoon that leaves hit points holds all the same (off: it only sticks).
+    bool harpoonHoldsBeforeLastHitPoint = true;
     int maxZombiesOnLevel = 20;
     int zombieDifficultyFloor = 1;
     bool debugZombiesStayInPlace = false;

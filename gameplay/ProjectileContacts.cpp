@@ -433,11 +433,11 @@ void harpoonDeep(const Shot& s, Humanoid& H, const engine::Vec2& offset, bool ab
 
 void harpoonOnActor(const Shot& s, Humanoid& H, const engine::Vec2& offset) {
     Bullet& P = s.P();
-    const bool above = offset.y > H.headLine;
-    const bool permanent = (H.upperPermanentArmor && above) || (H.lowerPermanentArmor && !above);
+    const bool above = offset.y > H._headHeight;
+    const bool permanent = (H._hasHelmet && above) || (H._hasBodyArmor && !above);
     if (permanent) H.wasShotOnPermanentArmorWithWeapon(s.shared());
     bool armourHit = permanent;
-    if (H.breakableArmor && (permanent || P._damageLeft > 0)) {
+    if (H._wearsArmor && (permanent || P._damageLeft > 0)) {
         if (!permanent) H.wasHitOnArmorWithBullet(s.shared());
         armourHit = true;
     }

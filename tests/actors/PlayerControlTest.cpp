@@ -5,6 +5,7 @@
 
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
+#include "engine/nodes/Frame.h"
 #include "engine/base/Value.h"
 #include "platform/SoundSource.h"
 #include "ui/TouchPointInfo.h"
@@ -232,6 +233,71 @@ TEST_F(PlayerControl, RecentPositionsKeepTheNewestFourteen) {
     p->_body->SetTransform(Box2dHelper::toMeters(Vec2(200, 300)), 0);
     EXPECT_NEAR(p->averageSpeedWithFrameCount(3).x, 200 - 180, 1e-3f);
     EXPECT_NEAR(p->averageSpeedWithFrameCount(1).x, 200, 1e-3f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerControl, UnderWaterTheAlienBreathesBubblesAndSwimsSlowly) {
+    onLevel(kWaterLevel);
+    auto p = player(ActorTemplateAlienPlayer, Vec2(0, kWaterLine - 200));
+    p->_levelHasWater = true;
+    p->_waterLevel = kWaterLine;
+    p->_isUnderWater = true;
+    p->updateGravityScale(0);
+    p->_breathingBubbleTimer = 0.01f;
+    const std::size_t particles = front->_batchNode->children().size();
+    p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_EQ(p->_headA1->frame()->name(), "player_alien_head_a1_2.png");
+    EXPECT_EQ(front->_batchNode->children().size(), particles + 1);
+    EXPECT_GE(p->_breathingBubbleTimer, 2);
+    EXPECT_LE(p->_breathingBubbleTimer, 5);
+    // Standing still under water, the drift dies away; the head out of water looks normal again.
+    p->_body->SetLinearVelocity(b2Vec2(4, 0));
+    p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_NEAR(p->_body->GetLinearVelocity().x, 4 * 0.98f, 1e-4f);
+    p->setPosition(0, kWaterLine);
+    p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_EQ(p->_headA1->frame()->name(), "player_alien_head_a1.png");
+}
+
+TEST_F(PlayerControl, UnderTouchSteeringATapNearTheTargetFiresOnceTheAimHasHeld) {
+    controls->_experimentalControls = true;
+    auto p = standingPlayer();
+    p->addWeaponWithId(EquipmentIdDefaultHarpoon, 3);
+    huntFrames(*p, 3);
+    ASSERT_EQ(p->_currentWeaponId, EquipmentIdDefaultHarpoon);
+    p->_aimTargetPosition = Vec2(300, 40);
+    const std::size_t before = bullets().size();
+    // Too far from the target, then near it before the aim has held: no shot.
+    const Vec2 far = gameLayer->toWorld(Vec2(300, 200)), near = gameLayer->toWorld(Vec2(310, 40));
+    harness.touchDown(6, far);
+    p->_touchFireFrames = 5;
+    huntFrames(*p, 1);
+    harness.touchUp(6, far);
+    p->_touchFireFrames = 0;
+    harness.touchDown(7, near);
+    huntFrames(*p, 1);
+    harness.touchUp(7, near);
+    EXPECT_EQ(bullets().size(), before);
+    p->_touchFireFrames = 5;
+    harness.touchDown(8, near);
+    huntFrames(*p, 1);
+    EXPECT_EQ(bullets().size(), before + 1);
+    EXPECT_GT(p->_jumpBlockFrames, 8);
+}
+
+TEST_F(PlayerControl, AStunnedPlayerWithTheCityJetpackFloatsUp) {
+    auto p = player(ActorTemplateAlienPlayer, Vec2(0, 300));
+    p->_usesCityJetpack = true;
+    p->updateGravityScale(0);
+    p->stunActor(StunReasonExplosion);
+    p->_body->SetLinearVelocity(b2Vec2(2, 0));
+    harness.step();
+    EXPECT_NEAR(p->_body->GetLinearVelocity().x, 1.8f, 1e-3f);
+    EXPECT_NEAR(p->_body->GetLinearVelocity().y, 0.45f, 1e-3f);
+    EXPECT_NEAR(p->_jetpackFlame->scaleX(), 0.2f * 0.8f, 1e-4f);
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "app/GNUtils.h"
 #include "app/TimerController.h"
 #include "hud/ChallengeIndicator.h"
+#include "hud/CoinCollectIndicator.h"
 #include "hud/PickUpIndicator.h"
 #include "state/ChallengeTypes.h"
 #include "state/GameDataForChallengeItem.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "weapons/Bullet.h"
+#include "weapons/PickableItemsInfo.h"
 
 namespace {
 
@@ -248,6 +250,26 @@ TEST_F(PlayerHits, ADeadPlayerHidesTheControls) {
     auto p = player();
     p->actorDied();
     EXPECT_TRUE(controls->_everythingHidden);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerHits, CoinsGatherInOneIndicatorThatTheTickHandsToTheControls) {
+    auto p = player();
+    p->coinPickedUpWithItemInfo(PickableItemsInfo::createWithPickableCoin(5));
+    p->coinPickedUpWithItemInfo(PickableItemsInfo::createWithPickableCoin(3));
+    ASSERT_TRUE(p->_coinIndicator);
+    EXPECT_EQ(p->_coinIndicator, front->_coinCollectIndicator);
+    EXPECT_EQ(soundsPlayed("coin_pickup-1.aifc"), 1);
+    EXPECT_FLOAT_EQ(p->_coinIndicatorTimer, 60);
+    auto indicator = p->_coinIndicator;
+    harness.stepFrames(62);
+    EXPECT_FALSE(p->_coinIndicator);
+    ASSERT_EQ(controls->_collectedCoins.size(), 1u);
+    EXPECT_EQ(controls->_collectedCoins[0], indicator);
+    EXPECT_FALSE(front->_coinCollectIndicator);
 }
 
 } // namespace

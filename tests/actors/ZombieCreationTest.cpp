@@ -6,6 +6,9 @@
 #include "weapons/Surfboard.h"
 #include "weapons/ZombieBalloon.h"
 
+#include <set>
+#include <string>
+
 TEST_F(ZombieTest, DifficultyIsDrawnRaisedOrKept) {
     struct Case {
         int recorded;
@@ -80,6 +83,17 @@ TEST_F(ZombieTest, SurfboardDependsOnZombieIdAndComesOnce) {
         z->addPossibleSurfBoard();
         EXPECT_EQ(z->_surfboard, first);
     }
+}
+
+TEST_F(ZombieTest, OtherZombiesSurfEitherBoard) {
+    std::set<std::string> frames;
+    for (int i = 0; i < 20; ++i) {
+        auto z = zombie(100);
+        z->_canSurf = true;
+        z->addPossibleSurfBoard();
+        frames.insert(z->_surfboard->_graphic->frameName());
+    }
+    EXPECT_EQ(frames, (std::set<std::string>{"zombie_surfboard_1.png", "zombie_surfboard_2.png"}));
 }
 
 TEST_F(ZombieTest, BalloonWaitsForParentAndComesOnce) {

@@ -304,3 +304,23 @@ TEST_F(ZombieDecisions, VoicesAndTheirTimer) {
     EXPECT_EQ(soundsPlayed(z->_zombieInfo->laughSoundName), 1);
     EXPECT_EQ(z->_head->_defaultFaceType, FaceTypes(12));
 }
+
+TEST_F(ZombieDecisions, GrowlCheckSpeaksWhenItsTimerRunsOut) {
+    struct Case {
+        bool panicking;
+        int face;
+    };
+    const Case cases[] = {{false, 16}, {true, 15}};
+    for (const Case& c : cases) {
+        auto z = zombie(0);
+        if (c.panicking) z->_fearState = Zombie::kFearPanicking;
+        z->_soundTimer = 2;
+        const auto before = engine::Audio::calls().size();
+        z->makeGrowlCheck();
+        EXPECT_EQ(engine::Audio::calls().size(), before) << "not yet";
+        z->makeGrowlCheck();
+        EXPECT_GT(engine::Audio::calls().size(), before);
+        EXPECT_GE(z->_soundTimer, 120);
+        EXPECT_EQ(z->_head->_currentFaceType, FaceTypes(c.face)) << c.panicking;
+    }
+}

@@ -245,10 +245,10 @@ TEST_F(Projectiles, PlutoniumZombiesAreCaughtInstantly) {
 
 TEST_F(Projectiles, PermanentArmourAlwaysBounces) {
     auto weak = zombieAt(b2Vec2(0, 0));
-    weak->lowerPermanentArmor = true;
+    weak->_hasBodyArmor = true;
     auto slow = intoZombie(0, *weak, 12);
     auto strong = zombieAt(b2Vec2(0, 5));
-    strong->lowerPermanentArmor = true;
+    strong->_hasBodyArmor = true;
     auto fast = intoZombie(0, *strong, 20);
     step();
     EXPECT_TRUE(slow->_spent) << "8.4 m/s back is below 10";
@@ -261,7 +261,7 @@ TEST_F(Projectiles, PermanentArmourAlwaysBounces) {
 
 TEST_F(Projectiles, BreakableArmourTakesTheHitWhilePowerLasts) {
     auto z = zombieAt(b2Vec2(0, 0));
-    z->breakableArmor = true;
+    z->_wearsArmor = true;
     z->armorType = 3;
     z->_armorHitPoints = 2;
     auto P = intoZombie(0, *z, 20);
@@ -272,7 +272,7 @@ TEST_F(Projectiles, BreakableArmourTakesTheHitWhilePowerLasts) {
     EXPECT_LT(velocity(*P).x, 0) << "armour left: the harpoon rebounds";
 
     auto spent = zombieAt(b2Vec2(0, 5));
-    spent->breakableArmor = true;
+    spent->_wearsArmor = true;
     auto Q = intoZombie(0, *spent, 20);
     Q->_damageLeft = 0;
     step();
