@@ -100,8 +100,7 @@ bool Player::init() {
     }
 
     const auto& tuning = *DebugVariables::sharedVariables();
-    _crosshair = Crosshair::createWithVariant(tuning.alternativeCrosshair);
-    addToFrontUI(_crosshair, position());
+    if (auto front = FrontGraphicsHolder::sharedHolder()) _crosshair = front->createCrosshair(tuning.alternativeCrosshair);
     changeDefaultFace(kFaceNormal);
     if (tuning.crosshairHidden && _crosshair) _crosshair->hideCrosshair(false);
     return true;

@@ -10,6 +10,7 @@
 #include "gameplay/Box2dParticle.h"
 #include "hud/ChallengeIndicator.h"
 #include "hud/CoinCollectIndicator.h"
+#include "hud/Crosshair.h"
 #include "hud/HitAnimation.h"
 #include "hud/LevelMaterialInfo.h"
 #include "levels/LevelInfo.h"
@@ -143,6 +144,12 @@ void FrontGraphicsHolder::removeLevelBatchItem(const std::shared_ptr<engine::Nod
 
 void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& node) {
     if (node) _frontUINode->addChild(node.get(), node->z());
+}
+
+std::shared_ptr<Crosshair> FrontGraphicsHolder::createCrosshair(bool variant) {
+    auto crosshair = Crosshair::createWithVariant(variant);
+    if (crosshair) addChild(crosshair, kCrosshairZ);
+    return crosshair;
 }
 
 void FrontGraphicsHolder::addFrontSprite(const std::shared_ptr<engine::Node>& sprite) {

@@ -20,6 +20,7 @@ class Box2dParticle;
 class Bullet;
 class ChallengeIndicator;
 class CoinCollectIndicator;
+class Crosshair;
 class GraphicItem;
 class HitAnimation;
 class LevelMaterialInfo;
@@ -69,6 +70,9 @@ public:
     // Pictures above the actors that live in game space (spawn-point indicators, challenge pointers).
     virtual void addFrontUIItem(const std::shared_ptr<engine::Node>& node);
     void addFrontSprite(const std::shared_ptr<engine::Node>& sprite);
+    // The player's aiming crosshair, hidden, over everything of the layer but the throw arc; `variant` picks the
+    // alternative look. Empty when it cannot be made.
+    std::shared_ptr<Crosshair> createCrosshair(bool variant);
     std::shared_ptr<engine::Sprite> addFrontSpriteWithSpriteName(const std::string& name, const engine::Vec2& point);
     // Only a direct child of the layer.
     void removeItem(const std::shared_ptr<engine::Node>& node);

@@ -6,6 +6,7 @@
 #include "content/MachineIds.h"
 #include "content/ProductTypes.h"
 #include "content/ZombieIds.h"
+#include "ui/PopupController.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Scene.h"
@@ -41,6 +42,7 @@ class MachinePartsIndicator;
 class MaskedContainer;
 class MissionData;
 class ProductInTube;
+class PopupController;
 class ProductOnCounter;
 class ScalableBgSprite;
 class RankProgressButton;
@@ -257,7 +259,38 @@ public:
     void openCompetition() {}
     void openChallenges() {}
     void openBundleSale() {}
+    void openSlotMachine() {}
+    void openNewChallengeConfirm() {}
+    void showMachinePartTutorial() {}
+    void showRankIntro() {}
+    void showChallengeIntro() {}
     void showMinigamePopupIfAvailable() {}
+    // --- popup hosting ------------------------------------------------------------------------------------------
+    // Where the kiosk keeps each kind of popup it opened, until it has animated out.
+    enum class PopupSlot { Shop, Machine, LevelUp, NotEnoughResources, Challenge, NewChallenge, LeagueRank, BundleSale,
+                           SlotMachine, MiniGame, Count };
+    // Centred, or grown from a world position: dims the kiosk for the first of a stack, locks touches, slides the
+    // interface away and listens to the popup's events while it lives.
+    void openPopupWithPopupController(const std::shared_ptr<PopupController>& popup);
+    void openPopupWithPopupController(const std::shared_ptr<PopupController>& popup, const engine::Vec2& position);
+    void openPopupWithPopupController(const std::shared_ptr<PopupController>& popup, const engine::Vec2& position,
+                                      bool centred);
+    void popUpOpened();
+    void allPopupsClosed();
+    void popupAnimatedOut(PopupController* popup);
+    void notEnoughResources(const PopupController::NotEnoughResourcesInfo& info);
+    void openShopToBuyResources(const PopupController::NotEnoughResourcesInfo& info);
+    void squeezerViewOpened();
+    void squeezerViewClosed();
+    void droidBought(PopupController* popup) { moveToWorldMapAfterDroidBought(popup); }
+    void moveToWorldMapAfterDroidBought(PopupController* popup);
+    void showAdsAtPlayerLevelUp();
+    void productIncreaseAccessoryBought();
+    std::shared_ptr<PopupController>& popupSlot(PopupSlot slot);
+    int openPopupCount() const { return _openPopupCount; }
+    float uiHideRatio() const { return _uiHideRatio; }
+    bool bannerSuppressed() const { return _bannerSuppressed; }
+
     // --- machine taps and feeding --------------------------------------------------------------------------------
     void addBossZombieToMachine(MachineIds id);
     // Glides to the machine that can take the boss just caught; waits while its lesson is pending.
@@ -369,6 +402,10 @@ private:
     void showLessonInterface();
     void createBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine);
     void buildButtonPressed(MachineIds id);
+    void registerPopupListeners(const std::shared_ptr<PopupController>& popup);
+    void tweenUiHideRatio(float target);
+    void levelUpClosed();
+    void levelUpFollowUp();
     void zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie);
     void slideInterface(float m);
     void missionPressedAt(int index);
@@ -452,6 +489,10 @@ private:
     bool _droidZombiesFoundShown = false;
     bool _missionArrowShown = false, _fingerFollowsTarget = false, _buildPending = false;
     bool _noZombiesBubbleShown = false, _zombieUsageProductionStarted = false;
+
+    // --- popups ---
+    std::array<std::shared_ptr<PopupController>, std::size_t(PopupSlot::Count)> _popupSlots;
+    int _openPopupCount = 0;
     std::shared_ptr<engine::Node> _fingerTarget;
 
     // --- touch gates ---

@@ -6,6 +6,7 @@
 #include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
+#include "content/LevelProgressionData.h"
 #include "content/LevelProgressionInfo.h"
 #include "content/MissionData.h"
 #include "engine/actions/Actions.h"
@@ -214,7 +215,6 @@ void KioskScene::showLevelUpGraphicsWithSoundEffect(bool playSound) {
 void KioskScene::checkIfPlayerLeveled() {
     auto progression = LevelProgressionInfo::sharedInfo();
     if (!progression->areAllMissionsCompleted()) return;
-    // The level-up popup opens here once the kiosk hosts popups; the level and its effects do not wait for it.
     updateCurrencyValue();
     auto data = GameData::sharedData();
     data->playerLeveledUp();
@@ -227,6 +227,13 @@ void KioskScene::checkIfPlayerLeveled() {
     data->makeDroidFindOneZombie();
     CloudUtil::sharedUtil()->handleCloudUpdate();
     FirebaseAnalyticsHelper::sharedHelper()->logEvent(FirebaseAnalyticsHelper::levelUpLogEventName, level);
+
+    // Without the level-up popup to show the new level, the check grants its reward and runs its close itself.
+    if (auto record = LevelProgressionData::levelProgressionDataForLevel(level))
+        if (record->_premiumCurrencyReward > 0) data->addPremiumCurrencyWithAmount(record->_premiumCurrencyReward);
+    updateCurrencyValue();
+    levelUpClosed();
+    levelUpFollowUp();
 }
 
 void KioskScene::addUpgradeParticleExplosionAtPosition(const engine::Vec2& position, float delay) {

@@ -178,6 +178,8 @@ public:
     bool showSaleBundleInShop();
     bool hightlightCurrentBundleSale();
     void stopCurrentBundleSaleHighlight();
+    // The accessory that the bundle sale offers (AccessoryIds).
+    int bundleSaleAccessoryId() const { return _bundleSaleAccessoryId; }
     void giftAwardedForBundleWithAccessoryItem(AccessoryIds id);
     void giftAwardedWithAccessoryItem(AccessoryIds id);
 

@@ -49,6 +49,8 @@ TEST_F(PlayerBody, CreationSetsTheHuntersValuesAndBuildsItsPieces) {
     EXPECT_FLOAT_EQ(p->_laserSprite->scaleY(), 3);
     ASSERT_TRUE(p->_crosshair);
     EXPECT_FALSE(p->_crosshair->isShown());
+    EXPECT_EQ(p->_crosshair->parent(), front.get());
+    EXPECT_EQ(p->_crosshair->z(), FrontGraphicsHolder::kCrosshairZ);
     ASSERT_TRUE(p->_pickUpIndicator && p->_weaponChangeIndicator && p->_challengeIndicator);
     EXPECT_FALSE(p->_challengeIndicator->isVisible());
     // Only the normal face shows.

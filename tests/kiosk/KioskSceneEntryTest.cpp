@@ -213,3 +213,43 @@ TEST_F(KioskEntryTest, TheBoostFingerPointsAtMachineOneWhileMoreThanFifteenSecon
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KioskEntryTest, AMissionPressGlidesToItsMachinesRowWithTouchesLockedUntilItArrives) {
+    ASSERT_TRUE(open());
+    auto mission = MissionData::missionDataForBuyingMachine(MachineIds(7));
+    mission->_missionType = MissionTypeSellProductType;
+    kiosk->missionPressedWithMissionData(mission);
+    EXPECT_FALSE(kiosk->uiTouchEnabled());
+    const float from = kiosk->snapPositions()[0], to = kiosk->snapPositions()[3];
+    harness.stepSeconds((to - from) / 1000 - 0.05f);
+    EXPECT_LT(kiosk->worldNode()->position().y, to);
+    harness.stepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(kiosk->worldNode()->position().y, to);
+    EXPECT_TRUE(kiosk->uiTouchEnabled());
+
+    // Selling anything leads to the first row, but never back up from further down.
+    auto any = MissionData::missionDataForSellAnyProductsWithCount(5);
+    kiosk->missionPressedWithMissionData(any);
+    harness.stepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(kiosk->worldNode()->position().y, to);
+    EXPECT_TRUE(kiosk->uiTouchEnabled());
+}
+
+TEST_F(KioskEntryTest, ABuildMissionHighlightsItsMachinesButtonUntilItIsDone) {
+    ASSERT_TRUE(open());
+    auto& missions = LevelProgressionInfo::sharedInfo()->currentMissionArray();
+    ASSERT_FALSE(missions.empty());
+    // Machine 2 can be built at level 7.
+    auto build = MissionData::missionDataForBuyingMachine(MachineIds(2));
+    missions[0] = build;
+    kiosk->updateMachineHelperIcons();
+    auto button = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(MachineIds(2)));
+    EXPECT_TRUE(button->isHighlighted());
+    build->_isCompleted = true;
+    kiosk->updateMachineHelperIcons();
+    EXPECT_FALSE(button->isHighlighted());
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "app/GNUtils.h"
+#include "content/LevelProgressionInfo.h"
+#include "content/MissionData.h"
+#include "engine/nodes/FrameCache.h"
+#include "kiosk/ZombieMachine.h"
+#include "state/GameDataForMachine.h"
+#include "tests/kiosk/KioskSceneFixture.h"
+#include "ui/ButtonGraphics.h"
+#include "ui/PopupController.h"
+
+namespace {
+
+// Popups over the kiosk, with the popup frames of the interface tests.
+class KioskPopupsTest : public KioskSceneTest {
+protected:
+    void SetUp() override {
+        KioskSceneTest::SetUp();
+        ASSERT_TRUE(engine::FrameCache::shared().loadAtlas("../../ui/fixtures/ui_popups.plist"));
+        ASSERT_TRUE(engine::FrameCache::shared().loadAtlas("../../ui/fixtures/ui_buttons.plist"));
+    }
+    static void closeAndSettle(const std::shared_ptr<PopupController>& popup, engine::Harness& harness) {
+        popup->animateOut(); // 0.15 s, then the interface slides back in 0.2 s
+        harness.stepSeconds(0.45f);
+    }
+};
+
+TEST_F(KioskPopupsTest, AStackDimsOnceLocksTouchesAndTheLastCloseBringsTheInterfaceBack) {
+    ASSERT_TRUE(open());
+    harness.step();
+    auto shop = PopupController::create();
+    ASSERT_TRUE(shop);
+    kiosk->popupSlot(KioskScene::PopupSlot::Shop) = shop;
+    kiosk->openPopupWithPopupController(shop);
+    harness.stepSeconds(0.4f);
+    EXPECT_TRUE(kiosk->popupOpen());
+    EXPECT_FALSE(kiosk->uiTouchEnabled());
+    EXPECT_FLOAT_EQ(kiosk->uiHideRatio(), 1);
+    const KioskUIButton* menu = kiosk->uiButton(KioskScene::kMainMenuButtonId);
+    EXPECT_EQ(menu->graphics->position(), menu->home + engine::Vec2(0, 250));
+    EXPECT_TRUE(kiosk->machineWithId(MachineIds(1))->_isPopupOpen);
+    EXPECT_EQ(shop->z(), PopupController::kPopupZOrder);
+
+    // Not enough cash inside the shop: a second popup over it, which gets no dim layer of its own.
+    PopupController::NotEnoughResourcesInfo missing;
+    missing.amount = 120;
+    missing.currencyType = CurrencyTypes(1);
+    GNUtils::dispatchCustomEvent(GNUtils::sprintf("NOT_ENOUGH_RESOURCES_%d", shop->popupType()), &missing);
+    auto notEnough = kiosk->popupSlot(KioskScene::PopupSlot::NotEnoughResources);
+    ASSERT_TRUE(notEnough);
+    harness.stepSeconds(0.4f);
+    EXPECT_EQ(kiosk->openPopupCount(), 2);
+
+    closeAndSettle(notEnough, harness);
+    EXPECT_FALSE(kiosk->popupSlot(KioskScene::PopupSlot::NotEnoughResources));
+    EXPECT_TRUE(kiosk->popupOpen()) << "the shop is still open";
+    EXPECT_FALSE(kiosk->uiTouchEnabled());
+
+    closeAndSettle(shop, harness);
+    EXPECT_FALSE(kiosk->popupSlot(KioskScene::PopupSlot::Shop));
+    EXPECT_FALSE(kiosk->popupOpen());
+    EXPECT_TRUE(kiosk->uiTouchEnabled());
+    EXPECT_TRUE(kiosk->bgTouchEnabled());
+    EXPECT_FLOAT_EQ(kiosk->uiHideRatio(), 0);
+    EXPECT_EQ(menu->graphics->position(), menu->home);
+    EXPECT_FALSE(kiosk->machineWithId(MachineIds(1))->_isPopupOpen);
+    EXPECT_TRUE(shop->hostEventListeners().empty()) << "its listeners went with it";
+}
+
+TEST_F(KioskPopupsTest, APopupsEventsReachTheKioskOnlyWithItsOwnSuffix) {
+    ASSERT_TRUE(open());
+    auto popup = PopupController::create();
+    kiosk->popupSlot(KioskScene::PopupSlot::Machine) = popup;
+    kiosk->openPopupWithPopupController(popup, engine::Vec2(100, 100));
+    EXPECT_EQ(popup->hostEventListeners().size(), 16u);
+    const int id = 1;
+    GNUtils::dispatchCustomEvent("MACHINE_BOOSTED_5", const_cast<int*>(&id));
+    EXPECT_FALSE(kiosk->machineWithId(MachineIds(1))->machineData()->isBoosted) << "another popup's event";
+    GNUtils::dispatchCustomEvent(GNUtils::sprintf("RESTART_SCENE_EVENT"));
+    EXPECT_TRUE(kiosk->restartPending());
+}
+
+TEST_F(KioskPopupsTest, ALevelUpWithoutItsPopupGrantsTheRewardAndRefreshesTheKiosk) {
+    data()->setPlayerLevel(5);
+    data()->updateTutorialAsCompleted("jjdibdsf8");
+    ASSERT_TRUE(open());
+    for (const auto& mission : LevelProgressionInfo::sharedInfo()->currentMissionArray()) mission->_isCompleted = true;
+    const int premium = data()->currentPremiumCurrencyAmount();
+    kiosk->checkIfPlayerLeveled();
+    EXPECT_EQ(data()->playerLevel(), 6);
+    EXPECT_GE(data()->currentPremiumCurrencyAmount(), premium);
+    EXPECT_FALSE(kiosk->levelUpButton()->isVisible());
+}
+
+} // namespace
