@@ -361,8 +361,6 @@ public:
     bool _readyToReel = false;
     // Armour points at creation.
     int32_t _maxArmorHitPoints = 0;
-    // Where the last harpoon struck: 1 the side the actor faces, 0 the other side, 2 a quiet hold.
-    int32_t _harpoonHitSide = 0;
 
     // The level's action areas found in this physics step and in the previous one; the level rolls them each step.
     std::vector<std::shared_ptr<LevelActionArea>> _currentAreas;

@@ -1,8 +1,7 @@
 // Natives of the activity that report the ad network's and the offerwall's events to the listeners registered by
 // the wrappers. Listeners stay registered for the process; each event is posted to the game thread.
-#include "engine/base/GameThread.h"
-#include "platform/CallbackRegistry.h"
 #include "platform/GNLOG.h"
+#include "platform/ListenerAnswers.h"
 #include "platform/NativeSupport.h"
 
 #include <cstdint>
@@ -10,18 +9,8 @@
 namespace {
 
 using JNI::checkNativeException;
-
-void logEntry(const char* entry, jlong listener) {
-    GNLOG::LOG("Enter %s (%lld)", entry, static_cast<long long>(listener));
-}
-
-// A listener without arguments.
-void postPlain(jlong listener, const char* answer) {
-    if (listener == 0) return;
-    engine::GameThread::post([listener, answer] {
-        if (auto callback = JNI::CallbackRegistry::find<void()>(listener, answer)) (*callback)();
-    });
-}
+using JNI::logListenerEntry;
+using JNI::postToListener;
 
 } // namespace
 
@@ -30,53 +19,41 @@ extern "C" {
 JNIEXPORT void JNICALL GN_NATIVE(ironSourceCallback)(JNIEnv* env, jobject, jboolean takesBool, jboolean value,
                                                      jlong listener) {
     const char* entry = GN_NATIVE_NAME(ironSourceCallback);
-    logEntry(entry, listener);
+    logListenerEntry(entry, listener);
     if (takesBool == JNI_TRUE) {
-        const bool flag = value == JNI_TRUE;
-        if (listener != 0) {
-            engine::GameThread::post([listener, flag] {
-                if (auto callback = JNI::CallbackRegistry::find<void(bool)>(listener, "ironSourceCallback"))
-                    (*callback)(flag);
-            });
-        }
+        postToListener<void(bool)>(listener, "ironSourceCallback", value == JNI_TRUE);
     } else {
         GNLOG::LOG("IronSourceWrapper::Converting callback");
-        postPlain(listener, "ironSourceCallback");
+        postToListener<void()>(listener, "ironSourceCallback");
     }
     checkNativeException(env, "JNI Exception detected in %s", entry);
 }
 
 JNIEXPORT void JNICALL GN_NATIVE(tapJoyCurrencyCallback)(JNIEnv* env, jobject, jlong amount, jlong listener) {
     const char* entry = GN_NATIVE_NAME(tapJoyCurrencyCallback);
-    logEntry(entry, listener);
-    if (listener != 0) {
-        const int64_t earned = amount;
-        engine::GameThread::post([listener, earned] {
-            if (auto callback = JNI::CallbackRegistry::find<void(int64_t)>(listener, "tapJoyCurrencyCallback"))
-                (*callback)(earned);
-        });
-    }
+    logListenerEntry(entry, listener);
+    postToListener<void(int64_t)>(listener, "tapJoyCurrencyCallback", static_cast<int64_t>(amount));
     checkNativeException(env, "JNI Exception detected in %s", entry);
 }
 
 JNIEXPORT void JNICALL GN_NATIVE(tapJoyConnectSuccessCallback)(JNIEnv* env, jobject, jlong listener) {
     const char* entry = GN_NATIVE_NAME(tapJoyConnectSuccessCallback);
-    logEntry(entry, listener);
-    postPlain(listener, "tapJoyConnectSuccessCallback");
+    logListenerEntry(entry, listener);
+    postToListener<void()>(listener, "tapJoyConnectSuccessCallback");
     checkNativeException(env, "JNI Exception detected in %s", entry);
 }
 
 JNIEXPORT void JNICALL GN_NATIVE(tapJoyConnectFailureCallback)(JNIEnv* env, jobject, jlong listener) {
     const char* entry = GN_NATIVE_NAME(tapJoyConnectFailureCallback);
-    logEntry(entry, listener);
-    postPlain(listener, "tapJoyConnectFailureCallback");
+    logListenerEntry(entry, listener);
+    postToListener<void()>(listener, "tapJoyConnectFailureCallback");
     checkNativeException(env, "JNI Exception detected in %s", entry);
 }
 
 JNIEXPORT void JNICALL GN_NATIVE(tapJoyConnectCloseCallback)(JNIEnv* env, jobject, jlong listener) {
     const char* entry = GN_NATIVE_NAME(tapJoyConnectCloseCallback);
-    logEntry(entry, listener);
-    postPlain(listener, "tapJoyConnectCloseCallback");
+    logListenerEntry(entry, listener);
+    postToListener<void()>(listener, "tapJoyConnectCloseCallback");
     checkNativeException(env, "JNI Exception detected in %s", entry);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/FirebaseAnalyticsWrapper.h"
 
+#include "app/ResetRegistry.h"
 #include "sdk/firebase/Analytics.h"
 #include "services/FirebaseAppHelper.h"
 
@@ -8,6 +9,14 @@
 namespace gn {
 
 bool FirebaseAnalyticsWrapper::_initialised = false;
+
+namespace {
+const ResetRegistry::AtLoad registerReset("FirebaseAnalyticsWrapper", [] { FirebaseAnalyticsWrapper::resetForTesting(); });
+} // namespace
+
+void FirebaseAnalyticsWrapper::resetForTesting() {
+    _initialised = false;
+}
 
 void FirebaseAnalyticsWrapper::initAnalytics() {
     sdk::App* app = FirebaseAppHelper::sharedHelper()->getFirebaseApp();

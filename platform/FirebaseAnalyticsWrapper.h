@@ -10,6 +10,8 @@ public:
     // Collection on, sessions end after 30 minutes away. Needs the app object; without it nothing starts.
     static void initAnalytics();
     static bool isAnalyticsInitialised();
+    // Back to not started (the process-state reset between tests).
+    static void resetForTesting();
     static void setUserPropertyLevel(int level);
     static void setUserPropertyCountry(std::string country);
     // One parameter, named like the event itself.

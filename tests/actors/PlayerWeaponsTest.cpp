@@ -241,3 +241,23 @@ TEST_F(PlayerWeapons, AHitTintFadesBackToWhiteAfterSevenSteps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerWeapons, TheSpecialFaceStaysWhileWalkingButAimAndStunChangeIt) {
+    auto p = holding(EquipmentIdHarpoon1);
+    p->changeDefaultFace(Player::kFaceSpecial);
+    controls->_rightHeld = true;
+    huntFrames(*p, 30);
+    EXPECT_GT(std::abs(p->_body->GetLinearVelocity().x), 2);
+    EXPECT_EQ(p->_defaultFaceType, Player::kFaceSpecial);
+    controls->_rightHeld = false;
+    controls->pressShootButton();
+    huntFrames(*p, 4);
+    EXPECT_EQ(p->_defaultFaceType, Player::kFaceAiming);
+    controls->releaseShootButton(false);
+    huntFrames(*p, 30);
+    EXPECT_EQ(p->_defaultFaceType, Player::kFaceNormal);
+}
+
+} // namespace

@@ -36,9 +36,7 @@ class AdsTest : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        engine::HarnessConfig config;
-        config.writableFolder = folder() + "/writable";
-        harness = std::make_unique<engine::Harness>(config);
+        harness = std::make_unique<engine::Harness>(harnessConfig());
         TimerController::setClockForTesting([this] { return now; });
         Jvm::setSetting("recordCalls", "true");
         Jvm::setSetting("ads", "true");

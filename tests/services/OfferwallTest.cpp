@@ -24,9 +24,7 @@ class OfferwallTest : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        engine::HarnessConfig config;
-        config.writableFolder = folder() + "/writable";
-        harness = std::make_unique<engine::Harness>(config);
+        harness = std::make_unique<engine::Harness>(harnessConfig());
         scene = engine::Scene::create();
         engine::Director::shared().start(scene);
         harness->step();

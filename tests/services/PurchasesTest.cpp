@@ -37,9 +37,7 @@ class PurchasesTest : public testing_support::BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        engine::HarnessConfig config;
-        config.writableFolder = folder() + "/writable";
-        harness = std::make_unique<engine::Harness>(config);
+        harness = std::make_unique<engine::Harness>(harnessConfig());
         engine::Director::shared().start(engine::Scene::create());
         harness->step();
         for (const char* name : {"EVENT_IAP_TRANSACTION_SUCCESS", "EVENT_IAP_TRANSACTION_FAIL"})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/testkit/Harness.h"
 #include "tests/support/FreshTest.h"
 #include "tests/support/Jvm.h"
 #include "tests/support/LogCapture.h"
@@ -16,6 +17,12 @@ protected:
     void TearDown() override;
     // A fresh folder of this test.
     const std::string& folder() const { return _folder; }
+    // A harness set-up whose writable folder lies inside that folder.
+    engine::HarnessConfig harnessConfig() const {
+        engine::HarnessConfig config;
+        config.writableFolder = _folder + "/writable";
+        return config;
+    }
     // Calls one of the activity's natives as the Java side would, from this thread.
     void callNative(const char* name, const char* signature, ...);
 

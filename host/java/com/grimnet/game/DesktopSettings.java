@@ -30,7 +30,7 @@ public final class DesktopSettings {
 
     static {
         for (String name : new String[] {"dataDir", "locale", "strings", "versionName", "deviceName", "deviceId",
-                "deviceModel", "deviceManufacturer", "osVersion", "playerId", "currency", "fail"}) {
+                "deviceModel", "deviceManufacturer", "osVersion", "playerId", "currency", "fail", "facebookUserId"}) {
             NAMES.put(name, Kind.TEXT);
         }
         for (String name : new String[] {"reachable", "amazonBuild", "writePermission", "wasBooted", "signedIn",
@@ -44,6 +44,7 @@ public final class DesktopSettings {
         PREFIXES.put("price.", Kind.PRICE);
         CHOICES.put("purchaseOutcome", Arrays.asList("success", "owned", "cancel", "fail"));
         CHOICES.put("videoOutcome", Arrays.asList("watched", "skipped", "failStart"));
+        CHOICES.put("facebookLogin", Arrays.asList("", "success", "cancel", "error"));
         for (String name : CHOICES.keySet()) NAMES.put(name, Kind.CHOICE);
     }
 

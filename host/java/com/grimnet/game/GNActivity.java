@@ -207,6 +207,10 @@ public class GNActivity {
     native void tapJoyConnectSuccessCallback(long listener);
     native void tapJoyConnectFailureCallback(long listener);
     native void tapJoyConnectCloseCallback(long listener);
+    native void fbLoginCallback(boolean success, Object user, long listener);
+    native void fbBestScoreCallback(long score, long listener);
+    native void fbScoreFetchCallback(boolean success, Object[] scores, long listener);
+    native void fbShareSuccessCallback(long listener);
 
     /** The byte-safe string conversion the library uses for names and saved texts. */
     public static String convertCStringToJniSafeString(byte[] bytes) {
@@ -549,7 +553,7 @@ public class GNActivity {
         }
     }
 
-    // ---- notifications, attribution, Facebook: logged and answered as on a device without them ----
+    // ---- notifications and attribution: logged, as on a device that only sends them ----
 
     public void scheduleNotification(int id, String title, String text, String sound, boolean repeat, int delay) {
         record("scheduleNotification", id, title, text, sound, repeat, delay);
@@ -624,16 +628,79 @@ public class GNActivity {
     public boolean isOfferwallReady() { record("isOfferwallReady"); return offerwall(); }
     public void trackAdjustEvent(String token) { record("trackAdjustEvent", token); }
     public void trackAdjustRevenue(String token, float amount, String currency) { record("trackAdjustRevenue", token, amount, currency); }
+    // ---- Facebook: answers a login only when "facebookLogin" says how it ends (success, cancel or error) ----
+
+    /** What a login answers, with the fields the library reads. */
+    public static class FacebookUser {
+        public String userId = "";
+        public String token = "";
+        public boolean error;
+        public boolean cancel;
+    }
+
+    /** One friend's score, with the fields the library reads. */
+    public static class FacebookScore {
+        public String userId = "";
+        public long points;
+    }
+
+    private long fbLoginListener = 0, fbScoresListener = 0;
+    private boolean fbLoggedIn = false;
+
     public void initFacebook() { record("initFacebook"); }
-    public void facebookLogin() { record("facebookLogin"); }
-    public void facebookLogout() { record("facebookLogout"); }
+
+    public void facebookLogin() {
+        record("facebookLogin");
+        String outcome = setting("facebookLogin", "");
+        if (outcome.isEmpty()) return;
+        FacebookUser user = new FacebookUser();
+        boolean ok = outcome.equals("success");
+        if (ok) {
+            user.userId = setting("facebookUserId", "1000000001");
+            user.token = "desktop-facebook-token";
+        }
+        user.cancel = outcome.equals("cancel");
+        user.error = outcome.equals("error");
+        long listener;
+        synchronized (this) {
+            fbLoggedIn = ok;
+            listener = fbLoginListener;
+        }
+        if (listener != 0) answer(() -> fbLoginCallback(ok, user, listener));
+    }
+
+    public void facebookLogout() {
+        record("facebookLogout");
+        synchronized (this) {
+            fbLoggedIn = false;
+        }
+    }
+
     public void requestPostPermission() { record("requestPostPermission"); }
     public boolean isLoginOnGoing() { record("isLoginOnGoing"); return false; }
-    public void facebookSetCallbacks(long a, long b, long c, long d) { record("facebookSetCallbacks", a, b, c, d); }
+
+    public void facebookSetCallbacks(long a, long b, long c, long d) {
+        record("facebookSetCallbacks", a, b, c, d);
+        synchronized (this) {
+            fbLoginListener = a;
+            fbScoresListener = c;
+        }
+    }
+
     public boolean hasUserGrantedPublishPermission() { record("hasUserGrantedPublishPermission"); return false; }
     public void setPreferredProfilePictureSize(int size) { record("setPreferredProfilePictureSize", size); }
     public void postScore(long score, boolean flag) { record("postScore", score, flag); }
-    public void requestScoresFromServer(boolean flag) { record("requestScoresFromServer", flag); }
+    public void requestScoresFromServer(boolean flag) {
+        record("requestScoresFromServer", flag);
+        long listener;
+        boolean loggedIn;
+        synchronized (this) {
+            listener = fbScoresListener;
+            loggedIn = fbLoggedIn;
+        }
+        // A desktop player has no friends with scores.
+        if (listener != 0) answer(() -> fbScoreFetchCallback(loggedIn, new Object[0], listener));
+    }
     public void fbShareUrl(String address) { record("fbShareUrl", address); }
 
     // ---- device facts and app controls ----
