@@ -92,6 +92,13 @@ public:
     std::shared_ptr<TouchPointInfo> lastTouchPosition();
     // The newest touch held for steering, or empty.
     std::shared_ptr<TouchPointInfo> latestTouchPointForMovingPlayer() const;
+    // Scripted input without an engine touch, taken like a finger by the next update: a press held on the shoot
+    // button and its release on it (a shot follows) or off it (none); a steering touch at a point, and the end of
+    // every such touch.
+    void pressShootButton();
+    void releaseShootButton(bool onTheButton = true);
+    std::shared_ptr<TouchPointInfo> touchBeganAt(const engine::Vec2& point);
+    void touchesEnded();
     bool isInputAllowed() const { return !_pausedByPlayer && (_controlsEnabled || _levelEnded); }
     bool isPauseInputAllowed() const { return !_pausedByPlayer && !_endScreenShowing; }
 

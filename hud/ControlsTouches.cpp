@@ -129,6 +129,34 @@ void Controls::removeTouchPoint(engine::Touch* touch) {
                            _moveTouchPoints.end());
 }
 
+// --- scripted input ------------------------------------------------------------------------------------------------
+
+void Controls::pressShootButton() {
+    auto record = TouchPointInfo::create(engine::Vec2(_shootButtonRect.midX(), _shootButtonRect.midY()));
+    if (record) _touchPoints.push_back(record);
+}
+
+void Controls::releaseShootButton(bool onTheButton) {
+    if (onTheButton && _shootButtonHeld) _shootReleaseMark = _shootReleaseMarkValue;
+    auto scripted = [](const std::shared_ptr<TouchPointInfo>& record) { return !record->engineTouch; };
+    _touchPoints.erase(std::remove_if(_touchPoints.begin(), _touchPoints.end(), scripted), _touchPoints.end());
+    _moveTouchPoints.erase(std::remove_if(_moveTouchPoints.begin(), _moveTouchPoints.end(), scripted),
+                           _moveTouchPoints.end());
+}
+
+std::shared_ptr<TouchPointInfo> Controls::touchBeganAt(const engine::Vec2& point) {
+    auto record = TouchPointInfo::create(point);
+    if (!record) return {};
+    _touchPoints.push_back(record);
+    _moveTouchPoints.push_back(record);
+    _lastMoveTouch = record;
+    return record;
+}
+
+void Controls::touchesEnded() {
+    releaseShootButton(false);
+}
+
 // --- pause requests ------------------------------------------------------------------------------------------------
 
 void Controls::_requestPause(bool withSound) {

@@ -247,11 +247,11 @@ namespace {
 TEST_F(PlayerWeapons, TheSpecialFaceStaysWhileWalkingButAimAndStunChangeIt) {
     auto p = holding(EquipmentIdHarpoon1);
     p->changeDefaultFace(Player::kFaceSpecial);
-    controls->_rightHeld = true;
+    hold(controls->_rightButtonRect, 2);
     huntFrames(*p, 30);
     EXPECT_GT(std::abs(p->_body->GetLinearVelocity().x), 2);
     EXPECT_EQ(p->_defaultFaceType, Player::kFaceSpecial);
-    controls->_rightHeld = false;
+    letGo(controls->_rightButtonRect, 2);
     controls->pressShootButton();
     huntFrames(*p, 4);
     EXPECT_EQ(p->_defaultFaceType, Player::kFaceAiming);

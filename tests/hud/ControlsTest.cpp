@@ -211,6 +211,22 @@ TEST_F(ControlsTest, AShotFiresOnceWhenTheShootButtonIsReleasedOnIt) {
     EXPECT_FALSE(controls->_shootHeld);
 }
 
+TEST_F(ControlsTest, ScriptedPressesAreTakenLikeFingers) {
+    build();
+    controls->weaponChanged(EquipmentIdNetGun);
+    controls->pressShootButton();
+    frame();
+    EXPECT_TRUE(controls->isChargingWeapon());
+    controls->releaseShootButton();
+    frame();
+    EXPECT_TRUE(controls->isShooting());
+    EXPECT_TRUE(controls->_touchPoints.empty());
+    auto steering = controls->touchBeganAt(engine::Vec2(500, 300));
+    EXPECT_EQ(controls->latestTouchPointForMovingPlayer(), steering);
+    controls->touchesEnded();
+    EXPECT_FALSE(controls->latestTouchPointForMovingPlayer());
+}
+
 TEST_F(ControlsTest, ThePauseButtonTheBackKeyAndTheBackgroundAskForAPause) {
     build();
     const engine::Vec2 pause = centreOf(controls->_pauseButtonRect);
