@@ -217,6 +217,7 @@ TEST_F(ControlsTest, ScriptedPressesAreTakenLikeFingers) {
     controls->pressShootButton();
     frame();
     EXPECT_TRUE(controls->isChargingWeapon());
+    EXPECT_FALSE(controls->isShooting()); // the poll sees the button held
     controls->releaseShootButton();
     frame();
     EXPECT_TRUE(controls->isShooting());
