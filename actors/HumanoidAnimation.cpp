@@ -206,7 +206,9 @@ void Humanoid::showLandingAnimation(float strength) {
 
 // --- ground poses ----------------------------------------------------------------------------------------------------
 
-float Humanoid::groundPoseDepth() const { return !_spawnPoint || _deepGroundRise ? 50.0f : 10.0f; }
+float Humanoid::groundPoseDepth() const {
+    return !_spawnPoint || _spawnPoint->_isDeepHole || _deepGroundRise ? 50.0f : 10.0f;
+}
 
 void Humanoid::holdGroundPose(const engine::Vec2& target, float share) {
     if (_upperBodyContainer) _upperBodyContainer->setRotation(0);

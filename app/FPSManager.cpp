@@ -16,6 +16,13 @@ float frameTimes[3] = {0.016667f, 0.016667f, 0.016667f};
 int nextSlot = 1; // 1, 2 or 3
 float smoothed = 0.016f;
 
+// A process starts with a settled filter.
+const ResetRegistry::AtLoad registerReset("FPSManager filter", [] {
+    frameTimes[0] = frameTimes[1] = frameTimes[2] = 0.016667f;
+    nextSlot = 1;
+    smoothed = 0.016f;
+});
+
 // The bounds are these decimal constants, not exactly 1/60 and 1/30.
 constexpr float kShortestFrame = 0.016667f;
 constexpr float kLongestFrame = 0.033333f;

@@ -28,6 +28,7 @@ bool RayCastCallbackForTouchingGround::accepts(b2Fixture* f) const {
     }
     case BodyKind::Level:
     case BodyKind::LevelObject:
+    case BodyKind::CageShip:
     case BodyKind::TrapPart:
     case BodyKind::Trap:
     case BodyKind::TrapNormal:

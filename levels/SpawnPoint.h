@@ -114,6 +114,8 @@ public:
     // Set by zombies choosing the hole to hide in; the catching level clears them every 20th and every 5th frame.
     bool _isTaken = false;
     bool _isClosed = false;
+    // Zombies rise from and sink into this hole 50 px deep instead of 10.
+    bool _isDeepHole = false;
     // A zombie here has seen a bait; cleared when no bait is left.
     bool _sawBait = false;
 

@@ -17,10 +17,6 @@ namespace {
 
 const char* const kRebuildKey = "updateIAPData";
 
-// Every store callback process-wide registers once, whichever list asks first.
-bool callbacksRegisteredInProcess = false;
-const ResetRegistry::AtLoad registerReset("IAPInfo callbacks", [] { callbacksRegisteredInProcess = false; });
-
 template <typename Match>
 std::shared_ptr<CurrencyPackInfo> firstPack(const std::vector<std::shared_ptr<CurrencyPackInfo>>& packs, Match match) {
     for (const auto& pack : packs)
@@ -85,11 +81,11 @@ void IAPInfo::requestProductInfoFromAppStore() {
     GNLOG::LOG("IAPInfo: requestProductInfoFromAppStore");
     if (DebugVariables::sharedVariables()->storeOff || productInfoReceived || requestInProgress) return;
     requestInProgress = true;
-    if (!callbacksRegisteredInProcess) {
-        callbacksRegisteredInProcess = true;
+    // Once for the list's life, which is the process's.
+    if (!callbacksRegistered) {
+        callbacksRegistered = true;
         IAPHelper::sharedHelper()->registerCallbacks();
     }
-    callbacksRegistered = true;
     std::weak_ptr<IAPInfo> weak = weak_from_this();
     gn::IAPWrapper::sharedWrapper()->requestInformationForProducts(productIds, [weak](bool success) {
         auto info = weak.lock();

@@ -1,5 +1,6 @@
 // The humanoid's upper body, jump, mid-air and landing sequences and its tween keys.
 #include "actors/AnimationPoint.h"
+#include "levels/SpawnPoint.h"
 #include "tests/actors/ActorFixture.h"
 
 #include <cmath>
@@ -99,6 +100,26 @@ TEST_F(HumanoidAnimation, GroundRisePosesFollowTheirCurve) {
     // Without teleport the actor covers a fifth of the way.
     actor->setActorGroundRisePoseWithRatio(1);
     EXPECT_NEAR(actor->position().y, 200 - 60 + (-b + 60) * 0.2f, 1e-3f);
+}
+
+TEST_F(HumanoidAnimation, TheHoleSetsHowDeepTheHidePoseReaches) {
+    struct Case {
+        bool deepHole;
+        bool deepRiser;
+        float depth;
+    };
+    for (const Case& c : {Case{false, false, 10}, Case{true, false, 50}, Case{false, true, 50}}) {
+        auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 400));
+        actor->_spawnPoint = SpawnPoint::createWithPosition(engine::Vec2(300, 100), GroundSpawnHole, false);
+        actor->_spawnPoint->_isDeepHole = c.deepHole;
+        actor->_deepGroundRise = c.deepRiser;
+        // Between 0.3 and 0.4 the pose stands at the hole's depth; each call covers a fifth of the way.
+        actor->teleportToPosition(engine::Vec2(300, 100));
+        actor->setActorGroundHidePoseWithRatio(0.35f);
+        const float pxPerFrame = actor->_body->GetLinearVelocity().y * kPixelsPerMeter / 60;
+        EXPECT_NEAR(pxPerFrame, (c.depth - actor->_feetBottomOffset) * 0.2f, 1e-2f)
+            << c.depth;
+    }
 }
 
 } // namespace

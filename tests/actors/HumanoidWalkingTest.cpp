@@ -1,5 +1,7 @@
 // The humanoid's ground sensing, walking, leg friction, per-frame step and jump timers.
 #include "actors/AnimationPoint.h"
+#include "actors/Balloon.h"
+#include "actors/CageShip.h"
 #include "app/FPSManager.h"
 #include "levels/LevelFixtureData.h"
 #include "tests/actors/ActorFixture.h"
@@ -91,6 +93,28 @@ TEST_F(HumanoidWalking, RayEndsAndMaskedFixturesAreNoGround) {
     none.maskBits = 0;
     f->SetFilterData(none);
     EXPECT_FALSE(actor->isGroundUnderLegs());
+}
+
+TEST_F(HumanoidWalking, TheShipsCageFloorIsGroundABalloonIsNot) {
+    struct Case {
+        std::shared_ptr<engine::Node> owner;
+        BodyKind kind;
+        bool ground;
+    };
+    const Case cases[] = {{gn_vantic_allocator<CageShip>::alloc(), BodyKind::CageShip, true},
+                          {gn_vantic_allocator<Balloon>::alloc(), BodyKind::Balloon, false}};
+    float x = 0;
+    for (const Case& c : cases) {
+        auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(x, 400));
+        // Its top half-way down the rays under the legs.
+        const b2Vec2 p = actor->_body->GetPosition();
+        const float length = -(actor->_feetBottomOffset - 8) / 32;
+        b2Body* floor = body(p - b2Vec2(0, 0.5f * length + 0.1f), b2_kinematicBody);
+        floor->GetUserData().pointer = bodies.add(c.kind, c.owner).bits();
+        box(floor, 2, 0.1f, CollisionFilters::levelGround);
+        EXPECT_EQ(actor->isGroundUnderLegs(), c.ground) << static_cast<int>(c.kind);
+        x += 400;
+    }
 }
 
 TEST_F(HumanoidWalking, ZombiesWaitFourFramesThePlayerWalksAtOnce) {
