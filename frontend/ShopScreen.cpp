@@ -107,8 +107,10 @@ bool ShopScreen::init() {
     _machinePartTutorialPosition = engine::Vec2();
     _missingMachineParts = std::make_shared<MachinePartsInfo>();
 
-    _buildTabStrip();
-    _buildBigItemArea();
+    _buildScrolledList(kTabStripHeight, engine::Vec2(-410, -130), _tabStripContainer, _tabList, _tabListStart,
+                       _tabScroll);
+    _buildScrolledList(kBigAreaHeight, engine::Vec2(-410, 220), _bigItemContainer, _bigItemList, _bigItemListStart,
+                       _bigItemScroll);
     _buildMenuButton();
     for (const char* key : {"_itemGlowRotationSlow", "_itemGlowRotationNormal"})
         run(engine::act::forever(engine::act::tween(kFullTurnSeconds, key, 0, 360)));
@@ -117,44 +119,25 @@ bool ShopScreen::init() {
     return true;
 }
 
-void ShopScreen::_buildTabStrip() {
-    _tabStripContainer = addMaskedContainerWithMaskedRect(engine::Rect(1, -kTabStripHeight, 819, kTabStripHeight));
-    _contentRoot->addChild(_tabStripContainer.get(), 1);
-    _tabStripContainer->setPosition(-410, -130);
-    _tabList = GNUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1, engine::Vec2(0, 0));
-    _tabStripContainer->addChild(_tabList.get(), 1);
-    _tabListStart = _tabList->position();
+void ShopScreen::_buildScrolledList(float height, const engine::Vec2& at, std::shared_ptr<MaskedContainer>& container,
+                                    std::shared_ptr<engine::Sprite>& list, engine::Vec2& start,
+                                    std::shared_ptr<ScrollController>& scroll) {
+    container = addMaskedContainerWithMaskedRect(engine::Rect(1, -height, kTabStripWidth - 1, height));
+    _contentRoot->addChild(container.get(), 1);
+    container->setPosition(at);
+    list = GNUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1, engine::Vec2(0, 0));
+    container->addChild(list.get(), 1);
+    start = list->position();
 
     auto info = ScrollInfo::create();
     info->scrollsHorizontally = true;
     info->scrollsVertically = false;
     info->viewSize = engine::Size(kTabStripWidth, 0);
-    const engine::Vec2 at = _tabStripContainer->position();
-    info->touchArea = engine::Rect(at.x, at.y - kTabStripHeight, kTabStripWidth, kTabStripHeight);
-    info->contentNode = _tabList;
-    info->frameNode = _tabStripContainer;
-    info->startPosition = _tabListStart;
-    _tabScroll = addScrollControllerWithScrollInfo(info, engine::Size(0, 0));
-}
-
-void ShopScreen::_buildBigItemArea() {
-    _bigItemContainer = addMaskedContainerWithMaskedRect(engine::Rect(1, -kBigAreaHeight, 819, kBigAreaHeight));
-    _contentRoot->addChild(_bigItemContainer.get(), 1);
-    _bigItemContainer->setPosition(-410, 220);
-    _bigItemList = GNUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1, engine::Vec2(0, 0));
-    _bigItemContainer->addChild(_bigItemList.get(), 1);
-    _bigItemListStart = _bigItemList->position();
-
-    auto info = ScrollInfo::create();
-    info->scrollsHorizontally = true;
-    info->scrollsVertically = false;
-    info->viewSize = engine::Size(kTabStripWidth, 0);
-    const engine::Vec2 at = _bigItemContainer->position();
-    info->touchArea = engine::Rect(at.x, at.y - kBigAreaHeight, kTabStripWidth, kBigAreaHeight);
-    info->contentNode = _bigItemList;
-    info->frameNode = _bigItemContainer;
-    info->startPosition = _bigItemListStart;
-    _bigItemScroll = addScrollControllerWithScrollInfo(info, engine::Size(0, 0));
+    info->touchArea = engine::Rect(at.x, at.y - height, kTabStripWidth, height);
+    info->contentNode = list;
+    info->frameNode = container;
+    info->startPosition = start;
+    scroll = addScrollControllerWithScrollInfo(info, engine::Size(0, 0));
 }
 
 void ShopScreen::_buildMenuButton() {

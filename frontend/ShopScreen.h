@@ -102,8 +102,10 @@ protected:
     ShopScreen() = default;
 
 private:
-    void _buildTabStrip();
-    void _buildBigItemArea();
+    // A clipped, horizontally scrolled list of `height` points with its top left corner at `at`.
+    void _buildScrolledList(float height, const engine::Vec2& at, std::shared_ptr<MaskedContainer>& container,
+                            std::shared_ptr<engine::Sprite>& list, engine::Vec2& start,
+                            std::shared_ptr<ScrollController>& scroll);
     void _buildMenuButton();
     void _listAccessoryTabs();
     void _listSqueezerTabs();

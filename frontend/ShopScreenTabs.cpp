@@ -28,6 +28,23 @@ std::shared_ptr<ShopTabButton> firstTab(const std::vector<std::shared_ptr<ShopTa
     return {};
 }
 
+// Takes every item off a scrolled list and puts the list back at its start, with nothing to scroll.
+template <typename Item>
+void emptyList(std::vector<std::shared_ptr<Item>>& items, const std::shared_ptr<engine::Sprite>& list,
+               const engine::Vec2& start, const std::shared_ptr<ScrollController>& scroll) {
+    for (const auto& item : items)
+        item->removeFromParent();
+    items.clear();
+    if (list) {
+        list->stopAllActions();
+        list->setPosition(start);
+    }
+    if (scroll) {
+        scroll->updateContentSize(engine::Size(0, 0));
+        scroll->disableTouch();
+    }
+}
+
 } // namespace
 
 void ShopScreen::addTabButtonWithId(TabButtons tab) {
@@ -44,31 +61,11 @@ void ShopScreen::addTabButtonWithId(TabButtons tab) {
 }
 
 void ShopScreen::removeTabButtons() {
-    for (const auto& tab : _tabButtons)
-        tab->removeFromParent();
-    _tabButtons.clear();
-    if (_tabList) {
-        _tabList->stopAllActions();
-        _tabList->setPosition(_tabListStart);
-    }
-    if (_tabScroll) {
-        _tabScroll->updateContentSize(engine::Size(0, 0));
-        _tabScroll->disableTouch();
-    }
+    emptyList(_tabButtons, _tabList, _tabListStart, _tabScroll);
 }
 
 void ShopScreen::removeBigItems() {
-    for (const auto& item : _bigItems)
-        item->removeFromParent();
-    _bigItems.clear();
-    if (_bigItemList) {
-        _bigItemList->stopAllActions();
-        _bigItemList->setPosition(_bigItemListStart);
-    }
-    if (_bigItemScroll) {
-        _bigItemScroll->updateContentSize(engine::Size(0, 0));
-        _bigItemScroll->disableTouch();
-    }
+    emptyList(_bigItems, _bigItemList, _bigItemListStart, _bigItemScroll);
 }
 
 std::shared_ptr<ShopTabButton> ShopScreen::tabButtonWithId(TabButtons tab) const {

@@ -1,32 +1,15 @@
 #include "frontend/MachinePartsProgress.h"
 
-#include "engine/director/Director.h"
 #include "engine/labels/Label.h"
 #include "engine/nodes/FrameCache.h"
-#include "engine/nodes/Scene.h"
-#include "engine/testkit/Harness.h"
-#include "tests/support/FreshTest.h"
 #include "ui/ProgressBarController.h"
+#include "tests/frontend/ShopPartsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class MachinePartsProgressTest : public testing_support::FreshTest {
-protected:
-    static engine::HarnessConfig config() {
-        engine::HarnessConfig config;
-        config.assetRoot = std::string(GAME_TEST_SOURCE_DIR) + "/tests/ui/fixtures";
-        return config;
-    }
-    void SetUp() override {
-        for (const char* atlas : {"ui_buttons.plist", "ui_bars.plist"})
-            ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas));
-        engine::Director::shared().start(engine::Scene::create());
-        harness.step();
-    }
-    engine::Harness harness{config()};
-};
+using MachinePartsProgressTest = ShopPartsTest;
 
 TEST_F(MachinePartsProgressTest, ShowsOwnedOverNeededWithBarOrCheckMark) {
     struct Case {
