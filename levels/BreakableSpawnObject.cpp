@@ -1,6 +1,7 @@
 #include "levels/BreakableSpawnObject.h"
 
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
 #include "gameplay/BodyTable.h"
@@ -9,7 +10,6 @@
 #include "hud/FrontGraphicsHolder.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 constexpr float kDefaultTriggerDistance = 300;
@@ -113,7 +113,7 @@ Kind kindOf(int type) {
 }
 
 float unitRandom() {
-    return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 // A picture by name; an empty sprite stands in for one the atlas lacks, so the object keeps its shape.
