@@ -115,6 +115,9 @@ struct DebugVariablesValues {
     bool gameServicesOff = false;
     bool menuShortcutOption = false;
     bool menuOptionB = false;
+    // The main menu's second skip veto, and marking the first map tutorial done at its start.
+    bool menuOptionC = false;
+    bool firstMapTutorialDoneOnMenu = false;
     bool droidRollLayout = true;
     bool allDecorationsPlaced = false;
     bool zombieInitSwitch = true;

@@ -299,9 +299,9 @@ public:
     void showProductionStartedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine);
     void showZombieAddedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie);
     void removeNoMoreZombiesText(engine::Node* bubble);
-    // The machine popup's boost and use-boss forms come with the popup hosting.
-    void openTurboPopupForMachine(MachineIds, const engine::Vec2&) {}
-    void openUseBossPopupForMachine(MachineIds, const engine::Vec2&, bool) {}
+    // The machine popup's boost and use-boss forms, grown from a world point above the machine.
+    void openTurboPopupForMachine(MachineIds id, const engine::Vec2& worldPoint);
+    void openUseBossPopupForMachine(MachineIds id, const engine::Vec2& worldPoint, bool playerHasBoss);
     // The build conversation comes with the lessons; until then none shows.
     bool showMachineBuildConversationForMachine(MachineIds) { return false; }
     void showJetpackTutorial() {}

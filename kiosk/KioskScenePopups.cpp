@@ -14,6 +14,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "kiosk/KioskGraphics.h"
 #include "kiosk/LevelUpMissions.h"
+#include "kiosk/PopupMachine.h"
 #include "kiosk/ZombieMachine.h"
 #include "services/AdjustHelper.h"
 #include "services/AnalyticsHelper.h"
@@ -290,6 +291,20 @@ void KioskScene::levelUpFollowUp() {
     } else if (level == data->levelWhenChallengesUnlocks()) {
         showChallengeIntro();
     }
+}
+
+void KioskScene::openTurboPopupForMachine(MachineIds id, const engine::Vec2& worldPoint) {
+    auto popup = PopupMachine::createTurboPopupWithMachineId(id, _tutorialLayer);
+    if (!popup) return;
+    popupSlot(PopupSlot::Machine) = popup;
+    openPopupWithPopupController(popup, worldPoint);
+}
+
+void KioskScene::openUseBossPopupForMachine(MachineIds id, const engine::Vec2& worldPoint, bool playerHasBoss) {
+    auto popup = PopupMachine::createUseBossPopupWithMachineId(id, _tutorialLayer, playerHasBoss);
+    if (!popup) return;
+    popupSlot(PopupSlot::Machine) = popup;
+    openPopupWithPopupController(popup, worldPoint);
 }
 
 void KioskScene::notEnoughResources(const PopupController::NotEnoughResourcesInfo& info) {

@@ -81,13 +81,21 @@ void signIn(const TextAnswer& answer) {
     callVoid(Env::mid_signIn, exceptionFormat, "signIn", callback);
 }
 
+// The sign-in listener the activity holds: it answers only the one set last, and forgets one it has answered or
+// that was replaced or reset, so the entry of a listener that will never be answered goes at once.
+static jlong signInListener = 0;
+
 void setSignInCallback(const TextAnswer& answer) {
     jlong callback = prepare("setSignInCallback", Env::mid_setSignInCallback, answer);
     if (callback < 0) return;
+    CallbackRegistry::remove(signInListener);
+    signInListener = callback;
     callVoid(Env::mid_setSignInCallback, exceptionFormat, "setSignInCallback", callback);
 }
 
 void resetSignInCallback() {
+    CallbackRegistry::remove(signInListener);
+    signInListener = 0;
     callVoid(Env::mid_resetSignInCallback, exceptionFormat, "resetSignInCallback");
 }
 

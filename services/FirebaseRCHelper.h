@@ -78,7 +78,9 @@ public:
     void setReducedPercentageTimerForDrone(int32_t percent) {
         _reducedPercentageTimerForDrone = percent >= 0 && percent <= 100 ? percent : 20;
     }
-    void setReducedPercentageTimerForSqueezer(int32_t percent) { _reducedPercentageTimerForSqueezer = percent; }
+    void setReducedPercentageTimerForSqueezer(int32_t percent) {
+        _reducedPercentageTimerForSqueezer = percent >= 0 && percent <= 100 ? percent : 20;
+    }
     void setMinRemainingTimeToFinish(int32_t seconds) { _minRemainingTimeToFinish = seconds >= 0 ? seconds : 60; }
     void setMaxDronePurchaseCount(int32_t count) { _maxDronePurchaseCount = count >= 1 ? count : 6; }
     // Share of the remaining time that a video removes: the stored percent / 100 (20 gives 0.2).

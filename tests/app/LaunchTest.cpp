@@ -209,6 +209,14 @@ TEST_F(Lifecycle, ManyCyclesKeepWhatIsHeldFlat) {
     };
     // A reboot seen at each return rewrites the time record and preloads it again.
     testing_support::Jvm::setSetting("wasBooted", "true");
+    // Warm-up: the main menu in place (once the saved dictionaries have answered) and past its opening, which starts
+    // the services and plays its sounds once.
+    ASSERT_TRUE(harness->runUntil([] {
+        testing_support::Jvm::pump();
+        const engine::Scene* scene = engine::Director::shared().runningScene();
+        return scene && scene->typeName() == "MainMenu";
+    }, 1200));
+    harness->stepSeconds(6);
     cycles(5);
     const int callbacks = JNI::CallbackRegistry::size();
     const std::size_t sounds = engine::Audio::keptSoundCount();

@@ -400,9 +400,14 @@ TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
     TempFolder folder;
     const std::string pictures = folder.path() + "/pictures";
     ChildProcess child;
+    child.mergeOutput = true; // the library's log with the launcher's lines
     ASSERT_TRUE(child.run(launcherCommand(folder, defaultSession({"--pictures", pictures}))));
-    ASSERT_EQ(child.status, 0) << child.err;
-    for (const char* name : {"preloader", "menu", "loader", "end"}) {
+    ASSERT_EQ(child.status, 0) << child.out;
+    // Fresh data: the first title asks for consent before the session asks for the menu again.
+    const size_t consent = child.out.find("D/main: MainMenu: the consent popup asks for the player's consent\n");
+    ASSERT_NE(consent, std::string::npos) << child.out;
+    EXPECT_LT(consent, child.out.find("I/Launcher: picture " + pictures + "/consent.png"));
+    for (const char* name : {"preloader", "menu", "consent", "loader", "end"}) {
         const std::string path = pictures + "/" + name + ".png";
         EXPECT_NE(child.out.find("I/Launcher: picture " + path + "\n"), std::string::npos) << name;
         engine::Image image;

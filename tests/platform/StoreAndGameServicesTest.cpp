@@ -220,6 +220,16 @@ TEST_F(StoreAndGameServices, SignInAnswersOnceAndTheListenerHearsTheNextChange) 
     EXPECT_TRUE(log.lines().empty());
 }
 
+// A listener the activity will never answer (replaced or reset) is let go at once: a scene that sets one at every
+// return from the background keeps the table flat.
+TEST_F(StoreAndGameServices, ReplacedAndResetSignInListenersAreLetGo) {
+    const int before = JNI::CallbackRegistry::size();
+    for (int i = 0; i < 5; ++i) JNI::setSignInCallback([](bool, std::string) {});
+    EXPECT_EQ(JNI::CallbackRegistry::size(), before + 1);
+    JNI::resetSignInCallback();
+    EXPECT_EQ(JNI::CallbackRegistry::size(), before);
+}
+
 TEST_F(StoreAndGameServices, IsSignedInLooksItsMethodUpOnEveryCall) {
     JNIEnv* env = Jvm::env();
     jclass objectClass = env->FindClass("java/lang/Object");
