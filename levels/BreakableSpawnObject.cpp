@@ -1,13 +1,12 @@
 #include "levels/BreakableSpawnObject.h"
 
 #include "app/Allocators.h"
-#include "app/DravikMathUtil.h"
-#include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 #include "hud/FrontGraphicsHolder.h"
+#include "levels/PropPictures.h"
 
 #include <cmath>
 
@@ -112,15 +111,8 @@ Kind kindOf(int type) {
     return kFallbackKind;
 }
 
-float unitRandom() {
-    return DravikMathUtil::randomFloatFrom(0, 1);
-}
-
-// A picture by name; an empty sprite stands in for one the atlas lacks, so the object keeps its shape.
-std::shared_ptr<engine::Sprite> picture(const std::string& name) {
-    auto sprite = GNUtils::createSprite(name);
-    return sprite ? sprite : GNUtils::createSprite();
-}
+using prop_pictures::picture;
+using prop_pictures::unitRandom;
 } // namespace
 
 std::shared_ptr<BreakableSpawnObject> BreakableSpawnObject::createWithWorld(b2World* world, SpawnPositionTypes kind,

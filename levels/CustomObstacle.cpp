@@ -1,12 +1,11 @@
 #include "levels/CustomObstacle.h"
 
 #include "app/Allocators.h"
-#include "app/DravikMathUtil.h"
-#include "app/GNUtils.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
 #include "hud/FrontGraphicsHolder.h"
+#include "levels/PropPictures.h"
 #include "levels/LevelFixtureData.h"
 
 #include <vector>
@@ -137,15 +136,8 @@ const b2Vec2 kContainerLeftHook(-2.8125f, 1.4375f);
 const b2Vec2 kContainerRightHook(2.8125f, 1.4375f);
 const b2Vec2 kChainBallHook(0, -0.9375f);
 
-float unitRandom() {
-    return DravikMathUtil::randomFloatFrom(0, 1);
-}
-
-// A picture by name; an empty sprite stands in for one the atlas lacks.
-std::shared_ptr<engine::Sprite> picture(const std::string& name) {
-    auto sprite = GNUtils::createSprite(name);
-    return sprite ? sprite : GNUtils::createSprite();
-}
+using prop_pictures::picture;
+using prop_pictures::unitRandom;
 } // namespace
 
 std::shared_ptr<CustomObstacle> CustomObstacle::createWithWorld(b2World* world, CustomObstacleItemIds kind,
