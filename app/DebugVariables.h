@@ -51,6 +51,8 @@ struct DebugVariablesValues {
     bool zombiesWanderRandomly = false;
     bool zombiesSeekHidingPlaces = true;
     bool baitCanBeEaten = true;
+    // An eaten bait shows its four bitten stages and hops at each.
+    bool baitBiteStages = true;
     bool meleeHitsHurtPlayer = true;
     bool recordButtonEnabled = false;
     bool recordingEnabled = false;

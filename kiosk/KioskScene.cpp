@@ -148,6 +148,13 @@ bool KioskScene::init() {
             addUpgradeParticleExplosionAtPosition(_messageLayer->toLocal(point->point), 0);
         }));
     _snowLayer = addContainer(_backgroundNode.get());
+    if (!_kioskIntroMode) {
+        if (DebugVariables::sharedVariables()->halloweenEvent) _halloweenBats = _halloweenGhosts = true;
+        if (winter) {
+            createInitialSnowflakes();
+            _snowActive = true;
+        }
+    }
     _carLayer = addContainer(_backgroundNode.get());
     createCars();
     _coinLayer = addContainer(this);

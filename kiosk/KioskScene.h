@@ -265,6 +265,15 @@ public:
     void showRankIntro() {}
     void showChallengeIntro() {}
     void showMinigamePopupIfAvailable() {}
+    // --- seasonal ambience ----------------------------------------------------------------------------------------
+    void createInitialSnowflakes();
+    void addSnowFlakeToPosition(const engine::Vec2& position);
+    void addFlyingGhost();
+    void addFlyingBat();
+    bool snowActive() const { return _snowActive; }
+    engine::Node* snowLayer() const { return _snowLayer.get(); }
+    engine::Node* batLayer() const { return _batLayer.get(); }
+
     // --- popup hosting ------------------------------------------------------------------------------------------
     // Where the kiosk keeps each kind of popup it opened, until it has animated out.
     enum class PopupSlot { Shop, Machine, LevelUp, NotEnoughResources, Challenge, NewChallenge, LeagueRank, BundleSale,
@@ -394,6 +403,7 @@ private:
     void startWorldScroll(const std::shared_ptr<TouchPointInfo>& record);
     void updateButtonPressLooks();
     void updateBoostHint();
+    void updateAmbience();
     void createInterface();
     void createMissions();
     void createCounters();
@@ -515,5 +525,6 @@ private:
     bool _wasInBackground = false, _restartPending = false, _enterTransitionDone = false, _sceneLeft = false;
     bool _offerwallOpen = false, _bannerSuppressed = false, _popupOpen = false;
     double _backgroundTime = 0;
-    float _ghostTimer = 0;
+    float _ghostTimer = 0, _batTimer = 0, _snowTimer = 0;
+    bool _halloweenGhosts = false, _halloweenBats = false, _snowActive = false;
 };

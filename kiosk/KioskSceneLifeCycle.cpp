@@ -50,6 +50,7 @@ void KioskScene::update(float) {
     }
 
     if (GameState::sharedState()->matchesFrameNumber(10)) updateDroidProgressBar();
+    updateAmbience();
     if (_missionArrowShown) moveTutorialArrowToMissions();
     if (_fingerFollowsTarget && _tutorialLayer) {
         if (_popupOpen) {

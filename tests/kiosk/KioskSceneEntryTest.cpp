@@ -1,3 +1,4 @@
+#include "app/DebugVariables.h"
 #include "app/HardwareDetection.h"
 #include "content/LevelProgressionInfo.h"
 #include "content/MachineInfo.h"
@@ -250,6 +251,48 @@ TEST_F(KioskEntryTest, ABuildMissionHighlightsItsMachinesButtonUntilItIsDone) {
     build->_isCompleted = true;
     kiosk->updateMachineHelperIcons();
     EXPECT_FALSE(button->isHighlighted());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KioskEntryTest, WinterSnowsFromTheStartAndEveryHundredFiftyFrames) {
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(kiosk->snowActive());
+    EXPECT_EQ(kiosk->snowLayer()->childCount(), 5u) << "the first snowfall";
+    // New flakes start above the top of the screen.
+    const float top = 1.2f * HardwareDetection::realWinSize().height;
+    auto newFlakes = [&] {
+        int n = 0;
+        for (engine::Node* flake : kiosk->snowLayer()->children()) n += flake->position().y > top - 10;
+        return n;
+    };
+    harness.step();
+    EXPECT_EQ(newFlakes(), 1);
+    harness.stepFrames(140);
+    EXPECT_EQ(newFlakes(), 0) << "it fell";
+    harness.stepFrames(12);
+    EXPECT_EQ(newFlakes(), 1) << "the next one, 150 frames later";
+}
+
+TEST_F(KioskEntryTest, TheFirstVisitHasNoSeasonalAmbience) {
+    data()->setPlayerLevel(1);
+    DebugVariables::sharedVariables()->halloweenEvent = true;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(kiosk->kioskIntroMode());
+    harness.stepFrames(200);
+    EXPECT_FALSE(kiosk->snowActive());
+    EXPECT_EQ(kiosk->snowLayer()->childCount(), 0u);
+    EXPECT_EQ(kiosk->batLayer()->childCount(), 0u);
+}
+
+TEST_F(KioskEntryTest, HalloweenSendsAFlockOfOneToFourBatsAtOnce) {
+    DebugVariables::sharedVariables()->halloweenEvent = true;
+    ASSERT_TRUE(open());
+    harness.step();
+    EXPECT_GE(kiosk->batLayer()->childCount(), 1u);
+    EXPECT_LE(kiosk->batLayer()->childCount(), 4u);
 }
 
 } // namespace

@@ -1,0 +1,164 @@
+// The brain bait: thrown, pulsing, decaying and turning green, eaten in stages, carried and landing.
+#include "actors/Bait.h"
+#include "app/DebugVariables.h"
+#include "tests/actors/ActorFixture.h"
+
+#include <cmath>
+
+class BaitTest : public ActorTest {
+protected:
+    std::shared_ptr<Bait> bait(bool right = true) {
+        auto made = Bait::createWithWorld(&world, engine::Vec2(100, 200), right, EquipmentIdBait, 7, false, 0);
+        EXPECT_TRUE(made);
+        if (made) layer->addChild(made.get());
+        return made;
+    }
+    static bool green(const Bait& b) { return b._currentSprite->colour().r < 255; }
+};
+
+TEST_F(BaitTest, IsThrownAsABrainInPlay) {
+    for (bool right : {true, false}) {
+        auto b = bait(right);
+        EXPECT_TRUE(b->_placed);
+        EXPECT_EQ(b->_baitValue, 7);
+        EXPECT_EQ(b->_baitEquipmentId, EquipmentIdBait);
+        EXPECT_EQ(b->_body->GetLinearVelocity(), b2Vec2(right ? 3.0f : -3.0f, 7));
+        EXPECT_LE(std::fabs(b->_body->GetAngularVelocity()), 5);
+        EXPECT_TRUE(b->_wholeSprite->isVisible());
+        EXPECT_FALSE(b->_bitten1Sprite->isVisible());
+        EXPECT_EQ(b->_wholeSprite->parent(), b->_graphic.get());
+        EXPECT_TRUE(b->canZombieTakeBait());
+    }
+}
+
+TEST_F(BaitTest, DecaysGreenAndIsUsedUpAfterItsLimit) {
+    auto b = bait();
+    harness.stepFrames(899);
+    EXPECT_FALSE(green(*b));
+    harness.stepFrames(200);
+    EXPECT_TRUE(green(*b));
+    EXPECT_FALSE(b->_usedUp);
+    harness.stepFrames(102);
+    EXPECT_TRUE(b->_usedUp);
+    EXPECT_FALSE(b->canZombieTakeBait());
+    EXPECT_EQ(b->_currentSprite->colour(), engine::Color3B(195, 255, 195));
+    EXPECT_EQ(soundsPlayed("brain_decay_01.aifc"), 1);
+    harness.stepFrames(10);
+    EXPECT_EQ(soundsPlayed("brain_decay_01.aifc"), 1) << "once";
+}
+
+TEST_F(BaitTest, FallingOutOfTheLevelOrMadeToDecayUsesItUpAtOnce) {
+    auto fallen = bait();
+    fallen->_fellBelowLevel = true;
+    harness.stepFrames(12);
+    EXPECT_TRUE(fallen->_usedUp);
+
+    auto told = bait();
+    told->makeBaitDecay();
+    harness.step();
+    EXPECT_TRUE(told->_usedUp);
+}
+
+TEST_F(BaitTest, IsEatenInFourStagesHoppingFromTheSecond) {
+    auto b = bait();
+    std::vector<int> hops;
+    std::vector<int> stages;
+    int frames = 0;
+    while (!b->_usedUp && frames < 400) {
+        const b2Vec2 before = b->_body->GetLinearVelocity();
+        const int stage = b->_biteStage;
+        b->takeABite(ZombieDifficultyNotSet, 1);
+        ++frames;
+        if (b->_biteStage != stage) stages.push_back(frames);
+        const float hop = (b->_body->GetLinearVelocity() - before).Length();
+        if (hop > 0) {
+            hops.push_back(frames);
+            EXPECT_GE(hop, 2 - 1e-4f);
+            EXPECT_LE(hop, 4 + 1e-4f) << "an easy zombie's bait hops 2 to 4 m/s";
+        }
+    }
+    EXPECT_EQ(frames, 150);
+    // Progress 2, 76, 150 and 226: stages 1 to 4.
+    EXPECT_EQ(stages, (std::vector<int>{1, 38, 75, 113}));
+    EXPECT_EQ(hops, (std::vector<int>{38, 75, 113}));
+    EXPECT_TRUE(b->_bitten4Sprite->isVisible());
+    EXPECT_FALSE(b->_wholeSprite->isVisible());
+    EXPECT_TRUE(b->_beingEaten);
+    // Used up, it takes no more bites.
+    b->takeABite(ZombieDifficultyNotSet, 1);
+    EXPECT_FLOAT_EQ(b->_biteProgress, 300);
+}
+
+TEST_F(BaitTest, EatingDecaysItThreeTimesFaster) {
+    auto b = bait();
+    b->takeABite(ZombieDifficultyNotSet, 1);
+    harness.stepFrames(10);
+    EXPECT_NEAR(b->_decayFrames, 30, 0.1f);
+}
+
+TEST_F(BaitTest, WithoutBiteStagesThePictureStaysWhole) {
+    DebugVariables::sharedVariables()->baitBiteStages = false;
+    auto b = bait();
+    for (int i = 0; i < 100; ++i) b->takeABite(ZombieDifficultyNotSet, 1);
+    EXPECT_EQ(b->_biteStage, 0);
+    EXPECT_TRUE(b->_wholeSprite->isVisible());
+}
+
+TEST_F(BaitTest, CarriedItMeetsNothingUntilDropped) {
+    auto b = bait();
+    const uint16_t mask = b->_body->GetFixtureList()->GetFilterData().maskBits;
+    ASSERT_NE(mask, 0);
+    b->zombieRunningAwayWithBait();
+    for (b2Fixture* f = b->_body->GetFixtureList(); f; f = f->GetNext()) EXPECT_EQ(f->GetFilterData().maskBits, 0);
+    EXPECT_FALSE(b->canZombieTakeBait());
+    harness.stepFrames(1300);
+    EXPECT_FALSE(b->_usedUp) << "a carried bait does not decay";
+    b->zombieDroppedBaitWhileRunningAway();
+    for (b2Fixture* f = b->_body->GetFixtureList(); f; f = f->GetNext()) EXPECT_EQ(f->GetFilterData().maskBits, mask);
+    EXPECT_TRUE(b->canZombieTakeBait());
+    b->zombieRanAwayWithBait();
+    EXPECT_TRUE(b->_usedUp);
+}
+
+TEST_F(BaitTest, OnlyTheFirstLandingSquashesAndOnlyAFastOneSounds) {
+    auto sounds = [] {
+        return soundsPlayed("brain_bounce_01.aifc") + soundsPlayed("brain_bounce_02.aifc") +
+               soundsPlayed("brain_bounce_03.aifc");
+    };
+    auto slow = bait();
+    slow->_body->SetLinearVelocity(b2Vec2(0, -3));
+    slow->bounce(1);
+    EXPECT_EQ(sounds(), 0);
+    harness.stepSeconds(0.13f);
+    EXPECT_NEAR(slow->scaleFromBounce, -0.05f, 0.01f);
+    harness.stepSeconds(0.2f);
+    EXPECT_NEAR(slow->scaleFromBounce, 0, 1e-4f);
+    EXPECT_FALSE(slow->_isBouncing);
+
+    auto fast = bait();
+    fast->_body->SetLinearVelocity(b2Vec2(0, -4));
+    fast->bounce(1);
+    EXPECT_EQ(sounds(), 1);
+    harness.stepSeconds(0.4f);
+    fast->bounce(2);
+    EXPECT_EQ(sounds(), 1);
+    harness.stepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(fast->scaleFromBounce, 0) << "no second squash";
+}
+
+TEST_F(BaitTest, PulsesThenRests) {
+    auto b = bait();
+    float largest = 0, smallest = 10;
+    for (int frame = 0; frame < 54; ++frame) {
+        harness.step();
+        const float s = b->_graphic->scaleX();
+        largest = std::max(largest, s);
+        smallest = std::min(smallest, s);
+        // Resting from phase 2 (frame 27) to 4.
+        if (frame > 28 && frame < 52) {
+            EXPECT_NEAR(s, 0.82f, 1e-4f) << frame;
+        }
+    }
+    EXPECT_NEAR(largest, 0.92f, 1e-3f);
+    EXPECT_NEAR(smallest, 0.82f, 1e-3f);
+}
