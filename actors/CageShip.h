@@ -102,6 +102,8 @@ public:
     engine::Vec2 _startPosition;
     engine::Vec2 _leftBound, _rightBound;
     engine::Vec2 _moveTarget;
+    // How high above its target (the player, a catch) the ship flies, px; the level record's value.
+    float _shipHeight = 320;
     engine::Vec2 _flightStart, _flightControl, _flightTarget;
     float _flightProgress = 0;
     float _flightAngle = 0;
@@ -145,6 +147,12 @@ private:
     void flyScripted(float dt);
     void followPlayer(float dt);
     float flightHeightAt(float x) const;
+    // The level's ground under x (px), or none.
+    bool groundHeightAt(float x, float& groundY) const;
+    // Where the ship flies: over the player, or over its current catch while it has one.
+    bool steeringTarget(engine::Vec2& target) const;
+    // The ship leans into its horizontal flight.
+    void tiltWithSpeed(float dt);
     void reelRope(float dt);
 
     std::weak_ptr<Player> _player;

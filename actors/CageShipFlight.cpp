@@ -3,6 +3,8 @@
 
 #include "actors/AreaForShipToAvoid.h"
 #include "actors/Player.h"
+#include "actors/RayCastCallbackForGroundOnly.h"
+#include "weapons/CatchDataNode.h"
 #include "gameplay/Box2dHelper.h"
 #include "hud/FrontGraphicsHolder.h"
 
@@ -17,7 +19,12 @@ using engine::Vec2;
 using AreaList = std::vector<std::shared_ptr<AreaForShipToAvoid>>;
 
 constexpr float kLeftInset = 150, kRightInset = 100, kLowestHover = 200;
-constexpr float kHoverAbovePlayer = 320;   // px
+constexpr float kGroundClearance = 220;    // px over the level's own ground under the ship
+constexpr float kGroundRayLength = 2000;   // px below the ship
+constexpr float kGroundRayAbove = 1000;    // px above it
+constexpr float kTiltPerSpeed = 0.02f;     // rad per m/s of horizontal flight
+constexpr float kMaxTilt = 0.15f;          // rad
+constexpr float kTiltRate = 4.0f;          // 1/s
 constexpr float kAreaClearance = 220;      // px above a fly-over area's line
 constexpr float kLookAhead = 250;          // px
 constexpr float kFollowRate = 1.6f;        // 1/s: share of the distance closed per second
@@ -150,18 +157,53 @@ void CageShip::flyScripted(float dt) {
     if (_flightProgress >= 1) _isFlyingScripted = false;
 }
 
-void CageShip::followPlayer(float dt) {
-    if (canFollowPlayer()) {
-        if (auto player = _player.lock()) {
-            const Vec2 p = player->position();
-            updateMoveTarget(Vec2(p.x, p.y + kHoverAbovePlayer));
+bool CageShip::steeringTarget(Vec2& target) const {
+    const Vec2 above(0, _shipHeight);
+    // Over the first of the current catch still there, once the ship is back in play for it.
+    if (_currentCatch && _isInForeground && !_depthMoveRunning) {
+        for (const auto& caught : _currentCatch->_actors) {
+            if (auto actor = caught.lock()) {
+                target = actor->position() + above;
+                return true;
+            }
         }
     }
+    if (!canFollowPlayer()) return false;
+    auto player = _player.lock();
+    if (!player) return false;
+    target = player->position() + above;
+    return true;
+}
+
+bool CageShip::groundHeightAt(float x, float& groundY) const {
+    if (!_world || !_body) return false;
+    // From well above the ship, so that ground the ship has sunk into is found by its top.
+    const float y = Box2dHelper::toPixels(_body->GetPosition()).y;
+    RayCastCallbackForGroundOnly ray;
+    Box2dHelper::rayCast(_world, &ray, Box2dHelper::toMeters(Vec2(x, y + kGroundRayAbove)),
+                         Box2dHelper::toMeters(Vec2(x, y - kGroundRayLength)));
+    if (!ray._fixture) return false;
+    groundY = Box2dHelper::toPixels(ray._point).y;
+    return true;
+}
+
+void CageShip::followPlayer(float dt) {
+    Vec2 wanted;
+    if (steeringTarget(wanted)) updateMoveTarget(wanted);
     const Vec2 at = _body ? Box2dHelper::toPixels(_body->GetPosition()) : position();
-    const float y = std::max(_moveTarget.y, flightHeightAt(at.x));
+    float y = std::max(_moveTarget.y, flightHeightAt(at.x));
+    float ground = 0;
+    if (groundHeightAt(at.x, ground)) y = std::max(y, ground + kGroundClearance);
     const float rate = dt > 0 ? kFollowRate : 0;
     const Vec2 velocity((_moveTarget.x - at.x) * rate, (y - at.y) * rate);
     if (_body) _body->SetLinearVelocity(Box2dHelper::toMeters(velocity));
+    tiltWithSpeed(dt);
+}
+
+void CageShip::tiltWithSpeed(float dt) {
+    if (!_body) return;
+    const float lean = std::clamp(-_body->GetLinearVelocity().x * kTiltPerSpeed, -kMaxTilt, kMaxTilt);
+    _body->SetAngularVelocity(dt > 0 ? (lean - _body->GetAngle()) * kTiltRate : 0);
 }
 
 void CageShip::reelRope(float dt) {
@@ -182,6 +224,7 @@ void CageShip::update(float dt) {
     if (!_body) return;
     if (_isFlyingScripted) {
         _body->SetLinearVelocity(b2Vec2_zero);
+        _body->SetAngularVelocity(0);
         flyScripted(dt);
     } else {
         followPlayer(dt);

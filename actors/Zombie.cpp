@@ -157,7 +157,7 @@ void Zombie::containerSwitched() {
 void Zombie::addAnimalMount(const std::shared_ptr<LevelHazard>& mount) {
     if (!mount) return;
     _animalMount = mount;
-    mount->zombieOnBack = true;
+    mount->putZombieOnBack();
 }
 
 void Zombie::animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& mount) {

@@ -363,7 +363,7 @@ void Zombie::removeActorInstantly() {
     }
     if (_harpoon && _harpoon->_stuckGently) _harpoon->unstuckFromActor();
     if (_animalMount) {
-        _animalMount->_riderRemovedInstantly = true;
+        _animalMount->_removeWhenOutside = true;
         _animalMount.reset();
     }
     if (_challengeIndicator) {

@@ -208,7 +208,7 @@ engine::Scene* LoaderScene::createSceneFromSceneType(SceneIds id) {
     case SceneIdKiosk:
         return createWithInit<KioskScene>();
     case SceneIdSettings:
-        return createWithInit<SettingsScene>();
+        return SettingsScene::createScene();
     default: {
         std::shared_ptr<WorldMap> map = gn_vantic_allocator<WorldMap>::alloc();
         // The allocation's pending autorelease keeps it alive until the director takes it.

@@ -162,7 +162,7 @@ void MainMenu::_createUIButtonWithId(int buttonId, std::shared_ptr<ButtonGraphic
     case kNotificationsToggle: action = [this] { _toggleNotifications(); }; break;
     case kResetProgressButton: action = [this] { leaveToSettings(&SettingsScene::updateToResetProgressView); }; break;
     case kCloudSaveButton:
-        action = [this] { leaveToSettings([] { SettingsScene::updateToCloudSettingsView(CloudInitialViewCloud); }); };
+        action = [this] { leaveToSettings([] { SettingsScene::updateToCloudSettingsView(CloudInitialViewPlain); }); };
         break;
     case kLanguageButton: action = [this] { leaveToSettings(&SettingsScene::updateToLanguageView); }; break;
     case kRedeemCodeButton: action = [this] { leaveToSettings(&SettingsScene::updateToRedeemCodeView); }; break;

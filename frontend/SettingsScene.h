@@ -1,35 +1,138 @@
 #pragma once
 
+#include "app/EventListenerHandle.h"
 #include "app/IGNSceneActions.h"
+#include "engine/base/Types.h"
+#include "engine/events/Touch.h"
 #include "engine/nodes/Scene.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Widget.h"
 
-// The view the settings scene opens on.
-enum CloudInitialViewTypes : int {
-    CloudInitialViewCloud = 0,
-    CloudInitialViewCompareOnEntry = 3,
+#include <memory>
+#include <string>
+#include <vector>
+
+class ButtonGraphics;
+class GNButtonData;
+class TextContainer;
+namespace engine {
+class Event;
+class Label;
+class Sprite;
+} // namespace engine
+
+// The one view a settings scene shows; any value other than 1 to 3 shows the cloud view.
+enum SettingsViews : int {
+    SettingsViewCloud = 0,
+    SettingsViewResetProgress = 1,
+    SettingsViewLanguage = 2,
+    SettingsViewRedeemCode = 3,
 };
 
-// The settings scene (least form: an empty scene that remembers the view it is to open on).
-class SettingsScene : public engine::Scene, public IGNSceneActions {
+// What the next cloud view starts from.
+enum CloudInitialViewTypes : int {
+    CloudInitialViewPlain = 0,           // opened by the player
+    CloudInitialViewVersionConflict = 1, // the cloud save is newer but from a newer game version
+    CloudInitialViewCloudNewer = 2,      // the cloud save is newer: load it
+    CloudInitialViewCompare = 3,         // opened to load from the cloud: compare on entry
+};
+
+// The full-screen settings scene (scene 5): one of four views, chosen by a static selector before the scene is
+// built, a back button and the back key, both back to the main menu.
+class SettingsScene : public engine::Scene, public engine::EditBoxDelegate, public IGNSceneActions {
 public:
+    // Button ids.
+    enum ButtonIds : int {
+        kRedeemButton = 1,
+        kResetProgressButton = 2,
+        kBackButton = 3,
+        kSaveToCloudButton = 4,
+        kLoadFromCloudButton = 5,
+        kCloudSaveToggle = 6,
+        kFirstLanguageButton = 7,
+    };
+    static constexpr int kCancelAnswer = -2; // a dialog's first button
+    static constexpr int kLanguageCount = 10;
+
+    // Selectors: they only choose the next scene's view; the caller changes the scene afterwards.
+    static void updateToCloudSettingsView() { _nextView = SettingsViewCloud; }
+    static void updateToCloudSettingsView(CloudInitialViewTypes type) {
+        _nextView = SettingsViewCloud;
+        _cloudInitialViewType = type;
+    }
+    static void updateToResetProgressView() { select(SettingsViewResetProgress); }
+    static void updateToLanguageView() { select(SettingsViewLanguage); }
+    static void updateToRedeemCodeView() { select(SettingsViewRedeemCode); }
+    static int nextView() { return _nextView; }
+    static int cloudInitialViewType() { return _cloudInitialViewType; }
+
+    // Allocate, init, autorelease; null when init fails.
+    static SettingsScene* createScene();
+    ~SettingsScene() override;
+
     bool init() override;
     std::string typeName() const override { return "SettingsScene"; }
 
-    // The next settings scene opens on its cloud view.
-    static void updateToCloudSettingsView() { updateToCloudSettingsView(CloudInitialViewCloud); }
-    static void updateToCloudSettingsView(CloudInitialViewTypes view) {
-        _initialCloudView = view;
-        _initialView = InitialView::Cloud;
-    }
-    static CloudInitialViewTypes initialCloudView() { return _initialCloudView; }
-    // The next settings scene opens on its progress-reset, language or reward-code view.
-    static void updateToResetProgressView() { _initialView = InitialView::ResetProgress; }
-    static void updateToLanguageView() { _initialView = InitialView::Language; }
-    static void updateToRedeemCodeView() { _initialView = InitialView::RedeemCode; }
-    enum class InitialView { Cloud, ResetProgress, Language, RedeemCode };
-    static InitialView initialView() { return _initialView; }
+    virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
+    void editBoxEditingDidBegin(engine::EditBox* box) override;
+    void editBoxEditingDidEnd(engine::EditBox* box) override;
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override;
+    void _createUIButtonWithId(int buttonId, ButtonGraphicTypes type) override;
+    using IGNSceneActions::_createUIButtonWithId;
+    void leftScene() override;
+
+    void updateSelectedLanguage();
+    void resetProgressButtonPressed();
+    void resetProgressDialogDismissed(int answer);
+    void gameProgressReseted();
+
+    // --- for owners and tests ---
+    GNButtonData* buttonData(int buttonId) const;
+    const std::vector<std::shared_ptr<ButtonGraphics>>& languageButtons() const { return _languageButtons; }
+    const std::vector<std::string>& languageCodes() const { return _languageCodes; }
+    const std::vector<std::string>& languageNames() const { return _languageNames; }
+    TextContainer* titleText() const { return _titleText.get(); }
+    engine::Label* descriptionLabel() const { return _descriptionLabel.get(); }
+    engine::Sprite* warningIcon() const { return _warningIcon.get(); }
+    engine::Sprite* backgroundGradient() const { return _backgroundGradient.get(); }
+    bool isCloudSaveEnabled() const { return _isCloudSaveEnabled; }
+    bool hasLeftScene() const { return _leftScene; }
+
+protected:
+    SettingsScene() = default;
 
 private:
-    static inline CloudInitialViewTypes _initialCloudView = CloudInitialViewCloud;
-    static inline InitialView _initialView = InitialView::Cloud;
+    static void select(SettingsViews view) {
+        _nextView = view;
+        _cloudInitialViewType = CloudInitialViewPlain;
+    }
+    void listenForInput();
+    void buildCommonLayout();
+    void buildResetView();
+    void buildLanguageView();
+    void languageButtonTouched(int index, engine::Widget::Phase phase);
+    void leaveToMainMenu();
+    std::string localized(const char* key) const;
+
+    static inline int _nextView = SettingsViewCloud;
+    static inline int _cloudInitialViewType = CloudInitialViewPlain;
+
+    std::shared_ptr<GNButtonData> _backButton, _saveToCloudButton, _loadFromCloudButton, _cloudSaveToggleButton,
+        _redeemButton, _resetProgressButton;
+    std::shared_ptr<engine::Label> _descriptionLabel;
+    std::shared_ptr<engine::Sprite> _warningIcon;
+    bool _isCloudSaveEnabled = false;
+    bool _isBackKeyEnabled = false;
+    bool _leftScene = false;
+    float _buttonPadding = 20;
+    float _safeRight = 0, _safeLeft = 0, _safeTop = 0, _safeBottom = 0;
+    std::shared_ptr<engine::Sprite> _backgroundGradient;
+    std::vector<std::shared_ptr<ButtonGraphics>> _graphics; // every button face the scene built
+    std::vector<std::shared_ptr<ButtonGraphics>> _languageButtons;
+    std::vector<std::shared_ptr<GNButtonData>> _languageButtonData;
+    std::shared_ptr<TextContainer> _titleText;
+    std::vector<EventListenerHandle> _listeners;
+    std::vector<std::string> _languageCodes, _languageNames;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

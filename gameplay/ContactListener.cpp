@@ -167,7 +167,7 @@ void ContactListener::trapContact(const Side& trapSide, const Side& other) {
         } else {
             trap.trapTriggered();
         }
-        hazard.killed = true;
+        hazard._killed = true;
         return;
     }
     default:

@@ -137,8 +137,8 @@ void sparkles(const engine::Vec2& at, float angle) {
 }
 
 void killHazard(LevelHazard& hazard) {
-    if (!hazard.killed) hazard.playDeathSound();
-    hazard.killed = true;
+    if (!hazard._killed) hazard.playDeathSound();
+    hazard._killed = true;
 }
 
 // Milliseconds of frame time: the hunt replays the same way whatever the wall clock does.
@@ -491,7 +491,7 @@ void hitHazard(const Shot& s, LevelHazard& hazard, const Level* level) {
         if (rebound < kReboundEndSpeed) P.bulletHit();
     };
     if (P._weaponId == EquipmentIdBossHarpoon || s.tranquilizer()) {
-        if (hazard.kind == LevelHazard::PigBoss) {
+        if (hazard._type == PigBoss) {
             if (P._damage > 0) {
                 hazard.gotHitByHarpoonAtWorldPosition(Box2dHelper::toPixels(s.centre));
                 hazard.hazardScared();
@@ -506,7 +506,7 @@ void hitHazard(const Shot& s, LevelHazard& hazard, const Level* level) {
         }
     } else if (P._harpoonKind) {
         const bool carrier =
-            (hazard.kind == LevelHazard::Shark || hazard.kind == LevelHazard::Wolf) && hazard.hasZombieOnBack();
+            (hazard._type == Shark || hazard._type == Wolf) && hazard.hasZombieOnBack();
         if (!carrier) {
             s.contact->SetEnabled(false);
             if (!P._ropeDropped) killHazard(hazard);
@@ -516,8 +516,7 @@ void hitHazard(const Shot& s, LevelHazard& hazard, const Level* level) {
         }
     } else if (P._weaponId == EquipmentIdTeslaGun) {
         killHazard(hazard);
-        hazard.electrocuted = true;
-        hazard.electrocutedMark = true;
+        hazard._electrocuted = true;
         if (level) {
             for (const auto& listed : level->_hazards) {
                 if (listed.get() == &hazard) {

@@ -294,7 +294,7 @@ void CloudUtil::alertView(gn::AlertViews view, int button) {
         updateLastIgnoredSaveId();
         GNUtils::dispatchCustomEvent(kCloudUserCanceledCloudDialog);
     } else {
-        SettingsScene::updateToCloudSettingsView(CloudInitialViewCompareOnEntry);
+        SettingsScene::updateToCloudSettingsView(CloudInitialViewCompare);
         GNUtils::dispatchCustomEvent(kCloudUserWantsToLoadFromCloud);
     }
 }

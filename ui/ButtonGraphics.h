@@ -87,6 +87,8 @@ public:
 
     // The button's size, centred on the origin; the touch rectangle screens pass to GNButtonData.
     engine::Rect buttonRect;
+    // A string of the owner's (a language button keeps its language code here).
+    std::string stringValue;
     // Holds every layer that scales when the button is pressed.
     std::shared_ptr<engine::Node> buttonNode;
 

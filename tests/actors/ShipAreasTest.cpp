@@ -3,6 +3,7 @@
 #include "ShipFixture.h"
 
 #include "actors/Player.h"
+#include "weapons/CatchDataNode.h"
 
 #include <initializer_list>
 
@@ -111,6 +112,39 @@ TEST_F(ShipAreas, TheShipFollowsThePlayerAndClimbsOverAreas) {
     frames(300);
     EXPECT_GT(s->position().y, 1000); // over the area's line with room to spare
     EXPECT_NEAR(s->position().x, 1500, 10);
+}
+
+TEST_F(ShipAreas, TheShipKeepsClearOfTheGroundUnderItAndLeansIntoItsFlight) {
+    ground();
+    // A block of the level's own ground 800 px high under the player's hover point.
+    box(body(level, Box2dHelper::toMeters(Vec2(1500, 400)), b2_staticBody), 4, 12.5f, CollisionFilters::levelGround);
+    auto s = ship(Vec2(500, 600));
+    auto player = humanoid<Player>(ActorTemplateAlienPlayer, 1, Vec2(1500, 820));
+    player->_body->SetType(b2_staticBody);
+    player->_torsoBody->SetType(b2_staticBody);
+    s->updatePlayerToFollow(player);
+    frames(30);
+    EXPECT_LT(s->_body->GetAngle(), -0.05f) << "flying right, nose down";
+    frames(400);
+    EXPECT_NEAR(s->position().x, 1500, 10);
+    EXPECT_GT(s->position().y, 800 + 219) << "over the block's top, not the player's hover height alone";
+    EXPECT_NEAR(s->_body->GetAngle(), 0, 0.01f) << "level at rest";
+}
+
+TEST_F(ShipAreas, WithACatchTheShipFliesOverItInsteadOfThePlayer) {
+    ground();
+    auto s = ship(Vec2(500, 600));
+    auto player = humanoid<Player>(ActorTemplateAlienPlayer, 1, Vec2(800, 60));
+    player->_body->SetType(b2_staticBody);
+    s->updatePlayerToFollow(player);
+    auto zombie = humanoid(ActorTemplates(12), 2, Vec2(2000, 60));
+    zombie->_body->SetType(b2_staticBody);
+    zombie->_torsoBody->SetType(b2_staticBody);
+    s->_isInForeground = true;
+    s->_currentCatch = CatchDataNode::createWithActorArray({zombie}, CatchTypeHarpoon);
+    frames(300);
+    EXPECT_NEAR(s->position().x, 2000, 10);
+    EXPECT_NEAR(s->position().y, 60 + s->_shipHeight, 10);
 }
 
 TEST_F(ShipAreas, AScriptedFlightWaitsASecondAndLandsOnItsTarget) {

@@ -148,7 +148,7 @@ TEST_F(ZombieHits, HarpoonedZombieDropsItsThingsAndCries) {
     auto board = z->_surfboard;
     auto noise = listen("MADE_NOISE" + std::to_string(z->_serialNumber));
     z->actorHarpooned();
-    EXPECT_FALSE(mount->zombieOnBack);
+    EXPECT_FALSE(mount->_zombieOnBack);
     EXPECT_FALSE(z->_animalMount);
     EXPECT_FALSE(z->_carriedPropSprite->isVisible());
     EXPECT_FALSE(z->_umbrellaSprite->isVisible());
@@ -199,7 +199,7 @@ TEST_F(ZombieHits, NetFacesFollowSleepAndFrost) {
         z->_wasFrozen = c.frozen;
         z->catchOnNetOrTrap();
         EXPECT_EQ(z->_head->_defaultFaceType, FaceTypes(c.defaultFace)) << c.asleep << c.frozen;
-        EXPECT_EQ(mount->killed, c.mountKilled);
+        EXPECT_EQ(mount->_killed, c.mountKilled);
         EXPECT_TRUE(z->_caughtOnNetOrTrap);
         EXPECT_FALSE(z->_armIK1 || z->_legIK1);
     }

@@ -188,11 +188,11 @@ TEST_F(MainMenuActionsTest, TheSettingsPopupOpensOverTheDimLayerAndCloses) {
 }
 
 TEST_F(MainMenuActionsTest, SettingsButtonsLeaveForTheirViewOfTheSettingsScene) {
-    const std::pair<int, SettingsScene::InitialView> cases[] = {
-        {MainMenu::kResetProgressButton, SettingsScene::InitialView::ResetProgress},
-        {MainMenu::kLanguageButton, SettingsScene::InitialView::Language},
-        {MainMenu::kRedeemCodeButton, SettingsScene::InitialView::RedeemCode},
-        {MainMenu::kCloudSaveButton, SettingsScene::InitialView::Cloud},
+    const std::pair<int, SettingsViews> cases[] = {
+        {MainMenu::kResetProgressButton, SettingsViewResetProgress},
+        {MainMenu::kLanguageButton, SettingsViewLanguage},
+        {MainMenu::kRedeemCodeButton, SettingsViewRedeemCode},
+        {MainMenu::kCloudSaveButton, SettingsViewCloud},
     };
     openUsable();
     for (const auto& [button, view] : cases) {
@@ -204,7 +204,7 @@ TEST_F(MainMenuActionsTest, SettingsButtonsLeaveForTheirViewOfTheSettingsScene) 
         harness.stepSeconds(0.3f);
         tapButton(button);
         EXPECT_EQ(target(), SceneIdSettings) << button;
-        EXPECT_EQ(SettingsScene::initialView(), view) << button;
+        EXPECT_EQ(SettingsScene::nextView(), view) << button;
         EXPECT_TRUE(menu->hasLeftScene());
     }
 }

@@ -153,7 +153,7 @@ TEST_F(Contacts, TrapsAndHazards) {
     box(hb, 0.3f, 0.3f, levelHazard);
     auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
     step();
-    EXPECT_TRUE(hazard->killed);
+    EXPECT_TRUE(hazard->_killed);
     EXPECT_TRUE(jaw->_triggerPending);
 
     auto bat = makeNode<LevelHazard>();
@@ -161,7 +161,7 @@ TEST_F(Contacts, TrapsAndHazards) {
     box(bb, 0.3f, 0.3f, levelHazard);
     auto tesla = trap<TrapFlyingNormal>(b2Vec2(10, 0), b2_staticBody);
     step();
-    EXPECT_TRUE(bat->killed);
+    EXPECT_TRUE(bat->_killed);
     EXPECT_FALSE(tesla->_triggerPending);
     EXPECT_EQ(soundsPlayed("wpn_tesla_shock_1.ogg"), 1);
 }

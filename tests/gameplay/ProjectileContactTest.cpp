@@ -330,39 +330,39 @@ TEST_F(Projectiles, TeslaShotsCountAsGunUseUnlessFromATrap) {
 }
 
 TEST_F(Projectiles, HazardRules) {
-    auto hazardAt = [&](int kind, const b2Vec2& at) {
+    auto hazardAt = [&](LevelHazardTypes kind, const b2Vec2& at) {
         auto h = makeNode<LevelHazard>();
-        h->kind = kind;
-        h->body = body(h, at);
-        h->body->SetGravityScale(0);
-        box(h->body, 0.4f, 0.4f, levelHazard);
+        h->_type = kind;
+        h->_body = body(h, at);
+        h->_body->SetGravityScale(0);
+        box(h->_body, 0.4f, 0.4f, levelHazard);
         h->setPosition(Box2dHelper::toPixels(at));
         level->_hazards.push_back(h);
         return h;
     };
-    auto bat = hazardAt(LevelHazard::Bat, b2Vec2(0, 0));
+    auto bat = hazardAt(Bat, b2Vec2(0, 0));
     auto harpoon = shoot(0, b2Vec2(-0.45f, 0), 0, 20);
-    auto snake = hazardAt(LevelHazard::Snake, b2Vec2(0, 5));
+    auto snake = hazardAt(Snake, b2Vec2(0, 5));
     auto tesla = shoot(7, b2Vec2(-0.45f, 5), 0, 20);
-    auto pig = hazardAt(LevelHazard::PigBoss, b2Vec2(0, 10));
+    auto pig = hazardAt(PigBoss, b2Vec2(0, 10));
     auto boss = shoot(10, b2Vec2(-0.45f, 10), 0, 30);
-    auto unhurt = hazardAt(LevelHazard::PigBoss, b2Vec2(0, 15));
+    auto unhurt = hazardAt(PigBoss, b2Vec2(0, 15));
     auto weak = shoot(10, b2Vec2(-0.45f, 15), 0, 30);
     weak->_damage = 0;
     step();
 
-    EXPECT_TRUE(bat->killed);
+    EXPECT_TRUE(bat->_killed);
     EXPECT_NEAR(velocity(*harpoon).x, 20, 1e-3f) << "harpoons pass through small animals";
-    EXPECT_TRUE(snake->killed && snake->electrocuted);
+    EXPECT_TRUE(snake->_killed && snake->_electrocuted);
     ASSERT_EQ(tesla->_electrocuteTargets.size(), 1u);
     EXPECT_EQ(tesla->_electrocuteTargets[0].lock().get(), snake.get());
     EXPECT_TRUE(tesla->_spent);
-    EXPECT_TRUE(pig->scared);
-    EXPECT_FALSE(pig->killed);
+    EXPECT_GT(pig->isScared(), 0);
+    EXPECT_FALSE(pig->_killed);
     EXPECT_TRUE(boss->_missed);
     EXPECT_FALSE(boss->_spent) << "15 m/s back";
     EXPECT_LT(velocity(*boss).x, -10);
-    EXPECT_FALSE(unhurt->scared);
+    EXPECT_LT(unhurt->isScared(), 0);
     EXPECT_FALSE(weak->_missed);
 }
 

@@ -135,7 +135,7 @@ TEST_F(CloudUtilTest, ADeclinedImageIsNotOfferedAgainUntilAnotherReachesTheCloud
         GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudUserWantsToLoadFromCloud, [&] { ++wantsToLoad; });
     util->alertView(gn::kAlertViewNewerSave, 1);
     EXPECT_EQ(wantsToLoad, 1);
-    EXPECT_EQ(SettingsScene::initialCloudView(), CloudInitialViewCompareOnEntry);
+    EXPECT_EQ(SettingsScene::cloudInitialViewType(), CloudInitialViewCompare);
 
     // A time stamp stored as an integer reads as -1 and matches no declined id.
     EXPECT_EQ(CloudUtil::timeStampFromDictionary(
