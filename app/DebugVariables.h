@@ -136,6 +136,12 @@ struct DebugVariablesValues {
     bool shipDoorStartsClosed = false;
     // The player: steering by a held touch instead of the buttons, and the shoot button firing while it is on.
     bool touchSteering = false;
+    // The hunt's controls: the whole HUD hidden; a 16:9 test screen (height 0.5625 of the width) without the trap
+    // button; the controls kept on levels with an intro; the boss intro and its tips skipped.
+    bool hudHidden = false;
+    bool wideTestScreen = false;
+    bool keepControlsOnIntroLevels = false;
+    bool skipBossIntro = false;
     bool shootButtonWithTouchSteering = false;
     // A weapon that aims by itself (the net gun) takes the closest zombie's angle; with auto-fire it also fires.
     bool autoAim = true;

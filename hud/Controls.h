@@ -4,28 +4,74 @@
 #include "content/EquipmentIds.h"
 #include "content/MachineIds.h"
 #include "engine/base/Types.h"
+#include "app/EventListenerHandle.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Event;
+class Label;
+class Touch;
+enum class KeyCode;
+} // namespace engine
+class ButtonGraphics;
+class ChallengeIndicator;
 class CoinCollectIndicator;
+class CurrencyIndicator;
+class GameplayProgressBar;
+class NumberBackground;
+class RankProgressBar;
 class TouchPointInfo;
+class TutorialLayer;
 
-// The touch controls of a hunt as the player polls them every step (least form: no buttons, touches or HUD; the
-// held and requested state is set by whoever stands in for the touch handlers, and what the player reports is
-// recorded). Points are scene points; frames are FPSRatio units.
+// The touch controls of a hunt: the buttons the player polls every physics step and the HUD around them. Positions
+// and touch rectangles are screen points in the controls' own coordinates, laid out from the window size, the
+// safe-area edges and the HUD and UI scales. Touches are taken all at once; every frame `update` rebuilds each
+// button's held flag from the touches that are down, and one-shot actions fire when a touch ends on its button.
+// Frames are FPSRatio units.
 class Controls : public GNBase<engine::Node> {
 public:
-    // The steering mode follows the touch-steering tuning switch. Empty when the node cannot be made.
+    // Button ids of the simple buttons.
+    enum ButtonId { BaitButton = 10, TrapButton, PrimaryChangeButton, SecondaryChangeButton, GenericChangeButton,
+                    ShootButton };
+    // What a touch began on.
+    enum TouchTag { NoTag = 0, PauseTag = 2, WeaponChangeTag = 3, DebugTag = 4, RankTag = 5, ChallengeTag = 6 };
+
+    // The hunt's controls for a window size; empty when the node cannot be made.
+    static std::shared_ptr<Controls> createWithScreenSize(const engine::Size& size);
+    bool initWithScreenSize(const engine::Size& size);
+    // Controls for the running window.
     static std::shared_ptr<Controls> create();
     bool init() override;
-    // The gun angle of a held shoot button, its hold after a shot and the boss aim.
+    void gameSceneRemoved() {}
+    ~Controls() override;
+
+    // --- buttons ----------------------------------------------------------------------------------------------------
+    // p: the upper left corner.
+    void addPauseButtonToPosition(const engine::Vec2& p);
+    // p: the upper right corner.
+    void addDebugButtonToPosition(const engine::Vec2& p);
+    // p: the centre; the holder is added to the button layer there (the caller scales it).
+    std::shared_ptr<engine::Sprite> addSimpleButtonToPosition(const engine::Vec2& p, int id);
+    void addMoveControlsToPosition(const engine::Vec2& p, bool bossLevel);
+
+    // --- touches and the polled interface ---------------------------------------------------------------------------
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onKeyReleased(engine::KeyCode key, engine::Event* event);
+    void enteredBackground();
+    void removeTouchPoint(engine::Touch* touch);
+    // Held flags, the gun angle, cooldowns and the shoot latch.
     void update(float dt) override;
 
-    // --- movement and jumps -------------------------------------------------------------------------------------
     // Touch steering: the direction is the player's; buttons: the left and right buttons give it. Moves the ramp by
     // 0.2 towards 1 while a direction is held, towards 0 otherwise.
     void updateMovingDirections(float direction);
@@ -34,39 +80,45 @@ public:
     bool tryingToJump() const { return _experimentalControls ? _experimentalJumpHeld : _jumpHeld; }
     // A new jump press: true at most once in 0.1 s while the jump is held.
     bool isJumping();
-
-    // --- shooting -----------------------------------------------------------------------------------------------
+    void jumpingDelayFinished() { _jumpArmed = true; }
     // True once when a held shoot button has been released on it.
     bool isShooting();
+    float aimingRatio() const { return _shootHeld ? 1.0f : 0.0f; }
+    bool isChargingWeapon() const { return _chargingWeapon; }
     // Degrees, -1 when there is no aim.
     float getGunAngle() const { return _gunAngle; }
-    bool isChargingWeapon() const { return _chargingWeapon; }
-    // Stand-ins of the shoot button's touch: held on it, then released on it (a shot follows) or off it (none).
-    void pressShootButton();
-    void releaseShootButton(bool onTheButton = true);
-
-    // --- touches of touch steering ------------------------------------------------------------------------------
-    // The last tap, handed over once.
+    engine::Vec2 lookPoint() const { return engine::Vec2(0, 0); }
+    // The newest touch that began outside the buttons under touch steering, handed over once.
     std::shared_ptr<TouchPointInfo> lastTouchPosition();
     // The newest touch held for steering, or empty.
     std::shared_ptr<TouchPointInfo> latestTouchPointForMovingPlayer() const;
-    // Stand-ins of the touch handlers: a touch begins at a point (and becomes the last tap), or every touch ends.
+    // Scripted input without an engine touch, taken like a finger by the next update: a press held on the shoot
+    // button and its release on it (a shot follows) or off it (none); a steering touch at a point, and the end of
+    // every such touch.
+    void pressShootButton();
+    void releaseShootButton(bool onTheButton = true);
     std::shared_ptr<TouchPointInfo> touchBeganAt(const engine::Vec2& point);
-    void touchesEnded() { _moveTouchPoints.clear(); }
+    void touchesEnded();
+    bool isInputAllowed() const { return !_pausedByPlayer && (_controlsEnabled || _levelEnded); }
+    bool isPauseInputAllowed() const { return !_pausedByPlayer && !_endScreenShowing; }
 
-    // --- weapons and inventory (recorded) -----------------------------------------------------------------------
+    // --- weapons and inventory (recorded) ---------------------------------------------------------------------------
     void addWeaponWithId(EquipmentIds id);
     void addAmmo(int count, EquipmentIds id);
     void updateAmmo(int count, EquipmentIds id);
-    // The player's current weapon, -1 none.
-    void weaponChanged(int id) { _currentWeaponId = id; }
+    // The player's current weapon; with none (-1) the shoot button takes no press.
+    void weaponChanged(int id);
     bool hasWeaponWithWeaponId(EquipmentIds id) const;
     // The chosen weapon, -1 while there is none.
     int selectedWeapon() const;
     // The next carried weapon that has ammunition, after the chosen one.
-    void switchToNextWeapon();
+    void switchToNextWeapon(bool byPlayer = false);
     // The ammunition last reported for a weapon, 0 when none.
     int ammoOf(EquipmentIds id) const;
+    // Uses left of an item; -1 unlimited, 0 for an id without a slot.
+    int itemUsageCountLeftWithItemId(int id) const;
+    void updateTrapButtonAppearance() {}
+    void updateBaitButtonAppearance() {}
     void powerShotWithHarpoon() { ++_powerShots; }
     void weakShotWithHarpoon() { ++_weakShots; }
     void equipmentPickedUp(EquipmentIds id) { _pickedUpEquipment.push_back(id); }
@@ -75,44 +127,139 @@ public:
         _collectedMachineParts.emplace_back(position, id);
     }
     void coinsCollected(const std::shared_ptr<CoinCollectIndicator>& indicator) { _collectedCoins.push_back(indicator); }
-    void hideAndDisableEverything();
+
+    // --- showing, hiding, panels and tips (their visuals come with the rest of the HUD) -----------------------------
+    void hideAndDisableEverything(bool instant = true, bool includeIcons = true);
+    void hideAndDisableControls(bool instant, bool keepShootButton);
+    void resumeAnimations();
+    void closeRankInfoPanel() {}
+    void closeChallengeInfoPanel() {}
+    void openRankInfoPanel(bool) {}
+    void openChallengeInfoPanel() {}
+    void updateRankButtonRect() {}
+    void showBossAimTip() { _bossAimTipShown = true; }
+    void hidePossibleBossAimTip() {}
+    void hidePossibleBossShootTip() {}
+    void highlightShootButton() { _shootButtonHighlighted = true; }
+    void tweenIndicatorToProgressBar(const std::shared_ptr<ChallengeIndicator>&) {}
+    void tutorialLayerAnimatedOut() {}
 
     std::string typeName() const override { return "Controls"; }
 
-    // --- state read and written by the player (and set by tests) ------------------------------------------------
-    bool _experimentalControls = false; // touch steering
-    bool _experimentalJumpHeld = false; // the player's jump wish under touch steering
-    bool _bossControls = false;
-    bool _controlsEnabled = true;
-    bool _shootingEnabled = true;
-    bool _introTextShowing = false;
-    bool _everythingHidden = false;
-    bool _playerStunned = false;
-    bool _baitThrowRequested = false;
-    bool _trapPlaceRequested = false;
-    int _baitItemId = EquipmentIdNone;
-    int _trapItemId = EquipmentIdNone;
-    bool _leftHeld = false, _rightHeld = false, _jumpHeld = false;
+    // --- state (read and written by the player and the hunt scene) --------------------------------------------------
+    std::vector<EventListenerHandle> _eventListeners;
+    bool _pausedByPlayer = false;
+    bool _levelEnded = false;
+    bool _endScreenShowing = false;
     bool _shootHeld = false;
-    bool _chargingWeapon = false;
-    bool _jumpArmed = true;
-    float _moveRamp = 0;
-    float _moveRatio = 0;
-    float _gunAngle = -1;
-    int _gunAngleHoldFrames = 0;
-    float _aimRatio = 0;
+    float _pickUpSignHiddenScale = 0.7f;
+    engine::Vec2 _pickUpSignHiddenPosition{0, -250};
+    engine::Vec2 _pickUpSignShownPosition{0, -106};
+    engine::Vec2 _trapCountBadgeRestPosition, _ammoBadgeRestPosition;
+    bool _isBossLevel = false;
+    float _bossAimTipDelay = 0.25f, _bossShootTipDelay = 0.25f; // seconds
+    float _baitCooldown = 0, _trapCooldown = 0;                  // frames
     float _lastShootHeldValue = 0;
+    bool _hasChallengeInProgress = false;
+    bool _primaryWeaponSelected = true;
+    std::shared_ptr<TouchPointInfo> _lastMoveTouch;
+    bool _pickUpSignShown = false;
+    int _pickableTrapId = -2;
+    bool _shootButtonHighlighted = false;
+    bool _chargingWeapon = false;
+    bool _shootButtonDown = false;
+    engine::Vec2 _trapSlotPosition, _baitSlotPosition, _centreSlotPosition;
+    std::shared_ptr<engine::Node> _hudRoot;
+    std::shared_ptr<engine::Sprite> _buttonLayer;
+    std::shared_ptr<engine::Node> _catchText1, _catchText2;
+    std::shared_ptr<engine::Sprite> _catchText3, _catchBossNumber1, _catchBossNumber2, _catchBossNumber3;
+    std::shared_ptr<engine::Sprite> _catchTextHolder;
+    float _badgeOffsetY = 0, _badgeOffsetX = 0;
+    std::array<std::shared_ptr<engine::Sprite>, 3> _primaryWeaponIcons;
+    std::array<std::shared_ptr<engine::Sprite>, 5> _secondaryWeaponIcons;
+    std::shared_ptr<engine::Sprite> _rightZombieIconColumn, _leftZombieIconColumn;
+    std::shared_ptr<engine::Sprite> _pickUpSignTrapIcon;
+    std::shared_ptr<engine::Sprite> _ammoBadge, _trapCountBadge;
+    std::shared_ptr<engine::Sprite> _trapCountBackground, _trapCountBackgroundEmpty;
+    std::shared_ptr<engine::Sprite> _ammoBackground, _ammoBackgroundEmpty;
+    std::shared_ptr<engine::Sprite> _baitButtonIcon;
+    std::array<std::shared_ptr<engine::Sprite>, 3> _baitItemIcons;
+    std::array<std::shared_ptr<engine::Sprite>, 6> _shootButtonImages;
+    std::shared_ptr<engine::Label> _baitCountLabel, _trapCountLabel, _ammoLabel;
+    std::shared_ptr<NumberBackground> _baitCountPlate, _bossBarNumberPlate;
+    float _ammoLabelScale = 0.7f;
+    int _shootOnRelease = 1;
+    engine::Size _screenSize;
+    float _rightEdge = 0, _leftEdge = 0, _topEdge = 0, _bottomEdge = 0;
+    float _aimRatio = 0;
+    int _primaryWeaponId = -2, _secondaryWeaponId = -2;
+    std::shared_ptr<engine::Sprite> _primaryWeaponChangeButton, _secondaryWeaponChangeButton,
+        _genericWeaponChangeButton, _genericWeaponChangeImage, _weaponChangeHint;
+    std::shared_ptr<engine::Sprite> _primaryWeaponChangeImage, _secondaryWeaponChangeImage,
+        _primaryWeaponChangeImageAlt, _secondaryWeaponChangeImageAlt;
+    std::shared_ptr<engine::Sprite> _trapPickUpSign;
+    std::shared_ptr<engine::Sprite> _leftButton, _rightButton, _jumpButton, _pauseButton, _debugButton;
+    std::shared_ptr<engine::Sprite> _leftButtonImage, _rightButtonImage, _jumpButtonImage, _pauseButtonImage,
+        _debugButtonImage;
+    std::shared_ptr<engine::Sprite> _leftButtonPressedImage, _rightButtonPressedImage, _jumpButtonPressedImage,
+        _pauseButtonPressedImage;
+    std::shared_ptr<engine::Sprite> _trapButton, _baitButton, _shootButton;
+    std::vector<std::shared_ptr<TouchPointInfo>> _touchPoints, _moveTouchPoints;
+    engine::Rect _leftButtonRect, _rightButtonRect, _jumpButtonRect, _trapButtonRect, _baitButtonRect,
+        _shootButtonRect, _rankButtonRect, _trapPickUpRect, _pauseButtonRect, _debugButtonRect, _challengeButtonRect,
+        _weaponChangeButtonRect;
+    bool _isSecondTutorialLevel = false;
+    bool _jumpHeld = false, _trapPickUpHeld = false, _leftHeld = false, _rightHeld = false, _trapHeld = false,
+         _baitHeld = false, _shootButtonHeld = false, _rankButtonHeld = false, _challengeButtonHeld = false,
+         _primaryChangeHeld = false, _secondaryChangeHeld = false, _genericChangeHeld = false, _pauseHeld = false,
+         _debugHeld = false;
     float _shootPressThreshold = 0.3f;
+    int _gunAngleHoldFrames = 0;
+    float _gunAngle = -1;
     int _shootReleaseMark = 0;
     int _shootReleaseMarkValue = 3;
-    std::shared_ptr<TouchPointInfo> _lastMoveTouch;
-    std::vector<std::shared_ptr<TouchPointInfo>> _moveTouchPoints;
-
+    float _moveRamp = 0;
+    bool _trapPickUpBlocked = true;
+    bool _trapsUsedUp = false, _baitsUsedUp = false;
+    bool _everythingHidden = false;
+    float _hudScale = 1, _uiScale = 1;
+    bool _introTextShowing = false;
+    std::shared_ptr<engine::Node> _topPanelRoot, _bossBarRoot;
+    std::shared_ptr<engine::Sprite> _bossBarIcon;
+    std::shared_ptr<GameplayProgressBar> _zombieProgressBar;
+    std::shared_ptr<RankProgressBar> _rankProgressBar;
+    std::shared_ptr<ButtonGraphics> _rankInfoPanel;
+    std::shared_ptr<engine::Sprite> _baitButtonBackground, _trapButtonBackground;
+    std::shared_ptr<TutorialLayer> _tutorialLayer;
+    std::shared_ptr<CurrencyIndicator> _currencyIndicator;
+    bool _showWeaponChangeHint = false;
+    bool _bossAimTipShown = false, _bossShootTipShown = false;
+    std::shared_ptr<engine::Sprite> _shootTipHolder, _shootTipArrow, _aimTipHolder, _aimTipArrow;
+    std::array<float, 3> _weaponDefaultAngles{{0, 0, 0}};
+    float _infoPanelHiddenY = 0, _infoPanelClosedY = 0, _infoPanelOpenY = 0;
+    int _rankInfoPanelState = 0, _challengeInfoPanelState = 0;
+    std::shared_ptr<ChallengeIndicator> _weaponChallengeIcon, _trapChallengeIcon;
+    float _rankButtonExtraWidth = 0;
+    bool _showChallengeHint = false;
     // Carried weapons in order, with the ammunition last reported for each.
     std::vector<int> _weaponIds;
     std::vector<std::pair<int, int>> _weaponAmmo;
-    int _selectedWeaponIndex = 0;
     int _currentWeaponId = -1;
+    int _selectedWeaponIndex = 0;
+    int _previousWeaponId = -1;
+    bool _jumpArmed = true;
+    float _bottomButtonOffset = 0;
+    float _moveRatio = 0;
+    int _baitItemId = -2, _trapItemId = -2;
+    bool _playerStunned = false;
+    bool _baitThrowEnabled = true;
+    bool _experimentalControls = false;
+    bool _experimentalJumpHeld = false;
+    bool _bossControls = false;
+    bool _noItemButtons = false;
+    bool _shootingEnabled = true;
+    bool _baitThrowRequested = false, _trapPickUpRequested = false, _trapPlaceRequested = false;
+    bool _controlsEnabled = true;
 
     // What the player reported.
     int _powerShots = 0;
@@ -127,4 +274,14 @@ protected:
 
 private:
     int* ammoSlot(int id);
+    void _buildHud();
+    void _requestPause(bool withSound);
+    void _rebuildHeldFlags();
+    void _updateGunAngle(float ratio);
+    void _touchEnded(engine::Touch* touch, const engine::Vec2& p);
+    // The boss and catch intro texts that exist or null.
+    std::array<engine::Node*, 6> _introTexts() const {
+        return {{_catchBossNumber1.get(), _catchBossNumber2.get(), _catchBossNumber3.get(), _catchText1.get(),
+                 _catchText2.get(), _catchText3.get()}};
+    }
 };

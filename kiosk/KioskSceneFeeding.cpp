@@ -153,7 +153,7 @@ void KioskScene::scrollToBossZombieMachine() {
         auto machine = machineWithId(MachineIds(record->machineId));
         if (!machine || !record->isBought || machine->hasAllNeededZombies(kiosk->storedZombies)) continue;
         _fingerTarget = machine;
-        stop = (record->machineId + 2) / 3;
+        stop = rowNumberWithMachineId(MachineIds(record->machineId)); // 16 and 17 trade places, 40 is in row 13
         break;
     }
     if (stop >= 0) tweenBgToOffset(stop, false);

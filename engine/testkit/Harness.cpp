@@ -128,6 +128,27 @@ void Harness::touchUp(int id, const Vec2& point) {
     if (inputOpen("touch up")) Director::shared().eventDispatcher().touchesEnded({{id, toView(point)}});
 }
 
+namespace {
+std::vector<std::pair<int, Vec2>> inView(const std::vector<std::pair<int, Vec2>>& touches,
+                                         Vec2 (*toView)(const Vec2&)) {
+    std::vector<std::pair<int, Vec2>> view;
+    for (const auto& [id, point] : touches) view.emplace_back(id, toView(point));
+    return view;
+}
+} // namespace
+
+void Harness::touchesDown(const std::vector<std::pair<int, Vec2>>& touches) {
+    if (inputOpen("touches down")) Director::shared().eventDispatcher().touchesBegan(inView(touches, &toView));
+}
+
+void Harness::touchesMove(const std::vector<std::pair<int, Vec2>>& touches) {
+    if (inputOpen("touches move")) Director::shared().eventDispatcher().touchesMoved(inView(touches, &toView));
+}
+
+void Harness::touchesUp(const std::vector<std::pair<int, Vec2>>& touches) {
+    if (inputOpen("touches up")) Director::shared().eventDispatcher().touchesEnded(inView(touches, &toView));
+}
+
 void Harness::touchCancel(int id) {
     if (inputOpen("touch cancel")) Director::shared().eventDispatcher().touchesCancelled({id});
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,11 @@ public:
     void touchMove(int id, const Vec2& point);
     void touchUp(int id, const Vec2& point);
     void touchCancel(int id);
+    // Several fingers in one event, as a listener that takes all touches at once receives them: (finger id, design
+    // point) each.
+    void touchesDown(const std::vector<std::pair<int, Vec2>>& touches);
+    void touchesMove(const std::vector<std::pair<int, Vec2>>& touches);
+    void touchesUp(const std::vector<std::pair<int, Vec2>>& touches);
     void tap(const Vec2& point);
     // Down, one move per frame over `frames` frames, up.
     void drag(int id, const Vec2& from, const Vec2& to, int frames);

@@ -23,18 +23,18 @@ TEST_F(PlayerControl, TheRightButtonWalksThePlayerRightWithinItsSpeedLimit) {
     huntFrames(*p, 20);
     const float start = bodyX(*p);
     EXPECT_FLOAT_EQ(p->_currentSpeedLimit, 0); // at rest with no input
-    controls->_leftHeld = true;
-    huntFrames(*p, 2);
+    hold(controls->_leftButtonRect, 1);
+    huntFrames(*p, 3); // the polls see a touch the frame after the controls' update took it
     EXPECT_FALSE(p->_facingRight);
-    controls->_leftHeld = false;
-    controls->_rightHeld = true;
+    letGo(controls->_leftButtonRect, 1);
+    hold(controls->_rightButtonRect, 2);
     huntFrames(*p, 60);
     EXPECT_TRUE(p->_facingRight);
     EXPECT_TRUE(p->_isMoving);
     EXPECT_GT(bodyX(*p), start + 40);
     EXPECT_FLOAT_EQ(p->_currentSpeedLimit, 8);
     // Letting go keeps the facing and the player comes to rest.
-    controls->_rightHeld = false;
+    letGo(controls->_rightButtonRect, 2);
     huntFrames(*p, 60);
     EXPECT_TRUE(p->_facingRight);
     EXPECT_FALSE(p->_isMoving);
@@ -45,10 +45,12 @@ TEST_F(PlayerControl, AHeldTouchSteersAndTheWalkCoastsAfterALongOne) {
     controls->_experimentalControls = true;
     auto p = standingPlayer();
     huntFrames(*p, 10);
-    auto touch = controls->touchBeganAt(Vec2());
+    Vec2 held;
     auto holdAt = [&](float dx, float dy) {
-        touch->currentPoint = gameLayer->toWorld(Box2dHelper::toPixels(p->_body->GetPosition()) + Vec2(dx, dy));
+        held = gameLayer->toWorld(Box2dHelper::toPixels(p->_body->GetPosition()) + Vec2(dx, dy));
+        harness.touchMove(4, held);
     };
+    harness.touchDown(4, gameLayer->toWorld(Box2dHelper::toPixels(p->_body->GetPosition()) + Vec2(40, 0)));
     // Near the player: no steering.
     for (int i = 0; i < 5; ++i) {
         holdAt(40, 0);
@@ -62,13 +64,13 @@ TEST_F(PlayerControl, AHeldTouchSteersAndTheWalkCoastsAfterALongOne) {
     }
     EXPECT_GT(p->_touchMoveFrames, 80);
     EXPECT_FLOAT_EQ(controls->moveRatio(), 1);
-    controls->touchesEnded();
+    harness.touchUp(4, held);
     huntFrames(*p, 19);
     EXPECT_GT(controls->moveRatio(), 0) << "coasting";
     huntFrames(*p, 3);
     EXPECT_EQ(controls->moveRatio(), 0);
     // A touch well above the player is the wish to jump.
-    touch = controls->touchBeganAt(Vec2());
+    harness.touchDown(4, held);
     holdAt(0, 80);
     huntFrames(*p, 1);
     EXPECT_TRUE(controls->_experimentalJumpHeld);
@@ -79,9 +81,9 @@ TEST_F(PlayerControl, TwoJumpsInARowBothHappen) {
     for (int jump = 1; jump <= 2; ++jump) {
         huntFrames(*p, 30);
         const float floor = bodyY(*p);
-        controls->_jumpHeld = true;
+        hold(controls->_jumpButtonRect, 3);
         huntFrames(*p, 4);
-        controls->_jumpHeld = false;
+        letGo(controls->_jumpButtonRect, 3);
         EXPECT_TRUE(p->_jumpPending) << jump;
         huntFrames(*p, 6);
         EXPECT_GT(bodyY(*p), floor + 10) << jump;
@@ -91,7 +93,7 @@ TEST_F(PlayerControl, TwoJumpsInARowBothHappen) {
     }
     // No jump while stunned.
     p->stunActor(StunReasonExplosion);
-    controls->_jumpHeld = true;
+    hold(controls->_jumpButtonRect, 3);
     huntFrames(*p, 3);
     EXPECT_FALSE(p->_jumpPending);
 }
@@ -102,7 +104,7 @@ TEST_F(PlayerControl, TheJetpackIgnitesOnTheSixthHeldStepBurnsItsFuelAndRefillsO
     huntFrames(*p, 20);
     EXPECT_TRUE(p->_jetpackReady);
     // Held: the player jumps, and the rocket starts on the sixth step held in the air.
-    controls->_jumpHeld = true;
+    hold(controls->_jumpButtonRect, 3);
     int airborne = -1, ignition = -1;
     for (int i = 0; i < 40 && ignition < 0; ++i) {
         huntFrames(*p, 1);
@@ -127,13 +129,13 @@ TEST_F(PlayerControl, TheJetpackIgnitesOnTheSixthHeldStepBurnsItsFuelAndRefillsO
     EXPECT_FALSE(p->_rocketOn);
     EXPECT_FALSE(p->_loopingSound);
     EXPECT_EQ(soundsPlayed("item_jetpack_stop.aifc"), 1);
-    controls->_jumpHeld = false;
+    letGo(controls->_jumpButtonRect, 3);
     huntFrames(*p, 2);
-    controls->_jumpHeld = true;
+    hold(controls->_jumpButtonRect, 3);
     huntFrames(*p, 10);
     EXPECT_FALSE(p->_rocketOn);
     // Back on the ground the tank is full again.
-    controls->_jumpHeld = false;
+    letGo(controls->_jumpButtonRect, 3);
     huntFrames(*p, 200);
     EXPECT_TRUE(p->_jetpackReady);
     EXPECT_FLOAT_EQ(p->_jetpackFuelUsed, 0);
@@ -190,7 +192,7 @@ TEST_F(PlayerControl, ADeadPlayerDoesNothingButTakesThePendingTap) {
     auto p = standingPlayer();
     p->actorDied();
     controls->_rightHeld = true;
-    controls->touchBeganAt(Vec2(500, 500));
+    harness.touchDown(5, Vec2(500, 500));
     const b2Vec2 before = p->_body->GetLinearVelocity();
     p->updatePlayerBeforeSolve(1, false, false, nullptr);
     EXPECT_FALSE(controls->lastTouchPosition());
@@ -269,17 +271,18 @@ TEST_F(PlayerControl, UnderTouchSteeringATapNearTheTargetFiresOnceTheAimHasHeld)
     p->_aimTargetPosition = Vec2(300, 40);
     const std::size_t before = bullets().size();
     // Too far from the target, then near it before the aim has held: no shot.
-    controls->touchBeganAt(gameLayer->toWorld(Vec2(300, 200)));
+    const Vec2 far = gameLayer->toWorld(Vec2(300, 200)), near = gameLayer->toWorld(Vec2(310, 40));
+    harness.touchDown(6, far);
     p->_touchFireFrames = 5;
     huntFrames(*p, 1);
-    controls->touchesEnded();
+    harness.touchUp(6, far);
     p->_touchFireFrames = 0;
-    controls->touchBeganAt(gameLayer->toWorld(Vec2(310, 40)));
+    harness.touchDown(7, near);
     huntFrames(*p, 1);
-    controls->touchesEnded();
+    harness.touchUp(7, near);
     EXPECT_EQ(bullets().size(), before);
     p->_touchFireFrames = 5;
-    controls->touchBeganAt(gameLayer->toWorld(Vec2(310, 40)));
+    harness.touchDown(8, near);
     huntFrames(*p, 1);
     EXPECT_EQ(bullets().size(), before + 1);
     EXPECT_GT(p->_jumpBlockFrames, 8);

@@ -39,6 +39,18 @@ protected:
 
     static void onLevel(int level) { GameState::sharedState()->currentLevelNumber = level; }
 
+    // A finger down on, or lifted from, a button of the controls (their rectangles are screen points).
+    void hold(const engine::Rect& button, int finger) {
+        harness.touchDown(finger, engine::Vec2(button.midX(), button.midY()));
+    }
+    void letGo(const engine::Rect& button, int finger) {
+        harness.touchUp(finger, engine::Vec2(button.midX(), button.midY()));
+    }
+    // The shoot button pressed by a new finger, and that finger lifted on it.
+    void pressShoot() { hold(controls->_shootButtonRect, ++_shootFinger); }
+    void releaseShoot() { letGo(controls->_shootButtonRect, _shootFinger); }
+    int _shootFinger = 20;
+
     // A player whose feet rest on the level ground at y = 0.
     std::shared_ptr<Player> standingPlayer(ActorTemplates actorTemplate = ActorTemplateAlienPlayer, float x = 0) {
         if (!grounded) {

@@ -26,9 +26,9 @@ protected:
     }
     // The shoot button held for some frames, then released on it.
     void shoot(Player& p, int heldFrames) {
-        controls->pressShootButton();
+        pressShoot();
         huntFrames(p, heldFrames);
-        controls->releaseShootButton();
+        releaseShoot();
         huntFrames(p, 2);
     }
 };
@@ -85,8 +85,8 @@ TEST_F(PlayerWeapons, SwitchingSetsTheChargeLengthAndARefusedSwitchChangesNothin
 
 TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerShot) {
     auto p = holding(EquipmentIdHarpoon1);
-    controls->pressShootButton();
-    huntFrames(*p, 3);
+    pressShoot();
+    huntFrames(*p, 4); // the polls see a touch the frame after the controls' update took it
     EXPECT_NE(p->_aimAngle, -1);
     EXPECT_TRUE(p->_isAiming);
     EXPECT_TRUE(p->_crosshair->isShown());
@@ -95,8 +95,8 @@ TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerS
     EXPECT_NEAR(p->_chargeRatio, 1, 1e-5f);
     EXPECT_NEAR(p->_crosshair->ratio(), 1, 1e-5f);
     EXPECT_FLOAT_EQ(p->_aimHoldFrames, 6);
-    controls->releaseShootButton();
-    huntFrames(*p, 1);
+    releaseShoot();
+    huntFrames(*p, 2); // the shot fires on the poll after the controls' update let go of the button
     EXPECT_EQ(controls->_powerShots, 1);
     EXPECT_EQ(controls->_weakShots, 0);
     // A quick tap is a weak shot; the charge drains twice as fast as it filled.
@@ -111,7 +111,7 @@ TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerS
 
 TEST_F(PlayerWeapons, TheTeslaChargeSoundStartsPastEightFramesAndStopsAtFullCharge) {
     auto p = holding(EquipmentIdTeslaGun);
-    controls->pressShootButton();
+    pressShoot();
     huntFrames(*p, 8);
     EXPECT_EQ(soundsPlayed("wpn_tesla_reload_1.aifc"), 0);
     huntFrames(*p, 3);
@@ -147,7 +147,7 @@ TEST_F(PlayerWeapons, TheLastDefaultHarpoonTellsTheLevelAndTheNoticeShowsOnceInT
 
 TEST_F(PlayerWeapons, AStunnedPlayerHasNoAimAndShowsItsStunnedFace) {
     auto p = holding(EquipmentIdHarpoon1);
-    controls->pressShootButton();
+    pressShoot();
     huntFrames(*p, 3);
     p->stunActor(StunReasonExplosion);
     huntFrames(*p, 3);
@@ -162,7 +162,7 @@ TEST_F(PlayerWeapons, OnABossLevelTheCrosshairSitsFurtherOutAndThePlayerStaysPut
     auto p = holding(EquipmentIdBossHarpoon);
     p->_isBossLevel = true;
     controls->_bossControls = true;
-    controls->pressShootButton();
+    pressShoot();
     huntFrames(*p, 4);
     const Vec2 body = Box2dHelper::toPixels(p->_body->GetPosition());
     const float upper = p->_upperBodyContainer->position().y;
@@ -176,8 +176,8 @@ TEST_F(PlayerWeapons, TheNetGunDrawsItsArcUntilLevelGroundStopsIt) {
     ASSERT_TRUE(front->_throwIndicatorContainer);
     const auto& dots = front->_throwIndicators;
     ASSERT_GE(dots.size(), 3u);
-    controls->pressShootButton();
-    huntFrames(*p, 3);
+    pressShoot();
+    huntFrames(*p, 4);
     ASSERT_TRUE(p->_isAiming);
     EXPECT_TRUE(front->_throwIndicatorContainer->isVisible());
     // The arc of a level throw: dot 0 sits p of the first step out, dot 1 one step and p of the next.
@@ -202,7 +202,7 @@ TEST_F(PlayerWeapons, TheNetGunDrawsItsArcUntilLevelGroundStopsIt) {
     p->drawThrowGraphicsWithThrowSpeed(Vec2(0, 0), Vec2(0, 400), false);
     EXPECT_TRUE(dots[1]->isVisible());
 
-    controls->releaseShootButton();
+    releaseShoot();
     huntFrames(*p, 15);
     EXPECT_FALSE(front->_throwIndicatorContainer->isVisible());
 }
@@ -247,11 +247,11 @@ namespace {
 TEST_F(PlayerWeapons, TheSpecialFaceStaysWhileWalkingButAimAndStunChangeIt) {
     auto p = holding(EquipmentIdHarpoon1);
     p->changeDefaultFace(Player::kFaceSpecial);
-    controls->_rightHeld = true;
+    hold(controls->_rightButtonRect, 2);
     huntFrames(*p, 30);
     EXPECT_GT(std::abs(p->_body->GetLinearVelocity().x), 2);
     EXPECT_EQ(p->_defaultFaceType, Player::kFaceSpecial);
-    controls->_rightHeld = false;
+    letGo(controls->_rightButtonRect, 2);
     controls->pressShootButton();
     huntFrames(*p, 4);
     EXPECT_EQ(p->_defaultFaceType, Player::kFaceAiming);

@@ -1,91 +1,193 @@
+// The hunt's touch controls: where their buttons and touch rectangles stand on several windows and in each variant,
+// and what synthetic touches stepped with the controls' update give the player's polls.
 #include "hud/Controls.h"
 
 #include "app/DebugVariables.h"
+#include "app/GNUtils.h"
+#include "app/GameState.h"
+#include "engine/debugdraw/DebugPicture.h"
 #include "engine/director/Director.h"
+#include "engine/nodes/FrameCache.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
 #include "state/GameData.h"
 #include "tests/support/FreshTest.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SoundsPlayed.h"
+#include "ui/CurrencyIndicator.h"
 #include "ui/TouchPointInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
+
+constexpr int kOrdinaryLevel = 2;
+constexpr int kBossLevel = 209;
+constexpr int kNoShootingTutorialLevel = 186;
+constexpr int kSecondTutorialLevel = 187;
+
+std::string str(const engine::Rect& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g, %g)", r.origin.x, r.origin.y, r.size.width, r.size.height);
+    return text;
+}
+std::string str(const engine::Vec2& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%g, %g)", p.x, p.y);
+    return text;
+}
+engine::Vec2 centreOf(const engine::Rect& r) {
+    return engine::Vec2(r.midX(), r.midY());
+}
 
 class ControlsTest : public testing_support::FreshTest {
 protected:
     void SetUp() override {
+        // The holders' picture shows nothing and is small, as the art's is.
+        engine::FrameCache::shared().registerFrame("empty_hud.png", engine::Size(2, 2));
         scene = engine::Scene::create();
         engine::Director::shared().start(scene);
-        controls = Controls::create();
-        ASSERT_TRUE(controls);
-        scene->addChild(controls.get());
         harness.step();
     }
+    std::shared_ptr<Controls> build(int level = kOrdinaryLevel, engine::Size size = engine::Size(1136, 640)) {
+        GameState::sharedState()->currentLevelNumber = level;
+        if (controls) controls->removeFromParent();
+        controls = Controls::createWithScreenSize(size);
+        EXPECT_TRUE(controls);
+        scene->addChild(controls.get());
+        return controls;
+    }
+    // One frame: the player's polls see what the previous frame's update computed.
+    void frame() { harness.step(); }
+    int pauses() const { return pausesSent; }
 
     engine::Harness harness;
     engine::Scene* scene = nullptr;
     std::shared_ptr<Controls> controls;
+    int pausesSent = 0;
+    EventListenerHandle pauseListener =
+        GNUtils::addCustomEventListenerCallWithVoid("PAUSE_BUTTON_PRESSED", [this] { ++pausesSent; });
 };
 
-TEST_F(ControlsTest, TheMoveRatioRampsByAFifthPerCallAndFallsWhenLetGo) {
+TEST_F(ControlsTest, ButtonsAndRectanglesStandWhereTheLayoutPutsThemOnEveryWindow) {
     struct Case {
         const char* name;
-        bool touchSteering, boss, left, right;
-        float direction;
-        float afterThree, afterSix;
-    } cases[] = {
-        {"right button", false, false, false, true, 0, 0.6f, 1.0f},
-        {"left button", false, false, true, false, 0, -0.6f, -1.0f},
-        {"both buttons", false, false, true, true, 1, 0, 0},
-        {"touch steering ignores the buttons", true, false, true, false, 1, 0.6f, 1.0f},
-        {"boss buttons move nothing", false, true, false, true, 0, 0, 0},
+        int level;
+        engine::Size size;
+        bool touchSteering;
+        const char *bait, *trap, *shoot, *change, *left, *right, *jump, *leftHolder, *jumpHolder;
+    };
+    const Case cases[] = {
+        {"1136 x 640", kOrdinaryLevel, {1136, 640}, false, "(750, 100)", "(606, 100)", "(893, 100)", "(1034, 198)",
+         "(-120, -100, 274, 270)", "(154, -100, 202, 270)", "(972, -100, 244, 265)", "(162, 100)", "(1034, 100)"},
+        {"1024 x 768", kOrdinaryLevel, {1024, 768}, false, "(638, 100)", "(494, 100)", "(781, 100)", "(922, 198)",
+         "(-120, -100, 274, 270)", "(154, -100, 202, 270)", "(860, -100, 244, 265)", "(162, 100)", "(922, 100)"},
+        {"boss", kBossLevel, {1136, 640}, false, "(750, 100)", "(606, 100)", "(1034, 100)", "(1034, 198)",
+         "(-20, 170, 242, 110)", "(-20, -50, 242, 220)", "(972, 60, 244, 105)", "(46, 210)", "(1034, 100)"},
+        {"touch steering", kOrdinaryLevel, {1136, 640}, true, "(653, 72)", "(483, 72)", "(10123, 72)", "(84, 72)",
+         "(0, 0, 200, 640)", "(936, 0, 200, 640)", "(0, 320, 1136, 640)", "(162, 100)", "(1034, 100)"},
     };
     for (const Case& c : cases) {
-        controls->_moveRamp = controls->_moveRatio = 0;
-        controls->_experimentalControls = c.touchSteering;
-        controls->_bossControls = c.boss;
-        controls->_leftHeld = c.left;
-        controls->_rightHeld = c.right;
-        for (int i = 0; i < 3; ++i) controls->updateMovingDirections(c.direction);
-        EXPECT_NEAR(controls->moveRatio(), c.afterThree, 1e-5f) << c.name;
-        for (int i = 0; i < 3; ++i) controls->updateMovingDirections(c.direction);
-        EXPECT_NEAR(controls->moveRatio(), c.afterSix, 1e-5f) << c.name;
+        DebugVariables::sharedVariables()->touchSteering = c.touchSteering;
+        build(c.level, c.size);
+        EXPECT_EQ(str(controls->_baitButton->position()), c.bait) << c.name;
+        EXPECT_EQ(str(controls->_trapButton->position()), c.trap) << c.name;
+        EXPECT_EQ(str(controls->_shootButton->position()), c.shoot) << c.name;
+        EXPECT_EQ(str(controls->_genericWeaponChangeButton->position()), c.change) << c.name;
+        EXPECT_EQ(str(controls->_leftButtonRect), c.left) << c.name;
+        EXPECT_EQ(str(controls->_rightButtonRect), c.right) << c.name;
+        EXPECT_EQ(str(controls->_jumpButtonRect), c.jump) << c.name;
+        EXPECT_EQ(str(controls->_leftButton->position()), c.leftHolder) << c.name;
+        EXPECT_EQ(str(controls->_jumpButton->position()), c.jumpHolder) << c.name;
+        // The item buttons reach 100 points below their faces; the shoot button only with the buttons.
+        EXPECT_EQ(str(controls->_baitButtonRect),
+                  str(engine::Rect(controls->_baitSlotPosition.x - 68, controls->_baitSlotPosition.y - 168, 136, 236)))
+            << c.name;
+        EXPECT_EQ(controls->_shootButtonRect.size.height, c.touchSteering ? 138 : 238) << c.name;
+        // The pause button at the upper left corner; the debug button out of reach.
+        EXPECT_EQ(str(controls->_pauseButton->position()), str(engine::Vec2(43, c.size.height - 43))) << c.name;
+        EXPECT_EQ(str(controls->_pauseButtonRect), str(engine::Rect(-30, c.size.height - 116, 146, 146))) << c.name;
+        EXPECT_EQ(str(controls->_debugButtonRect), "(-5000, -5000, 0, 0)") << c.name;
+        EXPECT_FALSE(controls->_debugButton->isVisible());
+        EXPECT_EQ(str(controls->_trapCountBadge->position()), str(controls->_trapSlotPosition + engine::Vec2(56, 44)));
     }
-    controls->_experimentalControls = controls->_bossControls = false;
-    controls->_leftHeld = controls->_rightHeld = false;
-    controls->_moveRamp = 1;
-    controls->updateMovingDirections(0);
-    EXPECT_EQ(controls->moveRatio(), 0);
-    EXPECT_NEAR(controls->_moveRamp, 0.8f, 1e-5f);
 }
 
-TEST_F(ControlsTest, AHeldJumpIsANewPressOnceInATenthOfASecond) {
-    controls->_jumpHeld = true;
+TEST_F(ControlsTest, EachKindOfLevelStartsWithItsOwnButtonsAndLocks) {
+    build(kBossLevel);
+    EXPECT_TRUE(controls->_bossControls);
+    EXPECT_TRUE(controls->_noItemButtons);
+    EXPECT_FALSE(controls->_controlsEnabled);
+    EXPECT_TRUE(controls->_introTextShowing);
+    EXPECT_FALSE(controls->_jumpButton->isVisible());
+    EXPECT_FALSE(controls->_genericWeaponChangeButton->isVisible());
+    EXPECT_FALSE(controls->_topPanelRoot->isVisible());
+    ASSERT_TRUE(controls->_bossBarRoot);
+    EXPECT_EQ(str(controls->_bossBarRoot->position()), "(568, 740)");
+    EXPECT_EQ(controls->_leftButtonImage->frameName(), "controlbutton_up_bossgameplay.png");
+
+    build(kNoShootingTutorialLevel);
+    EXPECT_FALSE(controls->_shootingEnabled);
+    EXPECT_FALSE(controls->_shootButton->isVisible());
+    EXPECT_FALSE(controls->_currencyIndicator->isVisible());
+    // The first tutorial level shows no top bar: no panel opens at the top of the screen.
+    EXPECT_EQ(str(controls->_rankButtonRect), "(-100, -100, 0, 0)");
+    EXPECT_TRUE(controls->_everythingHidden);
+
+    build(kSecondTutorialLevel);
+    EXPECT_TRUE(controls->_isSecondTutorialLevel);
+
+    DebugVariables::sharedVariables()->wideTestScreen = true;
+    build(kOrdinaryLevel, engine::Size(1024, 768));
+    EXPECT_EQ(controls->_screenSize.height, 576);
+    EXPECT_FALSE(controls->_trapButton->isVisible());
+    EXPECT_EQ(controls->_eventListeners.size(), 4u);
+}
+
+TEST_F(ControlsTest, HeldDirectionsRampTheMoveRatioAndJumpsComeOnceATenthOfASecond) {
+    build();
+    const engine::Vec2 right = centreOf(controls->_rightButtonRect), jump = centreOf(controls->_jumpButtonRect);
+    harness.touchesDown({{1, right}, {2, jump}});
+    frame();
+    EXPECT_TRUE(controls->_rightHeld);
+    EXPECT_TRUE(controls->tryingToJump());
+    const float ramp[] = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.0f};
+    for (float expected : ramp) {
+        controls->updateMovingDirections(0);
+        EXPECT_NEAR(controls->moveRatio(), expected, 1e-5f);
+    }
     EXPECT_TRUE(controls->isJumping());
     EXPECT_FALSE(controls->isJumping());
     harness.stepFrames(3);
     EXPECT_FALSE(controls->isJumping());
     harness.stepFrames(4);
     EXPECT_TRUE(controls->isJumping());
-    controls->_jumpHeld = false;
-    harness.stepFrames(10);
-    EXPECT_FALSE(controls->isJumping());
-    // Touch steering reads the player's jump wish instead of the button.
-    controls->_experimentalControls = true;
-    controls->_experimentalJumpHeld = true;
-    EXPECT_TRUE(controls->tryingToJump());
-    EXPECT_TRUE(controls->isJumping());
+
+    // Both directions at once cancel; letting go stops at once.
+    harness.touchDown(3, centreOf(controls->_leftButtonRect));
+    frame();
+    controls->updateMovingDirections(0);
+    EXPECT_EQ(controls->moveRatio(), 0);
+    harness.touchesUp({{1, right}, {2, jump}, {3, centreOf(controls->_leftButtonRect)}});
+    frame();
+    EXPECT_FALSE(controls->tryingToJump());
+    EXPECT_FALSE(controls->_leftHeld || controls->_rightHeld);
 }
 
-TEST_F(ControlsTest, AShotFiresOnceAfterTheShootButtonIsReleasedOnIt) {
+TEST_F(ControlsTest, AShotFiresOnceWhenTheShootButtonIsReleasedOnIt) {
+    build();
     controls->weaponChanged(EquipmentIdDefaultHarpoon);
-    controls->pressShootButton();
-    harness.step();
+    const engine::Vec2 shoot = centreOf(controls->_shootButtonRect);
+    harness.touchDown(1, shoot);
+    frame();
     EXPECT_TRUE(controls->isChargingWeapon());
-    EXPECT_FLOAT_EQ(controls->getGunAngle(), GameData::sharedData()->weaponDefaultAngleWithId(EquipmentIdDefaultHarpoon));
-    EXPECT_FALSE(controls->isShooting());
-    controls->releaseShootButton();
+    EXPECT_FALSE(controls->isShooting()); // held, the latch set by this frame's update
+    frame();
+    EXPECT_FLOAT_EQ(controls->getGunAngle(), controls->_weaponDefaultAngles[0]);
+    harness.touchUp(1, shoot);
+    frame();
     EXPECT_TRUE(controls->isShooting());
     EXPECT_FALSE(controls->isShooting());
     // The angle holds for ten frames after the shot, then there is no aim.
@@ -94,65 +196,179 @@ TEST_F(ControlsTest, AShotFiresOnceAfterTheShootButtonIsReleasedOnIt) {
     harness.stepFrames(7);
     EXPECT_EQ(controls->getGunAngle(), -1);
 
-    // Slid off the button: no shot.
-    controls->pressShootButton();
+    // A touch that slides off the button before it ends fires nothing.
+    harness.touchDown(2, shoot);
+    harness.stepFrames(2);
+    harness.touchMove(2, engine::Vec2(shoot.x, 500));
+    frame();
+    harness.touchUp(2, engine::Vec2(shoot.x, 500));
+    frame();
     EXPECT_FALSE(controls->isShooting());
-    controls->releaseShootButton(false);
-    EXPECT_FALSE(controls->isShooting());
-    // No press while there is no weapon.
+    // Without a weapon the shoot button takes no press.
     controls->weaponChanged(EquipmentIdNone);
-    controls->pressShootButton();
+    harness.touchDown(3, shoot);
+    harness.stepFrames(2);
     EXPECT_FALSE(controls->_shootHeld);
 }
 
-TEST_F(ControlsTest, TheLastTapIsHandedOverOnceAndTheNewestHeldTouchSteers) {
-    EXPECT_FALSE(controls->lastTouchPosition());
-    EXPECT_FALSE(controls->latestTouchPointForMovingPlayer());
-    controls->touchBeganAt(engine::Vec2(10, 20));
-    controls->touchBeganAt(engine::Vec2(300, 40));
-    auto tap = controls->lastTouchPosition();
-    ASSERT_TRUE(tap);
-    EXPECT_EQ(tap->currentPoint, engine::Vec2(300, 40));
-    EXPECT_FALSE(controls->lastTouchPosition());
-    EXPECT_EQ(controls->latestTouchPointForMovingPlayer(), tap);
+TEST_F(ControlsTest, ScriptedPressesAreTakenLikeFingers) {
+    build();
+    controls->weaponChanged(EquipmentIdNetGun);
+    controls->pressShootButton();
+    frame();
+    EXPECT_TRUE(controls->isChargingWeapon());
+    EXPECT_FALSE(controls->isShooting()); // the poll sees the button held
+    controls->releaseShootButton();
+    frame();
+    EXPECT_TRUE(controls->isShooting());
+    EXPECT_TRUE(controls->_touchPoints.empty());
+    auto steering = controls->touchBeganAt(engine::Vec2(500, 300));
+    EXPECT_EQ(controls->latestTouchPointForMovingPlayer(), steering);
     controls->touchesEnded();
     EXPECT_FALSE(controls->latestTouchPointForMovingPlayer());
 }
 
-TEST_F(ControlsTest, TheNextWeaponIsTheNextCarriedOneWithAmmunition) {
-    EXPECT_EQ(controls->selectedWeapon(), EquipmentIdNone);
-    for (EquipmentIds id : {EquipmentIdDefaultHarpoon, EquipmentIdNetGun, EquipmentIdTeslaGun}) {
-        controls->addWeaponWithId(id);
-    }
-    controls->addWeaponWithId(EquipmentIdNetGun);
-    EXPECT_EQ(controls->_weaponIds.size(), 3u);
-    controls->updateAmmo(4, EquipmentIdDefaultHarpoon);
-    controls->addAmmo(2, EquipmentIdTeslaGun);
-    controls->addAmmo(1, EquipmentIdTeslaGun);
-    EXPECT_EQ(controls->ammoOf(EquipmentIdTeslaGun), 3);
-    EXPECT_EQ(controls->selectedWeapon(), EquipmentIdDefaultHarpoon);
-    controls->switchToNextWeapon(); // the net gun has none
-    EXPECT_EQ(controls->selectedWeapon(), EquipmentIdTeslaGun);
-    controls->switchToNextWeapon();
-    EXPECT_EQ(controls->selectedWeapon(), EquipmentIdDefaultHarpoon);
-    controls->updateAmmo(0, EquipmentIdDefaultHarpoon);
-    controls->updateAmmo(0, EquipmentIdTeslaGun);
-    controls->switchToNextWeapon(); // nothing has ammunition: the choice stays
-    EXPECT_EQ(controls->selectedWeapon(), EquipmentIdDefaultHarpoon);
-    EXPECT_TRUE(controls->hasWeaponWithWeaponId(EquipmentIdNetGun));
-    EXPECT_FALSE(controls->hasWeaponWithWeaponId(EquipmentIdFreezerGun));
+TEST_F(ControlsTest, ThePauseButtonTheBackKeyAndTheBackgroundAskForAPause) {
+    build();
+    const engine::Vec2 pause = centreOf(controls->_pauseButtonRect);
+    harness.touchDown(1, pause);
+    frame();
+    harness.touchUp(1, pause);
+    EXPECT_EQ(pauses(), 1);
+    EXPECT_EQ(testing_support::soundsPlayed("menu_select.aifc"), 1);
+
+    // Begun on the button and ended outside it: no pause.
+    harness.touchDown(2, pause);
+    frame();
+    harness.touchMove(2, engine::Vec2(600, 300));
+    frame();
+    harness.touchUp(2, engine::Vec2(600, 300));
+    EXPECT_EQ(pauses(), 1);
+
+    harness.keyBack();
+    EXPECT_EQ(pauses(), 2);
+    GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+    EXPECT_EQ(pauses(), 3);
+    EXPECT_EQ(testing_support::soundsPlayed("menu_select.aifc"), 2); // the background is silent
+    controls->_pausedByPlayer = true;
+    harness.keyBack();
+    GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+    EXPECT_EQ(pauses(), 3);
 }
 
-TEST_F(ControlsTest, HidingEverythingStopsTheShootButtonAndTheSteeringModeFollowsTheSwitch) {
-    controls->weaponChanged(EquipmentIdNetGun);
-    controls->pressShootButton();
-    controls->hideAndDisableEverything();
-    EXPECT_TRUE(controls->_everythingHidden);
-    EXPECT_FALSE(controls->_controlsEnabled);
-    EXPECT_FALSE(controls->isChargingWeapon());
-    EXPECT_FALSE(controls->_experimentalControls);
+TEST_F(ControlsTest, TrapAndBaitUsesWaitOutTheirCooldownsAndStunsLeaveOnlyThePause) {
+    build();
+    controls->_trapItemId = EquipmentIdTrap;
+    controls->_baitItemId = EquipmentIdBait;
+    const engine::Vec2 trap = centreOf(controls->_trapButtonRect);
+    // Two fingers on the trap button: the first release places a trap, the second falls in the cooldown.
+    harness.touchesDown({{1, trap}, {2, trap}});
+    frame();
+    harness.touchUp(1, trap);
+    EXPECT_TRUE(controls->_trapPlaceRequested);
+    controls->_trapPlaceRequested = false;
+    harness.touchUp(2, trap);
+    EXPECT_FALSE(controls->_trapPlaceRequested);
+    harness.stepFrames(61);
+    harness.touchDown(3, trap);
+    frame();
+    harness.touchUp(3, trap);
+    EXPECT_TRUE(controls->_trapPlaceRequested);
+
+    const engine::Vec2 bait = centreOf(controls->_baitButtonRect);
+    harness.touchDown(4, bait);
+    frame();
+    harness.touchUp(4, bait);
+    EXPECT_TRUE(controls->_baitThrowRequested);
+
+    controls->_playerStunned = true;
+    harness.touchesDown({{5, bait}, {6, centreOf(controls->_pauseButtonRect)}, {7, centreOf(controls->_rightButtonRect)}});
+    frame();
+    EXPECT_TRUE(controls->_pauseHeld);
+    EXPECT_FALSE(controls->_baitHeld || controls->_rightHeld);
+}
+
+TEST_F(ControlsTest, BossButtonsTurnTheGunWithinItsRangeAndMoveNothing) {
+    DebugVariables::sharedVariables()->skipBossIntro = true;
+    build(kBossLevel);
+    ASSERT_TRUE(controls->_controlsEnabled);
+    harness.touchDown(1, centreOf(controls->_leftButtonRect)); // up
+    harness.stepFrames(80);
+    EXPECT_NEAR(controls->getGunAngle(), 25, 1e-4f);
+    controls->updateMovingDirections(0);
+    EXPECT_EQ(controls->moveRatio(), 0);
+    harness.touchUp(1, centreOf(controls->_leftButtonRect));
+    harness.touchDown(2, centreOf(controls->_rightButtonRect)); // down
+    harness.stepFrames(120);
+    EXPECT_NEAR(controls->getGunAngle(), -75, 1e-4f);
+}
+
+TEST_F(ControlsTest, UnderTouchSteeringATouchOutsideTheButtonsSteersAndIsHandedOverOnce) {
     DebugVariables::sharedVariables()->touchSteering = true;
-    EXPECT_TRUE(Controls::create()->_experimentalControls);
+    build();
+    EXPECT_FALSE(controls->lastTouchPosition());
+    harness.touchesDown({{1, engine::Vec2(500, 300)}, {2, engine::Vec2(600, 200)}});
+    auto tap = controls->lastTouchPosition();
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->currentPoint, engine::Vec2(600, 200));
+    EXPECT_FALSE(controls->lastTouchPosition());
+    harness.touchMove(2, engine::Vec2(640, 220));
+    EXPECT_EQ(controls->latestTouchPointForMovingPlayer()->currentPoint, engine::Vec2(640, 220));
+    harness.touchesUp({{1, engine::Vec2(500, 300)}, {2, engine::Vec2(640, 220)}});
+    EXPECT_FALSE(controls->latestTouchPointForMovingPlayer());
+}
+
+TEST_F(ControlsTest, TheWeaponChangeButtonSwitchesWeaponsAndEndsItsHint) {
+    build();
+    ASSERT_TRUE(controls->_showWeaponChangeHint);
+    ASSERT_TRUE(controls->_weaponChangeHint);
+    for (EquipmentIds id : {EquipmentIdDefaultHarpoon, EquipmentIdNetGun}) {
+        controls->addWeaponWithId(id);
+        controls->updateAmmo(3, id);
+    }
+    controls->_weaponChangeButtonRect = engine::Rect(1000, 160, 80, 80);
+    harness.touchDown(1, engine::Vec2(1030, 190));
+    frame();
+    EXPECT_TRUE(controls->_genericChangeHeld);
+    harness.touchUp(1, engine::Vec2(1030, 190));
+    EXPECT_EQ(controls->selectedWeapon(), EquipmentIdNetGun);
+    EXPECT_FALSE(controls->_showWeaponChangeHint);
+    EXPECT_FALSE(controls->_weaponChangeHint);
+    EXPECT_TRUE(GameData::sharedData()->isTutorialCompleted("jjdibdsf12"));
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the controls over an empty hunt scene: build/pictures/controls-standard.png and controls-boss.png.
+TEST_F(ControlsTest, PicturesShowTheControlsWhereTheirTouchRectanglesAre) {
+    struct Case {
+        const char* name;
+        int level;
+    };
+    for (const Case c : {Case{"controls-standard", kOrdinaryLevel}, Case{"controls-boss", kBossLevel}}) {
+        DebugVariables::sharedVariables()->skipBossIntro = true;
+        build(c.level);
+        frame();
+        ASSERT_TRUE(engine::writePicture(picturePath(c.name), scene)) << c.name;
+        const engine::Image image = engine::renderPicture(scene);
+        // Every face that shows stands inside its touch rectangle, and the picture shows it there.
+        const std::pair<engine::Sprite*, const engine::Rect*> faces[] = {
+            {controls->_pauseButtonImage.get(), &controls->_pauseButtonRect},
+            {controls->_baitButtonBackground.get(), &controls->_baitButtonRect},
+            {controls->_trapButtonBackground.get(), &controls->_trapButtonRect},
+            {controls->_leftButtonImage.get(), &controls->_leftButtonRect},
+            {controls->_rightButtonImage.get(), &controls->_rightButtonRect},
+        };
+        for (const auto& [face, rect] : faces) {
+            const engine::Rect box = face->boundsInParent();
+            const engine::Vec2 at = face->parent()->toWorld(engine::Vec2(box.midX(), box.midY()));
+            EXPECT_TRUE(at.x >= rect->minX() && at.x <= rect->maxX() && at.y >= rect->minY() && at.y <= rect->maxY())
+                << c.name << " " << face->frameName() << " at " << str(at) << " outside " << str(*rect);
+            EXPECT_TRUE(litNear(image, int(at.x), int(at.y))) << c.name << " " << face->frameName();
+        }
+    }
 }
 
 } // namespace
