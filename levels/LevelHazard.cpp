@@ -1,7 +1,6 @@
 #include "levels/LevelHazard.h"
 
 #include "app/Allocators.h"
-#include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "engine/nodes/FrameCache.h"
 #include "gameplay/BodyTable.h"
@@ -13,14 +12,7 @@
 #include "levels/LevelInfo.h"
 #include "state/GameData.h"
 
-#include <algorithm>
 #include <cstdio>
-
-namespace {
-// The icon floats this far above the hazard.
-constexpr float kChallengeIconRise = 54; // px
-constexpr float kMaxAgeFrames = 1000;
-} // namespace
 
 std::vector<std::string> LevelHazard::tentacleFrames() {
     std::vector<std::string> names;
@@ -121,11 +113,4 @@ void LevelHazard::removeFromWorld() {
     }
     addPossibleChallengeAnimationToHud();
     removeFromParent();
-}
-
-void LevelHazard::update(float) {
-    if (!_active) return;
-    const float ratio = FPSManager::sharedManager()->FPSRatio();
-    _ageFrames = std::min(kMaxAgeFrames, _ageFrames + ratio);
-    if (_challengeIndicator) _challengeIndicator->setPosition(position() + engine::Vec2(0, kChallengeIconRise));
 }

@@ -72,6 +72,9 @@ public:
     // Hands a still-held icon to the front layer, which flies it to the HUD.
     void addPossibleChallengeAnimationToHud();
 
+    // Ground under the legs: three short rays down, at the centre and to each side.
+    bool isGroundUnderLegsWithDebug(bool debug);
+
     // Destroys both bodies once and takes the hazard out of the scene; the only body destroyer during play.
     void removeFromWorld();
 
@@ -238,6 +241,9 @@ private:
     void addCircle(b2Body* body, float radius, const b2Vec2& centre, float friction, float density);
     bool initFlyer(b2World* world, const engine::Vec2& position, WorldThemes theme);
     static std::vector<std::string> tentacleFrames();
+    void updateSharkMouth(float dt);
+    // Depth tint, stranding and gravity of the jellyfish and the shark.
+    void updateWaterState(float ratio);
     // A ridden mount flees from the player, a free one charges at it; the pig boss always runs right. A turn
     // under way is never redirected.
     void startRun();

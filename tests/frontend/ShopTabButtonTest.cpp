@@ -3,42 +3,24 @@
 #include "app/Allocators.h"
 #include "app/TextContainer.h"
 #include "content/MachineInfo.h"
-#include "engine/director/Director.h"
 #include "engine/nodes/FrameCache.h"
-#include "engine/nodes/Scene.h"
-#include "engine/testkit/Harness.h"
 #include "state/GameData.h"
 #include "state/GameDataForMachine.h"
-#include "tests/support/TextsFromTheActivity.h"
 #include "ui/ScalableBgSprite.h"
 #include "ui/UpgradeProgressBar.h"
+#include "tests/frontend/ShopPartsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ShopTabButtonTest : public testing_support::TextsFromTheActivity {
+class ShopTabButtonTest : public ShopPartsTest {
 protected:
-    static engine::HarnessConfig config() {
-        engine::HarnessConfig config;
-        config.assetRoot = std::string(GAME_TEST_SOURCE_DIR) + "/tests/ui/fixtures";
-        return config;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(engine::FrameCache::shared().loadAtlas("ui_buttons.plist"));
-        engine::Director::shared().start(engine::Scene::create());
-        harness.step();
-    }
-
     static std::shared_ptr<GameData> data() { return GameData::sharedData(); }
-    template <typename T> static bool shown(const std::shared_ptr<T>& node) {
-        return node && node->isVisible();
-    }
-
-    engine::Harness harness{config()};
+    template <typename T> static bool shown(const std::shared_ptr<T>& node) { return node && node->isVisible(); }
 };
 
-TEST(ShopTabMaps, MachinesAndEquipmentMapToTheirTabs) {
+TEST_F(ShopTabButtonTest, MachinesAndEquipmentMapToTheirTabs) {
     struct MachineCase {
         int machine;
         int tab;

@@ -445,3 +445,109 @@ TEST_F(LevelHazards, DeathAndGrowlSoundsFollowTheKind) {
     wolf->playWolfGrowlingSound();
     EXPECT_EQ(soundsPlayedStartingWith("wolf_growl_00"), 1);
 }
+
+namespace {
+// Static ground owned by the level in the table, its top at `top` pixels.
+b2Body* groundBody(b2World& world, BodyTable& table, float top) {
+    static auto owner = std::make_shared<engine::Node>();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(0, top / 32 - 1);
+    def.userData.pointer = table.add(BodyKind::Level, owner).bits();
+    b2Body* ground = world.CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(50, 1);
+    ground->CreateFixture(&box, 0);
+    return ground;
+}
+
+int hitFlashes(const FrontGraphicsHolder& front) {
+    int n = 0;
+    for (engine::Node* child : front._batchNode->children()) n += child->typeName() == "HitAnimation";
+    return n;
+}
+} // namespace
+
+TEST_F(LevelHazards, EachFrameTheHazardFollowsItsBodyAndAnElectrocutionClearsTheMaskOnce) {
+    auto bat = keep(LevelHazard::createFlyingHazardWithWorld(&world, kAt, WorldThemeSwamp));
+    bat->_body->SetTransform(b2Vec2(3, 4), 0);
+    harness.step();
+    EXPECT_NEAR(bat->position().x, 96, 1e-3f);
+    EXPECT_NEAR(bat->position().y, 128, 1e-3f);
+
+    bat->_electrocuted = true;
+    harness.step();
+    EXPECT_TRUE(bat->_maskCleared);
+    for (b2Body* body : {bat->_body, bat->_bobBody})
+        EXPECT_EQ(body->GetFixtureList()->GetFilterData().maskBits, 0);
+    Box2dHelper::changeBodyMaskBits(bat->_body, 0x40);
+    harness.step();
+    EXPECT_EQ(bat->_body->GetFixtureList()->GetFilterData().maskBits, 0x40) << "cleared once";
+}
+
+TEST_F(LevelHazards, TheIconGoesWhenNoChallengeRunsAnymore) {
+    runHazardChallenge();
+    auto crab = keep(LevelHazard::createCrawlingHazardWithWorld(&world, kAt, WorldThemeBeach, cliffs));
+    harness.step();
+    ASSERT_TRUE(crab->_challengeIndicator);
+    GameData::sharedData()->getCurrentChallengeData()->state = ChallengeStateNew;
+    harness.step();
+    EXPECT_FALSE(crab->_challengeIndicator);
+}
+
+TEST_F(LevelHazards, TheSharkMouthClosesWhenItsTimeIsOut) {
+    auto shark = keep(LevelHazard::createSharkHazardWithWorld(&world, kAt, WorldThemeLagoon, 500));
+    shark->_mouthTimer = 0.001f;
+    shark->_mouthClosed = false;
+    harness.step();
+    EXPECT_FALSE(shark->_mouthClosed) << "still open in the frame its time runs out";
+    harness.step();
+    EXPECT_TRUE(shark->_mouthClosed);
+    EXPECT_FLOAT_EQ(shark->_mouthTimer, 0);
+    EXPECT_EQ(shark->_overlaySprite->frameName(), "lagoon_shark_head_normal.png");
+}
+
+TEST_F(LevelHazards, WaterAnimalsTakeTheirGravityAndTintByDepth) {
+    struct Case {
+        const char* name;
+        float y; // the water surface is at 500
+        bool thrown, electrocuted;
+        float gravity;
+        uint8_t red;
+    };
+    const Case cases[] = {
+        {"above the water", 520, false, false, 1, 255},
+        {"at the surface", 500, false, false, 1, 255},
+        {"deep", 400, false, false, 0, 205},
+        {"half the tint depth", 465, false, false, 0, 230},
+        {"thrown under water", 400, true, false, 0.1f, 205},
+        {"electrocuted above the water", 520, false, true, 0, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto jelly = keep(LevelHazard::createJellyFishHazardWithWorld(&world, engine::Vec2(0, c.y), WorldThemeLagoon, 500));
+        jelly->_thrown = c.thrown;
+        jelly->_electrocuted = c.electrocuted;
+        harness.step();
+        EXPECT_FLOAT_EQ(jelly->_body->GetGravityScale(), c.gravity);
+        EXPECT_NEAR(jelly->colour().r, c.red, 1);
+        EXPECT_NEAR(jelly->_jellyfishBody->displayedColour().r, c.red, 1) << "the tint reaches every part";
+    }
+}
+
+TEST_F(LevelHazards, AWaterAnimalOnGroundAboveTheWaterStrandsOnce) {
+    groundBody(world, bodies, 590);
+    auto shark = keep(LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(0, 600), WorldThemeLagoon, 500));
+    auto ridden = keep(LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(40, 600), WorldThemeLagoon, 500));
+    ridden->putZombieOnBack();
+    auto floating = keep(LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(0, 700), WorldThemeLagoon, 500));
+    EXPECT_TRUE(shark->isGroundUnderLegsWithDebug(false));
+    EXPECT_FALSE(floating->isGroundUnderLegsWithDebug(false));
+    for (int i = 0; i < 9; ++i) harness.step();
+    EXPECT_FALSE(shark->_toBeRemoved);
+    for (int i = 0; i < 10; ++i) harness.step();
+    EXPECT_TRUE(shark->_toBeRemoved);
+    EXPECT_EQ(hitFlashes(*front), 1) << "the stranding shows once";
+    EXPECT_FALSE(ridden->_toBeRemoved) << "a ridden shark never strands";
+    EXPECT_FALSE(floating->_toBeRemoved);
+}

@@ -1,7 +1,7 @@
 // A picture of a test level with its physics drawn: ground and borders, two holes, a bush and two pieces of
 // scenery, where the level put them. build/pictures/level-foundation.png.
 
-#include "LevelFixture.h"
+#include "LevelPictureFixture.h"
 
 #include "app/GNUtils.h"
 #include "content/ZombieInfoForGameplay.h"
@@ -11,41 +11,11 @@
 #include "levels/LevelItemBush.h"
 #include "levels/SceneryItem.h"
 #include "levels/SpawnPoint.h"
-#include "tests/support/PhysicsView.h"
-#include "tests/support/Pictures.h"
 
-namespace {
-
-// Level (0, 0) sits at picture pixel (640, 300).
-constexpr float kOriginX = 640, kOriginY = 300;
-
-// Something is drawn within a few pixels of the level point.
-bool lit(const engine::Image& image, float levelX, float levelY) {
-    return litNear(image, static_cast<int>(kOriginX + levelX), static_cast<int>(kOriginY + levelY));
-}
-
-} // namespace
-
-class LevelPicture : public LevelTest {};
+using LevelPicture = LevelPictureTest;
 
 TEST_F(LevelPicture, ATestLevelShowsItsHolesBushAndSceneryWhereTheLevelPutThem) {
-    PhysicsView* view = new PhysicsView(&world);
-    view->init();
-    view->autorelease();
-    view->setPosition(kOriginX, kOriginY);
-    scene->addChild(view);
-    // The middle and front layers share the game layer's level pixels.
-    middle->removeFromParent(false);
-    view->addChild(middle.get());
-    front->removeFromParent(false);
-    view->addChild(front.get(), 1);
-
-    level = Level::createWithWorld(&world, middle, &bodies);
-    level->_levelInfo = LevelInfo::create();
-    level->_leftBottomBorder = engine::Vec2(-600, -300);
-    level->_rightTopBorder = engine::Vec2(600, 600);
-    level->configureLevelWithWorld(&world, middle);
-    view->addChild(level.get());
+    buildPictureLevel(640, 300, engine::Vec2(-600, -300), engine::Vec2(600, 600));
 
     // Ground 40 px deep along the level, a wooden step and a rock.
     b2Vec2 floor[] = {{-600.0f / 32, -40.0f / 32}, {600.0f / 32, -40.0f / 32}, {600.0f / 32, 0}, {-600.0f / 32, 0}};
