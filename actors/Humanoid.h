@@ -141,6 +141,8 @@ public:
     // Pushed aside and stopped for 1.2 s; the own swing ends unless the actor keeps it.
     void meleeHitReceived(bool pushedRight, int value) override;
     void recoverFromMeleeAttack() { _isMoving = true; }
+    // The timer of that recovery.
+    static constexpr const char* kMeleeRecoveryTimer = "melee_delayed_recovery";
 
     // --- ragdoll, death and the dead body (HumanoidRagdoll.cpp) -------------------------------------------------
     // One body per visible limb sprite, jointed, held by the net or trap that holds the actor.

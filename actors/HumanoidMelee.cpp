@@ -14,7 +14,6 @@ constexpr int kTagFeet = 1024;
 // The swing stops the jump, mid-air, melee and landing poses of the feet and the upper body's own swing.
 constexpr int kStopForSwing = 11840;
 constexpr int kStopForAbort = 9216;
-const char* const kRecoveryTimer = "melee_delayed_recovery";
 constexpr float kRecoverySeconds = 1.2f;
 constexpr float kPushSpeed = 15, kPushLift = 1.5f; // m/s
 // The area in front of the feet, m.
@@ -104,8 +103,8 @@ void Humanoid::checkObjectsInsideMeleeAttackArea(int value) {
 }
 
 void Humanoid::meleeHitReceived(bool pushedRight, int) {
-    cancelTimer(kRecoveryTimer);
-    after(kRecoveryTimer, kRecoverySeconds, [this](float) { recoverFromMeleeAttack(); });
+    cancelTimer(kMeleeRecoveryTimer);
+    after(kMeleeRecoveryTimer, kRecoverySeconds, [this](float) { recoverFromMeleeAttack(); });
     _isMoving = false;
     addSpeed(b2Vec2(pushedRight ? kPushSpeed : -kPushSpeed, kPushLift));
     if (_meleeHitAbortsAttack) abortMeleeAttack();

@@ -26,7 +26,6 @@ constexpr float kStiff = 0.0001f;
 constexpr float kHoldLength = 0.001f;
 constexpr float kCatchAnchorX = 1.5625f;
 constexpr int kRagdollZ = 7;
-const char* const kRecoveryTimer = "melee_delayed_recovery";
 
 template <typename T> void removeNode(const std::shared_ptr<T>& node) {
     if (node) node->removeFromParent(true);
@@ -260,5 +259,5 @@ void Humanoid::liftedToCage() {
 
 void Humanoid::gameEnded() {
     Actor::gameEnded();
-    cancelTimer(kRecoveryTimer);
+    cancelTimer(kMeleeRecoveryTimer);
 }

@@ -14,9 +14,6 @@ constexpr int kWeaponZ = 3;
 const engine::Vec2 kWeaponStartPosition(16, 15);
 // The gun tick's own action, stopped on death.
 constexpr int kGunTickTag = 16384;
-constexpr int kTagWeaponKick = 4;
-constexpr int kTagUpperBodyKick = 8;
-constexpr int kTagArmRecoil = 16;
 // Rotation and place of a gun just taken in hand, and of one held off hand.
 constexpr float kPickUpRotation = 370;
 const engine::Vec2 kPickUpPosition(5, 0);

@@ -16,6 +16,11 @@ class Weapon;
 // Angles are degrees (engine, clockwise) unless marked radians.
 class HumanoidWithGuns : public Humanoid {
 public:
+    // Action tags of a shot's recoil: the gun's kick-back and the upper body's kick on the actor, the arm's own.
+    static constexpr int kTagWeaponKick = 4;
+    static constexpr int kTagUpperBodyKick = 8;
+    static constexpr int kTagArmRecoil = 16;
+
     static std::shared_ptr<HumanoidWithGuns> create();
     // The weapon in the upper body, its four events, the empty hands' swing points and the two body parts.
     bool init() override;

@@ -18,10 +18,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDegrees = kPi / 180;
-constexpr int kTagWeaponKick = 4;
-constexpr int kTagUpperBodyKick = 8;
-constexpr int kTagArmRecoil = 16;
-constexpr int kRecoilTags = kTagWeaponKick | kTagUpperBodyKick | kTagArmRecoil;
+constexpr int kRecoilTags =
+    HumanoidWithGuns::kTagWeaponKick | HumanoidWithGuns::kTagUpperBodyKick | HumanoidWithGuns::kTagArmRecoil;
 constexpr float kRecoilLift = 0.2f; // m/s
 constexpr int kNetZ = 12;
 constexpr float kNetSpeed = 20, kNetSpeedUnderWater = 25; // m/s

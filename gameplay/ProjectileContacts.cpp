@@ -566,8 +566,11 @@ void hitBreakable(const Shot& s, BreakableSpawnObject& object) {
     } else if (!P._ropeDropped) {
         P.bulletHit();
         s.scaleVelocity(kStopFactor);
-        object.hit = 1;
-        object.state = BreakableSpawnObject::kStateBreakRequested;
+        // Carried out by the scene after the step, never inside it.
+        if (!object._isBroken) {
+            object._breakRequested = true;
+            object._breakReason = BreakableSpawnObject::BreakReasonHit;
+        }
     }
 }
 

@@ -1,22 +1,14 @@
 // The ragdoll that replaces the walking rig, its joints and holds, death, the dead body's removal and baking.
 #include "actors/ActorBodyPart.h"
 #include "actors/AnimationPoint.h"
-#include "app/GNUtils.h"
 #include "gameplay/IKSystem.h"
 #include "tests/actors/HitsFixture.h"
+#include "tests/actors/LimbSprites.h"
 #include "weapons/CapturingNet.h"
 
 #include <cmath>
 
 namespace {
-
-std::shared_ptr<engine::Sprite> limb(engine::Node* parent, const engine::Vec2& at, float width, float height) {
-    auto sprite = GNUtils::createSprite("empty.png");
-    sprite->setContentSize(engine::Size(width, height));
-    sprite->setPosition(at);
-    parent->addChild(sprite.get());
-    return sprite;
-}
 
 std::vector<b2RevoluteJoint*> revoluteJoints(b2World& world) {
     std::vector<b2RevoluteJoint*> joints;
@@ -47,18 +39,7 @@ protected:
         auto h = target(5);
         h->setPosition(at);
         h->teleportToPosition(at);
-        engine::Node* upper = h->_upperBodyContainer.get();
-        h->_torsoSprite = limb(upper, engine::Vec2(0, 20), 24, 40);
-        h->_headHolder = limb(upper, engine::Vec2(0, 50), 1, 1);
-        limb(h->_headHolder.get(), engine::Vec2(0, 0), 24, 24);
-        h->_legSprite1 = limb(h.get(), engine::Vec2(-5, -15), 8, 24);
-        h->_legSprite2 = limb(h.get(), engine::Vec2(5, -15), 8, 24);
-        h->_footSprite1 = limb(h.get(), engine::Vec2(-5, -32), 10, 8);
-        h->_footSprite2 = limb(h.get(), engine::Vec2(5, -32), 10, 8);
-        h->_upperArmSprite1 = limb(upper, engine::Vec2(8, 30), 6, 18);
-        h->_forearmSprite1 = limb(upper, engine::Vec2(12, 15), 6, 16);
-        h->_upperArmSprite2 = limb(upper, engine::Vec2(-8, 30), 6, 18);
-        h->_forearmSprite2 = limb(upper, engine::Vec2(-12, 15), 6, 16);
+        dressInLimbs(*h);
         return h;
     }
     int bodyCount() const { return world.GetBodyCount(); }

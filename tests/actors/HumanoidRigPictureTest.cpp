@@ -2,9 +2,9 @@
 // and a zombie fallen as a ragdoll: build/pictures/humanoid-rig.png.
 
 #include "GunsFixture.h"
+#include "LimbSprites.h"
 
 #include "actors/HumanoidTemplates.h"
-#include "app/GNUtils.h"
 #include "engine/debugdraw/DebugPicture.h"
 #include "gameplay/PhysicsDebugDraw.h"
 #include "tests/support/PhysicsView.h"
@@ -19,14 +19,6 @@ constexpr float kOriginX = 640, kOriginY = 120;
 
 bool lit(const engine::Image& image, float x, float y) {
     return litNear(image, static_cast<int>(kOriginX + x), static_cast<int>(kOriginY + y));
-}
-
-std::shared_ptr<engine::Sprite> limb(engine::Node* parent, const engine::Vec2& at, float width, float height) {
-    auto sprite = GNUtils::createSprite("empty.png");
-    sprite->setContentSize(engine::Size(width, height));
-    sprite->setPosition(at);
-    parent->addChild(sprite.get());
-    return sprite;
 }
 
 using HumanoidRigPicture = GunsTest;
@@ -55,18 +47,7 @@ TEST_F(HumanoidRigPicture, AHunterAimsAndAZombieLiesAsARagdoll) {
     auto zombie = humanoid(ActorTemplates(12), 2, engine::Vec2(250, 60));
     zombie->removeFromParent(false);
     view->addChild(zombie.get());
-    engine::Node* upper = zombie->_upperBodyContainer.get();
-    zombie->_torsoSprite = limb(upper, engine::Vec2(0, 20), 26, 44);
-    zombie->_headHolder = limb(upper, engine::Vec2(0, 56), 1, 1);
-    limb(zombie->_headHolder.get(), engine::Vec2(0, 0), 28, 28);
-    zombie->_legSprite1 = limb(zombie.get(), engine::Vec2(-6, -16), 9, 26);
-    zombie->_legSprite2 = limb(zombie.get(), engine::Vec2(6, -16), 9, 26);
-    zombie->_footSprite1 = limb(zombie.get(), engine::Vec2(-6, -34), 12, 9);
-    zombie->_footSprite2 = limb(zombie.get(), engine::Vec2(6, -34), 12, 9);
-    zombie->_upperArmSprite1 = limb(upper, engine::Vec2(10, 30), 7, 20);
-    zombie->_forearmSprite1 = limb(upper, engine::Vec2(16, 14), 7, 18);
-    zombie->_upperArmSprite2 = limb(upper, engine::Vec2(-10, 30), 7, 20);
-    zombie->_forearmSprite2 = limb(upper, engine::Vec2(-16, 14), 7, 18);
+    dressInLimbs(*zombie, 1.1f);
     zombie->_lastHitFromRight = false;
     zombie->actorDied();
     zombie->switchBodyToRagdollAndApplyRecentBulletForces();

@@ -381,8 +381,9 @@ TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
     Q->_lifeRatio = 1;
     step();
     EXPECT_TRUE(P->_spent);
-    EXPECT_EQ(crate->hit, 1);
-    EXPECT_EQ(crate->state, 3);
+    EXPECT_TRUE(crate->_breakRequested);
+    EXPECT_EQ(crate->_breakReason, BreakableSpawnObject::BreakReasonHit);
+    EXPECT_FALSE(crate->_isBroken) << "the break waits for the scene's step";
     EXPECT_TRUE(bubble->_isPopped);
     EXPECT_FALSE(Q->_spent);
     EXPECT_EQ(Q->_lifeRatio, 0) << "bounced: the flight rules end";
