@@ -185,6 +185,11 @@ std::shared_ptr<engine::Sprite> GNUtils::createSprite(const std::string& name) {
     return createSprite(name, engine::Vec2(0, 0), 1.0f, engine::Vec2(0.5f, 0.5f), false);
 }
 
+std::shared_ptr<engine::Sprite> GNUtils::createSpriteOrBlank(const std::string& name) {
+    std::shared_ptr<engine::Sprite> sprite = createSprite(name);
+    return sprite ? sprite : createSprite();
+}
+
 std::shared_ptr<engine::Label> GNUtils::createTTFLabel(const std::string& text, const std::string& font, float size) {
     return gn_vantic_allocator<engine::Label>::wrap(engine::Label::createWithSystemFont(
         text, font, size, engine::Size(), engine::TextHAlign::Left, engine::TextVAlign::Top));

@@ -73,6 +73,8 @@ public:
     static std::shared_ptr<engine::Sprite> createSprite(const std::string& name, const engine::Vec2& position);
     // At (0, 0), anchor (0.5, 0.5), scale 1.
     static std::shared_ptr<engine::Sprite> createSprite(const std::string& name);
+    // The same, but a frameless sprite where the name gives none, so a layout keeps its node.
+    static std::shared_ptr<engine::Sprite> createSpriteOrBlank(const std::string& name);
     // A system-font label (font name or file), no fixed dimensions, left and top alignment.
     static std::shared_ptr<engine::Label> createTTFLabel(const std::string& text, const std::string& font, float size);
 

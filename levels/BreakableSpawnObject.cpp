@@ -1,6 +1,7 @@
 #include "levels/BreakableSpawnObject.h"
 
 #include "app/Allocators.h"
+#include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
@@ -111,7 +112,6 @@ Kind kindOf(int type) {
     return kFallbackKind;
 }
 
-using prop_pictures::picture;
 using prop_pictures::unitRandom;
 } // namespace
 
@@ -135,8 +135,8 @@ bool BreakableSpawnObject::initWithWorld(b2World* world, SpawnPositionTypes kind
     setAnchorPoint(engine::Vec2(0, 0));
     _zombiesInside.clear();
 
-    _wholeSprite = picture(spec.whole);
-    _brokenSprite = picture(spec.broken);
+    _wholeSprite = GNUtils::createSpriteOrBlank(spec.whole);
+    _brokenSprite = GNUtils::createSpriteOrBlank(spec.broken);
     addChild(_wholeSprite);
     addChild(_brokenSprite);
     _brokenSprite->setVisible(false);
@@ -169,14 +169,14 @@ bool BreakableSpawnObject::initWithWorld(b2World* world, SpawnPositionTypes kind
     }
     setRotation(angle);
 
-    _indicatorHolder = picture("empty.png");
+    _indicatorHolder = GNUtils::createSpriteOrBlank("empty.png");
     _indicatorHolder->setAnchorPoint(engine::Vec2(0, 0));
     if (auto front = FrontGraphicsHolder::sharedHolder()) front->addFrontUIItem(_indicatorHolder);
     _indicatorHolder->setPosition(Node::position() - engine::Vec2(0, kIndicatorDrop));
     namespace act = engine::act;
     _indicatorHolder->run(act::forever(act::sequence({act::sineInOut(act::rotateTo(0.4f, -5)), act::delay(0.1f),
                                                       act::sineInOut(act::rotateTo(0.4f, 5)), act::delay(0.1f)})));
-    _zombieIcon = picture("zombie_swamp_icon.png");
+    _zombieIcon = GNUtils::createSpriteOrBlank("zombie_swamp_icon.png");
     _indicatorHolder->addChild(_zombieIcon.get());
     return true;
 }

@@ -1,6 +1,7 @@
 #include "levels/CustomObstacle.h"
 
 #include "app/Allocators.h"
+#include "app/GNUtils.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
@@ -136,7 +137,6 @@ const b2Vec2 kContainerLeftHook(-2.8125f, 1.4375f);
 const b2Vec2 kContainerRightHook(2.8125f, 1.4375f);
 const b2Vec2 kChainBallHook(0, -0.9375f);
 
-using prop_pictures::picture;
 using prop_pictures::unitRandom;
 } // namespace
 
@@ -162,8 +162,8 @@ bool CustomObstacle::initWithWorld(b2World* world, CustomObstacleItemIds kind, c
     std::string mainName = spec.main;
     if (kind == CustomObstacleBillboardTwoFlames && unitRandom() >= 0.5f)
         mainName = "city_flying_obstacle_bilboard_ad_3.png";
-    auto main = picture(mainName);
-    if (spec.front) _frontSprite = picture(spec.front);
+    auto main = GNUtils::createSpriteOrBlank(mainName);
+    if (spec.front) _frontSprite = GNUtils::createSpriteOrBlank(spec.front);
     _isFloating = spec.amplitude > 0;
     _floatingAmplitude = spec.amplitude;
     for (const engine::Vec2& at : spec.flames) {
@@ -173,21 +173,21 @@ bool CustomObstacle::initWithWorld(b2World* world, CustomObstacleItemIds kind, c
     }
     if (kind == CustomObstacleHangingContainer) {
         for (int i = 0; i < kChainLinks; ++i) {
-            auto link = picture("city_game_container_chain.png");
+            auto link = GNUtils::createSpriteOrBlank("city_game_container_chain.png");
             link->setPosition(engine::Vec2(0, 106 + 144.0f * i));
             link->setColour(engine::Color3B{200, 200, 200});
             addChild(link);
         }
         _isHanging = true;
-        _containerSprite = picture("city_game_container_box.png");
+        _containerSprite = GNUtils::createSpriteOrBlank("city_game_container_box.png");
         if (containerParent) containerParent->addChild(_containerSprite.get());
-        _containerFrontSprite = picture("city_game_container_box_front.png");
+        _containerFrontSprite = GNUtils::createSpriteOrBlank("city_game_container_box_front.png");
         if (auto front = FrontGraphicsHolder::sharedHolder()) front->addBatchNodeItem(_containerFrontSprite);
         for (const auto& sprite : {_containerSprite, _containerFrontSprite})
             sprite->setAnchorPoint(engine::Vec2(0.5f, 185.0f / 192));
     }
     if (kind == CustomObstacleBoatOne && _frontSprite) {
-        auto propeller = picture("lagoon_game_boat_1_propeller.png");
+        auto propeller = GNUtils::createSpriteOrBlank("lagoon_game_boat_1_propeller.png");
         propeller->setPosition(engine::Vec2(459, 242));
         propeller->run(act::forever(act::rotateBy(1 + 4 * unitRandom(), 360)));
         _frontSprite->addChild(propeller.get(), -1);
@@ -221,7 +221,7 @@ bool CustomObstacle::initWithWorld(b2World* world, CustomObstacleItemIds kind, c
 
 std::shared_ptr<engine::Sprite> CustomObstacle::createFlameSprite() {
     namespace act = engine::act;
-    auto flame = picture("city_game_rocket_flame.png");
+    auto flame = GNUtils::createSpriteOrBlank("city_game_rocket_flame.png");
     flame->setAnchorPoint(engine::Vec2(0.5f, 11.0f / 12));
     flame->run(act::forever(
         act::sequence({act::sineInOut(act::scaleTo(0.2f, 1.15f)), act::sineInOut(act::scaleTo(0.3f, 1))})));

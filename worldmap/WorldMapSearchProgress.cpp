@@ -34,11 +34,6 @@ int clockOf(int theme) {
     return theme >= 0 && theme <= 3 ? theme : 4;
 }
 
-std::shared_ptr<Sprite> view(const char* frame) {
-    std::shared_ptr<Sprite> sprite = GNUtils::createSprite(frame);
-    return sprite ? sprite : GNUtils::createSprite();
-}
-
 } // namespace
 
 std::shared_ptr<WorldMapSearchProgress> WorldMapSearchProgress::createWithTheme(int theme, bool videoSuppressed) {
@@ -57,11 +52,11 @@ bool WorldMapSearchProgress::initWithTheme(int theme, bool videoSuppressed) {
     _videoSuppressed = videoSuppressed;
     _theme = theme;
     _buttonGap = 24;
-    _searchView = view(kViewFrame);
-    _noDroidsView = view(kViewFrame);
+    _searchView = GNUtils::createSpriteOrBlank(kViewFrame);
+    _noDroidsView = GNUtils::createSpriteOrBlank(kViewFrame);
     addChild(_searchView);
     addChild(_noDroidsView);
-    _noDronesTextHolder = view(kViewFrame);
+    _noDronesTextHolder = GNUtils::createSpriteOrBlank(kViewFrame);
 
     auto texts = TextManager::sharedManager();
     const float width = HardwareDetection::realWinSize().width - 400;
@@ -72,11 +67,11 @@ bool WorldMapSearchProgress::initWithTheme(int theme, bool videoSuppressed) {
         _noDronesTextHolder->addChild(message.get());
     }
     _noDroidsView->addChild(_noDronesTextHolder.get());
-    _errorIcon = view("no_droids_error_icon.png");
+    _errorIcon = GNUtils::createSpriteOrBlank("no_droids_error_icon.png");
     _noDroidsView->addChild(_errorIcon.get());
 
     if (texts->isEnglish())
-        _findNowTitle = view("find_zombie_now_text.png");
+        _findNowTitle = GNUtils::createSpriteOrBlank("find_zombie_now_text.png");
     else
         _findNowTitle = TextContainer::create(texts->localizedStringForKey("TEXT_WORLD_MAP_FIND_ZOMBIES_INSTANTLY"),
                                               TextStyles(5), 0.6f, false, width);
