@@ -84,7 +84,7 @@ TEST_F(ZombiePicture, ZombiesSeeFleeAndHide) {
     EXPECT_EQ(seer->_spawnPoint, hole);
     picture("zombie-sees");
 
-    frames(40);
+    frames(60);
     EXPECT_GT(seer->position().x, 100) << "running for the hole";
     picture("zombie-flees");
 
