@@ -6,8 +6,10 @@
 #include "levels/RayCastCallbackForFlyingHazard.h"
 
 namespace {
-// Ground probes: three rays down, at the centre and this far to each side.
+// Ground probes: three rays down, at the centre and this far to each side, reaching a little past the probe depth
+// (the body's lowest point), since a body at rest keeps a skin's width off the ground.
 constexpr float kGroundProbeSide = 0.75f; // m
+constexpr float kGroundProbeSlack = 4;    // px
 // The front probe reaches this far past the probe depth.
 constexpr float kFrontProbeReach = 20; // px
 // Half the box that must hold no ground.
@@ -27,7 +29,7 @@ bool rayHitsGround(b2World* world, const b2Vec2& from, const b2Vec2& to) {
 bool LevelHazard::isGroundUnderLegsWithDebug(bool) {
     if (!_body || !_world) return false;
     const b2Vec2 centre = _body->GetPosition();
-    const b2Vec2 down(0, -_groundProbeDepth * kMetersPerPixel);
+    const b2Vec2 down(0, -(_groundProbeDepth + kGroundProbeSlack) * kMetersPerPixel);
     for (float side : {0.0f, -kGroundProbeSide, kGroundProbeSide}) {
         const b2Vec2 from = centre + b2Vec2(side, 0);
         if (rayHitsGround(_world, from, from + down)) return true;
