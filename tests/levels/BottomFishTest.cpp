@@ -67,8 +67,8 @@ TEST_F(Fish, SwallowsOnlyAZombieWithinReachAboveIt) {
         float dx, dy;
         bool swallowed;
     };
-    const Case cases[] = {{0, 130, true}, {39, 1, true}, {-39, 149, true}, {0, 150, false},
-                          {40, 50, false}, {-40, 50, false}, {0, 0, false}, {0, -20, false}};
+    const Case cases[] = {{0, 130, true},  {39, 1, true},    {-39, 149, true}, {0, 150, false},
+                          {40, 50, false}, {-40, 50, false}, {0, 0, false},    {0, -20, false}};
     for (const Case& c : cases) {
         fish->_busy = false;
         auto z = zombieAt(c.dx, c.dy);
