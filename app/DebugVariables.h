@@ -57,6 +57,8 @@ struct DebugVariablesValues {
     bool zombiesIgnoreReactions = false;
     // Added to every zombie's walk acceleration.
     float zombieWalkAccelerationBonus = 1.0f;
+    // Walking zombies are not pushed toward their target.
+    bool zombiePushDisabled = false;
     bool zombiesSeekHidingPlaces = true;
     bool baitCanBeEaten = true;
     // An eaten bait shows its four bitten stages and hops at each.

@@ -23,23 +23,23 @@ namespace {
 namespace act = engine::act;
 
 constexpr float kFrameSeconds = 1.0f / 30;
-constexpr float kMouthY = 140;          // pixels above the holder
+constexpr float kMouthY = 140; // pixels above the holder
 constexpr float kBodyAnchorY = 47.0f / 196;
-constexpr float kReachAbove = 150;      // pixels: a zombie lower than this above the fish is swallowed...
-constexpr float kReachAside = 40;       // ...when it is also this close in x
-constexpr float kMaxRise = 120;         // pixels the attack rises at most
-constexpr float kZombieNear = 350;      // pixels: leans up with its mouth half open
-constexpr float kZombieFar = 400;       // pixels: closes its mouth
-constexpr float kZombieLean = 34;       // pixels up towards a near zombie
-constexpr float kPlayerNear = 300;      // pixels: ducks
-constexpr float kPlayerFar = 350;       // pixels: sways
-constexpr float kPlayerDuck = 12;       // pixels
+constexpr float kReachAbove = 150; // pixels: a zombie lower than this above the fish is swallowed...
+constexpr float kReachAside = 40;  // ...when it is also this close in x
+constexpr float kMaxRise = 120;    // pixels the attack rises at most
+constexpr float kZombieNear = 350; // pixels: leans up with its mouth half open
+constexpr float kZombieFar = 400;  // pixels: closes its mouth
+constexpr float kZombieLean = 34;  // pixels up towards a near zombie
+constexpr float kPlayerNear = 300; // pixels: ducks
+constexpr float kPlayerFar = 350;  // pixels: sways
+constexpr float kPlayerDuck = 12;  // pixels
 constexpr float kSwayDegrees = 0.7f;
-constexpr float kHeightEase = 0.15f;    // share of the gap closed per frame...
-constexpr float kHeightStep = 1.5f;     // ...at most this many pixels
+constexpr float kHeightEase = 0.15f; // share of the gap closed per frame...
+constexpr float kHeightStep = 1.5f;  // ...at most this many pixels
 constexpr float kSwayEase = 0.1f;
-constexpr float kSwayStep = 0.05f;      // degrees per frame
-constexpr float kMouthStepFrames = 5;   // frame-time units between idle mouth steps
+constexpr float kSwayStep = 0.05f;    // degrees per frame
+constexpr float kMouthStepFrames = 5; // frame-time units between idle mouth steps
 constexpr int kRestingMouth = 5;
 constexpr int kHalfOpenMouth = 3;
 constexpr int kSwayEveryFrames = 30;
@@ -55,7 +55,8 @@ std::string mouthBack(int frame) {
 // Plays the frames once and keeps the last, as a one-step sequence that can be run again.
 std::shared_ptr<engine::FiniteTimeAction> frames(const char* format, std::initializer_list<int> numbers) {
     std::vector<std::string> names;
-    for (int n : numbers) names.push_back(GNUtils::sprintf(format, n));
+    for (int n : numbers)
+        names.push_back(GNUtils::sprintf(format, n));
     engine::Animation* animation = engine::Animation::createWithFrameNames(names, kFrameSeconds);
     return gn_vantic_allocator<engine::FiniteTimeAction>::wrap(act::sequence({act::animate(animation)}));
 }
@@ -64,6 +65,13 @@ std::shared_ptr<engine::Sprite> emptyHolder() {
     auto holder = GNUtils::createSpriteOrBlank("empty.png");
     holder->setAnchorPoint(engine::Vec2(0, 0));
     return holder;
+}
+
+// A timed step of the attack; the parts may outlive the fish in the container.
+engine::ActionInstant* callOnFish(std::weak_ptr<BottomFish> fish, void (BottomFish::*step)()) {
+    return act::call([fish = std::move(fish), step] {
+        if (auto alive = fish.lock()) ((*alive).*step)();
+    });
 }
 
 float distance(const engine::Vec2& a, const engine::Vec2& b) {
@@ -164,17 +172,12 @@ void BottomFish::animateFish(float height) {
     if (_busy) return;
     if (auto player = SoundPlayer::sharedPlayer()) player->playGlobalSoundWithFile("monster_attack.aifc", 1.0f);
 
-    std::weak_ptr<BottomFish> self = weak_from_this();
-    const auto later = [self](void (BottomFish::*step)()) {
-        return act::call([self, step] {
-            if (auto fish = self.lock()) ((*fish).*step)();
-        });
-    };
+    const auto later = [self = weak_from_this()](void (BottomFish::*step)()) { return callOnFish(self, step); };
     const auto rise = [&] { return act::sineOut(act::moveTo(0.4f, engine::Vec2(0, _restY + height))); };
     const auto dive = [&] { return act::sineIn(act::moveTo(0.6f, engine::Vec2(0, _hiddenY))); };
-    _frontHolder->run(act::sequence({rise(), act::delay(0.15f), dive(), later(&BottomFish::fishWentUnderground),
-                                     act::delay(1.5f), later(&BottomFish::burpIfCaughtZombie), act::delay(2.5f),
-                                     later(&BottomFish::comeOutOfHole)}));
+    _frontHolder->run(
+        act::sequence({rise(), act::delay(0.15f), dive(), later(&BottomFish::fishWentUnderground), act::delay(1.5f),
+                       later(&BottomFish::burpIfCaughtZombie), act::delay(2.5f), later(&BottomFish::comeOutOfHole)}));
     _backHolder->run(act::sequence({rise(), act::delay(0.15f), dive()}));
     _bodySprite->run(act::sequence({act::delay(0.25f), _bodyAttack.get(), act::delay(0.6f)}));
     _mouthFront->run(act::sequence({act::delay(0.25f), _mouthFrontAttack.get()}));
@@ -199,13 +202,9 @@ void BottomFish::burpIfCaughtZombie() {
 }
 
 void BottomFish::comeOutOfHole() {
-    std::weak_ptr<BottomFish> self = weak_from_this();
-    const auto back = [&] {
-        return act::sineOut(act::moveTo(1.2f, engine::Vec2(_frontHolder->position().x, _restY)));
-    };
-    _frontHolder->run(act::sequence({act::delay(0.5f), back(), act::call([self] {
-                                         if (auto fish = self.lock()) fish->_busy = false;
-                                     })}));
+    const auto back = [&] { return act::sineOut(act::moveTo(1.2f, engine::Vec2(_frontHolder->position().x, _restY))); };
+    _frontHolder->run(
+        act::sequence({act::delay(0.5f), back(), callOnFish(weak_from_this(), &BottomFish::readyToEatAgain)}));
     _backHolder->run(act::sequence({act::delay(0.5f), back()}));
 }
 
@@ -264,8 +263,14 @@ void BottomFish::update(float) {
 }
 
 std::array<engine::Node*, 8> BottomFish::pausableParts() {
-    return {this, _frontHolder.get(), _front.get(), _background.get(), _bodySprite.get(), _mouthFront.get(),
-            _mouthBack.get(), _backHolder.get()};
+    return {this,
+            _frontHolder.get(),
+            _front.get(),
+            _background.get(),
+            _bodySprite.get(),
+            _mouthFront.get(),
+            _mouthBack.get(),
+            _backHolder.get()};
 }
 
 void BottomFish::gamePaused() {

@@ -17,9 +17,9 @@ constexpr float kObjectAnchorY = 1.0f / 18;
 constexpr float kTrunkScaleY = 6;
 constexpr float kNominalHeight = 160; // pixels of a main picture at scale 1
 constexpr float kNoPictureHeight = 200;
-constexpr float kGustStep = 0.025f;     // gust phase per frame...
-constexpr float kGustLateStep = 0.01f;  // ...and this much more in its second half
-constexpr float kGustCooldown = 200;    // frame-time units
+constexpr float kGustStep = 0.025f;    // gust phase per frame...
+constexpr float kGustLateStep = 0.01f; // ...and this much more in its second half
+constexpr float kGustCooldown = 200;   // frame-time units
 constexpr float kWindPull = 0.04f;
 constexpr float kWindKeep = 0.97f;
 constexpr float kWindLeanDegrees = 3;
@@ -83,9 +83,9 @@ bool LevelBgItem::initWithType(LevelBgItemTypes kind, int variant) {
     case LagoonObject: {
         _swaying = false;
         _baseWidth = objectWidth(variant);
-        auto object = picture(
-            GNUtils::sprintf(kind == CityObject ? "city_bg_object_%d.png" : "lagoon_bg_object_%d.png", variant),
-            engine::Vec2(0.5f, kObjectAnchorY));
+        auto object =
+            picture(GNUtils::sprintf(kind == CityObject ? "city_bg_object_%d.png" : "lagoon_bg_object_%d.png", variant),
+                    engine::Vec2(0.5f, kObjectAnchorY));
         object->setScale(kObjectScale);
         addChild(object.get());
         _widthScale = object->scale();

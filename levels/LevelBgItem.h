@@ -29,8 +29,8 @@ public:
     float _swayPhase = 0;                        // 0..2
     bool _gustRightward = false;                 // leans with positive skew
     float _gustStrength = 0;
-    float _gustPhase = 0;                        // 0 at the start of a gust, ends above 2
-    float _windOffset = 0;                       // spring position of the lean, follows the gust
+    float _gustPhase = 0;  // 0 at the start of a gust, ends above 2
+    float _windOffset = 0; // spring position of the lean, follows the gust
     float _windSpeed = 0;
     float _gustCooldown = 0;
     bool _gustActive = false;

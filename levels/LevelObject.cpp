@@ -24,13 +24,13 @@ void setHandle(b2Body* body, BodyHandle handle) {
 }
 } // namespace
 
-b2Body* LevelObject::b2BodyToWorld(b2World* world, const engine::Rect& rect, float friction, bool isStatic,
-                                   float mass, bool solid1, bool solid2, bool solid3) {
+b2Body* LevelObject::b2BodyToWorld(b2World* world, const engine::Rect& rect, float friction, bool isStatic, float mass,
+                                   bool solid1, bool solid2, bool solid3) {
     return b2BodyToWorld(world, false, rect, friction, isStatic, mass, solid1, solid2, solid3);
 }
 
-b2Body* LevelObject::b2BodyToWorld(b2World* world, bool noBox, const engine::Rect& rect, float friction,
-                                   bool isStatic, float mass, bool solid1, bool solid2, bool solid3) {
+b2Body* LevelObject::b2BodyToWorld(b2World* world, bool noBox, const engine::Rect& rect, float friction, bool isStatic,
+                                   float mass, bool solid1, bool solid2, bool solid3) {
     if (!world) return nullptr;
     b2BodyDef def;
     def.type = isStatic ? b2_staticBody : b2_dynamicBody;
@@ -75,8 +75,7 @@ std::shared_ptr<LevelObject> LevelObject::createWithObjectBody(b2Body* body, int
                                                                bool breakable, int32_t hitPoints,
                                                                bool specialHitsOnly) {
     auto object = gn_vantic_allocator<LevelObject>::alloc();
-    if (!object->initWithObjectBody(body, objectId, kind, position, stateFrames, breakable, hitPoints,
-                                    specialHitsOnly))
+    if (!object->initWithObjectBody(body, objectId, kind, position, stateFrames, breakable, hitPoints, specialHitsOnly))
         return {};
     return object;
 }
@@ -86,8 +85,9 @@ bool LevelObject::initWithObjectBody(b2Body* body, int32_t objectId, int32_t kin
                                      bool specialHitsOnly) {
     // Damage states divide by the hit points and index the frames.
     if (!body || stateFrames.empty() || hitPoints <= 0) {
-        GNLOG::LOG("LevelObject: %s; not made",
-                   !body ? "no body" : stateFrames.empty() ? "no state frames" : "no hit points");
+        GNLOG::LOG("LevelObject: %s; not made", !body                 ? "no body"
+                                                : stateFrames.empty() ? "no state frames"
+                                                                      : "no hit points");
         return false;
     }
     if (!init()) return false;
@@ -161,8 +161,7 @@ void LevelObject::applyDamage(int32_t damage, bool special) {
     takeDamage(damage, special);
 }
 
-void LevelObject::applyDamage(int32_t damage, bool special, const b2Vec2& point, float speed,
-                              const b2Vec2& direction) {
+void LevelObject::applyDamage(int32_t damage, bool special, const b2Vec2& point, float speed, const b2Vec2& direction) {
     if (!takeDamage(damage, special) || _destroyed) return;
     applySpeedWithContactPoint(point, speed, direction);
     if (hitCounts(special) && _flashOnHit && _stateSprite) {

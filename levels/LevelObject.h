@@ -47,7 +47,7 @@ public:
     std::string typeName() const override { return "LevelObject"; }
 
     int32_t _maxHitPoints = 0;
-    int32_t _hitPoints = 0; // below 0 only once destroyed
+    int32_t _hitPoints = 0;                // below 0 only once destroyed
     std::vector<std::string> _stateFrames; // least damaged first
     int32_t _graphicsState = 0;
     int32_t _objectId = 0;

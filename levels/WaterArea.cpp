@@ -32,8 +32,8 @@ bool WaterArea::init() {
     return GNBase<engine::ShapeNode>::init();
 }
 
-void WaterArea::init(const engine::Vec2& start, const engine::Vec2& size, float spacing, float margin,
-                     float viewWidth, float edgeFade) {
+void WaterArea::init(const engine::Vec2& start, const engine::Vec2& size, float spacing, float margin, float viewWidth,
+                     float edgeFade) {
     _start = start;
     _size = engine::Size(size.x, size.y);
     _margin = margin;
@@ -77,7 +77,8 @@ void WaterArea::init(const engine::Vec2& start, const engine::Vec2& size, float 
 }
 
 void WaterArea::Update(const engine::Rect& camera, float dt) {
-    for (WaterWave& w : _waves) w.time += w.direction * dt;
+    for (WaterWave& w : _waves)
+        w.time += w.direction * dt;
     UpdateSimulation(camera);
     UpdateVertices();
     Draw();

@@ -17,18 +17,18 @@ public:
         float speed = 0;
         float targetHeight = 0; // rest y of the moving line
         float x = 0;
-        float height = 0;       // y of the moving line, waves not included
-        float maxRise = 0;      // how far above the rest y the spring step may lift the line
-        float edgeFactor = 0;   // 0..1, fades the motion near both ends
-        float leftDelta = 0;    // shares of the current spreading pass
+        float height = 0;     // y of the moving line, waves not included
+        float maxRise = 0;    // how far above the rest y the spring step may lift the line
+        float edgeFactor = 0; // 0..1, fades the motion near both ends
+        float leftDelta = 0;  // shares of the current spreading pass
         float rightDelta = 0;
     };
     struct WaterWave {
-        float amplitude = 0;  // pixels
-        float wavelength = 0; // pixels
-        float period = 0;     // seconds
-        float time = 0;       // seconds, accumulated in the wave's direction
-        float direction = 1;  // +1 or -1
+        float amplitude = 0;        // pixels
+        float wavelength = 0;       // pixels
+        float period = 0;           // seconds
+        float time = 0;             // seconds, accumulated in the wave's direction
+        float direction = 1;        // +1 or -1
         float waveNumber = 0;       // 2 pi / wavelength
         float angularFrequency = 0; // 2 pi / period
     };

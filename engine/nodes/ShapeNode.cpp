@@ -19,7 +19,8 @@ bool ShapeNode::init() {
 }
 
 void ShapeNode::clear() {
-    for (Primitive& p : _primitives) _spare.push_back(std::move(p));
+    for (Primitive& p : _primitives)
+        _spare.push_back(std::move(p));
     _primitives.clear();
 }
 
@@ -31,10 +32,9 @@ ShapeNode::Primitive& ShapeNode::nextPrimitive() {
 }
 
 namespace {
-void fill(ShapeNode::Primitive& p, ShapeNode::Primitive::Kind kind, std::initializer_list<Vec2> points,
-          const Color4F& fill, const Color4F& border, float borderWidth) {
+void set(ShapeNode::Primitive& p, ShapeNode::Primitive::Kind kind, const Color4F& fill, const Color4F& border,
+         float borderWidth) {
     p.kind = kind;
-    p.points.assign(points);
     p.fill = fill;
     p.border = border;
     p.borderWidth = borderWidth;
@@ -45,27 +45,32 @@ void ShapeNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fill
                             const Color4F& border) {
     if (points.size() < 3) return;
     Primitive& p = nextPrimitive();
-    p.kind = Primitive::Kind::Polygon;
+    set(p, Primitive::Kind::Polygon, fill, border, borderWidth);
     p.points.assign(points.begin(), points.end());
-    p.fill = fill;
-    p.border = border;
-    p.borderWidth = borderWidth;
 }
 
 void ShapeNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& colour) {
-    fill(nextPrimitive(), Primitive::Kind::SolidRect, {origin, destination}, colour, colour, 0);
+    Primitive& p = nextPrimitive();
+    set(p, Primitive::Kind::SolidRect, colour, colour, 0);
+    p.points.assign({origin, destination});
 }
 
 void ShapeNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& colour) {
-    fill(nextPrimitive(), Primitive::Kind::Rect, {origin, destination}, Color4F(0, 0, 0, 0), colour, _lineWidth);
+    Primitive& p = nextPrimitive();
+    set(p, Primitive::Kind::Rect, Color4F(0, 0, 0, 0), colour, _lineWidth);
+    p.points.assign({origin, destination});
 }
 
 void ShapeNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& colour) {
-    fill(nextPrimitive(), Primitive::Kind::Line, {from, to}, Color4F(0, 0, 0, 0), colour, _lineWidth);
+    Primitive& p = nextPrimitive();
+    set(p, Primitive::Kind::Line, Color4F(0, 0, 0, 0), colour, _lineWidth);
+    p.points.assign({from, to});
 }
 
 void ShapeNode::drawDot(const Vec2& centre, float radius, const Color4F& colour) {
-    fill(nextPrimitive(), Primitive::Kind::Dot, {centre}, colour, colour, radius);
+    Primitive& p = nextPrimitive();
+    set(p, Primitive::Kind::Dot, colour, colour, radius);
+    p.points.assign({centre});
 }
 
 void ShapeNode::draw(Renderer& renderer, const Mat4& transform, uint32_t) {

@@ -1,7 +1,7 @@
 // Background items (sizes, pictures, idle sway and gusts) and detail objects.
 
-#include "levels/DetailObject.h"
 #include "levels/LevelBgItem.h"
+#include "levels/DetailObject.h"
 
 #include "app/FPSManager.h"
 #include "engine/nodes/FrameCache.h"
@@ -27,7 +27,8 @@ protected:
     }
     // Frames of 1/60 s, the cooldown counting down with the frame-time ratio.
     static void frames(LevelBgItem& item, int n) {
-        for (int i = 0; i < n; ++i) item.update(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            item.update(1.0f / 60);
     }
 
     engine::Harness harness;
@@ -39,10 +40,11 @@ TEST_F(BgItems, WidthsAndHeightsFollowKindAndVariant) {
         int variant;
         float width;
     };
-    const Case cases[] = {{CityObject, 1, 370 * 1.2f}, {CityObject, 3, 410 * 1.2f}, {CityObject, 5, 220 * 1.2f},
+    const Case cases[] = {{CityObject, 1, 370 * 1.2f}, {CityObject, 3, 410 * 1.2f},   {CityObject, 5, 220 * 1.2f},
                           {CityObject, 7, 100 * 1.2f}, {LagoonObject, 4, 450 * 1.2f}, {CityObjectShaded, 3, 100},
                           {SnowPalm, 1, 100},          {SnowFrontItem, 2, 100}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(item(c.kind, c.variant)->itemWidth(), c.width) << c.kind << c.variant;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(item(c.kind, c.variant)->itemWidth(), c.width) << c.kind << c.variant;
 
     auto front = item(SnowFrontItem, 1);
     ASSERT_TRUE(front->_mainSprite);

@@ -10,16 +10,8 @@ namespace {
 
 const std::vector<std::string> kFourStates{"crate_1.png", "crate_2.png", "crate_3.png", "crate_4.png"};
 
-class LevelObjects : public LevelTest {
+class LevelObjects : public LevelWithBodiesTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        BodyTable::attachToWorld(&world, &bodies);
-    }
-    void TearDown() override {
-        BodyTable::attachToWorld(&world, nullptr);
-        LevelTest::TearDown();
-    }
 
     b2Body* box(bool isStatic = false, float height = 64) {
         return LevelObject::b2BodyToWorld(&world, engine::Rect(10, 20, 96, height), 0.6f, isStatic, 5, true, true,
@@ -38,8 +30,8 @@ TEST_F(LevelObjects, BodyIsABoxOfTheRectangleWithItsFilterAndMass) {
         bool s1, s2, s3;
         uint16_t category, mask;
     };
-    const Case cases[] = {{true, true, true, 0x2000, 0x7AFF}, {true, true, false, 0x0100, 0x0200},
-                          {false, false, false, 0x0100, 0x0200}};
+    const Case cases[] = {
+        {true, true, true, 0x2000, 0x7AFF}, {true, true, false, 0x0100, 0x0200}, {false, false, false, 0x0100, 0x0200}};
     for (const Case& c : cases) {
         b2Body* body =
             LevelObject::b2BodyToWorld(&world, engine::Rect(10, 20, 96, 64), 0.6f, false, 5, c.s1, c.s2, c.s3);
@@ -64,8 +56,7 @@ TEST_F(LevelObjects, BodyIsABoxOfTheRectangleWithItsFilterAndMass) {
         EXPECT_FALSE(bodies.find<LevelObject>(handle));
     }
     EXPECT_EQ(box(true)->GetType(), b2_staticBody);
-    EXPECT_FALSE(LevelObject::b2BodyToWorld(&world, true, engine::Rect(0, 0, 96, 64), 0.6f, false, 5, true, true,
-                                            true)
+    EXPECT_FALSE(LevelObject::b2BodyToWorld(&world, true, engine::Rect(0, 0, 96, 64), 0.6f, false, 5, true, true, true)
                      ->GetFixtureList());
 }
 
@@ -107,7 +98,7 @@ TEST_F(LevelObjects, DamageStepsThroughTheStates) {
         const char* picture;
     };
     const Step steps[] = {{0, 100, "crate_1.png"}, {25, 75, "crate_2.png"}, {30, 45, "crate_3.png"},
-                          {20, 25, "crate_4.png"}, {90, 0, "crate_4.png"}, {10, 0, "crate_4.png"}};
+                          {20, 25, "crate_4.png"}, {90, 0, "crate_4.png"},  {10, 0, "crate_4.png"}};
     for (const Step& s : steps) {
         worn->applyDamage(s.damage, false);
         EXPECT_EQ(worn->_hitPoints, s.hitPoints) << s.damage;

@@ -95,10 +95,12 @@ TEST_F(Water, SplashSpreadsToNeighboursAndDiesAwayWhileTheEndsStayStill) {
     for (int tick = 0; tick < 20; ++tick) {
         area->Update(cameraAt(0), 1.0f / 60);
         deepest = std::min(deepest, area->_columns[static_cast<size_t>(hit + 3)].height);
-        for (const auto& c : area->_columns) EXPECT_LE(c.height, 100.5f); // never far above the fixed edge
+        for (const auto& c : area->_columns)
+            EXPECT_LE(c.height, 100.5f); // never far above the fixed edge
     }
     EXPECT_LT(deepest, 79.9f); // the neighbours moved
-    for (int tick = 0; tick < 3000; ++tick) area->Update(cameraAt(0), 1.0f / 60);
+    for (int tick = 0; tick < 3000; ++tick)
+        area->Update(cameraAt(0), 1.0f / 60);
     for (const auto& c : area->_columns) {
         EXPECT_NEAR(c.height, 80, 0.05f);
         EXPECT_NEAR(c.speed, 0, 0.01f);
