@@ -353,6 +353,8 @@ public:
     std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> _secondEscapePlaces;
     std::vector<std::shared_ptr<ActionAreaRoofArea>> _roofAreas;
     bool _runAwayWhenPossible = false;
+    // Set by the level every 10th frame while the zombie sees another one panic.
+    bool _seesPanickingZombie = false;
     engine::Vec2 _closestTrapPosition;
     bool _closestTrapFound = false;
     // Going to a hiding place or hiding.
