@@ -209,17 +209,20 @@ TEST_F(PlayerHits, TheChallengeIconLeavesForTheHudOnce) {
 
 TEST_F(PlayerHits, PickUpsReachTheControlsAndTheStockWithOneSoundAtATime) {
     auto p = player();
+    controls->addItemsToInventoryWithArray({{EquipmentIdBait, 2}, {EquipmentIdTrap, 1}, {EquipmentIdTeslaTrap, 1}});
     p->trapPickedUpWithId(EquipmentIdTrap);
     p->baitPickedUp(EquipmentIdBait);
-    EXPECT_EQ(controls->_pickedUpEquipment, (std::vector<EquipmentIds>{EquipmentIdTrap, EquipmentIdBait}));
+    EXPECT_EQ(controls->ammoOf(EquipmentIdTrap), 2);
+    EXPECT_EQ(controls->ammoOf(EquipmentIdBait), 3);
     EXPECT_EQ(p->_pickUpIndicator->_shownItems, (std::vector<EquipmentIds>{EquipmentIdTrap}));
     EXPECT_EQ(soundsPlayed("wpn_pickup_ammo.aifc"), 1);
     p->netPickedUp();
     EXPECT_EQ(p->_pickUpIndicator->_shownItems.size(), 2u);
     EXPECT_EQ(soundsPlayed("wpn_pickup_ammo.aifc"), 1);
 
+    // The trap picked up and this one each give a use back to the two uses the traps share.
     p->itemUsageCountLoweredWithItemId(EquipmentIdTeslaTrap);
-    EXPECT_EQ(controls->_raisedItemCounts, (std::vector<EquipmentIds>{EquipmentIdTeslaTrap}));
+    EXPECT_EQ(controls->itemUsageCountLeftWithItemId(EquipmentIdTeslaTrap), 4);
 
     auto data = GameData::sharedData();
     const int parts = data->getGeneralInfo()->machinePart2Amount;
