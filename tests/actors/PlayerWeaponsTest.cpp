@@ -51,7 +51,7 @@ TEST_F(PlayerWeapons, EachWeaponFiresItsAmmunitionMirroredToTheControls) {
         EXPECT_EQ(p->_currentWeaponId, c.id) << c.id;
         EXPECT_EQ(controls->_currentWeaponId, c.id);
         EXPECT_EQ(controls->ammoOf(c.id), 2) << c.id;
-        EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.back(), c.id);
+        EXPECT_FALSE(p->_weaponChangeIndicator->_skipNextChange) << c.id; // told of the starting weapon
         const std::size_t before = bullets().size();
         shoot(*p, 20);
         EXPECT_EQ(controls->ammoOf(c.id), 1) << c.id;
@@ -76,9 +76,9 @@ TEST_F(PlayerWeapons, SwitchingSetsTheChargeLengthAndARefusedSwitchChangesNothin
         ASSERT_TRUE(p->switchToWeapon(c.id));
         EXPECT_FLOAT_EQ(p->_fullChargeFrames, c.frames) << c.id;
     }
-    const std::size_t shown = p->_weaponChangeIndicator->_shownWeapons.size();
+    const int shown = soundsPlayed("wpn_change_02.aifc");
     EXPECT_FALSE(p->switchToWeapon(EquipmentIdHarpoon2));
-    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown);
+    EXPECT_EQ(soundsPlayed("wpn_change_02.aifc"), shown);
     EXPECT_FLOAT_EQ(p->_fullChargeFrames, 30);
     ASSERT_TRUE(p->switchToWeapon(EquipmentIdNone));
     EXPECT_EQ(controls->_currentWeaponId, EquipmentIdNone);
@@ -136,16 +136,16 @@ TEST_F(PlayerWeapons, TheLastDefaultHarpoonTellsTheLevelAndTheNoticeShowsOnceInT
     int lastHarpoon = 0;
     auto listener =
         GNUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_SHOT_LAST_HARPOOON", [&] { ++lastHarpoon; });
-    const std::size_t shown = p->_weaponChangeIndicator->_shownWeapons.size();
+    const int shown = soundsPlayed("wpn_change_02.aifc");
     p->finalBulletShot();
     p->finalBulletShot();
     EXPECT_EQ(lastHarpoon, 2);
-    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown + 1);
-    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.back(), EquipmentIdNone);
+    EXPECT_EQ(soundsPlayed("wpn_change_02.aifc"), shown + 1);
+    EXPECT_FALSE(p->_weaponChangeIndicator->_weaponIcon); // cleared
     EXPECT_EQ(controls->selectedWeapon(), EquipmentIdDefaultHarpoon); // switched twice between the two
     huntFrames(*p, 31);
     p->finalBulletShot();
-    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown + 2);
+    EXPECT_EQ(soundsPlayed("wpn_change_02.aifc"), shown + 2);
 }
 
 TEST_F(PlayerWeapons, AStunnedPlayerHasNoAimAndShowsItsStunnedFace) {
