@@ -10,16 +10,8 @@ namespace {
 
 const std::vector<std::string> kFourStates{"crate_1.png", "crate_2.png", "crate_3.png", "crate_4.png"};
 
-class LevelObjects : public LevelTest {
+class LevelObjects : public LevelWithBodiesTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        BodyTable::attachToWorld(&world, &bodies);
-    }
-    void TearDown() override {
-        BodyTable::attachToWorld(&world, nullptr);
-        LevelTest::TearDown();
-    }
 
     b2Body* box(bool isStatic = false, float height = 64) {
         return LevelObject::b2BodyToWorld(&world, engine::Rect(10, 20, 96, height), 0.6f, isStatic, 5, true, true,
