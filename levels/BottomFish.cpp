@@ -67,6 +67,13 @@ std::shared_ptr<engine::Sprite> emptyHolder() {
     return holder;
 }
 
+// A timed step of the attack; the parts may outlive the fish in the container.
+engine::ActionInstant* callOnFish(std::weak_ptr<BottomFish> fish, void (BottomFish::*step)()) {
+    return act::call([fish = std::move(fish), step] {
+        if (auto alive = fish.lock()) ((*alive).*step)();
+    });
+}
+
 float distance(const engine::Vec2& a, const engine::Vec2& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -165,12 +172,7 @@ void BottomFish::animateFish(float height) {
     if (_busy) return;
     if (auto player = SoundPlayer::sharedPlayer()) player->playGlobalSoundWithFile("monster_attack.aifc", 1.0f);
 
-    std::weak_ptr<BottomFish> self = weak_from_this();
-    const auto later = [self](void (BottomFish::*step)()) {
-        return act::call([self, step] {
-            if (auto fish = self.lock()) ((*fish).*step)();
-        });
-    };
+    const auto later = [self = weak_from_this()](void (BottomFish::*step)()) { return callOnFish(self, step); };
     const auto rise = [&] { return act::sineOut(act::moveTo(0.4f, engine::Vec2(0, _restY + height))); };
     const auto dive = [&] { return act::sineIn(act::moveTo(0.6f, engine::Vec2(0, _hiddenY))); };
     _frontHolder->run(
@@ -200,11 +202,9 @@ void BottomFish::burpIfCaughtZombie() {
 }
 
 void BottomFish::comeOutOfHole() {
-    std::weak_ptr<BottomFish> self = weak_from_this();
     const auto back = [&] { return act::sineOut(act::moveTo(1.2f, engine::Vec2(_frontHolder->position().x, _restY))); };
-    _frontHolder->run(act::sequence({act::delay(0.5f), back(), act::call([self] {
-                                         if (auto fish = self.lock()) fish->_busy = false;
-                                     })}));
+    _frontHolder->run(
+        act::sequence({act::delay(0.5f), back(), callOnFish(weak_from_this(), &BottomFish::readyToEatAgain)}));
     _backHolder->run(act::sequence({act::delay(0.5f), back()}));
 }
 

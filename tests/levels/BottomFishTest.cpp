@@ -86,6 +86,8 @@ TEST_F(Fish, RunsItsCycleOnceAndRisesAtMostTheReach) {
     EXPECT_EQ(soundsPlayed("monster_attack.aifc"), 1);
     stepTo(0.42f);
     EXPECT_NEAR(holderY(), -122 + 120, 0.5f); // 120, not 130
+    EXPECT_EQ(fish->_bodySprite->frameName(), "bottom_fish_5.png");
+    EXPECT_EQ(fish->_mouthFront->frameName(), "bottom_fish_mouth_front_5.png");
     EXPECT_EQ(fish->_backHolder->position(), fish->_frontHolder->position());
 
     // A second zombie within reach during the cycle is not swallowed, but the fish still follows it.
@@ -115,6 +117,16 @@ TEST_F(Fish, RunsItsCycleOnceAndRisesAtMostTheReach) {
     // Back at rest, it leans at once towards the zombie it was fed last.
     EXPECT_GT(holderY(), -122);
     EXPECT_LT(holderY(), -122 + 34);
+
+    // The next swallow plays the same animations again.
+    auto next = zombieAt(0, 50);
+    fish->updateClosestZombie(next.get());
+    EXPECT_TRUE(fish->_busy);
+    EXPECT_EQ(soundsPlayed("monster_attack.aifc"), 2);
+    stepTo(6.9f + 0.3f);
+    EXPECT_NE(fish->_bodySprite->frameName(), "bottom_fish_2.png");
+    stepTo(6.9f + 0.45f);
+    EXPECT_EQ(fish->_bodySprite->frameName(), "bottom_fish_5.png");
 }
 
 TEST_F(Fish, IdlesTowardsANearZombieAndDucksFromThePlayer) {
