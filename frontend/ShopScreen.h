@@ -25,6 +25,7 @@ class GNButtonData;
 class GameDataForMachine;
 class MachineInfo;
 class MachinePartsInfo;
+class MachinePartsProgress;
 class MaskedContainer;
 class ScrollController;
 class ShopItem;
@@ -160,6 +161,11 @@ public:
     const std::shared_ptr<engine::Node>& pageContent() const { return _pageContent; }
     const std::shared_ptr<engine::Sprite>& itemGlow() const { return _itemGlow; }
     bool jetpackPurchaseGuided() const { return _jetpackPurchaseGuided; }
+    const std::shared_ptr<engine::Node>& figureHolder() const { return _figureHolder; }
+    const std::shared_ptr<MaskedContainer>& figureMask() const { return _figureMask; }
+    // The drone page's salesman, when he shows.
+    const std::shared_ptr<engine::Sprite>& salesman() const { return _salesman; }
+    engine::Vec2 machinePartTutorialPosition() const { return _machinePartTutorialPosition; }
     // The main view's tiles.
     const std::shared_ptr<GNButtonData>& equipmentTile() const { return _equipmentTile; }
     const std::shared_ptr<GNButtonData>& squeezersTile() const { return _squeezersTile; }
@@ -199,6 +205,7 @@ private:
     void _createSqueezerPage();
     void _createDronePage();
     void _createAccessoryPage();
+    void _addAccessoryProperty(const AccessoryInfo& info, const engine::Vec2& plateAt);
     // Pieces the item pages share.
     void _addBoxedPanel(const engine::Vec2& centre, float width, float height);
     std::shared_ptr<ScalableBgSprite> _addNumberPlate(const engine::Vec2& at, float width, float height);
@@ -278,6 +285,8 @@ private:
     std::shared_ptr<GNButtonData> _accessoriesTile;
     std::shared_ptr<GNButtonData> _premiumTile;
     std::shared_ptr<GNButtonData> _coinsTile;
+    std::shared_ptr<engine::Sprite> _salesman;
+    std::shared_ptr<MachinePartsProgress> _firstPartCounter;
     bool _highlightDroneBuyOnOpen = false;
     bool _checkingMachineParts = false;
     bool _machinePartTutorialSent = false;

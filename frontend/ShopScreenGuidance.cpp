@@ -2,6 +2,7 @@
 
 #include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
+#include "frontend/MachinePartsProgress.h"
 #include "frontend/ShopTabButton.h"
 #include "frontend/TutorialLayer.h"
 #include "state/GameData.h"
@@ -84,7 +85,10 @@ void ShopScreen::addMissionHelperToTabWithAccessoryId(AccessoryIds accessory) {
 }
 
 engine::Vec2 ShopScreen::machinePartPositionForTutorial() const {
-    return _currentView == ShopViewSqueezers ? _machinePartTutorialPosition : engine::Vec2();
+    if (_currentView != ShopViewSqueezers) return engine::Vec2();
+    // The page may have been built while the popup was still scaling in: ask the counter where it is now.
+    if (_firstPartCounter && _firstPartCounter->parent()) return _firstPartCounter->toWorld(_firstPartCounter->iconPosition());
+    return _machinePartTutorialPosition;
 }
 
 void ShopScreen::checkMachinePartsTutorial() {

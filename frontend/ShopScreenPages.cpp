@@ -23,6 +23,9 @@ void ShopScreen::createSubViewWithType(ShopSubViewTypes type) {
     case ShopSubViewGuns:
     case ShopSubViewTraps:
     case ShopSubViewJetpacks: _createEquipmentPage(); return;
+    case ShopSubViewSqueezers: _createSqueezerPage(); return;
+    case ShopSubViewAccessories: _createAccessoryPage(); return;
+    case ShopSubViewDrones: _createDronePage(); return;
     default: break;
     }
     if (type == ShopSubViewStoreNotLoaded || _storeContentNotLoaded)

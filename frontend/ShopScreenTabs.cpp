@@ -146,6 +146,8 @@ void ShopScreen::removeCurrentSubView() {
     removeAllUpgradeBlocks();
     removeAllButtons();
     _figureHolder.reset();
+    _salesman.reset();
+    _firstPartCounter.reset();
     _itemGlow.reset();
     _pageBackground.reset();
 }
