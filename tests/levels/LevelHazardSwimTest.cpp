@@ -243,6 +243,8 @@ TEST_F(LevelHazardWater, ElectrocutionStopsItSqueezesItFlickersAndSparks) {
 
     crab->electrocutingEnded();
     EXPECT_FALSE(crab->_electrocuted);
+    EXPECT_EQ(crab->_bodySprite->colour(), engine::Color3B(255, 255, 255));
+    EXPECT_FLOAT_EQ(crab->scaleX(), 1);
     for (engine::Node* spark : crab->_electricSprite->children()) EXPECT_FALSE(spark->isVisible());
 }
 
