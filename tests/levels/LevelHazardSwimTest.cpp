@@ -282,6 +282,17 @@ TEST_F(LevelHazardWater, GroundIsFoundInsideTheBodyAndAheadOfIt) {
     EXPECT_TRUE(inside->isInsideGround());
 }
 
+TEST_F(LevelHazardWater, AHazardRestingOnTheGroundFindsItUnderItsLegs) {
+    groundAt(0);
+    auto wolf = keep(LevelHazard::createHostileHazardWithWorld(&world, engine::Vec2(0, 40), WorldThemeSnow, cliffs));
+    auto shark = keep(LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(300, 30), WorldThemeLagoon, -200));
+    run(60); // settled, a skin's width above the ground
+    EXPECT_NEAR(wolf->position().y, 30, 0.5f);
+    EXPECT_TRUE(wolf->isGroundUnderLegsWithDebug(false));
+    EXPECT_TRUE(wolf->jump()) << "so it can jump";
+    EXPECT_TRUE(shark->_toBeRemoved) << "and a water animal strands";
+}
+
 TEST_F(LevelHazardWater, AHarpoonHitShowsWhereItStruck) {
     auto pig = keep(LevelHazard::createHostileBossHazardWithWorld(&world, kAt, WorldThemeCity, cliffs));
     pig->gotHitByHarpoonAtWorldPosition(engine::Vec2(10, 320));
