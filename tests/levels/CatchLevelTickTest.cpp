@@ -3,11 +3,13 @@
 
 #include "CatchLevelFixture.h"
 
+#include "actors/Bait.h"
 #include "actors/CageShip.h"
 #include "app/GNUtils.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
 #include "ui/GameplayProgressBar.h"
+#include "ui/InventoryItem.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
 #include "weapons/Trap.h"
@@ -164,4 +166,27 @@ TEST_F(CatchLevelTick, EscapesCountAndRemovingAZombieLeavesTheCounts) {
     hunt->removeActor(player);
     EXPECT_FALSE(hunt->getMainCharacter());
     EXPECT_FALSE(hunter->getNearestEnemyActor()) << "nobody hunts a player who is gone";
+}
+
+TEST_F(CatchLevelTick, EatenBaitsLeaveTheLevelOnceEachDuringOneWalk) {
+    buildShaped(WorldThemeSwamp, nullptr);
+    addPlayer(engine::Vec2(0, 0));
+    controls->addItemToInventory(EquipmentIdBait, 10);
+    auto slot = controls->inventoryItemWithId(EquipmentIdBait);
+    ASSERT_TRUE(slot);
+    for (int i = 0; i < 3; ++i) slot->itemUsed();
+    std::vector<std::shared_ptr<Bait>> baits;
+    for (int i = 0; i < 3; ++i) {
+        baits.push_back(Bait::create());
+        baits.back()->_baitEquipmentId = EquipmentIdBait;
+        hunt->_baits.push_back(baits.back());
+        hunt->_pickableItems.push_back(baits.back());
+    }
+    baits[0]->_usedUp = baits[1]->_usedUp = true;
+    for (int i = 0; i < 3; ++i) hunt->baseUpdate(0);
+    ASSERT_EQ(hunt->_baits.size(), 1u);
+    EXPECT_EQ(hunt->_baits[0], baits[2]);
+    EXPECT_EQ(hunt->_pickableItems.size(), 1u);
+    EXPECT_TRUE(baits[0]->_isFinished && baits[1]->_isFinished);
+    EXPECT_EQ(slot->usedCount(), 1) << "each eaten bait gives its use back once";
 }
