@@ -3,9 +3,12 @@
 
 #include "CatchLevelFixture.h"
 
+#include "actors/Bait.h"
 #include "actors/CageShip.h"
+#include "app/GNUtils.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
+#include "ui/GameplayProgressBar.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
 #include "weapons/Trap.h"
@@ -48,19 +51,22 @@ TEST_F(CatchLevelTick, TheBossBarFollowsTheFirstZombieAlongItsTrack) {
         info.rightBorder = 5000;
     });
     addPlayer(engine::Vec2(0, 0));
+    // The boss bar's marker, as a boss level has it: x = 170 x ratio - 85.
+    controls->_bossBarIcon = GNUtils::createSprite("boss_zombie_icon_bar.png");
+    auto bossPosition = [&] { return (controls->_bossBarIcon->position().x + 85) / 170; };
     hunt->updateBossZombiePosition();
-    EXPECT_FLOAT_EQ(controls->_bossPosition, 1) << "no zombie: the bar is full";
+    EXPECT_FLOAT_EQ(bossPosition(), 1) << "no zombie: the bar is full";
     auto zombie = zombieAt(engine::Vec2(0, 0));
     // Track from -700 to 4300.
     const Case cases[] = {{-700, 0}, {1800, 0.5f}, {4300, 1}, {-3000, 0}, {6000, 1}};
     for (const auto& c : cases) {
         zombie->setPosition(c.x, 0);
         hunt->updateBossZombiePosition();
-        EXPECT_NEAR(controls->_bossPosition, c.position, 1e-5) << c.x;
+        EXPECT_NEAR(bossPosition(), c.position, 1e-5) << c.x;
     }
     hunt->_levelInfo->rightBorder = -5000 + 4300 + 700;
     hunt->updateBossZombiePosition();
-    EXPECT_FLOAT_EQ(controls->_bossPosition, 1) << "a track of no length";
+    EXPECT_FLOAT_EQ(bossPosition(), 1) << "a track of no length";
 }
 
 TEST_F(CatchLevelTick, TheShipStopsWithin400PxAndElseFliesBesideThePlayer) {
@@ -145,7 +151,9 @@ TEST_F(CatchLevelTick, EscapesCountAndRemovingAZombieLeavesTheCounts) {
     hunt->zombieEscaped(zombie->_zombieInfo);
     EXPECT_EQ(hunt->_escapedZombieCount, 1);
     EXPECT_EQ(hunt->_zombiesInLevelCount, 2);
-    EXPECT_EQ(controls->_zombieCounts, (std::array<int, 3>{{3, 0, 1}}));
+    EXPECT_EQ(controls->_escapedZombieCount, 1);
+    EXPECT_EQ(controls->_zombieProgressBar->currentAmount(), 0);
+    EXPECT_EQ(controls->_zombieProgressBar->maxAmount(), 2);
     hunt->removeActor(zombie);
     EXPECT_TRUE(hunt->_zombies.empty());
     EXPECT_TRUE(zombie->_escapePlaces.empty()) << "the zombie lets go of the level's lists";
@@ -157,4 +165,23 @@ TEST_F(CatchLevelTick, EscapesCountAndRemovingAZombieLeavesTheCounts) {
     hunt->removeActor(player);
     EXPECT_FALSE(hunt->getMainCharacter());
     EXPECT_FALSE(hunter->getNearestEnemyActor()) << "nobody hunts a player who is gone";
+}
+
+TEST_F(CatchLevelTick, EatenBaitsLeaveTheLevelOnceEachDuringOneWalk) {
+    buildShaped(WorldThemeSwamp, nullptr);
+    addPlayer(engine::Vec2(0, 0));
+    std::vector<std::shared_ptr<Bait>> baits;
+    for (int i = 0; i < 3; ++i) {
+        baits.push_back(Bait::create());
+        baits.back()->_baitEquipmentId = EquipmentIdBait;
+        hunt->_baits.push_back(baits.back());
+        hunt->_pickableItems.push_back(baits.back());
+    }
+    baits[0]->_usedUp = baits[1]->_usedUp = true;
+    for (int i = 0; i < 3; ++i) hunt->baseUpdate(0);
+    ASSERT_EQ(hunt->_baits.size(), 1u);
+    EXPECT_EQ(hunt->_baits[0], baits[2]);
+    EXPECT_EQ(hunt->_pickableItems.size(), 1u);
+    EXPECT_TRUE(baits[0]->_isFinished && baits[1]->_isFinished);
+    EXPECT_EQ(controls->_raisedItemCounts.size(), 2u) << "each eaten bait gives its use back once";
 }
