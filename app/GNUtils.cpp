@@ -225,6 +225,22 @@ std::string GNUtils::textWithNumber(const std::string& text, int number) {
     return text;
 }
 
+std::string GNUtils::formEncoded(const std::string& value) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0x0f];
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> GNUtils::splitString(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     std::istringstream stream(text);

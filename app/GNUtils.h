@@ -95,6 +95,8 @@ public:
     // The pieces between separators, read as lines: an empty text gives none, a trailing separator no empty last
     // piece. Each piece is also printed on standard output.
     static std::vector<std::string> splitString(const std::string& text, char separator);
+    // A value of an application/x-www-form-urlencoded body: all but the unreserved characters as %XX.
+    static std::string formEncoded(const std::string& value);
 
     // --- value maps -------------------------------------------------------------------------------------------
     // A copy of the value under the key; a value of kind none when missing.

@@ -16,31 +16,7 @@ const char* const kBitmapTitleFont = "double_title_font.fnt";
 const char* const kTTFFont = "fonts/RobotoCondensed-Bold.ttf";
 const char* const kSystemFont = "DEFAULT";
 
-void appendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-std::string toUpperCase(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (uint32_t code : engine::decodeUtf8(text))
-        appendUtf8(out, static_cast<uint32_t>(unicodeMapping_toUpper(static_cast<wchar_t>(code))));
-    return out;
-}
+std::string toUpperCase(const std::string& text) { return unicodeMapping_toUpper(text); }
 
 float anchorX(engine::TextHAlign alignment) {
     switch (alignment) {

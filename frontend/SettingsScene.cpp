@@ -58,7 +58,7 @@ SettingsScene* SettingsScene::createScene() {
     return scene;
 }
 
-SettingsScene::~SettingsScene() = default;
+SettingsScene::~SettingsScene() { cleanUpConnectionAndShowError(false); }
 
 std::string SettingsScene::localized(const char* key) const {
     return TextManager::sharedManager()->localizedStringForKey(key);
@@ -91,6 +91,8 @@ bool SettingsScene::init() {
         buildResetView();
         break;
     case SettingsViewRedeemCode:
+        title = localized("TEXT_UI_REDEEM_CODE_TITLE");
+        buildRedeemView();
         break;
     case SettingsViewLanguage:
         _warningIcon->setVisible(false);
@@ -99,6 +101,7 @@ bool SettingsScene::init() {
         break;
     default:
         title = localized("TEXT_GOOGLE_PLAY_SETTING_TITLE");
+        buildCloudView();
         break;
     }
     _titleText->updateText(title);
@@ -168,6 +171,7 @@ void SettingsScene::_createUIButtonWithId(int buttonId, ButtonGraphicTypes type)
     case kRedeemButton:
         member = &_redeemButton;
         position = engine::Vec2(0.5f * W, std::round(0.3f * H));
+        action = [this] { tryRedeemingCode(); };
         break;
     case kResetProgressButton:
         member = &_resetProgressButton;
@@ -182,12 +186,18 @@ void SettingsScene::_createUIButtonWithId(int buttonId, ButtonGraphicTypes type)
     case kSaveToCloudButton:
         member = &_saveToCloudButton;
         position = engine::Vec2(0.5f * W - 200, P + h / 2);
+        action = [this] { savedToCloud(); };
         break;
     case kLoadFromCloudButton:
         member = &_loadFromCloudButton;
         position = engine::Vec2(0.5f * W + 200, P + h / 2);
+        action = [this] { loadButtonPressed(); };
         break;
-    case kCloudSaveToggle: member = &_cloudSaveToggleButton; break;
+    case kCloudSaveToggle:
+        member = &_cloudSaveToggleButton;
+        position = engine::Vec2(0.5f * W, _backButton->getContainerNode()->position().y - 0.5f * h - 50);
+        action = [this] { cloudSaveTogglePressed(); };
+        break;
     default: break;
     }
     if (member) {
@@ -259,13 +269,18 @@ void SettingsScene::updateSelectedLanguage() {
     _titleText->updateText(localized("TEXT_LANGUAGE_SELECTION_TITLE"));
 }
 
-void SettingsScene::resetProgressButtonPressed() {
+void SettingsScene::showDialog(const char* title, const char* message, const char* first, const char* second,
+                               void (SettingsScene::*answered)(int)) {
     std::weak_ptr<int> alive = _alive;
-    NativeDialog::show(localized("TEXT_RESET_PROGRESS_TITLE"), localized("TEXT_RESET_PROGRESS_CONFIRMATION"),
-                       localized("TEXT_BUTTON_CANCEL"), localized("TEXT_BUTTON_RESET_PROGRESS"),
-                       [this, alive](int answer) {
-                           if (!alive.expired()) resetProgressDialogDismissed(answer);
+    NativeDialog::show(localized(title), localized(message), localized(first), second[0] ? localized(second) : "",
+                       [this, alive, answered](int answer) {
+                           if (answered && !alive.expired()) (this->*answered)(answer);
                        });
+}
+
+void SettingsScene::resetProgressButtonPressed() {
+    showDialog("TEXT_RESET_PROGRESS_TITLE", "TEXT_RESET_PROGRESS_CONFIRMATION", "TEXT_BUTTON_CANCEL",
+               "TEXT_BUTTON_RESET_PROGRESS", &SettingsScene::resetProgressDialogDismissed);
 }
 
 void SettingsScene::resetProgressDialogDismissed(int answer) {
@@ -299,7 +314,3 @@ void SettingsScene::leftScene() {
     GNUtils::setUserInteractionEnabled(this, false);
 }
 
-void SettingsScene::editBoxEditingDidBegin(engine::EditBox*) {}
-void SettingsScene::editBoxEditingDidEnd(engine::EditBox*) {}
-void SettingsScene::editBoxTextChanged(engine::EditBox*, const std::string&) {}
-void SettingsScene::editBoxReturn(engine::EditBox*) {}

@@ -3,6 +3,7 @@
 #include "app/EventListenerHandle.h"
 #include "app/IGNSceneActions.h"
 #include "engine/base/Types.h"
+#include "engine/base/Value.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/EditBox.h"
@@ -14,9 +15,12 @@
 
 class ButtonGraphics;
 class GNButtonData;
+class SaveProgressInfo;
 class TextContainer;
 namespace engine {
 class Event;
+class Http;
+class HttpReply;
 class Label;
 class Sprite;
 } // namespace engine
@@ -35,6 +39,16 @@ enum CloudInitialViewTypes : int {
     CloudInitialViewVersionConflict = 1, // the cloud save is newer but from a newer game version
     CloudInitialViewCloudNewer = 2,      // the cloud save is newer: load it
     CloudInitialViewCompare = 3,         // opened to load from the cloud: compare on entry
+};
+
+// What the cloud view shows.
+enum CloudSettingsViews : int {
+    CloudViewNotAvailable = 0,  // warning and the not-available text
+    CloudViewDisabled = 1,      // the toggle only
+    CloudViewInSync = 2,        // the local panel and the syncing note
+    CloudViewLoadOffer = 3,     // both panels and the load button, centred
+    CloudViewSaveOrLoad = 4,    // both panels, save under the local one, load under the cloud one
+    CloudViewAutomaticLoad = 5, // nothing but the load that starts after 0.5 s
 };
 
 // The full-screen settings scene (scene 5): one of four views, chosen by a static selector before the scene is
@@ -82,6 +96,37 @@ public:
     using IGNSceneActions::_createUIButtonWithId;
     void leftScene() override;
 
+    // Cloud view.
+    void updateCurrentCloudView();
+    void updateCloudView(CloudSettingsViews view);
+    void updateCloudButtonAppearance();
+    void updateButtonsAppearance();
+    void updateLocalSaveInfo();
+    void updateCloudSaveInfo();
+    bool hasNewerVersionOnTheCloudWithCloudDict(const engine::ValueMap& cloud);
+    bool hasVersionConflict();
+    void showVersionConflictPopup();
+    void versionConflictDialogDismissed(int answer);
+    void savedToCloud();
+    void saveToCloudDialogDismissed(int answer);
+    void loadedFromCloud();
+    void loadFromCloudDialogDismissed(int answer);
+    void loadStateFromCloudAndProceedToMainMenu();
+    void cloudStateChanged();
+
+    // Reward-code view.
+    void formatTextFieldInput();
+    void tryRedeemingCode();
+    void onHttpRequestCompleted(engine::Http& client, const engine::HttpReply& response);
+    static engine::ValueMap parseJSON(const std::string& text);
+    void handleValuesFromJSON(const engine::ValueMap& values);
+    void redeemDebugCode();
+    void cleanUpConnectionAndShowError(bool showError);
+    void showRedeemErrorPopup();
+    void redeemErrorDialogDismissed(int answer);
+    // The service the reward codes go to, as the host's settings name it.
+    static constexpr const char* kRewardCodeService = "rewardCode";
+
     void updateSelectedLanguage();
     void resetProgressButtonPressed();
     void resetProgressDialogDismissed(int answer);
@@ -98,6 +143,14 @@ public:
     engine::Sprite* backgroundGradient() const { return _backgroundGradient.get(); }
     bool isCloudSaveEnabled() const { return _isCloudSaveEnabled; }
     bool hasLeftScene() const { return _leftScene; }
+    int currentCloudView() const { return _currentCloudView; }
+    SaveProgressInfo* localSaveInfo() const { return _localSaveInfo.get(); }
+    SaveProgressInfo* cloudSaveInfo() const { return _cloudSaveInfo.get(); }
+    engine::Label* syncingLabel() const { return _syncingLabel.get(); }
+    engine::EditBox* codeEditBox() const { return _codeEditBox.get(); }
+    engine::Sprite* loaderSprite() const { return _loaderSprite.get(); }
+    bool isRedeemRequestSent() const { return _isRedeemRequestSent; }
+    bool isRedeemRequestFinished() const { return _isRedeemRequestFinished; }
 
 protected:
     SettingsScene() = default;
@@ -111,6 +164,12 @@ private:
     void buildCommonLayout();
     void buildResetView();
     void buildLanguageView();
+    void buildCloudView();
+    void buildRedeemView();
+    void cloudSaveTogglePressed();
+    void loadButtonPressed();
+    void showDialog(const char* title, const char* message, const char* first, const char* second,
+                    void (SettingsScene::*answered)(int));
     void languageButtonTouched(int index, engine::Widget::Phase phase);
     void leaveToMainMenu();
     std::string localized(const char* key) const;
@@ -120,7 +179,13 @@ private:
 
     std::shared_ptr<GNButtonData> _backButton, _saveToCloudButton, _loadFromCloudButton, _cloudSaveToggleButton,
         _redeemButton, _resetProgressButton;
-    std::shared_ptr<engine::Label> _descriptionLabel;
+    std::shared_ptr<engine::Label> _descriptionLabel, _syncingLabel;
+    std::shared_ptr<SaveProgressInfo> _localSaveInfo, _cloudSaveInfo;
+    int _currentCloudView = CloudViewNotAvailable;
+    int _minCodeLength = 6, _maxCodeLength = 20; // bytes of UTF-8
+    bool _isRedeemRequestSent = false, _isRedeemRequestFinished = true;
+    std::shared_ptr<engine::EditBox> _codeEditBox;
+    std::shared_ptr<engine::Sprite> _loaderSprite;
     std::shared_ptr<engine::Sprite> _warningIcon;
     bool _isCloudSaveEnabled = false;
     bool _isBackKeyEnabled = false;

@@ -17,23 +17,6 @@ namespace {
 
 constexpr float kRequestTimeout = 15;
 
-// application/x-www-form-urlencoded: everything but the unreserved characters as %XX.
-std::string formEncoded(const std::string& value) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0x0f];
-        }
-    }
-    return out;
-}
-
 // The score service's address of a path; empty (logged) while no base address is set.
 std::string serviceAddress(const char* path) {
     const std::string base = engine::Http::shared().baseAddress(GameServicesSettings::kLeaderboardService);
@@ -100,8 +83,8 @@ void GameCenterHelper::tryToSubmitCurrentScoreToLeaderboardServer() {
     const std::string score = std::to_string(_currentScore);
     // The digest covers the raw values; only the form encodes them.
     const std::string hash = JNI::getSHA256(player + "&" + score + "&" + nonce + "&" + secret);
-    const std::string body = "player=" + formEncoded(player) + "&score=" + score + "&nonce=" + formEncoded(nonce) +
-                             "&hash=" + formEncoded(hash);
+    const std::string body = "player=" + GNUtils::formEncoded(player) + "&score=" + score +
+                             "&nonce=" + GNUtils::formEncoded(nonce) + "&hash=" + GNUtils::formEncoded(hash);
     _leaderboardRequest =
         ConnectionHandler::sharedHandler()->sendRequestToAddress(address, true, body, kRequestTimeout, true);
 }

@@ -12,7 +12,7 @@ engine::Value convertMember(const rapidjson::Value& member) {
 
 } // namespace
 
-engine::ValueMap NetworkHandler::parseJSON(const char* text) {
+engine::ValueMap NetworkHandler::parseFlatJSON(const char* text) {
     engine::ValueMap map;
     rapidjson::Document document;
     if (!text || !JsonReaders::parse(document, text) || !document.IsObject()) return map;

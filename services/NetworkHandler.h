@@ -20,7 +20,8 @@ public:
     virtual ~NetworkHandler() = default;
     // A flat JSON object reply as a value map: whole numbers that fit 32 signed bits and strings are kept, every
     // other member is null. A reply that does not parse, is not an object or has no members gives an empty map.
-    virtual engine::ValueMap parseJSON(const char* text);
+    virtual engine::ValueMap parseJSON(const char* text) { return parseFlatJSON(text); }
+    static engine::ValueMap parseFlatJSON(const char* text);
     virtual void sendRequest(const char* url, const char* data, std::string tag, bool purgeQueue,
                              engine::HttpMethod method) = 0;
 

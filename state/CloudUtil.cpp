@@ -251,13 +251,14 @@ void CloudUtil::cloudStateChanged() {
     GNUtils::dispatchCustomEvent(kCloudSyncNotification);
 }
 
-void CloudUtil::updateCurrentStateFromCloud() {
-    if (_cachedCloudImage.empty()) return;
+bool CloudUtil::updateCurrentStateFromCloud() {
+    if (_cachedCloudImage.empty()) return false;
     auto data = GameData::sharedData();
-    if (!hasNewerSaveOnTheCloudWithLocalDict(data->getGameProgressDictionary(), _cachedCloudImage, true)) return;
+    if (!hasNewerSaveOnTheCloudWithLocalDict(data->getGameProgressDictionary(), _cachedCloudImage, true)) return false;
     const engine::ValueMap image = _cachedCloudImage;
-    if (!data->updateGameProgressWithDictionary(image)) return;
+    if (!data->updateGameProgressWithDictionary(image)) return false;
     GameCenterHelper::sharedHelper()->updateAchievementProgressDataWithDictionary(image);
+    return true;
 }
 
 void CloudUtil::updateLastIgnoredSaveId() {

@@ -41,7 +41,8 @@ public:
     void tryToUpdateCurrentGameStateToCloud() { tryToUpdateCurrentGameStateToCloud(false); }
     void handleCloudUpdate() { tryToUpdateCurrentGameStateToCloud(false); }
     void saveLocalDataToCloud(float dt);
-    void updateCurrentStateFromCloud();
+    // Replaces the local progress by a cached cloud image that is as new or newer; false when nothing was replaced.
+    bool updateCurrentStateFromCloud();
     void cloudStateChanged();
 
     void openLoadFromCloudDialog();

@@ -20,6 +20,7 @@ inline constexpr const char* kSecondsPlayedKey = "gkmnff12";
 
 // The cloud image's own group: when and by which device it was written.
 inline constexpr const char* kCloudMetaKey = "jjjfurhsnn";
+inline constexpr const char* kCloudDeviceNameKey = "jgnndjs1";
 inline constexpr const char* kCloudTimeStampKey = "jgnndjs2";
 inline constexpr const char* kCloudDeviceIdKey = "jgnndjs3";
 inline constexpr const char* kCloudVersionKey = "jgnndjs4"; // the game version as an integer

@@ -231,7 +231,7 @@ TEST_F(CloudUtilTest, RestoringTakesANewerImageAndRefusesADamagedOne) {
     cloudHolds(damaged);
     auto util = startedUtil();
     log.clear();
-    util->updateCurrentStateFromCloud();
+    EXPECT_FALSE(util->updateCurrentStateFromCloud());
     EXPECT_EQ(data()->playerLevel(), 2);
     EXPECT_TRUE(log.contains("Cloud image refused, local progress kept"));
 
@@ -239,7 +239,7 @@ TEST_F(CloudUtilTest, RestoringTakesANewerImageAndRefusesADamagedOne) {
     CloudWrapper::resetForTesting();
     cloudHolds(newer);
     util = startedUtil();
-    util->updateCurrentStateFromCloud();
+    EXPECT_TRUE(util->updateCurrentStateFromCloud());
     EXPECT_EQ(data()->playerLevel(), 30);
 }
 

@@ -1,0 +1,184 @@
+#include "app/GameSettings.h"
+#include "app/GameState.h"
+#include "app/SceneIds.h"
+#include "engine/io/Files.h"
+#include "engine/labels/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "frontend/SaveProgressInfo.h"
+#include "platform/CloudWrapper.h"
+#include "platform/PropertyListText.h"
+#include "state/CloudUtil.h"
+#include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
+#include "tests/frontend/SettingsSceneFixture.h"
+#include "tests/support/Pictures.h"
+#include "ui/ButtonGraphics.h"
+#include "ui/ScalableBgSprite.h"
+
+#include <filesystem>
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using testing_support::Jvm;
+
+constexpr int kNewerGameVersion = 99999999;
+
+ValueMap image(int level, int minutes, const std::string& device, int version = 0) {
+    ValueMap meta{{"jgnndjs1", Value("Tablet")}, {"jgnndjs2", Value(1600000000.0)}, {"jgnndjs3", Value(device)}};
+    if (version) meta["jgnndjs4"] = Value(version);
+    return ValueMap{{"dkkkvdnhgjtd", Value(ValueMap{{"gndjeud5", Value(level)}})},
+                    {"kfkjbnn44gfkj", Value(ValueMap{{"gkmnff6", Value(minutes)}})},
+                    {"jjjfurhsnn", Value(std::move(meta))}};
+}
+
+class SettingsCloudViewTest : public SettingsSceneTest {
+protected:
+    void SetUp() override {
+        SettingsSceneTest::SetUp();
+        Jvm::setSetting("signedIn", "true");
+        Jvm::setSetting("deviceId", "this-device");
+        setLocal(10, 100);
+    }
+    void setLocal(int level, int minutes) {
+        GameData::sharedData()->setPlayerLevel(level);
+        GameData::sharedData()->getMiscData()->minutesPlayed = minutes;
+    }
+    // The platform's saved game holds the image and the cloud sync has read it.
+    void cloudHolds(const ValueMap& map) {
+        const std::string path = folder() + "/data/snapshots/clouddata";
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        engine::Files::shared().writeText(path, gn::propertyListText(map));
+        CloudUtil::sharedUtil();
+        ASSERT_TRUE(Jvm::pumpUntil([] { return !gn::CloudWrapper::isOperationPending(); }));
+        harness.step();
+    }
+    SettingsScene* openCloud(CloudInitialViewTypes type) {
+        SettingsScene::updateToCloudSettingsView(type);
+        return open([] { SettingsScene::updateToCloudSettingsView(); });
+    }
+    bool shown(int buttonId) {
+        GNButtonData* button = scene->buttonData(buttonId);
+        return button && button->getContainerNode()->isVisible();
+    }
+    float bgOpacityOf(int buttonId) {
+        auto* graphic = static_cast<ButtonGraphics*>(scene->buttonData(buttonId)->getContainerNode().get());
+        return graphic->background() ? graphic->background()->piece(4)->opacity() : -1;
+    }
+};
+
+// The view by its rule: cloud available, saving on, the cloud save's device and age, the type it was opened with
+// and the game version that wrote it.
+TEST_F(SettingsCloudViewTest, TheViewFollowsItsRule) {
+    struct Case {
+        const char* name;
+        bool signedIn, enabled;
+        ValueMap cloud;
+        CloudInitialViewTypes type;
+        int view;
+    };
+    const Case cases[] = {
+        {"not available", false, true, image(12, 10, "other"), CloudInitialViewPlain, CloudViewNotAvailable},
+        {"saving off", true, false, image(12, 10, "other"), CloudInitialViewPlain, CloudViewDisabled},
+        {"own, older", true, true, image(9, 500, "this-device"), CloudInitialViewPlain, CloudViewInSync},
+        {"own, same", true, true, image(10, 100, "this-device"), CloudInitialViewCompare, CloudViewInSync},
+        {"own, newer", true, true, image(10, 101, "this-device"), CloudInitialViewCompare, CloudViewSaveOrLoad},
+        {"other, plain", true, true, image(12, 10, "other"), CloudInitialViewPlain, CloudViewSaveOrLoad},
+        {"other, plain, older", true, true, image(2, 10, "other"), CloudInitialViewPlain, CloudViewSaveOrLoad},
+        {"other, to load, older", true, true, image(9, 10, "other"), CloudInitialViewCompare, CloudViewSaveOrLoad},
+        {"other, to load, newer", true, true, image(11, 10, "other"), CloudInitialViewCompare,
+         CloudViewAutomaticLoad},
+        {"other, to load, equal", true, true, image(10, 100, "other"), CloudInitialViewCompare,
+         CloudViewAutomaticLoad},
+        {"other, to load, newer game", true, true, image(11, 10, "other", kNewerGameVersion),
+         CloudInitialViewCompare, CloudViewLoadOffer},
+    };
+    for (const Case& c : cases) {
+        CloudUtil::resetSharedUtilForTesting();
+        gn::CloudWrapper::resetForTesting();
+        Jvm::setSetting("signedIn", c.signedIn ? "true" : "false");
+        GameSettings::sharedSettings()->updateCloudSave(c.enabled);
+        cloudHolds(c.cloud);
+        openCloud(c.type);
+        EXPECT_EQ(scene->currentCloudView(), c.view) << c.name;
+        EXPECT_EQ(SettingsScene::cloudInitialViewType(), CloudInitialViewPlain) << c.name;
+        EXPECT_EQ(scene->warningIcon()->isVisible(), c.view == CloudViewNotAvailable) << c.name;
+        EXPECT_EQ(shown(SettingsScene::kCloudSaveToggle), c.view != CloudViewNotAvailable &&
+                                                              c.view != CloudViewAutomaticLoad)
+            << c.name;
+        EXPECT_EQ(scene->cloudSaveInfo()->isVisible(), c.view == CloudViewLoadOffer || c.view == CloudViewSaveOrLoad)
+            << c.name;
+        EXPECT_EQ(scene->syncingLabel()->isVisible(), c.view == CloudViewInSync) << c.name;
+        EXPECT_EQ(shown(SettingsScene::kSaveToCloudButton), c.view == CloudViewSaveOrLoad) << c.name;
+        EXPECT_EQ(shown(SettingsScene::kBackButton), c.view != CloudViewAutomaticLoad) << c.name;
+        scene->leftScene();
+    }
+}
+
+// Opened to load a newer save of another device: after half a second the progress is replaced, the push forced
+// and the main menu told to show the loaded alert.
+TEST_F(SettingsCloudViewTest, TheAutomaticLoadLeavesAfterHalfASecond) {
+    cloudHolds(image(30, 10, "other"));
+    openCloud(CloudInitialViewCompare);
+    ASSERT_EQ(scene->currentCloudView(), CloudViewAutomaticLoad);
+    harness.stepFrames(25);
+    EXPECT_EQ(target(), 0);
+    harness.stepFrames(10);
+    EXPECT_EQ(GameData::sharedData()->playerLevel(), 30);
+    EXPECT_TRUE(GameState::sharedState()->cloudProgressLoaded);
+    EXPECT_EQ(target(), SceneIdMainMenu);
+    EXPECT_TRUE(scene->hasLeftScene());
+}
+
+// The load button of a newer-version save opens the old-version dialog; a load that replaces nothing keeps the
+// scene and its back button.
+TEST_F(SettingsCloudViewTest, ALoadThatReplacesNothingStays) {
+    cloudHolds(image(5, 10, "other"));
+    openCloud(CloudInitialViewPlain);
+    ASSERT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad);
+    // The local save is ahead: the save button is bright, the load button dim.
+    EXPECT_GT(bgOpacityOf(SettingsScene::kSaveToCloudButton), bgOpacityOf(SettingsScene::kLoadFromCloudButton));
+    EXPECT_EQ(scene->buttonData(SettingsScene::kSaveToCloudButton)->getContainerNode()->position().x,
+              scene->localSaveInfo()->position().x);
+
+    tapAndAnswer(SettingsScene::kLoadFromCloudButton, "-1");
+    EXPECT_EQ(GameData::sharedData()->playerLevel(), 10);
+    EXPECT_FALSE(GameState::sharedState()->cloudProgressLoaded);
+    EXPECT_FALSE(scene->hasLeftScene());
+    EXPECT_EQ(target(), 0);
+    EXPECT_TRUE(shown(SettingsScene::kBackButton));
+}
+
+TEST_F(SettingsCloudViewTest, TheToggleSwitchesSavingAndReChoosesTheView) {
+    cloudHolds(image(12, 10, "other"));
+    openCloud(CloudInitialViewPlain);
+    ASSERT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad);
+    tap(SettingsScene::kCloudSaveToggle);
+    EXPECT_FALSE(GameSettings::sharedSettings()->isCloudSaveEnabled());
+    EXPECT_EQ(scene->currentCloudView(), CloudViewDisabled);
+    tap(SettingsScene::kCloudSaveToggle);
+    EXPECT_TRUE(GameSettings::sharedSettings()->isCloudSaveEnabled());
+    EXPECT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad);
+}
+
+// Pictures for a person: build/pictures/settings_cloud.png (both panels) and settings_cloud_unavailable.png.
+TEST_F(SettingsCloudViewTest, PicturesShowTheCloudViews) {
+    cloudHolds(image(12, 10, "other"));
+    openCloud(CloudInitialViewPlain);
+    harness.step();
+    EXPECT_TRUE(harness.renderPNG(picturePath("settings_cloud")));
+    EXPECT_EQ(scene->localSaveInfo()->position(),
+              engine::Vec2(std::round(0.3f * HardwareDetection::realWinSize().width),
+                           0.6f * HardwareDetection::realWinSize().height));
+    scene->leftScene();
+    CloudUtil::resetSharedUtilForTesting();
+    gn::CloudWrapper::resetForTesting();
+    Jvm::setSetting("signedIn", "false");
+    cloudHolds(image(12, 10, "other"));
+    openCloud(CloudInitialViewPlain);
+    harness.step();
+    EXPECT_TRUE(harness.renderPNG(picturePath("settings_cloud_unavailable")));
+}
+
+} // namespace
