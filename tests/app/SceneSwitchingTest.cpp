@@ -334,6 +334,8 @@ TEST_F(CloudScenes, TheCloudDialogIsOfferedExceptForTheMenuAndSettings) {
     EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, SceneIdSettings);
     EXPECT_EQ(SceneInfo::sharedInfo()->shownScene, SceneIdSettings);
     EXPECT_EQ(SoundPlayer::sharedPlayer()->currentMusicId(), MusicIdNone);
+    // There the newer save of the other device loads by itself and the game returns to the main menu.
+    ASSERT_TRUE(settleOn("MainMenu"));
 
     // Cancelled, the change goes on to its own target.
     testing_support::Jvm::setSetting("dialogAnswer", "-2");
