@@ -9,6 +9,7 @@
 #include "frontend/TutorialLayer.h"
 #include "kiosk/PopupBundleSale.h"
 #include "kiosk/PopupChallenge.h"
+#include "kiosk/PopupCompetition.h"
 #include "kiosk/PopupConfirmNewChallenge.h"
 #include "kiosk/ZombieMachine.h"
 #include "services/AnalyticsHelper.h"
@@ -101,7 +102,7 @@ void KioskScene::openMachineShopWithMachineId(MachineIds id) {
 }
 
 void KioskScene::openCompetition() {
-    // The league ranks popup comes with its own screen; until then the rank button opens nothing.
+    _openFrom(PopupSlot::LeagueRank, PopupCompetition::createWithTutorialLayer(_tutorialLayer), _rankButton.get());
     if (_tutorialLayer) _tutorialLayer->hideUiArrow();
 }
 
