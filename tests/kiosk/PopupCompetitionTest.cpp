@@ -130,17 +130,24 @@ TEST_F(PopupCompetitionTest, TheFirstOpeningTellsItsLessonAndAPermissionAnswerRe
     auto state = GameState::sharedState();
     state->facebookRestartPending = true;
     state->reopenCompetitionOnLoad = false;
-    GNUtils::dispatchCustomEvent("FacebookScoresUserDidGrantPermission");
-    GNUtils::dispatchCustomEvent("FacebookScoresUserDidNotGrantPermission");
+    popup->animateOut(); // the answers come while the popup is gone
+    harness.stepSeconds(0.5f);
+    popup.reset();
+    PopupCompetition::facebookStatusChanged();
+    PopupCompetition::facebookStatusChanged();
     EXPECT_EQ(restarts, 2) << "until the rebuilt scene reopens the popup";
     EXPECT_TRUE(state->reopenCompetitionOnLoad);
     EXPECT_FALSE(state->facebookRestartPending);
 
     ASSERT_TRUE(open()); // the rebuilt scene
     EXPECT_FALSE(state->reopenCompetitionOnLoad);
-    EXPECT_TRUE(kiosk->popupSlot(KioskScene::PopupSlot::LeagueRank)) << "the popup is back";
+    ASSERT_TRUE(kiosk->popupSlot(KioskScene::PopupSlot::LeagueRank)) << "the popup is back";
     GNUtils::dispatchCustomEvent("FacebookScoresUserDidGrantPermission");
-    EXPECT_EQ(restarts, 2);
+    EXPECT_EQ(restarts, 2) << "no reopen is due";
+    state->reopenCompetitionOnLoad = true;
+    GNUtils::dispatchCustomEvent("FacebookScoresUserDidNotGrantPermission");
+    EXPECT_EQ(restarts, 3) << "the popup hears both answers";
+    EXPECT_TRUE(kiosk->restartPending());
 }
 
 // The league ranks strip over the kiosk, as build/pictures/kiosk-league-popup.png.
