@@ -14,6 +14,7 @@
 #include "gameplay/Box2dHelper.h"
 #include "hud/Controls.h"
 #include "hud/FrontGraphicsHolder.h"
+#include "levels/BottomFish.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
 #include "levels/LevelInfo.h"
@@ -34,6 +35,7 @@ constexpr int kFirstTutorialLevel = 186;
 constexpr float kBossTrackStart = 4300;
 constexpr float kBossTrackEnd = 700;
 constexpr float kShipFollowDistance = 400; // px
+constexpr float kBottomFishReach = 1000;   // px
 constexpr float kShipSideOffset = 200;     // px
 // The player rides at this offset from the ship (px).
 const engine::Vec2 kShipSeat(100, -170);
@@ -112,6 +114,22 @@ float pickUpRadius(const GraphicItem& item, bool collectAll) {
 void CatchLevel::update(float dt) {
     Level::update(dt);
     shipMoveTick(dt);
+    const auto player = getMainCharacter();
+    for (const auto& fish : _bottomFish) {
+        if (!fish) continue;
+        if (player) fish->updatePlayerPosition(player->position());
+        Zombie* closest = nullptr;
+        float best = kBottomFishReach;
+        for (const auto& zombie : _zombies) {
+            if (!zombie || zombie->_isFrozen || zombie->_isHarpooned) continue;
+            const float d = zombie->position().distance(fish->position());
+            if (d < best) {
+                best = d;
+                closest = zombie.get();
+            }
+        }
+        fish->updateClosestZombie(closest);
+    }
 }
 
 void CatchLevel::shipMoveTick(float) {
