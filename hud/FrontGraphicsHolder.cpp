@@ -11,6 +11,7 @@
 #include "hud/ChallengeIndicator.h"
 #include "hud/CoinCollectIndicator.h"
 #include "hud/Crosshair.h"
+#include "hud/HealthBar.h"
 #include "hud/HitAnimation.h"
 #include "hud/LevelMaterialInfo.h"
 #include "levels/LevelInfo.h"
@@ -146,10 +147,19 @@ void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& no
     if (node) _frontUINode->addChild(node.get(), node->z());
 }
 
-std::shared_ptr<Crosshair> FrontGraphicsHolder::createCrosshair(bool variant) {
-    auto crosshair = Crosshair::createWithVariant(variant);
-    if (crosshair) addChild(crosshair, kCrosshairZ);
+std::shared_ptr<Crosshair> FrontGraphicsHolder::createCrosshair(bool) {
+    // The crosshair reads the controls' switch itself when it picks its images.
+    auto crosshair = Crosshair::create();
+    if (!crosshair) return {};
+    addChild(crosshair, kCrosshairZ);
+    crosshair->hideCrosshair(true);
     return crosshair;
+}
+
+std::shared_ptr<HealthBar> FrontGraphicsHolder::addHealthBar() {
+    auto bar = HealthBar::create();
+    if (bar) addChild(bar, kHealthBarZ);
+    return bar;
 }
 
 void FrontGraphicsHolder::addFrontSprite(const std::shared_ptr<engine::Node>& sprite) {

@@ -10,6 +10,7 @@
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
 #include "state/GameDataForKiosk.h"
+#include "ui/GameplayProgressBar.h"
 #include "weapons/CatchDataNode.h"
 
 class CatchLevelCatches : public ShapedCatchLevelTest {
@@ -114,7 +115,8 @@ TEST_F(CatchLevelCatches, EliminationsCountZombiesOnlyAndStartTheRushOnce) {
     EXPECT_EQ(rushes, 1);
     hunt->actorEliminated(hunt->getMainCharacter());
     EXPECT_EQ(hunt->_caughtZombieCount, 6) << "the player is no catch";
-    EXPECT_EQ(controls->_zombieCounts, (std::array<int, 3>{{12, 6, 0}}));
+    EXPECT_EQ(controls->_zombieProgressBar->currentAmount(), 6);
+    EXPECT_EQ(controls->_zombieProgressBar->maxAmount(), 12);
     EXPECT_EQ(controls->_zombieIconsRemoved.size(), 6u);
     hunt->_caughtZombieCount = 3;
     EXPECT_FLOAT_EQ(hunt->currentCatchPercentage(), 0.25f);

@@ -8,6 +8,7 @@
 #include "app/GNUtils.h"
 #include "engine/events/EventListener.h"
 #include "hud/MaskedActorContainer.h"
+#include "ui/GameplayProgressBar.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ TEST_F(CatchLevelSpawning, ALevelWithoutHolesNeverReleasesButAnnouncesItsInitial
     }
     EXPECT_EQ(hunt->_totalZombieCount, 2);
     EXPECT_EQ(hunt->_zombieRushThreshold, 2);
-    EXPECT_EQ(controls->_zombieCounts, (std::array<int, 3>{{2, 0, 0}}));
+    EXPECT_EQ(controls->_zombieProgressBar->currentAmount(), 0);
+    EXPECT_EQ(controls->_zombieProgressBar->maxAmount(), 2);
 }
 
 TEST_F(CatchLevelSpawning, TheClosestHolePointerShowsOnlyWhileNoZombieRunsFree) {

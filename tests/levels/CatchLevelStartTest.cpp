@@ -88,7 +88,9 @@ TEST_F(CatchLevelStart, TaskListsAndControlsComeOnTheirDelays) {
     wait(0.2f);
     EXPECT_EQ(controls->_shownTaskList, 3) << "1.5 s after the conversation bubble went";
     controls->_controlsEnabled = false;
+    hunt->addChild(controls.get()); // on screen, so that they slide
     hunt->showAndEnablePlayerControls();
+    wait(0.35f); // the controls take input when they have slid back
     EXPECT_TRUE(controls->_controlsEnabled);
 }
 

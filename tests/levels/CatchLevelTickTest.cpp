@@ -4,8 +4,10 @@
 #include "CatchLevelFixture.h"
 
 #include "actors/CageShip.h"
+#include "app/GNUtils.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
+#include "ui/GameplayProgressBar.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
 #include "weapons/Trap.h"
@@ -48,19 +50,22 @@ TEST_F(CatchLevelTick, TheBossBarFollowsTheFirstZombieAlongItsTrack) {
         info.rightBorder = 5000;
     });
     addPlayer(engine::Vec2(0, 0));
+    // The boss bar's marker, as a boss level has it: x = 170 x ratio - 85.
+    controls->_bossBarIcon = GNUtils::createSprite("boss_zombie_icon_bar.png");
+    auto bossPosition = [&] { return (controls->_bossBarIcon->position().x + 85) / 170; };
     hunt->updateBossZombiePosition();
-    EXPECT_FLOAT_EQ(controls->_bossPosition, 1) << "no zombie: the bar is full";
+    EXPECT_FLOAT_EQ(bossPosition(), 1) << "no zombie: the bar is full";
     auto zombie = zombieAt(engine::Vec2(0, 0));
     // Track from -700 to 4300.
     const Case cases[] = {{-700, 0}, {1800, 0.5f}, {4300, 1}, {-3000, 0}, {6000, 1}};
     for (const auto& c : cases) {
         zombie->setPosition(c.x, 0);
         hunt->updateBossZombiePosition();
-        EXPECT_NEAR(controls->_bossPosition, c.position, 1e-5) << c.x;
+        EXPECT_NEAR(bossPosition(), c.position, 1e-5) << c.x;
     }
     hunt->_levelInfo->rightBorder = -5000 + 4300 + 700;
     hunt->updateBossZombiePosition();
-    EXPECT_FLOAT_EQ(controls->_bossPosition, 1) << "a track of no length";
+    EXPECT_FLOAT_EQ(bossPosition(), 1) << "a track of no length";
 }
 
 TEST_F(CatchLevelTick, TheShipStopsWithin400PxAndElseFliesBesideThePlayer) {
@@ -145,7 +150,9 @@ TEST_F(CatchLevelTick, EscapesCountAndRemovingAZombieLeavesTheCounts) {
     hunt->zombieEscaped(zombie->_zombieInfo);
     EXPECT_EQ(hunt->_escapedZombieCount, 1);
     EXPECT_EQ(hunt->_zombiesInLevelCount, 2);
-    EXPECT_EQ(controls->_zombieCounts, (std::array<int, 3>{{3, 0, 1}}));
+    EXPECT_EQ(controls->_escapedZombieCount, 1);
+    EXPECT_EQ(controls->_zombieProgressBar->currentAmount(), 0);
+    EXPECT_EQ(controls->_zombieProgressBar->maxAmount(), 2);
     hunt->removeActor(zombie);
     EXPECT_TRUE(hunt->_zombies.empty());
     EXPECT_TRUE(zombie->_escapePlaces.empty()) << "the zombie lets go of the level's lists";
