@@ -337,12 +337,13 @@ void CatchLevel::baitTick() {
     auto front = FrontGraphicsHolder::sharedHolder();
     const bool smellNow = matches(DebugVariables::sharedVariables()->fasterBaitSmell ? 3 : 6);
     // A snapshot: taking a bait away changes the list.
-    for (size_t i = 0, n = _baits.size(); i < n && i < _baits.size(); ++i) {
-        const auto bait = _baits[i];
+    _baitSnapshot.assign(_baits.begin(), _baits.end());
+    for (const auto& bait : _baitSnapshot) {
         if (!bait) continue;
         if (bait->position().y < _leftBottomBorder.y) bait->_fellBelowLevel = true;
         if (bait->_usedUp) {
-            auto at = std::find(_pickableItems.begin(), _pickableItems.end(), std::shared_ptr<engine::Node>(bait));
+            auto at = std::find_if(_pickableItems.begin(), _pickableItems.end(),
+                                   [&bait](const auto& item) { return item.get() == bait.get(); });
             if (at != _pickableItems.end()) _pickableItems.erase(at);
             using namespace engine::act;
             bait->stopAllActions();
@@ -350,7 +351,6 @@ void CatchLevel::baitTick() {
                                 removeSelf()}));
             if (player) player->itemUsageCountLoweredWithItemId(static_cast<EquipmentIds>(bait->_baitEquipmentId));
             baitRemoved(bait);
-            if (i < _baits.size() && _baits[i] != bait) --i, --n;
             continue;
         }
         if (front) {
@@ -361,6 +361,7 @@ void CatchLevel::baitTick() {
             }
         }
     }
+    _baitSnapshot.clear();
     if (!matches(10)) return;
     for (const auto& zombie : _zombies)
         if (zombie && !zombie->_baitOnGround)

@@ -3,6 +3,7 @@
 
 #include "CatchLevelFixture.h"
 
+#include "actors/Bait.h"
 #include "actors/CageShip.h"
 #include "app/GNUtils.h"
 #include "levels/BreakableSpawnObject.h"
@@ -164,4 +165,23 @@ TEST_F(CatchLevelTick, EscapesCountAndRemovingAZombieLeavesTheCounts) {
     hunt->removeActor(player);
     EXPECT_FALSE(hunt->getMainCharacter());
     EXPECT_FALSE(hunter->getNearestEnemyActor()) << "nobody hunts a player who is gone";
+}
+
+TEST_F(CatchLevelTick, EatenBaitsLeaveTheLevelOnceEachDuringOneWalk) {
+    buildShaped(WorldThemeSwamp, nullptr);
+    addPlayer(engine::Vec2(0, 0));
+    std::vector<std::shared_ptr<Bait>> baits;
+    for (int i = 0; i < 3; ++i) {
+        baits.push_back(Bait::create());
+        baits.back()->_baitEquipmentId = EquipmentIdBait;
+        hunt->_baits.push_back(baits.back());
+        hunt->_pickableItems.push_back(baits.back());
+    }
+    baits[0]->_usedUp = baits[1]->_usedUp = true;
+    for (int i = 0; i < 3; ++i) hunt->baseUpdate(0);
+    ASSERT_EQ(hunt->_baits.size(), 1u);
+    EXPECT_EQ(hunt->_baits[0], baits[2]);
+    EXPECT_EQ(hunt->_pickableItems.size(), 1u);
+    EXPECT_TRUE(baits[0]->_isFinished && baits[1]->_isFinished);
+    EXPECT_EQ(controls->_raisedItemCounts.size(), 2u) << "each eaten bait gives its use back once";
 }
