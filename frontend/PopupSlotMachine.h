@@ -1,28 +1,33 @@
 #pragma once
 
-#include "ui/PopupController.h"
+#include "frontend/SlotMachinePopup.h"
 
 #include <memory>
 #include <string>
 
-class TutorialLayer;
-
-// The challenge-reward slot machine (popup type 10). Least form: the framed popup its hosts open, stack and close; the
-// reels, odds and prizes are not built yet.
-class PopupSlotMachine : public PopupController {
+// The reward of a claimed daily challenge, over the kiosk or the world map: three prizes drawn when the popup is
+// built (parts the player still needs first, the very first rewards fixed) and written to the game state once it
+// has opened; a touch pulls the lever, a touch after the spin flies the symbols to the counters and closes it.
+class PopupSlotMachine : public SlotMachinePopup {
 public:
-    static constexpr int kPopupType = 10;
-
-    // Empty when the frame cannot be built.
-    static std::shared_ptr<PopupSlotMachine> createWithTutorialLayer(const std::shared_ptr<TutorialLayer>& layer);
+    static std::shared_ptr<PopupSlotMachine> createWithTutorialLayer(const std::shared_ptr<TutorialLayer>& tutorial);
+    bool initWithTutorialLayer(const std::shared_ptr<TutorialLayer>& tutorial);
     bool init() override;
 
-    const std::shared_ptr<TutorialLayer>& tutorialLayer() const { return _tutorialLayer; }
+    // One new random prize with the challenge machine's odds; allowNeededPart lets a part kind the player still
+    // needs many of come up now and then (the reels' display symbols).
+    static std::shared_ptr<SlotPrizeInfo> randomPrize(bool allowNeededPart);
+
+    void touchBeganWithTouchInfo(const std::shared_ptr<TouchPointInfo>& touch) override;
+    void buttonClicked(int, const std::shared_ptr<TouchPointInfo>&, const std::shared_ptr<GNButtonData>&) override {}
+    using SlotMachinePopup::buttonClicked;
+    void animateInComplete() override;
     std::string typeName() const override { return "PopupSlotMachine"; }
 
 protected:
     PopupSlotMachine() = default;
-
-private:
-    std::shared_ptr<TutorialLayer> _tutorialLayer;
+    std::vector<std::shared_ptr<SlotPrizeInfo>> _drawPrizes() override;
+    std::shared_ptr<SlotMachineLight> _createLight(bool isSignLight) const override;
+    std::shared_ptr<SlotRoll> _createRoll(const std::shared_ptr<SlotPrizeInfo>& prize,
+                                          const std::shared_ptr<SlotMachineLight>& lockLight) const override;
 };
