@@ -156,6 +156,7 @@ void Controls::hidePauseButtonPermanently() {
 
 void Controls::levelEnded() {
     _levelEnded = true;
+    _creditCoinsInFlight();
     GNUtils::setUserInteractionEnabled(this, false);
 }
 
