@@ -112,6 +112,10 @@ TEST_F(SettingsCloudViewTest, TheViewFollowsItsRule) {
         EXPECT_EQ(scene->syncingLabel()->isVisible(), c.view == CloudViewInSync) << c.name;
         EXPECT_EQ(shown(SettingsScene::kSaveToCloudButton), c.view == CloudViewSaveOrLoad) << c.name;
         EXPECT_EQ(shown(SettingsScene::kBackButton), c.view != CloudViewAutomaticLoad) << c.name;
+        // Only the save of a newer game version warns while the view is built.
+        EXPECT_EQ(Jvm::takeCalls().find("TEXT_GOOGLE_PLAY_OLD_GAME_VERSION_TITLE") != std::string::npos,
+                  c.view == CloudViewLoadOffer)
+            << c.name;
         scene->leftScene();
     }
 }
@@ -168,9 +172,12 @@ TEST_F(SettingsCloudViewTest, PicturesShowTheCloudViews) {
     openCloud(CloudInitialViewPlain);
     harness.step();
     EXPECT_TRUE(harness.renderPNG(picturePath("settings_cloud")));
-    EXPECT_EQ(scene->localSaveInfo()->position(),
-              engine::Vec2(std::round(0.3f * HardwareDetection::realWinSize().width),
-                           0.6f * HardwareDetection::realWinSize().height));
+    const engine::Size window = HardwareDetection::realWinSize();
+    EXPECT_EQ(scene->localSaveInfo()->position(), engine::Vec2(std::round(0.3f * window.width), 0.6f * window.height));
+    // Screens under 768 points shrink the panels by half the shortfall.
+    const float c = scene->cloudSaveInfo()->contentHeight();
+    EXPECT_FLOAT_EQ(scene->cloudSaveInfo()->scaleY(),
+                    window.height < 768 ? ((window.height - 768) * 0.5f + c) / c : 1.0f);
     scene->leftScene();
     CloudUtil::resetSharedUtilForTesting();
     gn::CloudWrapper::resetForTesting();

@@ -170,6 +170,19 @@ TEST_F(SettingsRedeemTest, FailuresShowTheErrorAndGrantNothing) {
     }
 }
 
+// The request keeps the scene it answers to: left before the reply, the grant still arrives.
+TEST_F(SettingsRedeemTest, AReplyAfterLeavingStillGrants) {
+    auto data = GameData::sharedData();
+    const int cash = data->currentCashAmount();
+    transport->respond("https://codes.test/rewards", ScriptedTransport::Answer::ok("{\"coins\":40}").after(10));
+    type("CODE123");
+    scene->tryRedeemingCode();
+    tap(SettingsScene::kBackButton);
+    open(&SettingsScene::updateToLanguageView); // drops the test's hold on the redeem scene
+    harness.stepFrames(15);
+    EXPECT_EQ(data->currentCashAmount(), cash + 40);
+}
+
 TEST_F(SettingsRedeemTest, WithNormalPlayOffTheButtonAppliesTheTestReward) {
     DebugVariables::sharedVariables()->releaseBuild = false;
     scene->tryRedeemingCode();
