@@ -7,26 +7,7 @@
 #include "platform/GNLOG.h"
 #include "platform/SocialMediaWrapper.h"
 
-#include <cctype>
 #include <string>
-
-namespace {
-// Query values stay values whatever the stored texts hold.
-std::string percentEncoded(const std::string& text) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += kHex[c >> 4];
-            encoded += kHex[c & 15];
-        }
-    }
-    return encoded;
-}
-} // namespace
 
 void SocialMediaUtil::openGrimnetFacebookPage() {
     gn::SocialMediaWrapper::openGrimnetFacebookPage();
@@ -50,8 +31,8 @@ void SocialMediaUtil::shareZombieCardWithZombieId(ZombieIds zombie) {
     }
     const std::string language = GameSettings::sharedSettings()->savedLanguage();
     const std::string page =
-        base + GNUtils::sprintf("/share/card.php?card=%s&lan=%s", percentEncoded(card->shareCode).c_str(),
-                                percentEncoded(language).c_str());
+        base + GNUtils::sprintf("/share/card.php?card=%s&lan=%s", GNUtils::formEncoded(card->shareCode).c_str(),
+                                GNUtils::formEncoded(language).c_str());
     const std::string download = page + "&dl=1";
     GNLOG::LOG("SocialMediaUtil: sharing %s", download.c_str());
     gn::SocialMediaWrapper::shareWithUrls(page, download);

@@ -36,30 +36,10 @@ wchar_t unicodeMapping_toLower(wchar_t character) {
     return lookUp(caseTables().lower, character);
 }
 
-namespace {
-void appendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-} // namespace
-
 std::string unicodeMapping_toUpper(const std::string& utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (uint32_t code : engine::decodeUtf8(utf8))
-        appendUtf8(out, static_cast<uint32_t>(unicodeMapping_toUpper(static_cast<wchar_t>(code))));
+        engine::appendUtf8(out, static_cast<uint32_t>(unicodeMapping_toUpper(static_cast<wchar_t>(code))));
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "app/ResetRegistry.h"
 #include "engine/android/JniHelper.h"
+#include "engine/labels/TextLayout.h"
 #include "platform/Env.h"
 #include "platform/GNLOG.h"
 
@@ -101,24 +102,6 @@ static_assert(sizeof(methods) / sizeof(methods[0]) == methodCount, "the activity
 
 int found = 0;
 
-void appendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xc0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xe0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    }
-}
-
 // Stops at the first zero character, as a C string would.
 std::string utf16ToUtf8(const jchar* chars, jsize length) {
     std::string out;
@@ -132,7 +115,7 @@ std::string utf16ToUtf8(const jchar* chars, jsize length) {
         } else if (c >= 0xd800 && c <= 0xdfff) {
             c = 0xfffd; // a lone surrogate
         }
-        appendUtf8(out, c);
+        engine::appendUtf8(out, c);
     }
     return out;
 }

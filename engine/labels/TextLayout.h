@@ -32,6 +32,8 @@ struct TextLayout {
 
 // Code points of UTF-8 text; a byte that starts no valid sequence reads as U+FFFD.
 std::vector<uint32_t> decodeUtf8(const std::string& text);
+// Appends the code point as UTF-8.
+void appendUtf8(std::string& out, uint32_t code);
 
 // Lays text out: lines break at "\n" and, when wrapWidth > 0, before a word that would pass it (a word longer
 // than the width breaks between code points). Width is box.width when it is > 0, else the widest line; height is
