@@ -234,6 +234,8 @@ public:
                                         const b2Vec2& velocity);
     // Drops leave upward within 15 degrees of the vertical; a coin is worth its value raised by the coin bonus.
     void dropCoinAtPosition(const engine::Vec2& position, int value);
+    // The smallest whole number not below value x (1 + bonus).
+    static int coinValueWithBonus(int value, float bonus);
     void dropPlutoniumAtPosition(const engine::Vec2& position);
     void dropMachinePartAtPosition(const engine::Vec2& position, MachinePartIds id);
 

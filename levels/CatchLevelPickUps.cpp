@@ -134,10 +134,13 @@ void CatchLevel::pickUpItem(const std::shared_ptr<engine::Node>& node) {
                         call([this, node] { removePickableItemNode(node); })}));
 }
 
+int CatchLevel::coinValueWithBonus(int value, float bonus) {
+    // In single precision, as the bonus is kept: (1 + 0.1f) x 10 gives 11; widened to double it would give 12.
+    return static_cast<int>(std::ceil((1.0f + bonus) * static_cast<float>(value)));
+}
+
 void CatchLevel::dropCoinAtPosition(const engine::Vec2& position, int value) {
-    // Single precision, as the coin bonus is kept: (1 + 0.1) x 10 gives 11.
-    const float bonus = 1.0f + GameData::sharedData()->statIncreaseCoins();
-    const int coins = static_cast<int>(std::ceil(bonus * static_cast<float>(value)));
+    const int coins = coinValueWithBonus(value, GameData::sharedData()->statIncreaseCoins());
     addPickableCoinWithInfo(PickableItemsInfo::createWithPickableCoin(coins), position,
                             dropVelocity(dropAngle(), kDropSpeed));
 }
