@@ -77,6 +77,10 @@ TEST_F(PopupMiniGameSlotMachineTest, PlutoniumPaysForOnePlayThatGrantsSpinsAndIs
     auto popup = opened();
     ASSERT_TRUE(popup->buyButton());
     EXPECT_EQ(popup->buyButton()->price, 5);
+    ASSERT_EQ(popup->buyButton()->parent(), popup->contentRoot().get());
+    const auto& layers = popup->contentRoot()->children();
+    const auto machineAt = std::find(layers.begin(), layers.end(), popup->machineNode().get());
+    EXPECT_LT(machineAt, std::find(layers.begin(), layers.end(), popup->buyButton().get())) << "the buttons draw on top";
     EXPECT_TRUE(popup->buyButton()->isBlocked) << "disabled until the sign is on";
     EXPECT_TRUE(popup->videoButton()->showsDisabledLook());
     const Wallet before = wallet();
