@@ -11,6 +11,7 @@
 #include "hud/ChallengeIndicator.h"
 #include "hud/CoinCollectIndicator.h"
 #include "hud/Crosshair.h"
+#include "hud/HealthBar.h"
 #include "hud/HitAnimation.h"
 #include "hud/LevelMaterialInfo.h"
 #include "levels/LevelInfo.h"
@@ -150,6 +151,12 @@ std::shared_ptr<Crosshair> FrontGraphicsHolder::createCrosshair(bool variant) {
     auto crosshair = Crosshair::createWithVariant(variant);
     if (crosshair) addChild(crosshair, kCrosshairZ);
     return crosshair;
+}
+
+std::shared_ptr<HealthBar> FrontGraphicsHolder::addHealthBar() {
+    auto bar = HealthBar::create();
+    if (bar) addChild(bar, kHealthBarZ);
+    return bar;
 }
 
 void FrontGraphicsHolder::addFrontSprite(const std::shared_ptr<engine::Node>& sprite) {

@@ -21,6 +21,7 @@ class Bullet;
 class ChallengeIndicator;
 class CoinCollectIndicator;
 class Crosshair;
+class HealthBar;
 class GraphicItem;
 class HitAnimation;
 class LevelMaterialInfo;
@@ -73,6 +74,8 @@ public:
     // The player's aiming crosshair, hidden, over everything of the layer but the throw arc; `variant` picks the
     // alternative look. Empty when it cannot be made.
     std::shared_ptr<Crosshair> createCrosshair(bool variant);
+    // An armoured zombie's bar, empty until the zombie fills it. Empty when it cannot be made.
+    std::shared_ptr<HealthBar> addHealthBar();
     std::shared_ptr<engine::Sprite> addFrontSpriteWithSpriteName(const std::string& name, const engine::Vec2& point);
     // Only a direct child of the layer.
     void removeItem(const std::shared_ptr<engine::Node>& node);
