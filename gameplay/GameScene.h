@@ -139,6 +139,9 @@ public:
     // The point the view should aim at this frame (pixels x zoom); the scene passes (true, false).
     engine::Vec2 calculateCameraPosition(bool mainPlayer, bool swapLook);
 
+    // The objects behind the world's bodies, emptied right after the world goes; declared first, so that it
+    // outlives every member whose objects it may still be asked about.
+    BodyTable _bodies;
     // --- members, in the order of the hunt's data model ---------------------------------------------------------------
     b2World* _world = nullptr;
     std::shared_ptr<engine::Node> _oneLinerEndingText;
@@ -180,8 +183,6 @@ public:
     std::vector<EventListenerHandle> _listeners;
     std::vector<EventListenerHandle> _endingPopupListeners;
     std::vector<EventListenerHandle> _pausePopupListeners;
-    // The objects behind the world's bodies; emptied with the world.
-    BodyTable _bodies;
 
 private:
     void registerActorListeners(const std::shared_ptr<Actor>& actor, bool zombie);
