@@ -135,6 +135,8 @@ public:
     bool _isReelingIn = false;
     bool _isReelingOut = false;
     bool _isBossShip = false;
+    // Raised by the level on every registered catch; the ship and the hunt's step lower it.
+    bool _catchRegistered = false;
     // Set by the hunt scene right before reelInHook; cleared when the lift ends.
     bool _liftPending = false;
 

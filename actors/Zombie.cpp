@@ -46,7 +46,7 @@ bool Zombie::initWithWorld(b2World* world, const engine::Vec2& position,
                            const std::shared_ptr<ZombieInfoForGameplay>& zombieInfo) {
     if (!world || !zombieInfo) return false;
     _spawnPosition = position;
-    _stuckCheckX1 = _stuckCheckX2 = position.x;
+    _stallCheckX = _panicStallCheckX = position.x;
     _zombieInfo = zombieInfo;
 
     const auto tuning = DebugVariables::sharedVariables();

@@ -18,6 +18,7 @@ class SoundSource;
 }
 class ActionAreaRoofArea;
 class Bait;
+class RayCastCallbackForZombieVision;
 class CatchIndicator;
 class ChallengeIndicator;
 class DataNode;
@@ -73,6 +74,10 @@ public:
     // Distinct baits a zombie remembers eating from; the fifth reports the achievement.
     static constexpr std::size_t kRememberedBaits = 5;
 
+    // The record's `ZombieIds` and difficulty level; 0 without a record.
+    int recordId() const;
+    int recordDifficulty() const;
+
     // Never empty for a world and a record: the second phase succeeds unless the body cannot be built.
     static std::shared_ptr<Zombie> createWithWorld(b2World* world, const engine::Vec2& position,
                                                    const std::shared_ptr<ZombieInfoForGameplay>& zombieInfo);
@@ -100,8 +105,42 @@ public:
     // Puts the zombie on an animal hazard; the mount forgets it again through `animalMountRemovedFromWorld`.
     void addAnimalMount(const std::shared_ptr<LevelHazard>& mount);
     void animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& mount);
-    // The wings beat once (the flight code's; nothing yet).
-    void wingFlapped() {}
+
+    // --- flight (ZombieFlight.cpp) ----------------------------------------------------------------------------------
+    // Plans the arc of a roof jump onto the nearest fitting roof area, else a glide toward an escape place.
+    void checkSuitableLandingArea();
+    void flyingOrSwimmingAnimationStarted();
+    // `caught` only from the harpoon; `restoreWalk` gives the feet their walking path back.
+    void flyingOrSwimmingAnimationStopped(bool caught, bool restoreWalk);
+    void clidingAnimationEnded();
+    void startJetpack();
+    void resetGroundLiftoffTimer() override;
+    // Once per flap cycle of the wing animation.
+    void wingFlapped();
+    void breakPossibleWings();
+
+    // --- swimming paths (ZombieSwimming.cpp) ------------------------------------------------------------------------
+    // Plans a chain of segments through the water ahead and starts swimming along it.
+    void calculateSwimmingPath();
+    // Point: the target; flag: the path goes on after it.
+    std::shared_ptr<DataNode> calculateRandomSwimTarget(const engine::Vec2& from, bool toRight, float distance);
+    // Point: how far the ray got, pulled 10 px back; flag: the way was free.
+    std::shared_ptr<DataNode> checkSwimPath(const engine::Vec2& from, const engine::Vec2& to,
+                                            RayCastCallbackForZombieVision& callback, bool surface);
+    std::shared_ptr<ActionAreaRoofArea> checkClosesLandingAreaForSwimming(bool toRight);
+    // The current segment is passed: the next one, or the swim ends.
+    void checkIfSwimmingPathEnded();
+    // A ray from `from` to `to` checked by `checkSwimPath`; the result goes to `result` when given.
+    bool swimProbeFree(const engine::Vec2& from, const engine::Vec2& to, bool surface,
+                       std::shared_ptr<DataNode>* result);
+    void takeNextSwimSegment();
+
+    // --- riding and ball mode ----------------------------------------------------------------------------------------
+    // A shark rider steers its mount and ends its own step.
+    void updateAnimalMountStatusForShark();
+    // The hit flash ran out: the ball zombie rolls up for a while.
+    void prepareToSwitchToBallMode();
+    void switchFromBallMode();
 
     // --- senses (ZombieSenses.cpp) --------------------------------------------------------------------------------
     // At most one ray a frame: a second question in the same frame gets the first answer.
@@ -182,8 +221,6 @@ public:
     void setArmsAnimationTargetForType(int type);
     void updateTweenAction(float value, const std::string& key) override;
     void showLandingAnimation(float speed) override;
-    // Ends a flight, glide or swim (the flight code's; least form); `harpooned` when a hit ended it.
-    void flyingOrSwimmingAnimationStopped(bool harpooned, bool instant);
 
     // --- melee and throwing (ZombieAttacks.cpp) --------------------------------------------------------------------
     void performMeleeAttack(int value) override;
@@ -316,6 +353,8 @@ public:
     std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> _secondEscapePlaces;
     std::vector<std::shared_ptr<ActionAreaRoofArea>> _roofAreas;
     bool _runAwayWhenPossible = false;
+    // Set by the level every 10th frame while the zombie sees another one panic.
+    bool _seesPanickingZombie = false;
     engine::Vec2 _closestTrapPosition;
     bool _closestTrapFound = false;
     // Going to a hiding place or hiding.
@@ -347,8 +386,7 @@ public:
     float _walkAcceleration = 1.0f;
     // Frames spent frozen or harpooned.
     float _caughtFrames = 0;
-    // A free-running frame countdown and a counter that wraps after 9999.
-    float _frameCountdown = 0;
+    // A frame counter that wraps after 9999.
     int _frameCounter = 0;
     bool _caresAboutTraps = false;
     // Ends the step right after the appearance animation.
@@ -361,11 +399,9 @@ public:
     float _fleeDelay = 0;
     bool _isBaitThief = false;
     bool _fiveBaitsAchievementReported = false;
-    // Stall bookkeeping of the walk: frames without progress since each reference x.
-    float _stallFrames1 = 0;
-    float _stallFrames2 = 0;
-    bool _isGliding = false;
-    bool _flyingAlongPath = false;
+    // Stall bookkeeping of the walk: frames without 5 px (30 px while panicking) of progress since the reference x.
+    float _stallFrames = 0;
+    float _panicStallFrames = 0;
     // Cleared when the zombie digs into its spawn hole.
     bool _spawnHideCounterRunning = false;
 
@@ -385,9 +421,9 @@ public:
     // The zombie stays put until the player comes near.
     bool _waitsForPlayer1 = false;
     bool _waitsForPlayer2 = false;
-    // The x positions the stuck check remembers; a turn restarts them.
-    float _stuckCheckX1 = 0;
-    float _stuckCheckX2 = 0;
+    // The reference x of the two stall tests; a turn restarts them.
+    float _stallCheckX = 0;
+    float _panicStallCheckX = 0;
     // Melee attacks also strike traps in reach.
     bool _smashesTraps = false;
     // The zombie only hides nearby; its arms keep their pose.
@@ -404,11 +440,115 @@ public:
     engine::Vec2 _extraLimbTarget2;
     bool _eatingArmsSwapped = false;
     bool _lowArmPose = false;
-    // Flight and swimming (the flight code's): airborne marks and the take-off x of zombie id 129.
-    bool _flyingOrSwimmingAnimationRunning = false;
+    // Airborne marks (a path flight, a roof jump) and the take-off x of zombie id 129.
     bool _isAirborne = false;
     bool _isAirborneJump = false;
     float _takeOffX = 0;
+
+    // --- movement execution (ZombieMovement.cpp) ---
+    // Frames of stall that trigger a jump.
+    float _stallFrameLimit = 60;
+    // -1, 0 or +1: the side the push goes this frame.
+    int _pushDirection = 0;
+    // Added to the fleeing speed: `_speedBonus` x 10 + `_speedBonusExtra`.
+    float _speedBonus = 0;
+    float _speedBonusExtra = 0;
+    // Raises the fleeing speed of path flyers (0 to 5).
+    float _flightSpeed = 0;
+    // Frames since a glide began (0 to 60); an endless glide never ends on time.
+    float _glideFrames = 0;
+    bool _glideEndless = false;
+    // Shrinks the fleeing speed while gliding; 1 at each glide's start.
+    float _glideSpeedFactor = 1;
+    // Frames until the eating arm pose repeats.
+    float _armPoseFrames = 0;
+    // Bosses: the distance at which they switch between their near and far speed, the two speeds, the wait
+    // before the next draw (seconds, none while negative) and the eased speed factor.
+    float _bossSwitchDistance = 600;
+    float _bossNearSpeed = 1.2f;
+    float _bossFarSpeed = 0.6f;
+    float _bossSpeedWait = -1;
+    float _bossSpeed = 0;
+    // Seconds of the boss entrance; its hit sound plays once when it runs out.
+    float _bossEntranceCountdown = 0;
+    bool _bossEntranceSoundPlayed = false;
+    // Seconds the ball zombie stays rolled up.
+    float _ballModeTimer = 0;
+    // Seconds until the next boss laugh, and the laughs so far (every other one shows the second face).
+    float _laughTimer = 0;
+    int _bossLaughs = 0;
+    // The vertical wave of path swimmers and flyers: time into the half wave, its duration (seconds), its
+    // height (px) and the vertical speed limit (m/s).
+    struct SwimWave {
+        float phase = 0;
+        float period = 1;
+        float amplitude = 0;
+        float speedLimit = 0;
+    } _swimWave;
+    // Zombie id 129's five strokes: the hold between strokes (seconds) and the stroke-pause flag.
+    float _strokeHold = 0;
+    bool _strokePaused = false;
+    // The jetpack's flame, 0 to 1.
+    float _jetpackFlameStrength = 0;
+
+    // --- flight (ZombieFlight.cpp) ---
+    struct FlightPath {
+        engine::Vec2 start, control1, control2, end;
+    };
+    // The flight or swim look is on; start and stop act only on a change.
+    bool _flyingOrSwimmingAnimationActive = false;
+    bool _followsFlightPath = false;
+    bool _isGliding = false;
+    bool _glideEnded = false;
+    engine::Vec2 _flightTarget;
+    FlightPath _flightPath;
+    // Frames a delayed flight waits before it moves.
+    float _glideDelayFrames = 0;
+    // Both set: a flight may wait 60 to 90 frames before it starts.
+    bool _delayedFlightStart1 = false;
+    bool _delayedFlightStart2 = false;
+    // How far past the current roof edge a landing area must begin (px).
+    float _roofApproachOffset = 0;
+    std::vector<engine::Vec2> _strokePoints;
+    int _strokeIndex = -1;
+    float _strokeTimer = 0;
+    bool _jetpackOn = false;
+    float _jetpackTargetY = 0; // m
+    float _jetpackTimer = 0;
+    int _jetpackDuration = 0;
+    // Frames without ground under the legs since the last landing.
+    float _airborneFrames = 0;
+    bool _wingFlapSide = false;
+    bool _wingsLost = false;
+
+    // --- appearance (ZombieAppearance.cpp) ---
+    // The two limbs the chain hangs between (upper, lower).
+    std::shared_ptr<engine::Sprite> _chainUpperLimb, _chainLowerLimb;
+    // The spring of the hair strands.
+    engine::Vec2 _hairSpringPosition, _hairSpringVelocity;
+    // Set by a hit that breaks the spawn object: the debris flies once.
+    bool _spawnDebrisPending = false;
+    int _sparkleFrames = 0;
+    // Rises while swimming (0 to 15), dries off out of the water.
+    float _wetness = 0;
+    float _bubbleTimer = 0; // s
+    // Set by hits: the masks and the umbrella fall off on the next frame.
+    bool _dropMasks = false;
+    bool _dropUmbrella = false;
+    bool _umbrellaOpening = false;
+    bool _umbrellaOpen = false;
+    float _umbrellaOpenScale = 0;
+    // A board or sign held at a fixed point of the level, and its sign shown at a patrol point.
+    std::shared_ptr<engine::Sprite> _propHolder, _propSecondSprite;
+    engine::Vec2 _propPoint;
+    float _challengeIconOffsetY = 0;
+
+    // --- swimming paths (ZombieSwimming.cpp) ---
+    // Planned segments not yet swum: points 0 to 3 are the start, the two control points and the end.
+    std::vector<std::shared_ptr<DataNode>> _swimPathSegments;
+    int _bossSurfaceCounter = 0;
+    int _bossSurfaceInterval = 6;
+    bool _swimPathStarted = false;
 
     // --- throwing ---
     // `ThrownWeaponTypes` of what the zombie throws.
@@ -483,7 +623,51 @@ private:
     void walkTargetAndArrival(float ratio);
     void arriveAtTarget(float ratio);
     void digIntoSpawnPoint();
-    void moveTowardTarget();
+    // Movement execution (ZombieMovement.cpp): the walking steps, then the tail every frame that reaches it.
+    void movementExecution(float ratio, float dt);
+    void walkingSteps(float ratio, float dt);
+    // Whether the point lies in front within the reach (px): facing right 0 < dx <= x, left -x < dx < 0.
+    bool aheadWithin(const engine::Vec2& point, float reachX, float reachY) const;
+    // The calm walking limit as a share of the running limit.
+    float calmWalkShare() const;
+    // The height (px) of the flight or swim path at that x.
+    float pathHeightAt(float x) const;
+    void drawSwimWave();
+    void strokeStep(float dt);
+    bool attackInReach();
+    void calmSpeed();
+    void fleeingSpeed();
+    void bossSpeed(float dt);
+    void stallTests(float ratio);
+    // The jump triggers of the frame (roof, obstacle, gap, player).
+    struct JumpTriggers {
+        bool roof = false, obstacle = false, gap = false, player = false;
+        bool any() const { return roof || obstacle || gap || player; }
+    };
+    JumpTriggers jumpTriggers();
+    void evadeTimer(float ratio);
+    void jumpDecision(const JumpTriggers& triggers);
+    // A jump with the jump strength replaced for this call.
+    void jumpWithStrength(float strength);
+    void followPath(float ratio);
+    void swimWave(float ratio, float dt);
+    void jetpackThrust(float ratio);
+    void push();
+    // Returns false when the step ends (swallowed by the bottom fish).
+    bool movementTail(float ratio, float dt);
+    void bossTimers(float dt);
+    // --- appearance (ZombieAppearance.cpp) ---
+    void challengeIconHousekeeping();
+    void appearanceAnimation(float ratio);
+    void chainStep();
+    void springHair(float ratio);
+    void plutoniumSparkle();
+    void wetnessAndBubbles(float ratio, float dt);
+    void masksAndUmbrella();
+    void carriedItems();
+    void hudFollowers();
+    // Detaches a sprite of the zombie into its parent at the same place and turn.
+    void detachIntoParent(const std::shared_ptr<engine::Sprite>& sprite, float extraRotation);
     // --- marks (ZombieMarks.cpp) ---
     void awareMarkPopsIn();
     void awareMarkPopsOut();
@@ -491,8 +675,6 @@ private:
     void sleepMarks(float ratio);
     void raiseSleepMark();
     void turnToward(float x);
-    // No walking this frame.
-    void standStill();
     // Uniform in [0, 1) from the C generator.
     static float uniformDraw();
     void setHidingTarget(const engine::Vec2& target, int type);

@@ -160,7 +160,7 @@ void Zombie::armPoseStep() {
     // The arm that holds the balloon string reaches up while the zombie floats.
     auto balloonArm = [&] {
         if (_armIK2) _armIK2->setSmoothingRatio(kHeldArmSmoothing);
-        return _flyingOrSwimmingAnimationRunning ? engine::Vec2(40, ref3.y + 70) : engine::Vec2(70, ref3.y);
+        return _flyingOrSwimmingAnimationActive ? engine::Vec2(40, ref3.y + 70) : engine::Vec2(70, ref3.y);
     };
     // Reaching forwards (moving) with a lead, a lift and a spread of each.
     auto reach = [&](float lead, float y, float lift) {
@@ -195,7 +195,7 @@ void Zombie::armPoseStep() {
             }
             return;
         case kFlyerZombieId:
-            if (_flyingOrSwimmingAnimationRunning) {
+            if (_flyingOrSwimmingAnimationActive) {
                 flyerAirPose();
             } else {
                 setArmTargets(reach(25, ref4.y, 15), reach(25, ref3.y, 15));

@@ -245,7 +245,7 @@ void Zombie::updateClosestTrap() {
 }
 
 void Zombie::updateMovingDirectionToRight(bool right) {
-    if (right != _facingRight) _stuckCheckX1 = _stuckCheckX2 = position().x;
+    if (right != _facingRight) _stallCheckX = _panicStallCheckX = position().x;
     if (_animalMount) _animalMount->riderUpdatedMovingDirection(right);
     Humanoid::updateMovingDirectionToRight(right);
 }

@@ -102,7 +102,7 @@ void Zombie::changeDefaultFace(FaceTypes face) {
 void Zombie::weaponHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int kind) {
     if (_inBallMode) {
         // A hit only knocks the zombie out of its ball.
-        _inBallMode = false;
+        switchFromBallMode();
         return;
     }
     Humanoid::weaponHitAtPosition(position, bullet, kind);
@@ -270,7 +270,7 @@ void Zombie::dropItemsOnHand() {
         _balloon->balloonDropped();
         _balloon.reset();
         DravikUtil::changeFrameForSprite(_forearmSprite2, "zombie_18_arm_normal.png");
-        if (_flyingOrSwimmingAnimationRunning) flyingOrSwimmingAnimationStopped(false, false);
+        if (_flyingOrSwimmingAnimationActive) flyingOrSwimmingAnimationStopped(false, false);
     }
     _handItemGone = true;
     if (_handItemSprite) {

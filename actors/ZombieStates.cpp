@@ -247,7 +247,7 @@ bool Zombie::runReaction(float ratio) {
         break;
     case ReactionThrow:
         _reactionFrames -= ratio;
-        if (_flyingAlongPath || _isGliding || _isUnderWater) addSpeed(b2Vec2(0, 0.3f));
+        if (_followsFlightPath || _isGliding || _isUnderWater) addSpeed(b2Vec2(0, 0.3f));
         break;
     case ReactionApproach:
         _isMoving = true;

@@ -2,7 +2,6 @@
 
 #include "app/FPSManager.h"
 #include "app/GameState.h"
-#include "gameplay/IKSystem.h"
 #include "levels/LevelHazard.h"
 
 #include <algorithm>
@@ -10,9 +9,6 @@
 
 namespace {
 
-// Walking and panic running speeds of a zombie whose body gave none (m/s).
-constexpr float kWalkSpeed = 2.0f;
-constexpr float kRunSpeed = 5.0f;
 constexpr int kFrameCounterWrap = 9999;
 // Speed multiplier lost per frame and tranquilizer dart.
 constexpr float kTranquilizerStep = -0.004f;
@@ -27,28 +23,29 @@ bool ridesShark(const std::shared_ptr<LevelHazard>& mount) {
 
 } // namespace
 
-// One behaviour step. The sections run in a fixed order; the appearance sections not yet built are marked.
-void Zombie::zombieTick(float /*dt*/) {
+// One behaviour step. The sections run in a fixed order.
+void Zombie::zombieTick(float dt) {
     const float ratio = FPSManager::sharedManager()->FPSRatio();
-
-    // 2. Appearance animation: the arms follow their poses and swings.
-    _armRetargetTimer -= ratio;
-    if (_armRetargetTimer <= 0) setArmsAnimationTargetForType(_eatingBait ? 2 : 1);
-    if (actionByTag(kMeleeSwingTag)) {
-        if (_armIK1) _armIK1->setTargetPoint(engine::Vec2(_arm1AttackTargetX, _arm1AttackTargetY));
-        if (_armIK2) _armIK2->setTargetPoint(engine::Vec2(_arm2AttackTargetX, _arm2AttackTargetY));
-    }
+    // 1, 2.
+    challengeIconHousekeeping();
+    appearanceAnimation(ratio);
     // 3.
     if (_behaviourStopped) return;
+    // 4.
+    plutoniumSparkle();
+    wetnessAndBubbles(ratio, dt);
+    masksAndUmbrella();
     // 5.
     addPossibleSurfBoard();
     addPossibleBalloon();
+    carriedItems();
     // 6. Timers.
     _secondsAlive += ratio * (1.0f / 60);
-    _frameCountdown -= ratio;
+    _armRetargetTimer -= ratio;
     if (++_frameCounter > kFrameCounterWrap) _frameCounter = 0;
-    const auto state = GameState::sharedState();
-    if (_caresAboutTraps && state->matchesFrameNumber(10)) updateClosestTrap();
+    if (_caresAboutTraps && GameState::sharedState()->matchesFrameNumber(10)) updateClosestTrap();
+    // 7.
+    hudFollowers();
     // 8.
     tranquilizerSlowdown(ratio);
     // 9.
@@ -56,8 +53,11 @@ void Zombie::zombieTick(float /*dt*/) {
     // 10.
     awarenessStep(ratio);
     _heardNoise = false;
-    // 11. A shark carries its rider by itself.
-    if (ridesShark(_animalMount)) return;
+    // 11. A shark rider steers its mount.
+    if (ridesShark(_animalMount)) {
+        updateAnimalMountStatusForShark();
+        return;
+    }
     // 12.
     _isMoving = false;
     updateMaxSpeed(1);
@@ -70,8 +70,8 @@ void Zombie::zombieTick(float /*dt*/) {
     if (!wakingAndEarlyEnds(toTail)) return;
     // 16.
     if (!toTail) walkTargetAndArrival(ratio);
-    // 17. Movement execution.
-    moveTowardTarget();
+    // 17.
+    movementExecution(ratio, dt);
 }
 
 void Zombie::tranquilizerSlowdown(float ratio) {
@@ -121,38 +121,12 @@ bool Zombie::wakingAndEarlyEnds(bool& toTail) {
         return true;
     }
     if (!_isMoving) {
-        _stallFrames1 = _stallFrames2 = 0;
-        _stuckCheckX1 = _stuckCheckX2 = x;
+        _stallFrames = _panicStallFrames = 0;
+        _stallCheckX = _panicStallCheckX = x;
         _walkSpeedRatio = std::max(_walkSpeedRatio - 0.1f, 0.0f);
         updateLegFrictionWithRatio(0);
         _isRunning = false;
         toTail = true;
     }
     return true;
-}
-
-// Walks toward the target at the ramped speed, or stands. Caught, frozen or stunned zombies leave their body to
-// whatever holds them.
-void Zombie::moveTowardTarget() {
-    if (_isHarpooned || _isFrozen || _isStunned || _movingDisabled || _sinkingIntoGround || _isRisingFromGround ||
-        _animalMount)
-        return;
-    if (!_isMoving) {
-        standStill();
-        return;
-    }
-    const float dx = _movingTarget.x - position().x;
-    const bool right = dx > 0;
-    if (right != _facingRight) updateMovingDirectionToRight(right);
-    const bool panicking = _fearState == kFearPanicking;
-    _isRunning = panicking;
-    const float top = panicking ? (_runSpeed > 0 ? _runSpeed : kRunSpeed) : (_walkSpeed > 0 ? _walkSpeed : kWalkSpeed);
-    const float speed = top * std::min(_walkSpeedRatio, 1.0f) * _speedMultiplier * (right ? 1.0f : -1.0f);
-    if (_body) setSpeed(b2Vec2(speed, _body->GetLinearVelocity().y));
-    updateMovementSpeed(speed);
-}
-
-void Zombie::standStill() {
-    if (_body) setSpeed(b2Vec2(0, _body->GetLinearVelocity().y));
-    updateMovementSpeed(0);
 }

@@ -57,6 +57,8 @@ struct DebugVariablesValues {
     bool zombiesIgnoreReactions = false;
     // Added to every zombie's walk acceleration.
     float zombieWalkAccelerationBonus = 1.0f;
+    // Walking zombies are not pushed toward their target.
+    bool zombiePushDisabled = false;
     bool zombiesSeekHidingPlaces = true;
     bool baitCanBeEaten = true;
     // An eaten bait shows its four bitten stages and hops at each.
@@ -157,6 +159,13 @@ struct DebugVariablesValues {
     // Charging weapons fill their charge while held; off, every shot is a half charge.
     bool weaponCharging = true;
     bool crosshairHidden = false;
+    // The hunt's level: its number shown in red over the level, the zombie list not logged, the ship hidden
+    // with the camera fixed, baits smelling twice as often, every decoration area a branch area.
+    bool levelNumberShown = false;
+    bool zombieListPrintOff = true;
+    bool shipHidden = false;
+    bool fasterBaitSmell = false;
+    bool branchesEverywhere = false;
 };
 
 // The process-wide record of tuning switches, an engine node so that the recording mode can run its time-out.

@@ -16,6 +16,8 @@ enum class BodyKind : uint8_t {
     LevelHazard,
     SceneryItem,
     LevelObject,
+    // A level object's body before the object takes it over.
+    LevelObjectBody,
     DetailObject,
     // gameplay/
     RopeDrawData,

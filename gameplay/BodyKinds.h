@@ -17,6 +17,7 @@ class BreakableSpawnObject;
 class LevelHazard;
 class SceneryItem;
 class LevelObject;
+class LevelObjectBodyRecord;
 class DetailObject;
 class RopeDrawData;
 class ActorBodyPart;
@@ -42,6 +43,7 @@ template <> struct BodyKindOf<BreakableSpawnObject> : BodyKindIs<BodyKind::Break
 template <> struct BodyKindOf<LevelHazard> : BodyKindIs<BodyKind::LevelHazard> {};
 template <> struct BodyKindOf<SceneryItem> : BodyKindIs<BodyKind::SceneryItem> {};
 template <> struct BodyKindOf<LevelObject> : BodyKindIs<BodyKind::LevelObject> {};
+template <> struct BodyKindOf<LevelObjectBodyRecord> : BodyKindIs<BodyKind::LevelObjectBody> {};
 template <> struct BodyKindOf<DetailObject> : BodyKindIs<BodyKind::DetailObject> {};
 template <> struct BodyKindOf<RopeDrawData> : BodyKindIs<BodyKind::RopeDrawData> {};
 template <> struct BodyKindOf<ActorBodyPart> : BodyKindIs<BodyKind::ActorBodyPart> {};

@@ -17,6 +17,7 @@
 #include "levels/Level.h"
 #include "levels/LevelFixtureData.h"
 #include "levels/LevelHazard.h"
+#include "levels/LevelObject.h"
 #include "state/GameData.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletHitData.h"
@@ -574,6 +575,15 @@ void hitBreakable(const Shot& s, BreakableSpawnObject& object) {
     }
 }
 
+// A level object takes the bullet's whole damage and a push along its flight; the effect ends the bullet's hit.
+void hitLevelObject(const Shot& s, LevelObject& object) {
+    Bullet& P = s.P();
+    b2Vec2 heading = s.v;
+    heading.Normalize();
+    object.applyDamage(static_cast<int32_t>(P._damage), false, Box2dHelper::toMeters(P.position()), 1, heading);
+    s.effect(P.position());
+}
+
 void hitBubble(const Shot& s, ZombieBubble& bubble) {
     Bullet& P = s.P();
     if (bubble._isPopped) return;
@@ -664,6 +674,9 @@ void ContactListener::projectileContact(b2Contact* contact, const Side& bulletSi
         break;
     case BodyKind::ZombieBubble:
         hitBubble(s, *_bodies.find<ZombieBubble>(other.handle));
+        break;
+    case BodyKind::LevelObject:
+        hitLevelObject(s, *_bodies.find<LevelObject>(other.handle));
         break;
     default:
         if (H) {

@@ -3,6 +3,7 @@
 #include "app/GNBase.h"
 #include "engine/nodes/Node.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@
 class CatchIndicator : public GNBase<engine::Node> {
 public:
     static std::shared_ptr<CatchIndicator> create();
+
+    // Zombies caught together.
+    int32_t _catchCount = 0;
 
     std::string typeName() const override { return "CatchIndicator"; }
 };

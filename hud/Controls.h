@@ -29,6 +29,7 @@ class NumberBackground;
 class RankProgressBar;
 class TouchPointInfo;
 class TutorialLayer;
+class Zombie;
 
 // The touch controls of a hunt: the buttons the player polls every physics step and the HUD around them. Positions
 // and touch rectangles are screen points in the controls' own coordinates, laid out from the window size, the
@@ -141,6 +142,29 @@ public:
     void hidePossibleBossAimTip() {}
     void hidePossibleBossShootTip() {}
     void highlightShootButton() { _shootButtonHighlighted = true; }
+
+    // --- what the hunt's level tells the HUD (least forms: the latest values are kept) -------------------------------
+    // ratio 0..1 along the boss bar.
+    void updateBossPosition(float ratio) { _bossPosition = ratio; }
+    void updateZombieCountsWithTotalZombieCount(int total, int caught, int escaped) {
+        _zombieCounts = {{total, caught, escaped}};
+    }
+    // The trap pick-up sign for a trap of that kind; moving away withdraws it and forgets a tap on it.
+    void equipmentCanBePickedUp(EquipmentIds id) { _pickableTrapId = id; }
+    void movedAwayFromPickableTraps() {
+        _pickableTrapId = -2;
+        _trapPickUpRequested = false;
+    }
+    // The pointer to the closest spawn hole: allowed, forbidden, and where it points (world position).
+    void showZombieIconForClosestSpawnPoint() { _spawnPointIconAllowed = true; }
+    void hideZombieIconForClosestSpawnPoint() { _spawnPointIconAllowed = false; }
+    void updateZombieIconForClosestSpawnPointPosition(const engine::Vec2& position) { _spawnPointIconTarget = position; }
+    void showTaskList(int taskList) { _shownTaskList = taskList; }
+    void showConversationWithId(int conversation) { _shownConversation = conversation; }
+    void showAndEnableControls() { _controlsEnabled = true; }
+    void showCatchBossZombieText() { ++_catchBossTextsShown; }
+    void showCatchAllZombiesText() { ++_catchAllTextsShown; }
+    void removeZombieIconFromZombie(const std::shared_ptr<Zombie>& zombie) { _zombieIconsRemoved.push_back(zombie); }
     void tweenIndicatorToProgressBar(const std::shared_ptr<ChallengeIndicator>&) {}
     void tutorialLayerAnimatedOut() {}
 
@@ -260,6 +284,14 @@ public:
     bool _shootingEnabled = true;
     bool _baitThrowRequested = false, _trapPickUpRequested = false, _trapPlaceRequested = false;
     bool _controlsEnabled = true;
+    float _bossPosition = 0;
+    std::array<int, 3> _zombieCounts{{0, 0, 0}};
+    bool _spawnPointIconAllowed = false;
+    engine::Vec2 _spawnPointIconTarget;
+    int _shownTaskList = 0;
+    int _shownConversation = 0;
+    int _catchBossTextsShown = 0, _catchAllTextsShown = 0;
+    std::vector<std::weak_ptr<Zombie>> _zombieIconsRemoved;
 
     // What the player reported.
     int _powerShots = 0;

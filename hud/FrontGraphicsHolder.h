@@ -18,6 +18,7 @@ class ShapeNode;
 class Actor;
 class Box2dParticle;
 class Bullet;
+class CatchIndicator;
 class ChallengeIndicator;
 class CoinCollectIndicator;
 class Crosshair;
@@ -25,6 +26,7 @@ class HealthBar;
 class GraphicItem;
 class HitAnimation;
 class LevelMaterialInfo;
+class Zombie;
 
 // The front render layer of a hunt: effects, smell puffs, game-space HUD items and the level's front decoration.
 // One per hunt scene, reached through `sharedHolder()`; every gameplay subsystem asks it for effects and hands it
@@ -109,6 +111,8 @@ public:
     void hitSpriteRemoved(const std::shared_ptr<HitAnimation>& flash);
     // The actor left the game: its flashes stop following it.
     void actorRemoved(const std::shared_ptr<Actor>& actor);
+    // The badge of a catch group of that size, at z 6, over the zombie when one is given.
+    std::shared_ptr<CatchIndicator> addCatchIndicatorWithCount(int count, const std::shared_ptr<Zombie>& zombie);
     // The muzzle particles of a fired gun; the int and the bool have no effect.
     virtual void shootBulletType(int weapon, const engine::Vec2& point, float angle, int team, bool flag);
     void shootBulletType(int weapon, const engine::Vec2& point, float angle, int team) {

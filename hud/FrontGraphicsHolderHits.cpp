@@ -2,9 +2,11 @@
 #include "hud/FrontGraphicsHolder.h"
 
 #include "actors/Actor.h"
+#include "actors/Zombie.h"
 #include "content/EquipmentIds.h"
 #include "engine/actions/Actions.h"
 #include "gameplay/Box2dParticle.h"
+#include "hud/CatchIndicator.h"
 #include "hud/EffectMath.h"
 #include "hud/HitAnimation.h"
 #include "levels/LevelMaterialTypes.h"
@@ -188,4 +190,14 @@ void FrontGraphicsHolder::bulletHit(int kind, const std::shared_ptr<Bullet>& bul
         addSparklesAtPosition(point, a);
     }
     if (bullet->_weaponId != EquipmentIdTeslaGun) bullet->bulletHit();
+}
+
+std::shared_ptr<CatchIndicator> FrontGraphicsHolder::addCatchIndicatorWithCount(int count,
+                                                                                const std::shared_ptr<Zombie>& zombie) {
+    auto indicator = CatchIndicator::create();
+    if (!indicator) return {};
+    indicator->_catchCount = count;
+    if (zombie) indicator->setPosition(zombie->position());
+    addChild(indicator, kCatchIndicatorZ);
+    return indicator;
 }

@@ -5,6 +5,8 @@
 #include "actors/Zombie.h"
 #include "app/DebugVariables.h"
 #include "gameplay/Box2dHelper.h"
+#include "hud/FrontGraphicsHolder.h"
+#include "weapons/Bullet.h"
 
 #include <algorithm>
 
@@ -18,6 +20,8 @@ constexpr float kShotReachMaxPx = 700;
 constexpr float kGunHeightPx = 12;
 constexpr float kSecondLineHeightPx = 25;
 const engine::Vec2 kNoAimTarget(-10000, -10000);
+constexpr int kPlayerTeam = 1;
+constexpr int kZombieTeam = 2;
 
 bool lineIsFree(b2World* world, const engine::Vec2& from, const engine::Vec2& to) {
     RayCastCallbackForZombieVision callback;
@@ -26,6 +30,16 @@ bool lineIsFree(b2World* world, const engine::Vec2& from, const engine::Vec2& to
 }
 
 } // namespace
+
+std::shared_ptr<Zombie> CatchLevel::zombieOf(const std::shared_ptr<Actor>& actor) {
+    if (!actor || actor->_team != kZombieTeam) return nullptr;
+    return std::static_pointer_cast<Zombie>(actor);
+}
+
+std::shared_ptr<Player> CatchLevel::playerOf(const std::shared_ptr<Actor>& actor) {
+    if (!actor || actor->_team != kPlayerTeam) return nullptr;
+    return std::static_pointer_cast<Player>(actor);
+}
 
 void CatchLevel::zombieAdded(const std::shared_ptr<Zombie>& zombie) {
     if (!zombie) return;
@@ -36,6 +50,36 @@ void CatchLevel::zombieAdded(const std::shared_ptr<Zombie>& zombie) {
     zombie->_secondEscapePlaces = _roofEscapePlaces;
     zombie->_roofAreas = _roofAreas;
     zombie->_hidingSpawnPoints = _spawnPoints;
+    updateClosestZombieSpawnIconStatus();
+}
+
+void CatchLevel::removeActor(const std::shared_ptr<Actor>& actor) {
+    if (!actor) return;
+    auto at = std::find(_actors.begin(), _actors.end(), actor);
+    if (at != _actors.end()) _actors.erase(at);
+    for (const auto& bullet : _freezerGunBullets)
+        if (bullet && bullet->_homingTarget.get() == static_cast<engine::Sprite*>(actor.get()))
+            bullet->clearHomingTarget();
+    if (auto front = FrontGraphicsHolder::sharedHolder()) front->actorRemoved(actor);
+    if (auto zombie = zombieOf(actor)) {
+        auto entry = std::find(_zombies.begin(), _zombies.end(), zombie);
+        if (entry != _zombies.end()) _zombies.erase(entry);
+        zombie->_trapsInLevel.clear();
+        zombie->_escapePlaces.clear();
+        zombie->_secondEscapePlaces.clear();
+        zombie->_roofAreas.clear();
+        updateClosestZombiePlayerCanShoot();
+    } else if (auto player = playerOf(actor)) {
+        if (getMainCharacter() == player) _mainCharacter.reset();
+        for (const auto& other : _actors)
+            if (other && other->getNearestEnemyActor() == actor) other->_nearestEnemy.reset();
+    }
+}
+
+void CatchLevel::zombieEscaped(const std::shared_ptr<ZombieInfoForGameplay>&) {
+    ++_escapedZombieCount;
+    --_zombiesInLevelCount;
+    updateZombieCounts();
 }
 
 void CatchLevel::makeAllZombieRunAway() {

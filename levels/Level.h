@@ -155,6 +155,12 @@ public:
     bool _hasWater = false;
     std::shared_ptr<SpawnPoint> _closestSpawnPointA;
     std::shared_ptr<SpawnPoint> _closestSpawnPointB;
+    // The player's aim: the smoothed point ((-10000, 0) without a target), the raw predicted target, the crosshair.
+    engine::Vec2 _aimPoint{-10000, 0};
+    engine::Vec2 _aimTarget{-10000, 0};
+    std::shared_ptr<engine::Node> _crosshair;
+    // A second point the camera may blend toward; empty unless a world sets it.
+    std::shared_ptr<engine::Node> _closestTarget;
     std::shared_ptr<LevelInfo> _levelInfo;
     std::shared_ptr<CageShip> _ship;
     bool _pickableFlag = false;

@@ -16,7 +16,9 @@
 class ActionAreaCliff;
 class Bait;
 class ChallengeIndicator;
+class DataNode;
 class LevelInfo;
+class RayCastCallbackForFlyingHazard;
 
 // An animal of a hunting level: flyers, crawlers, runners that charge and carry riders, the jellyfish and the
 // shark. One class for all kinds; the kind picks the graphics, the movement type the per-frame behaviour. The
@@ -72,8 +74,15 @@ public:
     // Hands a still-held icon to the front layer, which flies it to the HUD.
     void addPossibleChallengeAnimationToHud();
 
+    // --- sensing ---------------------------------------------------------------------------------------------------
     // Ground under the legs: three short rays down, at the centre and to each side.
     bool isGroundUnderLegsWithDebug(bool debug);
+    // Ground, an obstacle or a breakable object just ahead in the facing direction.
+    bool isGroundFrontOfHazard();
+    // The body overlaps standing ground.
+    bool isInsideGround();
+    // The player is within 600 px and nothing of the level blocks the line to it.
+    bool canSeePlayer();
 
     // Destroys both bodies once and takes the hazard out of the scene; the only body destroyer during play.
     void removeFromWorld();
@@ -102,16 +111,32 @@ public:
     void updatePlayerPosition(const engine::Vec2& position) { _playerPosition = position; }
     // The player's velocity in px/s.
     void updateProjectedPlayerPosition(const engine::Vec2& velocity) { _playerVelocity = velocity; }
-    void electrocutingEnded() { _electrocuted = false; }
+    // The sparks go with it.
+    void electrocutingEnded();
     void updateBaitOnGround(const std::shared_ptr<Bait>& bait) { _baitOnGround = bait; }
     // Drops a carried bait (telling it) and forgets the one on the ground.
     void baitRemoved();
+    // A zombie threw this jellyfish: it flies off at the velocity (m/s) until the water slows it down.
+    void jellyFishWasThrown(const b2Vec2& velocity);
+
+    // --- swimming -------------------------------------------------------------------------------------------------
+    // Without keepDirection the chain of swim targets moves on by one; with it, or before the first, it starts
+    // afresh from the body in the current direction (else a random one, right three times in four).
+    void calculateSwimTargets(bool keepDirection);
+    // The next swim target from a point: a random leg in the direction, kept inside the water and the level. A leg
+    // that cannot go on turns the swimmer around (`_swimRight`).
+    engine::Vec2 calculateRandomSwimTarget(const engine::Vec2& from, bool right);
+    // The reachable end of a leg that the ray cast: the hit point, or the target kept off the level's sides (the
+    // flag says it was moved to the right side's limit); then below the surface band and short of the end by the
+    // swimmer's length.
+    std::shared_ptr<DataNode> checkSwimPath(const engine::Vec2& from, const engine::Vec2& to,
+                                            const RayCastCallbackForFlyingHazard& ray);
 
     // --- hits, scare and sounds -----------------------------------------------------------------------------------
     void playDeathSound();
     void playWolfGrowlingSound();
     void showAttackAnimation() {}
-    // Ignored while already scared.
+    // Jumps from the ground and stays scared for a while; ignored while already scared.
     void hazardScared();
     // The scare time left as a share of the whole; above 0 while scared.
     float isScared() const;
@@ -120,7 +145,9 @@ public:
     void animateSharkMouthClosed();
     void animateSharkMouthOpen();
     // A hit animation at a world point in pixels.
-    void gotHitByHarpoonAtWorldPosition(const engine::Vec2&) {}
+    void gotHitByHarpoonAtWorldPosition(const engine::Vec2& point);
+    // A runner's jump off the ground at `_jumpStrength` (then back to 1); false in the air or off the ground.
+    bool jump();
 
     // Fields, public: the catching level, the contact code and zombies read and set several of them.
     std::vector<std::string> _tentacleFrameNames = tentacleFrames();
@@ -230,6 +257,7 @@ public:
     LevelHazardTypes _type = Bat;
     LevelHazardMovementTypes _movementType = Circling;
     float _ageFrames = 0; // up to 1000
+    bool _runRight = false; // the direction a runner last chose
 
     std::string typeName() const override { return "LevelHazard"; }
 
@@ -244,6 +272,43 @@ private:
     void updateSharkMouth(float dt);
     // Depth tint, stranding and gravity of the jellyfish and the shark.
     void updateWaterState(float ratio);
+    // A thrown jellyfish slows down; slow enough, it swims again.
+    void updateThrown();
+    void updateFlyer(float ratio);
+    void updateCrawler(float ratio);
+    void updateRunner(float dt, float ratio);
+    void updateJellyFish(float dt, float ratio);
+    void updateShark(float dt, float ratio);
+    // Squeeze, colour flicker and sparks.
+    void updateElectrocution(float ratio);
+
+    // --- movement steps shared by the kinds -----------------------------------------------------------------------
+    // Faces the way it moves, starting a turn on a change.
+    void faceByVelocity(float vx);
+    // Starts a turn unless one is under way.
+    void turnTowards(bool right);
+    // The flip of the sprite while turning, `step` of the way a frame.
+    void animateTurn(float step);
+    // Towards a target x: speed is added below the limit, taken away above minus the limit.
+    void driveTowards(float targetX, float limit, float step);
+    // Along the facing direction up to the limit.
+    void driveAlong(float limit);
+    void setVelocity(const b2Vec2& velocity);
+    // The hit rectangle overlaps a cliff edge that faces the way it goes.
+    bool cliffAhead() const;
+    // Less than 2 px in 7 frames, or forced: true, and the progress check starts again.
+    bool madeNoProgress(bool forced, float ratio);
+    bool runnerJumpReason(float dt);
+    float runnerSpeedLimit(float dt);
+    float bossSpeed(float dt);
+    void resetRunnerSprites();
+    void animateRunner(float ratio, bool onGround);
+    void holdCarriedBait();
+    // The height of the swim path under the body, moving the chain on when its target is passed.
+    float followSwimPath(float dt);
+    void sharkTargetPassed();
+    void animateSwimming(float ratio);
+    void animateJellyFishPulse(float ratio);
     // A ridden mount flees from the player, a free one charges at it; the pig boss always runs right. A turn
     // under way is never redirected.
     void startRun();

@@ -2,17 +2,13 @@
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "levels/LevelHazard.h"
+#include "levels/LevelHazardSteps.h"
 #include "levels/LevelInfo.h"
 
 #include <box2d/box2d.h>
 
-#include <cstdlib>
-
 namespace {
-// Uniform in [0, 1): the C generator over 2^31.
-float r() {
-    return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
-}
+using level_hazard::random01;
 
 engine::Rect centredRect(float w, float h) {
     return engine::Rect(-w / 2, -h / 2, w, h);
@@ -112,7 +108,7 @@ bool LevelHazard::initCrawlingHazardWithWorld(b2World* world, const engine::Vec2
         _bodySprite =
             addSprite(*this, "level_hazard_beach_crab.png", engine::Vec2(0.5f, 2.0f / 7), engine::Vec2(0, -6));
     }
-    _maxSpeed = 2 + 0.5f * r();
+    _maxSpeed = 2 + 0.5f * random01();
     _acceleration = 1.0f;
     _hitRect = centredRect(30, 30);
     _body = makeBody(position);
@@ -131,7 +127,7 @@ bool LevelHazard::initJellyFishHazardWithWorld(b2World* world, const engine::Vec
     _world = world;
     _waterLevel = waterLevel;
     _acceleration = 0.02f;
-    _maxSpeed = 0.8f + 0.3f * r();
+    _maxSpeed = 0.8f + 0.3f * random01();
 
     const engine::Vec2 corner(0, 0);
     _bodySprite = addSprite(*this, "empty.png", corner);
@@ -158,6 +154,7 @@ bool LevelHazard::initJellyFishHazardWithWorld(b2World* world, const engine::Vec
     _groundProbeDepth = 32;
     _levelInfo = LevelInfo::levelInfoForLevelNumber(
         static_cast<LevelNumbers>(GameState::sharedState()->currentLevelNumber));
+    calculateSwimTargets(false);
     GNUtils::setCascadeColorEnabledForAllChildren(this, true);
     setPosition(position);
     return true;
@@ -172,7 +169,7 @@ bool LevelHazard::initSharkHazardWithWorld(b2World* world, const engine::Vec2& p
     _waterLevel = waterLevel;
     _world = world;
     _acceleration = 0.3f;
-    _maxSpeed = 3 + 0.5f * r();
+    _maxSpeed = 3 + 0.5f * random01();
     const engine::Vec2 anchor(0.5f, 0.44f);
     _bodySprite = addSprite(*this, "lagoon_shark_00.png", anchor);
     _overlaySprite = addSprite(*this, "lagoon_shark_head_normal.png", anchor);
@@ -183,6 +180,7 @@ bool LevelHazard::initSharkHazardWithWorld(b2World* world, const engine::Vec2& p
     for (float x : {-45.0f, -15.0f, 15.0f, 45.0f}) addCircle(_body, px(20), b2Vec2(px(x), 0), 0, 0.5f);
     _levelInfo = LevelInfo::levelInfoForLevelNumber(
         static_cast<LevelNumbers>(GameState::sharedState()->currentLevelNumber));
+    calculateSwimTargets(false);
     GNUtils::setCascadeColorEnabledForAllChildren(this, true);
     setPosition(position);
     return true;
@@ -209,7 +207,7 @@ bool LevelHazard::initHostileHazardWithWorld(b2World* world, const engine::Vec2&
     if (!init()) return false;
     _type = Wolf;
     challengeIconStep();
-    const float roll = r();
+    const float roll = random01();
     _chaseProfile = roll < 0.33f ? 4 : roll < 0.66f ? 5 : 6;
     initRunner(world, position, cliffs);
     _overlaySprite = addSprite(*this, "empty.png");
@@ -222,6 +220,7 @@ bool LevelHazard::initHostileHazardWithWorld(b2World* world, const engine::Vec2&
     _maxSpeed = 10;
     _hitRect = centredRect(80, 50);
     _facingRight = false;
+    _turnProgress = 0;
     setScaleX(-1);
     _spriteFacingRight = false;
     setPosition(position);
@@ -267,7 +266,7 @@ bool LevelHazard::initFlyer(b2World* world, const engine::Vec2& position, WorldT
     }
     challengeIconStep();
     _world = world;
-    _maxSpeed = 3.5f + r();
+    _maxSpeed = 3.5f + random01();
     _acceleration = 0.05f;
     const engine::Vec2 centre(0.5f, 0.5f);
     const engine::Vec2 bird(8, 6);

@@ -35,6 +35,7 @@ void LevelHazard::notSpawningFromGroundAnymore() {
 
 void LevelHazard::updateDirectionInstantly(bool right) {
     _facingRight = right;
+    _turnProgress = right ? 1 : 0;
     setScaleX(right ? 1 : -1);
     _spriteFacingRight = right;
 }

@@ -20,6 +20,7 @@ void play(const char* file) {
 
 void LevelHazard::hazardScared() {
     if (_scareTimer > 0) return;
+    jump();
     play("pig_hit.ogg");
     _scareTimer = DebugVariables::sharedVariables()->hazardScareTime;
 }

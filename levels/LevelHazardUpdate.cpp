@@ -1,13 +1,18 @@
+#include "app/DravikMathUtil.h"
 #include "app/DravikUtil.h"
 #include "app/FPSManager.h"
+#include "app/GNUtils.h"
+#include "engine/nodes/FrameCache.h"
 #include "gameplay/Box2dHelper.h"
 #include "hud/ChallengeIndicator.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/LevelHazard.h"
+#include "levels/LevelHazardSteps.h"
 #include "levels/RayCastCallbackForFlyingHazard.h"
 #include "state/GameData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr float kMaxAgeFrames = 1000;
@@ -23,9 +28,19 @@ constexpr float kStrandedAbove = 15;      // px
 constexpr float kStrandedAfterFrames = 10;
 constexpr float kStrandedBelowSpeed = 5; // m/s
 constexpr float kThrownUnderWaterGravity = 0.1f;
+// A thrown jellyfish slows down this much a frame in the air and in the water, and swims again below this speed.
+constexpr float kThrownAirDamping = 0.99f;
+constexpr float kThrownWaterDamping = 0.97f;
+constexpr float kThrownSwimsBelowSpeed = 4; // m/s
 
-// Ground probes: three rays down, at the centre and this far to each side.
-constexpr float kGroundProbeSide = 0.75f; // m
+// Electrocution: the squeeze's phase step and depth, the colour flicker and the sparks.
+constexpr float kSqueezeStep = 0.1f;
+constexpr float kSqueezeDepth = 0.15f;
+constexpr float kFlickerFrames = 4.8f;
+const engine::Color3B kFlickerColours[2] = {engine::Color3B(150, 255, 255), engine::Color3B(116, 132, 255)};
+constexpr float kSparkFrames = 1.8f;
+constexpr int kMostSparks = 3;
+const level_hazard::FrameSeries kSparkFrameNames("lighting_short_%d.png", 1, 5);
 } // namespace
 
 void LevelHazard::update(float dt) {
@@ -53,10 +68,37 @@ void LevelHazard::update(float dt) {
         if (!GameData::sharedData()->isAnyChallengeRunning()) removeChallengeIndicator();
     }
     updateSharkMouth(dt);
-    if (_movementType == Drifting || _movementType == Swimming) {
-        updateWaterState(ratio);
-        if (position().y > _waterLevel) return;
+
+    const bool waterKind = _movementType == Drifting || _movementType == Swimming;
+    bool moves = true;
+    if (waterKind) updateWaterState(ratio);
+    if (_thrown) {
+        updateThrown();
+        moves = false;
     }
+    // Out of the water a water animal only flops down.
+    if (waterKind && position().y > _waterLevel) moves = false;
+    if (moves) {
+        switch (_movementType) {
+        case Circling:
+        case PassingBy:
+            updateFlyer(ratio);
+            break;
+        case Crawling:
+            updateCrawler(ratio);
+            break;
+        case Hostile:
+            updateRunner(dt, ratio);
+            break;
+        case Drifting:
+            updateJellyFish(dt, ratio);
+            break;
+        case Swimming:
+            updateShark(dt, ratio);
+            break;
+        }
+    }
+    if (_electrocuted) updateElectrocution(ratio);
 }
 
 void LevelHazard::updateSharkMouth(float dt) {
@@ -99,15 +141,71 @@ void LevelHazard::updateWaterState(float ratio) {
     _body->SetGravityScale(gravity);
 }
 
-bool LevelHazard::isGroundUnderLegsWithDebug(bool) {
-    if (!_body || !_world) return false;
-    const b2Vec2 centre = _body->GetPosition();
-    const b2Vec2 down(0, -Box2dHelper::toMeters(engine::Vec2(0, _groundProbeDepth)).y);
-    for (float side : {0.0f, -kGroundProbeSide, kGroundProbeSide}) {
-        const b2Vec2 from = centre + b2Vec2(side, 0);
-        RayCastCallbackForFlyingHazard ray;
-        Box2dHelper::rayCast(_world, &ray, from, from + down);
-        if (ray._hit) return true;
+void LevelHazard::updateThrown() {
+    if (!_body) return;
+    const b2Vec2 velocity = _body->GetLinearVelocity();
+    if (_electrocuted) {
+        setVelocity(b2Vec2(0, 0));
+    } else {
+        const float damping = position().y > _waterLevel ? kThrownAirDamping : kThrownWaterDamping;
+        setVelocity(damping * velocity);
     }
-    return false;
+    if (velocity.Length() < kThrownSwimsBelowSpeed) {
+        _thrown = false;
+        calculateSwimTargets(true);
+    }
+}
+
+void LevelHazard::jellyFishWasThrown(const b2Vec2& velocity) {
+    _thrown = true;
+    if (!_body) return;
+    _body->SetAwake(true);
+    setVelocity(velocity);
+}
+
+void LevelHazard::electrocutingEnded() {
+    _electrocuted = false;
+    if (!_electricSprite) return;
+    for (engine::Node* spark : _electricSprite->children()) spark->setVisible(false);
+}
+
+void LevelHazard::updateElectrocution(float ratio) {
+    // Squeeze: the width shrinks and grows back, whichever way it faces.
+    _shiverPhase += kSqueezeStep;
+    if (_shiverPhase >= 1) _shiverPhase -= 1;
+    const float q = _shiverPhase <= 0.5f ? 2 * _shiverPhase : 2 - 2 * _shiverPhase;
+    const float a = kSqueezeDepth * (1 - std::cos(static_cast<float>(M_PI) * q)) / 2;
+    setScaleX(scaleX() <= 0 ? -1 + a : 1 - a);
+
+    _flashTimer -= ratio;
+    if (_flashTimer <= 0) {
+        _flashTimer = kFlickerFrames;
+        _flashToggle = _flashToggle > 0 ? 0 : 1;
+        const engine::Color3B& colour = kFlickerColours[_flashToggle > 0 ? 0 : 1];
+        for (const SpritePtr& sprite : {_bodySprite, _overlaySprite})
+            if (sprite) sprite->setColour(colour);
+    }
+
+    _lightningTimer -= ratio;
+    if (_lightningTimer > 0 || !_electricSprite) return;
+    _lightningTimer = kSparkFrames;
+    // The sparks are made once and drawn anew each time.
+    while (static_cast<int>(_electricSprite->children().size()) < kMostSparks) {
+        auto spark = GNUtils::createSprite(kSparkFrameNames[0]);
+        if (!spark) break;
+        spark->setAnchorPoint(engine::Vec2(0, 0.5f));
+        _electricSprite->addChild(spark.get());
+    }
+    const int shown = static_cast<int>(DravikMathUtil::randomNumberFrom(1, kMostSparks));
+    int index = 0;
+    for (engine::Node* child : _electricSprite->children()) {
+        auto* spark = static_cast<engine::Sprite*>(child);
+        spark->setVisible(index++ < shown);
+        if (!spark->isVisible()) continue;
+        const int frame = static_cast<int>(DravikMathUtil::randomNumberFrom(1, kSparkFrameNames.size())) - 1;
+        if (engine::Frame* f = engine::FrameCache::shared().find(kSparkFrameNames[frame])) spark->setFrame(f);
+        spark->setScaleX(0.2f + 0.8f * level_hazard::random01());
+        spark->setScaleY(level_hazard::random01() < 0.5f ? -1 : 1);
+        spark->setRotation(360 * level_hazard::random01());
+    }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Actor;
+class Balloon;
 class Humanoid;
 class RopeDrawData;
 
@@ -107,6 +108,8 @@ public:
     // The tesla chain, first hit first.
     std::vector<std::weak_ptr<engine::Sprite>> _electrocuteTargets;
     std::shared_ptr<engine::Sprite> _homingTarget;
+    // The balloon a harpoon carries; a zombie hanging from it is lifted by the level.
+    std::shared_ptr<Balloon> _carriedBalloon;
     b2Joint* _stickJoint = nullptr;
     // Set by the hunt scene when it removes the bullet.
     bool _removed = false;

@@ -21,7 +21,8 @@ public:
     static ShapeNode* create();
     bool init() override;
 
-    void clear() { _primitives.clear(); }
+    // Keeps the primitives' storage for the next drawing, so a node redrawn every frame stops allocating.
+    void clear();
     void drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth = 0,
                      const Color4F& border = Color4F(0, 0, 0, 0));
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& colour);
@@ -40,7 +41,10 @@ public:
     std::string typeName() const override { return "ShapeNode"; }
 
 private:
+    Primitive& nextPrimitive();
+
     std::vector<Primitive> _primitives;
+    std::vector<Primitive> _spare; // cleared primitives whose point storage is reused
     float _lineWidth = 1;
     BlendFunc _blend{gl::ONE, gl::ONE_MINUS_SRC_ALPHA};
 };

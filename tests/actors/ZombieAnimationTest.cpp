@@ -74,7 +74,7 @@ TEST_F(ZombieAnimation, FlyerNeverRepeatsItsAirPose) {
     auto z = zombie(0, info);
     giveArms(*z);
     z->_isMoving = true;
-    z->_flyingOrSwimmingAnimationRunning = true;
+    z->_flyingOrSwimmingAnimationActive = true;
     std::set<int> seen;
     int previous = z->_lastArmPose;
     for (int i = 0; i < 30; ++i) {
@@ -116,9 +116,9 @@ TEST_F(ZombieAnimation, TweenKeysReachTheirMembers) {
 TEST_F(ZombieAnimation, LandingEndsTheFlight) {
     auto z = zombie(0);
     z->_isAirborne = true;
-    z->_flyingOrSwimmingAnimationRunning = true;
+    z->_flyingOrSwimmingAnimationActive = true;
     z->showLandingAnimation(0.5f);
-    EXPECT_FALSE(z->_isAirborne || z->_flyingOrSwimmingAnimationRunning);
+    EXPECT_FALSE(z->_isAirborne || z->_flyingOrSwimmingAnimationActive);
     // The flyer lands only well past its take-off.
     auto info = record();
     info->setZombieId(ZombieIds(129));

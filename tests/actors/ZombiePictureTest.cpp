@@ -1,7 +1,8 @@
 // A small hunt scene with physics drawn: a player, a bait, a spawn hole and two zombies. The near zombie sees the
 // player (its sight line drawn), panics, runs to the hole and sinks into it; the far one, out of sight range, walks
 // to the bait and eats. Pictures: build/pictures/zombie-sees.png, zombie-flees.png and
-// zombie-hides.png.
+// zombie-hides.png. Two more show a swimmer on its planned path (zombie-swims.png) and a glider from its take-off to
+// its landing (zombie-glides.png, zombie-glider-lands.png), the paths drawn as lines.
 
 #include "tests/actors/ZombieFixture.h"
 
@@ -9,7 +10,10 @@
 #include "app/DebugVariables.h"
 #include "engine/debugdraw/DebugPicture.h"
 #include "gameplay/PhysicsDebugDraw.h"
+#include "levels/LevelInfo.h"
 #include "levels/SpawnPoint.h"
+#include "levels/ZombieEscapePlaceInfo.h"
+#include "app/DataNode.h"
 #include "tests/support/PhysicsView.h"
 #include "tests/support/Pictures.h"
 
@@ -33,6 +37,7 @@ protected:
     }
     void TearDown() override {
         world.SetDebugDraw(nullptr);
+        pathWorld.SetDebugDraw(nullptr);
         ZombieTest::TearDown();
     }
     // Moves an actor of the fixture into the drawn layer, keeping its level position.
@@ -47,8 +52,36 @@ protected:
         ASSERT_TRUE(harness.renderPNG(picturePath(name)));
     }
 
+    // A line drawn over the level: an edge of a world of its own, so that nothing in the hunt meets it.
+    void line(const engine::Vec2& from, const engine::Vec2& to) {
+        if (!pathView) {
+            pathView = new PhysicsView(&pathWorld);
+            pathView->init();
+            pathView->autorelease();
+            pathView->setPosition(view->position());
+            layer->addChild(pathView, 6);
+            pathWorld.SetDebugDraw(&draw);
+        }
+        b2BodyDef def;
+        b2Body* body = pathWorld.CreateBody(&def);
+        b2EdgeShape edge;
+        edge.SetTwoSided(Box2dHelper::toMeters(from), Box2dHelper::toMeters(to));
+        body->CreateFixture(&edge, 0);
+        b2CircleShape end;
+        end.m_p = Box2dHelper::toMeters(to);
+        end.m_radius = 0.1f;
+        body->CreateFixture(&end, 0);
+    }
+    // The path ahead: the current segment and the planned ones.
+    void drawPath(const Zombie& z) {
+        line(z._flightPath.start, z._flightPath.end);
+        for (const auto& s : z._swimPathSegments) line(s->points[0], s->points[3]);
+    }
+
     PhysicsView* view = nullptr;
     PhysicsDebugDraw draw;
+    b2World pathWorld{b2Vec2(0, 0)};
+    PhysicsView* pathView = nullptr;
 };
 
 } // namespace
@@ -84,7 +117,7 @@ TEST_F(ZombiePicture, ZombiesSeeFleeAndHide) {
     EXPECT_EQ(seer->_spawnPoint, hole);
     picture("zombie-sees");
 
-    frames(40);
+    frames(60);
     EXPECT_GT(seer->position().x, 100) << "running for the hole";
     picture("zombie-flees");
 
@@ -104,4 +137,65 @@ TEST_F(ZombiePicture, ZombiesSeeFleeAndHide) {
     const engine::Image image = engine::renderPicture();
     EXPECT_TRUE(litNear(image, int(kOriginX + 100), int(kOriginY - 10))) << "the ground";
     EXPECT_TRUE(litNear(image, int(kOriginX + blind->position().x), int(kOriginY + blind->position().y)));
+}
+
+TEST_F(ZombiePicture, ASwimmerFollowsItsPlannedPath) {
+    GameState::sharedState()->currentLevelNumber = kWaterLevel;
+    view->setPosition(150, 60);
+    DebugVariables::sharedVariables()->debugZombiesIgnorePlayer = true;
+    player(-3000);
+    auto z = zombie(0);
+    intoView(z.get());
+    z->teleportToPosition(engine::Vec2(0, 260));
+    z->updateMovingDirectionInstantlyToRight(true);
+    z->_levelInfo->rightBorder = 900;
+    z->_idling = false;
+    z->_hideGraceSeconds = 1000;
+    z->_fearState = Zombie::kFearPanicking;
+    z->_movingTarget = engine::Vec2(5000, 260);
+    z->_movingTargetType = Zombie::MovingTargetEscapePlace;
+    z->_hasLaughed = true;
+    z->_evadeJumpDelay = 100000;
+    // A rock on the bottom and the water line.
+    wall(engine::Vec2(450, 60), 60, 60);
+    line(engine::Vec2(-150, kWaterLine), engine::Vec2(1130, kWaterLine));
+    frames(2);
+    ASSERT_TRUE(z->_isSwimming);
+    drawPath(*z);
+    frames(90);
+    picture("zombie-swims");
+    EXPECT_GT(z->position().x, 100);
+    EXPECT_LT(z->position().y, kWaterLine);
+}
+
+TEST_F(ZombiePicture, AGliderTakesOffAndLands) {
+    view->setPosition(200, 60);
+    player(-3000);
+    auto z = zombie(0);
+    intoView(z.get());
+    z->_idling = false;
+    z->_hideGraceSeconds = 1000;
+    z->_fearState = Zombie::kFearPanicking;
+    z->_movingTarget = engine::Vec2(3000, 0);
+    z->_movingTargetType = Zombie::MovingTargetEscapePlace;
+    z->_hasLaughed = true;
+    z->_evadeJumpDelay = 100000;
+    z->_secondEscapePlaces = {ZombieEscapePlaceInfo::createWithType(3, engine::Vec2(800, 160), true)};
+    // The glider leaves a roof: a block it stands on, with the ground below.
+    wall(engine::Vec2(-100, 100), 140, 100);
+    z->teleportToPosition(engine::Vec2(20, 200 + standY(z->_actorTemplate)));
+    frames(10);
+    z->checkSuitableLandingArea();
+    ASSERT_TRUE(z->_isGliding);
+    drawPath(*z);
+    frames(30);
+    picture("zombie-glides");
+    int frame = 0;
+    while (z->_isGliding && frame++ < 600) {
+        frames(1);
+        if (z->_isGliding && z->position().y < standY(z->_actorTemplate) + 2) z->resetGroundLiftoffTimer();
+    }
+    EXPECT_FALSE(z->_isGliding);
+    picture("zombie-glider-lands");
+    EXPECT_GT(z->position().x, 60) << "it came down beyond the roof";
 }

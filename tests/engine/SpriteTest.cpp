@@ -382,3 +382,26 @@ TEST_F(SpriteTest, ProgressFillsClampAndShowTheirPart) {
 }
 
 } // namespace
+
+TEST_F(SpriteTest, ShapeNodeRedrawnAfterClearKeepsOnlyTheNewPrimitives) {
+    ShapeNode* shape = ShapeNode::create();
+    shape->drawPolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {-5, 5}}, Color4F::RED, 1, Color4F::WHITE);
+    shape->drawLine({0, 0}, {3, 3}, Color4F::RED);
+    shape->clear();
+    EXPECT_TRUE(shape->primitives().empty());
+    // The recycled storage of the polygon must not leak its corners or outline into what is drawn next.
+    shape->drawDot({1, 2}, 4, Color4F::BLACK);
+    shape->drawPolygon({{0, 0}, {1, 0}, {1, 1}}, Color4F(0, 0, 1, 1));
+    shape->drawSolidRect({0, 0}, {2, 2}, Color4F::WHITE);
+    const auto& p = shape->primitives();
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].kind, ShapeNode::Primitive::Kind::Dot);
+    EXPECT_EQ(p[0].points, std::vector<Vec2>({{1, 2}}));
+    EXPECT_EQ(p[0].borderWidth, 4.f);
+    EXPECT_EQ(p[1].kind, ShapeNode::Primitive::Kind::Polygon);
+    EXPECT_EQ(p[1].points.size(), 3u);
+    EXPECT_EQ(p[1].borderWidth, 0.f);
+    EXPECT_EQ(p[1].border, Color4F(0, 0, 0, 0));
+    EXPECT_EQ(p[2].kind, ShapeNode::Primitive::Kind::SolidRect);
+    EXPECT_EQ(p[2].points, std::vector<Vec2>({{0, 0}, {2, 2}}));
+}

@@ -7,6 +7,7 @@
 #include "levels/BreakableSpawnObject.h"
 #include "levels/CustomObstacle.h"
 #include "levels/LevelHazard.h"
+#include "levels/LevelObject.h"
 #include "state/GameData.h"
 #include "state/GameDataForEquipment.h"
 #include "weapons/Bullet.h"
@@ -387,4 +388,22 @@ TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
     EXPECT_TRUE(bubble->_isPopped);
     EXPECT_FALSE(Q->_spent);
     EXPECT_EQ(Q->_lifeRatio, 0) << "bounced: the flight rules end";
+}
+
+TEST_F(Projectiles, BulletsDamageAndPushLevelObjects) {
+    BodyTable::attachToWorld(&world, &bodies);
+    b2Body* crateBody =
+        LevelObject::b2BodyToWorld(&world, engine::Rect(0, 0, 32, 32), 0.5f, false, 4, true, true, true);
+    crateBody->SetGravityScale(0);
+    auto crate = LevelObject::createWithObjectBody(crateBody, 1, 7, engine::Vec2(0, 0), {"crate_1.png", "crate_2.png"},
+                                                   true, 10, false);
+    ASSERT_TRUE(crate);
+    auto P = shoot(3, b2Vec2(-0.6f, 0), 0, 20); // a dart, flying right
+    P->_damage = 4.9f;
+    P->setPosition(Box2dHelper::toPixels(b2Vec2(-0.6f, 0)));
+    step();
+    EXPECT_EQ(crate->_hitPoints, 6); // the damage cut to a whole number
+    EXPECT_GT(crateBody->GetLinearVelocity().x, 0.5f);
+    EXPECT_EQ(std::count(front->effects.begin(), front->effects.end(), "hit"), 1);
+    BodyTable::attachToWorld(&world, nullptr);
 }

@@ -8,16 +8,8 @@
 
 #include <vector>
 
-class Breakables : public LevelTest {
+class Breakables : public LevelWithBodiesTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        BodyTable::attachToWorld(&world, &bodies);
-    }
-    void TearDown() override {
-        BodyTable::attachToWorld(&world, nullptr);
-        LevelTest::TearDown();
-    }
 
     std::shared_ptr<BreakableSpawnObject> make(int kind, bool mirrored = false, float angle = 0,
                                                engine::Vec2 at = engine::Vec2(320, 64)) {

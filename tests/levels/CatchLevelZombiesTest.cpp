@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         catchLevel = gn_vantic_allocator<CatchLevel>::alloc();
-        ASSERT_TRUE(catchLevel->initWithWorld(&world, middle, &bodies));
+        ASSERT_TRUE(catchLevel->Level::initWithWorld(&world, middle, &bodies));
         catchLevel->_levelInfo = LevelInfo::create();
         catchLevel->_leftBottomBorder = engine::Vec2(-2000, -300);
         catchLevel->_rightTopBorder = engine::Vec2(2000, 600);

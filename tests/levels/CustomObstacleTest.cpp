@@ -9,17 +9,12 @@
 #include <set>
 #include <vector>
 
-class Obstacles : public LevelTest {
+class Obstacles : public LevelWithBodiesTest {
 protected:
     void SetUp() override {
-        LevelTest::SetUp();
-        BodyTable::attachToWorld(&world, &bodies);
+        LevelWithBodiesTest::SetUp();
         layer = makeNode<engine::Node>();
         scene->addChild(layer.get());
-    }
-    void TearDown() override {
-        BodyTable::attachToWorld(&world, nullptr);
-        LevelTest::TearDown();
     }
 
     std::shared_ptr<CustomObstacle> make(int kind, engine::Vec2 at = engine::Vec2(400, 100)) {

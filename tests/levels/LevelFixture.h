@@ -100,3 +100,16 @@ protected:
     std::shared_ptr<Level> level;
     engine::Scene* scene = nullptr;
 };
+
+// The same with the world's body table attached, as the hunt has it, for props whose bodies register themselves.
+class LevelWithBodiesTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        BodyTable::attachToWorld(&world, &bodies);
+    }
+    void TearDown() override {
+        BodyTable::attachToWorld(&world, nullptr);
+        LevelTest::TearDown();
+    }
+};

@@ -1,16 +1,9 @@
-#include "LevelFixture.h"
+#include "LevelHazardFixture.h"
 
 #include "actors/Bait.h"
-
-#include "app/TimerController.h"
-#include "gameplay/BodyTable.h"
 #include "gameplay/CollisionCategories.h"
 #include "hud/ChallengeIndicator.h"
-#include "levels/LevelActionArea.h"
-#include "levels/LevelHazard.h"
-#include "state/ChallengeTypes.h"
 #include "state/GameData.h"
-#include "state/GameDataForChallengeItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,46 +11,6 @@
 #include <vector>
 
 namespace {
-
-class LevelHazards : public LevelTest {
-protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        BodyTable::attachToWorld(&world, &bodies);
-    }
-    void TearDown() override {
-        for (const auto& h : made) h->removeFromWorld();
-        made.clear();
-        BodyTable::attachToWorld(&world, nullptr);
-        LevelTest::TearDown();
-    }
-
-    // A hazard challenge in progress, so that new hazards show their icon.
-    void runHazardChallenge() {
-        auto data = GameData::sharedData();
-        auto current = data->getCurrentChallengeData();
-        ASSERT_TRUE(current);
-        current->type = ChallengeTypeWildAnimals;
-        current->subType = 0;
-        current->state = ChallengeStateInProgress;
-        current->startTime = TimerController::currentTimeStamp();
-        current->timeLimit = 100000;
-        current->targetAmount = 10;
-        data->resetChallengeIcons();
-        ASSERT_TRUE(data->shouldAddChallengeIconForHazard());
-    }
-
-    std::shared_ptr<LevelHazard> keep(std::shared_ptr<LevelHazard> h) {
-        if (h) {
-            scene->addChild(h.get());
-            made.push_back(h);
-        }
-        return h;
-    }
-
-    std::vector<std::shared_ptr<LevelHazard>> made;
-    LevelHazard::CliffList cliffs{ActionAreaCliff::create()};
-};
 
 using Factory = std::function<std::shared_ptr<LevelHazard>(b2World*, const LevelHazard::CliffList&)>;
 
@@ -446,34 +399,12 @@ TEST_F(LevelHazards, DeathAndGrowlSoundsFollowTheKind) {
     EXPECT_EQ(soundsPlayedStartingWith("wolf_growl_00"), 1);
 }
 
-namespace {
-// Static ground owned by the level in the table, its top at `top` pixels.
-b2Body* groundBody(b2World& world, BodyTable& table, float top) {
-    static auto owner = std::make_shared<engine::Node>();
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(0, top / 32 - 1);
-    def.userData.pointer = table.add(BodyKind::Level, owner).bits();
-    b2Body* ground = world.CreateBody(&def);
-    b2PolygonShape box;
-    box.SetAsBox(50, 1);
-    ground->CreateFixture(&box, 0);
-    return ground;
-}
-
-int hitFlashes(const FrontGraphicsHolder& front) {
-    int n = 0;
-    for (engine::Node* child : front._batchNode->children()) n += child->typeName() == "HitAnimation";
-    return n;
-}
-} // namespace
-
 TEST_F(LevelHazards, EachFrameTheHazardFollowsItsBodyAndAnElectrocutionClearsTheMaskOnce) {
     auto bat = keep(LevelHazard::createFlyingHazardWithWorld(&world, kAt, WorldThemeSwamp));
     bat->_body->SetTransform(b2Vec2(3, 4), 0);
     harness.step();
     EXPECT_NEAR(bat->position().x, 96, 1e-3f);
-    EXPECT_NEAR(bat->position().y, 128, 1e-3f);
+    EXPECT_NEAR(bat->position().y, 128 - 8 * std::cos(2 * M_PI * bat->_wingPhase), 1e-3f) << "bobbing with its wings";
 
     bat->_electrocuted = true;
     harness.step();
@@ -531,12 +462,14 @@ TEST_F(LevelHazards, WaterAnimalsTakeTheirGravityAndTintByDepth) {
         harness.step();
         EXPECT_FLOAT_EQ(jelly->_body->GetGravityScale(), c.gravity);
         EXPECT_NEAR(jelly->colour().r, c.red, 1);
-        EXPECT_NEAR(jelly->_jellyfishBody->displayedColour().r, c.red, 1) << "the tint reaches every part";
+        if (!c.electrocuted) { // which flickers over the tint
+            EXPECT_NEAR(jelly->_jellyfishBody->displayedColour().r, c.red, 1) << "the tint reaches every part";
+        }
     }
 }
 
 TEST_F(LevelHazards, AWaterAnimalOnGroundAboveTheWaterStrandsOnce) {
-    groundBody(world, bodies, 590);
+    groundAt(590);
     auto shark = keep(LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(0, 600), WorldThemeLagoon, 500));
     auto ridden = keep(LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(40, 600), WorldThemeLagoon, 500));
     ridden->putZombieOnBack();
@@ -547,7 +480,7 @@ TEST_F(LevelHazards, AWaterAnimalOnGroundAboveTheWaterStrandsOnce) {
     EXPECT_FALSE(shark->_toBeRemoved);
     for (int i = 0; i < 10; ++i) harness.step();
     EXPECT_TRUE(shark->_toBeRemoved);
-    EXPECT_EQ(hitFlashes(*front), 1) << "the stranding shows once";
+    EXPECT_EQ(hitFlashes(), 1) << "the stranding shows once";
     EXPECT_FALSE(ridden->_toBeRemoved) << "a ridden shark never strands";
     EXPECT_FALSE(floating->_toBeRemoved);
 }

@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         WeaponsTest::SetUp();
         hunt = testing_support::makeNode<CatchLevel>();
-        hunt->initWithWorld(&world, middle, &bodies);
+        // Only the world and layers: the pickables need no built level.
+        hunt->Level::initWithWorld(&world, middle, &bodies);
         // The effects layer runs in the scene, as in a hunt.
         middle->addChild(front.get());
     }
@@ -140,15 +141,15 @@ TEST_F(Pickables, TheCatchingLevelDropsThemAndCollectsAllButPlutoniumIntoThePlay
                                        b2Vec2(0, 0));
     hunt->addPickableNetWithInfo(PickableItemsInfo::createWithPickableNet(), engine::Vec2(200, 50), b2Vec2(0, 0));
     hunt->addPickableTeslaAmmoWithInfo(PickableItemsInfo::createWithPickableTeslaAmmo(), engine::Vec2(300, 50));
-    ASSERT_EQ(hunt->_pickables.size(), 4u);
-    for (const auto& item : hunt->_pickables) EXPECT_EQ(item->parent(), front.get());
-    auto coin = hunt->_pickables[0];
-    auto plutonium = hunt->_pickables[1];
+    ASSERT_EQ(hunt->_pickableItems.size(), 4u);
+    for (const auto& item : hunt->_pickableItems) EXPECT_EQ(item->parent(), front.get());
+    auto coin = std::static_pointer_cast<GraphicItem>(hunt->_pickableItems[0]);
+    auto plutonium = std::static_pointer_cast<GraphicItem>(hunt->_pickableItems[1]);
     hunt->pickUpItem(coin);
     hunt->pickUpItem(plutonium);
     EXPECT_TRUE(coin->_isFinished);
     EXPECT_TRUE(plutonium->_isFinished);
-    EXPECT_EQ(hunt->_pickables.size(), 2u);
+    EXPECT_EQ(hunt->_pickableItems.size(), 2u);
     for (int i = 0; i < 10; ++i) harness.step();
     EXPECT_EQ(coin->parent(), nullptr) << "flown into the player";
     EXPECT_NE(plutonium->parent(), nullptr) << "plutonium goes to the counter instead";

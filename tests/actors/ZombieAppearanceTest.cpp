@@ -1,0 +1,96 @@
+#include "tests/actors/ZombieFixture.h"
+
+#include "app/DebugVariables.h"
+#include "hud/HealthBar.h"
+#include "levels/LevelHazard.h"
+
+#include <cmath>
+
+// The zombie's per-frame looks, its ball mode and its seat on a shark.
+class ZombieAppearance : public ZombieTest {
+protected:
+    std::shared_ptr<Zombie> idler(float x) {
+        auto z = zombie(x);
+        z->_idling = true;
+        z->_idleFrames = 100000;
+        z->_hideGraceSeconds = 1000;
+        return z;
+    }
+    static std::shared_ptr<engine::Sprite> limb(engine::Node& parent, const engine::Vec2& at, float rotation) {
+        auto s = GNUtils::createSprite("empty.png");
+        s->setPosition(at);
+        s->setRotation(rotation);
+        parent.addChild(s.get());
+        return s;
+    }
+};
+
+TEST_F(ZombieAppearance, TheChainTurnsTheShortWayAcrossTheHalfTurn) {
+    player(-3000);
+    auto z = idler(0);
+    struct Case {
+        float upper, lower, middleTurn;
+    };
+    for (const Case& c : {Case{170, -170, -20}, Case{-170, 170, 20}, Case{30, 10, 20}}) {
+        SCOPED_TRACE(testing::Message() << c.upper << " over " << c.lower);
+        z->_chainUpperLimb = limb(*z, engine::Vec2(0, 40), c.upper);
+        z->_chainLowerLimb = limb(*z, engine::Vec2(0, 0), c.lower);
+        z->_chainSegment1 = limb(*z, {}, 0);
+        z->_chainSegment2 = limb(*z, {}, 0);
+        z->_chainSegment3 = limb(*z, {}, 0);
+        z->_chainSegmentLength1 = z->_chainSegmentLength2 = z->_chainSegmentLength3 = 10;
+        frames(1);
+        const float step = z->_chainSegment2->rotation() - z->_chainSegment1->rotation();
+        EXPECT_NEAR(step, 0.33f * c.middleTurn, 1e-3f);
+        EXPECT_FLOAT_EQ(z->_chainSegment3->rotation(), c.upper);
+        const engine::Vec2 gap = z->_chainSegment1->position() - z->_chainLowerLimb->position();
+        EXPECT_NEAR(std::hypot(gap.x, gap.y), 10, 1e-3f) << "hung one length below the lower limb";
+    }
+}
+
+TEST_F(ZombieAppearance, TheHealthBarFollowsAndGoesWithTheHarpoon) {
+    player(-3000);
+    auto z = idler(0);
+    auto bar = HealthBar::create();
+    layer->addChild(bar.get());
+    z->linkHealthBar(bar);
+    z->_healthBarPosition = engine::Vec2(300, 300);
+    frames(1);
+    EXPECT_NEAR(bar->position().x, 300 + (z->position().x - 300) * 0.3f, 1.0f) << "30 % of the way a frame";
+    z->_isHarpooned = true;
+    frames(1);
+    EXPECT_FALSE(z->_healthBar);
+    EXPECT_FALSE(bar->parent());
+}
+
+TEST_F(ZombieAppearance, TheBallZombieRollsUpAfterItsHitFlashAndUnrollsLater) {
+    player(-3000);
+    auto z = idler(0);
+    z->_ballSprite = GNUtils::createSprite("empty.png");
+    z->_ballSprite->setVisible(false);
+    z->addChild(z->_ballSprite.get());
+    z->_ballModeCountdown = 0.1f;
+    frames(10);
+    ASSERT_TRUE(z->_inBallMode);
+    EXPECT_TRUE(z->_ballSprite->isVisible());
+    EXPECT_FALSE(z->_upperBodyContainer->isVisible());
+    EXPECT_GE(z->_ballModeTimer, 2.5f);
+    frames(330);
+    EXPECT_FALSE(z->_inBallMode) << "3 to 5 s later";
+    EXPECT_FALSE(z->_ballSprite->isVisible());
+    EXPECT_TRUE(z->_upperBodyContainer->isVisible());
+}
+
+TEST_F(ZombieAppearance, ASharkRiderSitsOnItsSeatAndLooksWhereTheSharkGoes) {
+    player(-3000);
+    auto z = idler(0);
+    auto shark = LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(300, 200), WorldThemeLagoon, 560);
+    ASSERT_TRUE(shark);
+    layer->addChild(shark.get());
+    z->addAnimalMount(shark);
+    shark->_facingRight = false;
+    frames(3);
+    EXPECT_NEAR(z->position().x, shark->riderPosition().x, 1.0f);
+    EXPECT_FALSE(z->_facingRight);
+    EXPECT_FALSE(z->_isMoving) << "the step ends with the seat";
+}

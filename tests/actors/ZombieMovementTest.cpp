@@ -1,0 +1,241 @@
+#include "tests/actors/ZombieFixture.h"
+
+#include "app/DataNode.h"
+#include "app/DebugVariables.h"
+#include "levels/LevelActionArea.h"
+#include "levels/LevelInfo.h"
+#include "levels/ZombieEscapePlaceInfo.h"
+
+#include <cmath>
+
+// Zombies walking, stalling, jumping, attacking and leaving the ground in small hand-built levels.
+class ZombieMovement : public ZombieTest {
+protected:
+    // A zombie on its way to a far target, with its ramp up and nothing random deciding for it.
+    std::shared_ptr<Zombie> walker(float x, float targetX, const std::shared_ptr<ZombieInfoForGameplay>& info = record()) {
+        auto z = zombie(x, info);
+        z->_idling = false;
+        z->_hideGraceSeconds = 1000;
+        z->_movingTarget = engine::Vec2(targetX, 0);
+        z->_movingTargetType = Zombie::MovingTargetEscapePlace;
+        z->_hasLaughed = true;
+        z->_laughChance = 1;
+        z->_evadeJumpDelay = 100000;
+        z->_stallFrameLimit = 100000;
+        return z;
+    }
+    static std::shared_ptr<ActionAreaRoofArea> roof(float x, float y, float width, bool edge = false) {
+        auto area = ActionAreaRoofArea::create();
+        area->_actionRectangle = engine::Rect(x, y, width, 20);
+        area->_areaWidth = width;
+        area->_landingFlag = edge;
+        return area;
+    }
+    // Frames until the zombie leaves the ground by a jump; -1 when it has not within the limit.
+    int framesToJump(const std::shared_ptr<Zombie>& z, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            frames(1);
+            if (z->_jumpStarted) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ZombieMovement, ACalmZombieWalksAtItsCalmSpeedAndAPanickingOneRunsFaster) {
+    player(-3000);
+    auto calm = walker(0, 2000);
+    auto scared = walker(0, 2000);
+    scared->_fearState = Zombie::kFearPanicking;
+    frames(90);
+    const float calmSpeed = calm->_body->GetLinearVelocity().x;
+    const float runSpeed = scared->_body->GetLinearVelocity().x;
+    EXPECT_GT(calmSpeed, 1.0f);
+    // Held at its limit; the push of the frame after the clamp comes on top.
+    EXPECT_NEAR(calmSpeed, calm->_maxSpeed * calm->_maxSpeedFactor, 0.6f);
+    EXPECT_GT(runSpeed, calmSpeed * 1.2f);
+    EXPECT_TRUE(scared->_isRunning);
+    EXPECT_FALSE(calm->_isRunning);
+    EXPECT_TRUE(calm->_facingRight && scared->_facingRight);
+}
+
+TEST_F(ZombieMovement, TheStallTestRestartsOnProgressAndCountsWhileStuck) {
+    player(-3000);
+    // Facing right: sliding back does not count as progress, walking on restarts the count.
+    auto z = walker(0, 2000);
+    z->_stallCheckX = z->position().x;
+    z->_stallFrames = 50;
+    frames(30);
+    EXPECT_LT(z->_stallFrames, 20) << "walking more than 5 px a stretch keeps restarting it";
+
+    auto stuck = walker(0, 2000);
+    wall(engine::Vec2(stuck->position().x + 30, 40), 10, 40);
+    frames(60);
+    EXPECT_GT(stuck->_stallFrames, 30) << "a wall keeps it within 5 px";
+    const float before = stuck->_stallFrames;
+    stuck->teleportToPosition(stuck->position() - engine::Vec2(6, 0));
+    frames(1);
+    EXPECT_GT(stuck->_stallFrames, before) << "going back 6 px while facing right is no progress";
+}
+
+TEST_F(ZombieMovement, StallsAndWallsLeadToJumps) {
+    player(-3000);
+    // A zombie that never laughs jumps a wall at once; one that stalls long enough jumps or decides anew.
+    auto climber = walker(0, 2000);
+    climber->_laughChance = 0;
+    wall(engine::Vec2(40, 20), 8, 20);
+    EXPECT_GT(framesToJump(climber, 60), 0) << "obstacle jump";
+
+    auto stalled = walker(600, 2000);
+    wall(engine::Vec2(640, 200), 8, 200);
+    stalled->_stallFrameLimit = 20;
+    bool reacted = false;
+    for (int i = 0; i < 300 && !reacted; ++i) {
+        frames(1);
+        reacted = stalled->_jumpStarted || stalled->_movingTarget.x != 2000;
+    }
+    EXPECT_TRUE(reacted);
+}
+
+TEST_F(ZombieMovement, MeleeReachIsInFrontOnly) {
+    struct Case {
+        float enemyDx;
+        bool facingRight;
+        bool attacks;
+    };
+    player(-3000);
+    // Seeing the player would stop the zombie before it swings.
+    DebugVariables::sharedVariables()->debugZombiesIgnorePlayer = true;
+    for (const Case& c : {Case{45, true, true}, Case{46, true, false}, Case{-45, false, false},
+                          Case{-44, false, true}, Case{-30, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "enemy at " << c.enemyDx << (c.facingRight ? " facing right" : " left"));
+        auto z = walker(0, c.facingRight ? 3000 : -3000);
+        z->updateMovingDirectionInstantlyToRight(c.facingRight);
+        _player->teleportToPosition(engine::Vec2(z->position().x + c.enemyDx, z->position().y));
+        z->_enemyPosition = _player->position();
+        z->zombieTick(1.0f / 60);
+        EXPECT_EQ(z->_meleeAttackRunning, c.attacks);
+        z->removeFromParent();
+        z->_zombieTickEnabled = false;
+        _zombies.clear();
+    }
+}
+
+TEST_F(ZombieMovement, ARoofEdgeAheadPlansAnArcOntoTheNextRoof) {
+    player(-3000);
+    auto z = walker(0, 900);
+    z->_isInJumpArea = true;
+    z->_jumpAreaFacesRight = true;
+    z->_roofEdgeX = 20;
+    z->_roofJumpThreshold = 60;
+    z->_roofJumpCount = 0;
+    auto next = roof(400, 120, 200, true);
+    z->_roofAreas = {roof(-300, 0, 250), next};
+    frames(1);
+    EXPECT_TRUE(z->_followsFlightPath);
+    EXPECT_TRUE(z->_isAirborneJump);
+    EXPECT_GE(z->_flightTarget.x, 400);
+    EXPECT_LE(z->_flightTarget.x, 600);
+    EXPECT_FLOAT_EQ(z->_flightTarget.y, 120);
+    EXPECT_FLOAT_EQ(z->_flightPath.start.y, 120) << "the start is raised to a higher target";
+    EXPECT_GE(z->_flightPath.control1.y, 220);
+    EXPECT_LE(z->_flightPath.control1.y, 340);
+    EXPECT_GE(z->_roofJumpThreshold, 40) << "no roof jumps left: the next threshold is short";
+    EXPECT_LE(z->_roofJumpThreshold, 50);
+    EXPECT_EQ(z->_roofJumpCount, 0) << "the edge area granted the one jump it used";
+}
+
+TEST_F(ZombieMovement, LandingAreasFollowTheSideTheZombieWalksAndBossesReachFarther) {
+    player(-3000);
+    auto z = walker(0, 5000);
+    z->_roofEdgeX = 0;
+    z->_roofJumpCount = 2;
+    z->_roofAreas = {roof(-50, 100, 100), roof(-900, 100, 200), roof(3000, 100, 200)};
+    z->checkSuitableLandingArea();
+    EXPECT_FALSE(z->_followsFlightPath) << "the area under it does not count and 3000 px is too far";
+
+    z->_movingTarget = engine::Vec2(-5000, 0);
+    z->checkSuitableLandingArea();
+    EXPECT_TRUE(z->_followsFlightPath);
+    EXPECT_LE(z->_flightTarget.x, -700);
+    EXPECT_EQ(z->_roofJumpCount, 1);
+
+    auto boss = walker(200, 5000);
+    boss->_isBoss = true;
+    boss->_roofJumpCount = 0;
+    boss->_roofEdgeX = 200;
+    boss->_roofAreas = {roof(50000, 100, 200)};
+    boss->checkSuitableLandingArea();
+    EXPECT_TRUE(boss->_followsFlightPath) << "a boss jumps even without roof jumps left";
+
+    auto balloonist = walker(400, 5000);
+    balloonist->_canHaveBalloon = true;
+    balloonist->_balloon.reset();
+    balloonist->_roofJumpCount = 3;
+    balloonist->_roofEdgeX = 400;
+    balloonist->_roofAreas = {roof(700, 100, 200)};
+    balloonist->_secondEscapePlaces = {ZombieEscapePlaceInfo::createWithType(3, engine::Vec2(1200, 100))};
+    balloonist->checkSuitableLandingArea();
+    EXPECT_FALSE(balloonist->_followsFlightPath || balloonist->_isGliding) << "a lost balloon grounds it";
+}
+
+TEST_F(ZombieMovement, AGliderGlidesTowardAnEscapePlaceAndLandsOnTheGround) {
+    player(-3000);
+    auto z = walker(0, 2000);
+    z->_fearState = Zombie::kFearPanicking;
+    z->_secondEscapePlaces = {ZombieEscapePlaceInfo::createWithType(3, engine::Vec2(-800, 100)),
+                              ZombieEscapePlaceInfo::createWithType(3, engine::Vec2(900, 100))};
+    z->teleportToPosition(engine::Vec2(0, 300));
+    z->checkSuitableLandingArea();
+    ASSERT_TRUE(z->_isGliding);
+    EXPECT_TRUE(z->_flyingOrSwimmingAnimationActive);
+    EXPECT_GE(z->_flightTarget.x, 700) << "toward the place ahead, 100 px short of it";
+    EXPECT_LE(z->_flightTarget.x, 900);
+    EXPECT_FLOAT_EQ(z->_flightPath.start.y, 300);
+
+    int frame = 0;
+    while (z->_isGliding && frame++ < 600) {
+        frames(1);
+        if (z->_isGliding && z->position().y < standY(z->_actorTemplate) + 2) z->resetGroundLiftoffTimer();
+    }
+    EXPECT_FALSE(z->_isGliding) << "touching the ground ends the glide";
+    EXPECT_FALSE(z->_followsFlightPath);
+    EXPECT_TRUE(z->_glideEnded) << "the glide ran past 50 frames";
+    EXPECT_GT(z->position().x, 20) << "it drifted ahead";
+    EXPECT_FLOAT_EQ(z->_speedMultiplier, 1.0f) << "the glide's slowdown is its own";
+}
+
+TEST_F(ZombieMovement, TheFlightLookStartsAndStopsOnceAndTheHarpoonKeepsTheUmbrellaOpen) {
+    player(-3000);
+    auto info = record();
+    info->zombieId = ZombieIds(116);
+    auto z = walker(0, 2000, info);
+    z->flyingOrSwimmingAnimationStopped(false, false);
+    EXPECT_EQ(soundsPlayed("umbrella_open_01.aifc"), 0) << "a stop without a start does nothing";
+    z->flyingOrSwimmingAnimationStarted();
+    z->flyingOrSwimmingAnimationStarted();
+    EXPECT_EQ(soundsPlayed("umbrella_open_01.aifc"), 1);
+    EXPECT_TRUE(z->actionByTag(Zombie::kUmbrellaTag));
+    z->flyingOrSwimmingAnimationStopped(true, false);
+    EXPECT_EQ(soundsPlayed("umbrella_open_01.aifc"), 1) << "caught: no closing";
+    EXPECT_FALSE(z->_flyingOrSwimmingAnimationActive);
+}
+
+TEST_F(ZombieMovement, AJetpackArmsOnlyWithinTwoFramesOfLeavingTheGround) {
+    player(-3000);
+    auto z = walker(0, 2000);
+    z->_jetpackFlies = true;
+    z->teleportToPosition(engine::Vec2(0, 400));
+    z->startJetpack();
+    EXPECT_TRUE(z->_jetpackOn) << "one frame in the air";
+    EXPECT_NEAR(z->_jetpackTargetY, z->_body->GetPosition().y + 4.6875f, 1e-4f);
+    z->_jetpackOn = false;
+    z->startJetpack();
+    z->_jetpackOn = false;
+    z->startJetpack();
+    EXPECT_FALSE(z->_jetpackOn) << "three frames in the air";
+    z->resetGroundLiftoffTimer();
+    z->startJetpack();
+    EXPECT_TRUE(z->_jetpackOn) << "landing resets the count";
+    EXPECT_GE(z->_jetpackDuration, 60);
+    EXPECT_LE(z->_jetpackDuration, 180);
+}
