@@ -97,6 +97,10 @@ public:
     void dropItemsFromZombie(const std::shared_ptr<Zombie>& zombie);
     void playerSpawningFinished();
     void playerLeftLevel() {}
+    // `DynamiteThrowTypes` of a throw at the player this far away (px); the middle range draws one of two arcs.
+    static int dynamiteThrowType(bool noAim, float distance);
+    // Coins of the value a zombie of this cash value drops: halves round away from zero.
+    static int coinCountForCash(int cash, int coinValue);
 
     // --- pause, level end and leaving (GameScenePause.cpp) -----------------------------------------------------------
     void pauseGame();

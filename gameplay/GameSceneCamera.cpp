@@ -111,6 +111,9 @@ engine::Vec2 GameScene::calculateCameraPosition(bool mainPlayer, bool swapLook) 
             const float y = bossWater ? info->waterLevel - kTargetRaisePx : b.y;
             t += (engine::Vec2(b.x, y) - t) * (kTargetFollow * r);
             hasTarget = true;
+        } else if (_level->_closestTarget) {
+            t += (_level->_closestTarget->position() - t) * (kTargetFollow * r);
+            hasTarget = true;
         }
     }
 

@@ -208,23 +208,24 @@ void GameScene::zombieThrewWeapon(const Zombie::ThrownData& data) {
     case ThrownWeaponTypeJellyfish: _level->addThrownJellyFish(start, target); break;
     case ThrownWeaponTypeBubble: _level->addThrownBubble(start, target); break;
     default: {
-        int throwType = kDynamiteNoAim;
-        if (!zombie._noAim) {
-            const float d = _player ? zombie.position().distance(_player->position()) : 0;
-            if (d > kDynamiteFarPx) {
-                throwType = kDynamiteFar;
-            } else if (d < kDynamiteNearPx) {
-                throwType = kDynamiteNear;
-            } else {
-                throwType = static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f) < 0.5f
-                                ? kDynamiteMiddleLow
-                                : kDynamiteMiddleHigh;
-            }
-        }
+        const float distance = _player ? zombie.position().distance(_player->position()) : 0;
+        const int throwType = dynamiteThrowType(zombie._noAim, distance);
         _level->addThrownDynamiteWithWeaponSprite(data.sprite, start, target, throwType);
         break;
     }
     }
+}
+
+int GameScene::dynamiteThrowType(bool noAim, float distance) {
+    if (noAim) return kDynamiteNoAim;
+    if (distance > kDynamiteFarPx) return kDynamiteFar;
+    if (distance < kDynamiteNearPx) return kDynamiteNear;
+    const float draw = static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f);
+    return draw < 0.5f ? kDynamiteMiddleLow : kDynamiteMiddleHigh;
+}
+
+int GameScene::coinCountForCash(int cash, int coinValue) {
+    return static_cast<int>(std::round(static_cast<double>(cash) / coinValue));
 }
 
 void GameScene::playerUsedEquipment(EquipmentIds equipment) {
@@ -246,7 +247,7 @@ void GameScene::dropItemsFromZombie(const std::shared_ptr<Zombie>& zombie) {
     const int cash = data.cashAmountForZombieInfo(zombie->_zombieInfo);
     const auto info = levelInfo();
     const int coinValue = info && info->theme == WorldThemeSwamp ? kSwampCoinValue : kCoinValue;
-    const int coins = static_cast<int>(std::round(static_cast<double>(cash) / coinValue));
+    const int coins = coinCountForCash(cash, coinValue);
     const engine::Vec2 at = Box2dHelper::toPixels(zombie->_body->GetPosition());
     for (int i = 0; i < coins; ++i) _level->dropCoinAtPosition(at, coinValue);
     if (isBossLevel()) return;

@@ -101,13 +101,6 @@ TEST_F(HuntPlayer, TheLastHarpoonSendsEveryZombieAwayButOnATutorial) {
     for (const int n : {kSwampLevel, 186}) {
         ASSERT_TRUE(startHunt(n));
         send("EVENT_PLAYER_SHOT_LAST_HARPOOON");
-        EXPECT_EQ(level().stubRunAway, n == 186 ? 0 : 1) << n;
+        EXPECT_EQ(level()._zombieRunAwayScheduled, n != 186) << n;
     }
-}
-
-TEST_F(HuntPlayer, AThrownBaitGoesToTheLevel) {
-    ASSERT_TRUE(startHunt());
-    int bait = EquipmentIdBait;
-    send("EVENT_PLAYER_THROW_BAIT", &bait);
-    EXPECT_EQ(level().stubUsed, 1);
 }

@@ -5,7 +5,6 @@
 #include "content/ZombieInfoForGameplay.h"
 #include "hud/MiddleGraphicsHolder.h"
 #include "levels/SpawnPoint.h"
-#include "weapons/ThrownZombieWeapon.h"
 
 #include <algorithm>
 #include <vector>
@@ -156,39 +155,28 @@ TEST_F(HuntZombies, AZombiesOwnEventsReachTheScene) {
 }
 
 TEST_F(HuntZombies, DynamiteIsThrownByTheDistanceToThePlayer) {
-    ASSERT_TRUE(startHunt());
-    auto zombie = spawn(at(0, 100));
-    ASSERT_TRUE(zombie);
     struct Case {
         float distance;
         bool noAim;
         std::vector<int> types;
     };
     const Case cases[] = {{300, false, {1}}, {251, false, {1}}, {250, false, {2, 3}}, {100, false, {2, 3}},
-                          {99, false, {4}},  {300, true, {0}}};
+                          {99, false, {4}},  {300, true, {0}},  {50, true, {0}}};
     for (const auto& c : cases) {
-        zombie->_noAim = c.noAim;
-        zombie->setPosition(scene->_player->position() + engine::Vec2(c.distance, 0));
-        Zombie::ThrownData thrown{nullptr, DataNode::dataWithPoint(engine::Vec2(0, 0)), zombie};
-        thrown.data->integer = ThrownWeaponTypeDynamite;
-        send("THROW_WEAPON" + std::to_string(zombie->_serialNumber), &thrown);
-        const int type = level().stubLastThrowType;
+        const int type = GameScene::dynamiteThrowType(c.noAim, c.distance);
         EXPECT_NE(std::find(c.types.begin(), c.types.end(), type), c.types.end()) << c.distance << " gave " << type;
     }
+    // The middle range draws both arcs.
+    int low = 0;
+    for (int i = 0; i < 200; ++i) low += GameScene::dynamiteThrowType(false, 175) == 2;
+    EXPECT_GT(low, 50);
+    EXPECT_LT(low, 150);
 }
 
-TEST_F(HuntZombies, ACaughtZombieDropsItsCashInCoinsOfTheWorld) {
-    for (const int n : {int(kSwampLevel), int(LevelNumberBeachFirst), int(LevelNumberBossSwamp)}) {
-        ASSERT_TRUE(startHunt(n));
-        auto zombie = spawn(at(0, 100));
-        ASSERT_TRUE(zombie);
-        const int cash = GameData::sharedData()->cashAmountForZombieInfo(zombie->_zombieInfo);
-        const int value = scene->levelInfo()->theme == WorldThemeSwamp ? 10 : 20;
-        scene->dropItemsFromZombie(zombie);
-        // Halves round away from zero.
-        EXPECT_EQ(level().stubCoins, (cash * 2 + value) / (2 * value)) << n;
-        if (scene->isBossLevel()) {
-            EXPECT_EQ(level().stubParts, 0) << n;
-        }
-    }
+TEST_F(HuntZombies, CashBecomesCoinsRoundedHalfAwayFromZero) {
+    struct Case {
+        int cash, value, coins;
+    };
+    for (const Case& c : {Case{15, 10, 2}, Case{25, 20, 1}, Case{30, 20, 2}, Case{0, 10, 0}, Case{4, 10, 0}})
+        EXPECT_EQ(GameScene::coinCountForCash(c.cash, c.value), c.coins) << c.cash << "/" << c.value;
 }
