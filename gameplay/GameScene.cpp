@@ -265,9 +265,14 @@ void GameScene::update(float) {
     if (_paused || !_world) return;
     const float r = FPSManager::sharedManager()->FPSRatio();
     if (_player && !_player->_isDead) _player->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+    const float playerVy = _player && _player->_body ? _player->_body->GetLinearVelocity().y : 0;
     _world->Step(kStepSeconds * r, static_cast<int>(std::round(kVelocityIterations * r)),
                  static_cast<int>(std::round(kPositionIterations * r)));
     _contactListener->runRemovalsAfterStep();
+    if (_player && _player->_body && !_player->_isDead) {
+        if (_player->isGroundUnderLegs()) _player->resetGroundLiftoffTimer();
+        _player->advanceJumpAndGroundTimers(r, playerVy);
+    }
     for (const auto& actor : _level->_actors) {
         if (!actor->_body) continue;
         const b2Vec2 p = actor->_body->GetPosition();
