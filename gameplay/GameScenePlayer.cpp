@@ -99,10 +99,8 @@ std::shared_ptr<Player> GameScene::addPlayerWithCoords(const engine::Vec2& posit
         player->addJetPack();
     }
     if (info->grantsStartItem) inventory.push_back(PlayerInventoryItem::createWithId(EquipmentIdBait, kLevelBaitCount));
-    if (boss) {
-        // Only in memory: the saved choice comes back on the next normal level.
-        misc->selectedSecondaryWeaponId = -2;
-    } else if (misc->selectedSecondaryWeaponId != -2) {
+    // A boss is hunted without the secondary weapon; the choice itself stays, for the next normal level.
+    if (!boss && misc->selectedSecondaryWeaponId != -2) {
         const auto secondary = data.equipmentDataWithId(EquipmentIds(misc->selectedSecondaryWeaponId));
         if (secondary->ammoCount > 0 && secondary->isOwned)
             inventory.push_back(PlayerInventoryItem::createWithId(EquipmentIds(misc->selectedSecondaryWeaponId),

@@ -55,8 +55,8 @@ TEST_F(HuntPlayer, InventoryFollowsTheSelectionsAndTheLevel) {
             EXPECT_TRUE(controls().hasWeaponWithWeaponId(id)) << c.name << " " << id;
         }
     }
-    // The boss dropped the secondary choice in memory only.
-    EXPECT_EQ(GameData::sharedData()->getMiscData()->selectedSecondaryWeaponId, -2);
+    // The boss left the secondary weapon at home but kept the choice.
+    EXPECT_EQ(GameData::sharedData()->getMiscData()->selectedSecondaryWeaponId, EquipmentIdNetGun);
 }
 
 TEST_F(HuntPlayer, BodyTemplateByBossLevelAndAccessory) {

@@ -141,7 +141,11 @@ TEST_F(HuntSetUp, EveryLevelSetsUpAndThePerfectHuntEndsIt) {
 }
 
 TEST_F(HuntSetUp, TeardownLetsTheWorldGoAndDropsOnlyItsOwnFrontLayer) {
+    // A retry builds the next hunt before the last one goes: the last one leaves the new front layer alone.
     ASSERT_TRUE(startHunt());
+    ASSERT_TRUE(startHunt());
+    harness.stepFrames(2);
+    EXPECT_EQ(FrontGraphicsHolder::sharedHolder(), scene->_frontGraphicsHolder);
     std::weak_ptr<CatchLevel> oldLevel = scene->_level;
     std::weak_ptr<Player> oldPlayer = scene->_player;
     auto* next = engine::Scene::create();
