@@ -320,20 +320,3 @@ void Controls::_buildHud() {
     _trapPickUpBlocked = true;
     if ((_tutorialLayer = TutorialLayer::create())) addChild(_tutorialLayer, kTutorialLayerZ);
 }
-
-void Controls::hideAndDisableEverything(bool, bool) {
-    _everythingHidden = true;
-    _controlsEnabled = false;
-    _shootHeld = _chargingWeapon = false;
-    if (_hudRoot) _hudRoot->setVisible(false);
-}
-
-void Controls::hideAndDisableControls(bool, bool) {
-    _controlsEnabled = false;
-}
-
-void Controls::resumeAnimations() {
-    for (engine::Node* text : _introTexts()) {
-        if (text) text->resume();
-    }
-}

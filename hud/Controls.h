@@ -25,6 +25,8 @@ class ChallengeIndicator;
 class CoinCollectIndicator;
 class CurrencyIndicator;
 class GameplayProgressBar;
+class HudZombieIcon;
+class InventoryItem;
 class NumberBackground;
 class RankProgressBar;
 class TouchPointInfo;
@@ -103,68 +105,156 @@ public:
     bool isInputAllowed() const { return !_pausedByPlayer && (_controlsEnabled || _levelEnded); }
     bool isPauseInputAllowed() const { return !_pausedByPlayer && !_endScreenShowing; }
 
-    // --- weapons and inventory (recorded) ---------------------------------------------------------------------------
+    // --- weapons ---------------------------------------------------------------------------------------------------
+    // Harpoons (0, 1, 2, 10) become the primary weapon, any other the secondary; -1 only joins the list.
     void addWeaponWithId(EquipmentIds id);
-    void addAmmo(int count, EquipmentIds id);
-    void updateAmmo(int count, EquipmentIds id);
-    // The player's current weapon; with none (-1) the shoot button takes no press.
-    void weaponChanged(int id);
-    bool hasWeaponWithWeaponId(EquipmentIds id) const;
-    // The chosen weapon, -1 while there is none.
+    void updatePrimaryWeaponWithWeaponId(EquipmentIds id);
+    void switchToWeaponWithId(EquipmentIds id);
+    // Toggles between the primary and the secondary weapon when the other one has ammunition.
+    void switchToNextWeapon(bool animate);
+    void switchToNextWeapon() { switchToNextWeapon(false); }
+    // -1 while there is no weapon.
     int selectedWeapon() const;
-    // The next carried weapon that has ammunition, after the chosen one.
-    void switchToNextWeapon(bool byPlayer = false);
-    // The ammunition last reported for a weapon, 0 when none.
+    bool hasWeaponWithWeaponId(EquipmentIds id) const;
+    // The player's gun now; with none (-1) the shoot button takes no press.
+    void weaponChanged(int id);
+    void updateAmmo(int count, EquipmentIds id);
+    void addAmmo(int amount, EquipmentIds id);
+    // The count of the slot of that id, 0 without one.
     int ammoOf(EquipmentIds id) const;
-    // Uses left of an item; -1 unlimited, 0 for an id without a slot.
+    void bounceWeaponCountLabel();
+    void updateWeaponFeaturesWithId(EquipmentIds id);
+    void updatePrimaryWeaponFeatures() { updateWeaponFeaturesWithId(EquipmentIds(_primaryWeaponId)); }
+    void updateWeaponChangeButtons();
+    void updateChallengeIconForCurrentWeapon();
+
+    // --- inventory --------------------------------------------------------------------------------------------------
+    // The level's inventory as (id, count) entries, in order.
+    void addItemsToInventoryWithArray(const std::vector<std::pair<EquipmentIds, int>>& items);
+    // An id that has a slot adds to it.
+    void addItemToInventory(EquipmentIds id, int count);
+    std::shared_ptr<InventoryItem> inventoryItemWithId(int id) const;
+    void selectInventoryItem(const std::shared_ptr<InventoryItem>& slot);
+    // Uses left in this hunt: -1 unlimited, never below 0 otherwise, 0 for an id without a slot.
     int itemUsageCountLeftWithItemId(int id) const;
-    void updateTrapButtonAppearance() {}
-    void updateBaitButtonAppearance() {}
+    void raiseItemCountWithItemId(EquipmentIds id, int amount);
+    // A use given back.
+    void itemCountRaisedWithItemId(EquipmentIds id);
+    void addBaits(int count);
+    void disableBaitThrowButton() { _setBaitThrowEnabled(false); }
+    void enableBaitThrowButton() { _setBaitThrowEnabled(true); }
+    // A release on the trap or bait button that passed the touch checks.
+    void useTrap();
+    void useBait();
+    // The trap pick-up sign, driven by the level every frame.
+    void equipmentCanBePickedUp(EquipmentIds id);
+    void movedAwayFromPickableTraps();
+    void equipmentPickedUp(EquipmentIds id);
+    void showAndEnableTrapPickUpSignWithEquipmentId(EquipmentIds id);
+    void hideTrapPickUpSign();
+    void updateBaitAndSpecialItemButtonPositions();
+    void updateBaitButtonAppearance();
+    void updateTrapButtonAppearance();
+    void updateTrapIconsWithTrapId(EquipmentIds id, int count);
+    void updateChallengeIconForTrap();
+
+    // --- shots and pick-ups the HUD shows ---------------------------------------------------------------------------
     void powerShotWithHarpoon() { ++_powerShots; }
     void weakShotWithHarpoon() { ++_weakShots; }
-    void equipmentPickedUp(EquipmentIds id) { _pickedUpEquipment.push_back(id); }
-    void itemCountRaisedWithItemId(EquipmentIds id) { _raisedItemCounts.push_back(id); }
     void machinePartCollectedAtPosition(const engine::Vec2& position, MachinePartIds id) {
         _collectedMachineParts.emplace_back(position, id);
     }
     void coinsCollected(const std::shared_ptr<CoinCollectIndicator>& indicator) { _collectedCoins.push_back(indicator); }
 
-    // --- showing, hiding, panels and tips (their visuals come with the rest of the HUD) -----------------------------
-    void hideAndDisableEverything(bool instant = true, bool includeIcons = true);
-    void hideAndDisableControls(bool instant, bool keepShootButton);
+    // --- showing and hiding -----------------------------------------------------------------------------------------
+    void disableControls();
+    void disableEverything() { disableControls(); }
+    void enableControls() { _controlsEnabled = true; }
+    void enableEverything() { enableControls(); }
+    void disableShooting();
+    void enableShooting();
+    // Buttons and badges slide 320 points down; optional black bars.
+    void hideAndDisableControls(bool instant, bool withBlackBars);
+    void hideAndDisableControls(bool instant) { hideAndDisableControls(instant, true); }
+    // Slides back unless the intro text shows; the controls take input when the slide ends.
+    void showAndEnableControls();
+    void hideAndDisableEverything(bool instant, bool alsoCurrency);
+    void hideAndDisableEverything() { hideAndDisableEverything(false, true); }
+    void showAndEnableEverything();
+    void gamePausedByPlayer();
+    void gameResumedByPlayer();
     void resumeAnimations();
+    // Only the back key and the background pause afterwards.
+    void hidePauseButtonPermanently();
+    // No more touches or keys.
+    void levelEnded();
+    // The currency counter moves to the parent, above the end screen.
+    void endScreenShowing();
+    // ratio 0..1 along the boss bar.
+    void updateBossPosition(float ratio);
+    void updateZombieCountsWithTotalZombieCount(int total, int caught, int escaped);
+
+    // --- press visuals (applied by `update` from the held flags) ----------------------------------------------------
+    void leftMoveButtonPressAnimation();
+    void leftMoveButtonReleaseAnimation();
+    void rightMoveButtonPressAnimation();
+    void rightMoveButtonReleaseAnimation();
+    void jumpButtonPressAnimation();
+    void jumpButtonReleaseAnimation();
+    void trapButtonPressAnimation();
+    void trapButtonReleaseAnimation();
+    void baitButtonPressAnimation();
+    void baitButtonReleaseAnimation();
+    void weaponButtonPressAnimation();
+    void weaponButtonReleaseAnimation();
+    void weaponChangeButtonPrimaryPressAnimation();
+    void weaponChangeButtonPrimaryReleaseAnimation();
+    void weaponChangeButtonSecondaryPressAnimation();
+    void weaponChangeButtonSecondaryReleaseAnimation();
+    void weaponChangeButtonGenericPressAnimation();
+    void weaponChangeButtonGenericReleaseAnimation();
+    void pauseButtonPressAnimation();
+    void pauseButtonReleaseAnimation();
+    void zombieButtonPressAnimation();
+    void zombieButtonReleaseAnimation();
+
+    // --- panels and tips (their visuals come with the rest of the HUD) ----------------------------------------------
     void closeRankInfoPanel() {}
     void closeChallengeInfoPanel() {}
     void openRankInfoPanel(bool) {}
     void openChallengeInfoPanel() {}
     void updateRankButtonRect() {}
+    void hideInfoPanels() {}
+    void showInfoPanels() {}
+    void hidePossiblePowerTip() {}
     void showBossAimTip() { _bossAimTipShown = true; }
     void hidePossibleBossAimTip() {}
     void hidePossibleBossShootTip() {}
     void highlightShootButton() { _shootButtonHighlighted = true; }
 
     // --- what the hunt's level tells the HUD (least forms: the latest values are kept) -------------------------------
-    // ratio 0..1 along the boss bar.
-    void updateBossPosition(float ratio) { _bossPosition = ratio; }
-    void updateZombieCountsWithTotalZombieCount(int total, int caught, int escaped) {
-        _zombieCounts = {{total, caught, escaped}};
-    }
-    // The trap pick-up sign for a trap of that kind; moving away withdraws it and forgets a tap on it.
-    void equipmentCanBePickedUp(EquipmentIds id) { _pickableTrapId = id; }
-    void movedAwayFromPickableTraps() {
-        _pickableTrapId = -2;
-        _trapPickUpRequested = false;
-    }
     // The pointer to the closest spawn hole: allowed, forbidden, and where it points (world position).
     void showZombieIconForClosestSpawnPoint() { _spawnPointIconAllowed = true; }
     void hideZombieIconForClosestSpawnPoint() { _spawnPointIconAllowed = false; }
     void updateZombieIconForClosestSpawnPointPosition(const engine::Vec2& position) { _spawnPointIconTarget = position; }
     void showTaskList(int taskList) { _shownTaskList = taskList; }
     void showConversationWithId(int conversation) { _shownConversation = conversation; }
-    void showAndEnableControls() { _controlsEnabled = true; }
     void showCatchBossZombieText() { ++_catchBossTextsShown; }
     void showCatchAllZombiesText() { ++_catchAllTextsShown; }
     void removeZombieIconFromZombie(const std::shared_ptr<Zombie>& zombie) { _zombieIconsRemoved.push_back(zombie); }
+
+    // --- what the hunt scene tells the HUD (ControlsFeedback.cpp) -----------------------------------------------------
+    // A new zombie's edge icon, in the right column until the stacking moves it.
+    void createZombieIconForZombie(const std::shared_ptr<Zombie>& zombie);
+    // The zombie's icon shows its scare.
+    void zombieGotScared(const std::shared_ptr<Zombie>& zombie);
+    // Premium currency (amounts below 1 ignored): saved at once and pending on the counter; then shown there.
+    void addDelayedPremiumCurrency(int amount);
+    void applyDelayedPremiumCurrency(int amount);
+    // Where flying plutonium lands: the counter's icon, world position.
+    engine::Vec2 plutoniumPosition() const;
+    // Hides everything and shows the current level's ending conversation.
+    void showEndConversation();
     void tweenIndicatorToProgressBar(const std::shared_ptr<ChallengeIndicator>&) {}
     void tutorialLayerAnimatedOut() {}
 
@@ -265,9 +355,21 @@ public:
     std::shared_ptr<ChallengeIndicator> _weaponChallengeIcon, _trapChallengeIcon;
     float _rankButtonExtraWidth = 0;
     bool _showChallengeHint = false;
-    // Carried weapons in order, with the ammunition last reported for each.
+    // Carried weapons in order (-1 too).
     std::vector<int> _weaponIds;
-    std::vector<std::pair<int, int>> _weaponAmmo;
+    // Every slot in the order added; the bait and the trap slots among them.
+    std::vector<std::shared_ptr<InventoryItem>> _inventoryItems, _baitItems, _trapItems;
+    bool _extraBaitThrow = false;
+    std::shared_ptr<engine::Sprite> _trapButtonIcon, _trapButtonIconFaded;
+    // Held by `update`'s press visuals: true while the button shows its press.
+    bool _leftButtonPressed = false, _rightButtonPressed = false, _jumpButtonPressed = false,
+         _trapButtonPressed = false, _baitButtonPressed = false, _shootButtonPressed = false,
+         _primaryChangePressed = false, _secondaryChangePressed = false, _genericChangePressed = false,
+         _pauseButtonPressed = false, _zombieBarPressed = false;
+    int _escapedZombieCount = 0;
+    // Edge icons of off-screen zombies: every icon, and those of the left and the right column.
+    std::vector<std::shared_ptr<HudZombieIcon>> _zombieIcons, _leftColumnIcons, _rightColumnIcons;
+    bool _zombieIconsChanged = false;
     int _currentWeaponId = -1;
     int _selectedWeaponIndex = 0;
     int _previousWeaponId = -1;
@@ -284,8 +386,6 @@ public:
     bool _shootingEnabled = true;
     bool _baitThrowRequested = false, _trapPickUpRequested = false, _trapPlaceRequested = false;
     bool _controlsEnabled = true;
-    float _bossPosition = 0;
-    std::array<int, 3> _zombieCounts{{0, 0, 0}};
     bool _spawnPointIconAllowed = false;
     engine::Vec2 _spawnPointIconTarget;
     int _shownTaskList = 0;
@@ -296,8 +396,6 @@ public:
     // What the player reported.
     int _powerShots = 0;
     int _weakShots = 0;
-    std::vector<EquipmentIds> _pickedUpEquipment;
-    std::vector<EquipmentIds> _raisedItemCounts;
     std::vector<std::pair<engine::Vec2, MachinePartIds>> _collectedMachineParts;
     std::vector<std::shared_ptr<CoinCollectIndicator>> _collectedCoins;
 
@@ -305,7 +403,10 @@ protected:
     Controls() = default;
 
 private:
-    int* ammoSlot(int id);
+    void _selectWeapon(int id);
+    void _setBaitThrowEnabled(bool enabled);
+    void _stackZombieIcons(std::vector<std::shared_ptr<HudZombieIcon>>& column, engine::Node* holder, bool ascending);
+    void _applyPressVisuals();
     void _buildHud();
     void _requestPause(bool withSound);
     void _rebuildHeldFlags();

@@ -9,6 +9,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "hud/FrontGraphicsHolder.h"
+#include "hud/HudZombieIcon.h"
 #include "state/GameData.h"
 #include "ui/TouchPointInfo.h"
 
@@ -22,8 +23,8 @@ constexpr float kJumpRearm = 0.1f; // s
 constexpr int kGunAngleHoldFrames = 10;
 constexpr float kBossAimStep = 0.025f; // per frame
 constexpr float kPickUpCooldown = 30;  // frames
-constexpr float kItemCooldown = 60;    // frames
 constexpr float kClickVolume = 0.8f;
+constexpr float kIconSpacing = 52;
 
 bool inside(const engine::Rect& rect, const engine::Vec2& p) {
     return p.x >= rect.minX() && p.x <= rect.maxX() && p.y >= rect.minY() && p.y <= rect.maxY();
@@ -97,17 +98,11 @@ void Controls::_touchEnded(engine::Touch* touch, const engine::Vec2& p) {
         _trapCooldown = kPickUpCooldown;
     }
     if (_shootButtonHeld && inside(_shootButtonRect, p)) _shootReleaseMark = _shootReleaseMarkValue;
-    if (_trapCooldown <= 0 && _trapHeld && !_noItemButtons && inside(_trapButtonRect, p) && !_trapsUsedUp &&
-        _trapItemId != -2) {
-        _trapPlaceRequested = true;
-        _trapCooldown = kItemCooldown;
-        updateTrapButtonAppearance();
-    }
+    if (_trapCooldown <= 0 && _trapHeld && !_noItemButtons && inside(_trapButtonRect, p) && !_trapsUsedUp)
+        useTrap();
     if (_baitCooldown <= 0 && _baitHeld && !_noItemButtons && inside(_baitButtonRect, p) && !_baitsUsedUp &&
-        _baitItemId != -2 && _baitThrowEnabled) {
-        _baitThrowRequested = true;
-        _baitCooldown = kItemCooldown;
-    }
+        _baitItemId != -2)
+        useBait();
     if (found != _touchPoints.end() && !_noItemButtons && tag == WeaponChangeTag && inside(_weaponChangeButtonRect, p)) {
         switchToNextWeapon(true);
         if (_showWeaponChangeHint) {
@@ -188,16 +183,56 @@ void Controls::update(float) {
             flying.erase(flying.begin());
         }
     }
-    if (_baitCooldown > 0) _baitCooldown -= ratio;
+    _stackZombieIcons(_leftColumnIcons, _leftZombieIconColumn.get(), true);
+    _stackZombieIcons(_rightColumnIcons, _rightZombieIconColumn.get(), false);
+    _zombieIconsChanged = false;
+    if (_baitCooldown > 0) {
+        _baitCooldown -= ratio;
+        // Past the cooldown a used-up bait button takes one more throw.
+        if (_baitCooldown <= 0 && _baitItemId != -2 && itemUsageCountLeftWithItemId(_baitItemId) <= 0 &&
+            itemUsageCountLeftWithItemId(_baitItemId) != -1) {
+            _extraBaitThrow = true;
+            updateBaitButtonAppearance();
+        }
+    }
     if (_trapCooldown > 0) _trapCooldown -= ratio;
     _updateGunAngle(ratio);
     _rebuildHeldFlags();
+    _applyPressVisuals();
 
     if (_shootButtonHeld && !_everythingHidden && !_shootButtonDown) {
+        if (_bossShootTipShown) hidePossibleBossShootTip();
+        weaponButtonPressAnimation();
         _shootButtonDown = _shootHeld = true;
     } else if (!_shootButtonHeld && _shootButtonDown) {
+        weaponButtonReleaseAnimation();
         _shootHeld = _shootButtonDown = false;
     }
+}
+
+void Controls::_stackZombieIcons(std::vector<std::shared_ptr<HudZombieIcon>>& column, engine::Node* holder,
+                                 bool ascending) {
+    // Shown icons bubble up past hidden ones and into order by their zombie's x; hidden ones never move up.
+    int gaps = 0;
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        gaps = 0;
+        for (std::size_t i = 1; i < column.size(); ++i) {
+            const HudZombieIcon& icon = *column[i];
+            if (icon._isHidden) continue;
+            ++gaps;
+            const HudZombieIcon& before = *column[i - 1];
+            const float a = before._targetPosition.x, b = icon._targetPosition.x;
+            if (before._isHidden || (ascending ? a > b : a < b)) {
+                std::swap(column[i - 1], column[i]);
+                swapped = true;
+            }
+        }
+    }
+    if (!_zombieIconsChanged) return;
+    for (std::size_t i = 0; i < column.size(); ++i) column[i]->setPosition(0, -kIconSpacing * static_cast<float>(i));
+    // The stack spans at most three spacings.
+    if (holder) holder->setScale(gaps > 3 ? 3 * kIconSpacing / (kIconSpacing * static_cast<float>(gaps)) : 1.0f);
 }
 
 void Controls::_updateGunAngle(float ratio) {

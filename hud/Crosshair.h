@@ -1,36 +1,46 @@
 #pragma once
 
 #include "app/GNBase.h"
-#include "engine/nodes/Node.h"
+#include "engine/nodes/ProgressFill.h"
+#include "engine/nodes/Sprite.h"
 
 #include <memory>
+#include <string>
 
-// The aiming crosshair the player places around itself or on its target (least form: its states and its charge
-// fill are kept, nothing is drawn).
-class Crosshair : public GNBase<engine::Node> {
+// The player's aiming mark: a ring whose fill shows the charge and pulses when full. The player places and turns
+// it every step and says whether it shows, fades to a faint ghost or hides; the crosshair fades itself per frame.
+class Crosshair : public GNBase<engine::Sprite> {
 public:
-    // Hidden; `variant` picks the alternative look.
-    static std::shared_ptr<Crosshair> createWithVariant(bool variant);
+    static std::shared_ptr<Crosshair> create();
+    bool init() override;
 
     void showCrosshair();
-    // The faint look of a weapon that could aim now.
-    void showCrosshairGhost();
-    void hideCrosshair(bool animated);
-    // Charge fill 0..1.
-    void updateRatio(float ratio) { _ratio = ratio; }
+    void showCrosshair(bool instant);
+    void hideCrosshair(bool instant);
+    // The faint look; shown or hidden stays as it was.
+    void showCrosshairGhost() { _isGhost = true; }
+    // Charge fill 0..1; a full ring pulses.
+    void updateRatio(float ratio);
+    void highlightCrosshair();
+    void unhighlightCrosshair();
+    void update(float dt) override;
 
-    bool isShown() const { return _shown; }
-    bool isGhost() const { return _ghost; }
-    float ratio() const { return _ratio; }
-    bool _variant = false;
-
+    bool isShown() const { return _isShown; }
+    bool isGhost() const { return _isGhost; }
+    float ratio() const { return _fillRatio; }
     std::string typeName() const override { return "Crosshair"; }
+
+    std::shared_ptr<engine::Sprite> _crosshairBackground, _crosshairFullImage;
+    std::shared_ptr<engine::ProgressFill> _crosshairFill;
+    float _fillRatio = 1;
+    float _visibility = 0;
+    bool _isShown = false;
+    bool _isGhost = false;
+    bool _isHighlighted = false;
+    float _crosshairScale = 0.9f;
+    float _hiddenVisibility = 0;
+    float _ghostVisibility = 0.4f;
 
 protected:
     Crosshair() = default;
-
-private:
-    bool _shown = false;
-    bool _ghost = false;
-    float _ratio = 0;
 };

@@ -147,9 +147,12 @@ void FrontGraphicsHolder::addFrontUIItem(const std::shared_ptr<engine::Node>& no
     if (node) _frontUINode->addChild(node.get(), node->z());
 }
 
-std::shared_ptr<Crosshair> FrontGraphicsHolder::createCrosshair(bool variant) {
-    auto crosshair = Crosshair::createWithVariant(variant);
-    if (crosshair) addChild(crosshair, kCrosshairZ);
+std::shared_ptr<Crosshair> FrontGraphicsHolder::createCrosshair(bool) {
+    // The crosshair reads the controls' switch itself when it picks its images.
+    auto crosshair = Crosshair::create();
+    if (!crosshair) return {};
+    addChild(crosshair, kCrosshairZ);
+    crosshair->hideCrosshair(true);
     return crosshair;
 }
 

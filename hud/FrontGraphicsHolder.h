@@ -73,10 +73,10 @@ public:
     // Pictures above the actors that live in game space (spawn-point indicators, challenge pointers).
     virtual void addFrontUIItem(const std::shared_ptr<engine::Node>& node);
     void addFrontSprite(const std::shared_ptr<engine::Node>& sprite);
-    // The player's aiming crosshair, hidden, over everything of the layer but the throw arc; `variant` picks the
-    // alternative look. Empty when it cannot be made.
-    std::shared_ptr<Crosshair> createCrosshair(bool variant);
-    // An armoured zombie's bar, empty until the zombie fills it. Empty when it cannot be made.
+    // The player's aiming crosshair, hidden, over everything of the layer but the throw arc. The flag is the
+    // touch-steering switch, which the crosshair reads itself. Empty when it cannot be made.
+    std::shared_ptr<Crosshair> createCrosshair(bool touchSteering);
+    // An empty armour bar in the layer; the zombie it is linked to builds its dots.
     std::shared_ptr<HealthBar> addHealthBar();
     std::shared_ptr<engine::Sprite> addFrontSpriteWithSpriteName(const std::string& name, const engine::Vec2& point);
     // Only a direct child of the layer.

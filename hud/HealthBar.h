@@ -5,9 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-// The armour bar over an armoured zombie (least form: the values it shows, no dots yet). The hunt scene makes it,
-// the zombie fills it with its armour points and takes them away as the armour is damaged.
+// The armour dots over an armoured zombie: one dot per armour point, or per two for strong armour, in centred rows
+// of three or four. The hunt scene makes the bar, the zombie fills it and takes dots away as its armour breaks.
 class HealthBar : public GNBase<engine::Sprite> {
 public:
     static std::shared_ptr<HealthBar> create();
@@ -15,15 +16,22 @@ public:
 
     // Once per bar; red for a boss.
     void createHealhBarWithMaxHealth(int maxHealth, bool red);
+    // Dots above the health shrink away and never come back.
     void updateCurrentHealthWithHealth(int health);
     // Once: the bar leaves its parent; later calls change nothing.
     void removeHealthBar();
 
-    int _maxHealth = 0;
-    int _currentHealth = 0;
     bool _redDots = false;
     bool _barCreated = false;
+    bool _twoPointsPerDot = false;
+    int _maxHealth = 0;
+    int _currentHealth = 0;
+    // The coloured dots still standing, in the order built.
+    std::vector<std::shared_ptr<engine::Sprite>> _healthDots;
     bool _barRemoved = false;
 
     std::string typeName() const override { return "HealthBar"; }
+
+protected:
+    HealthBar() = default;
 };

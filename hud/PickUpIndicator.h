@@ -1,19 +1,19 @@
 #pragma once
 
 #include "app/GNBase.h"
-#include "content/EquipmentIds.h"
-#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 #include <memory>
-#include <vector>
+#include <string>
 
-// The icon of a picked-up item that floats over the player (least form: the items shown are recorded).
-class PickUpIndicator : public GNBase<engine::Node> {
+// Over the player's head for each ammunition or trap pick-up: the item's icon pops up with a rising plus one. Each
+// pick-up adds its own pair, which removes itself.
+class PickUpIndicator : public GNBase<engine::Sprite> {
 public:
     static std::shared_ptr<PickUpIndicator> create();
-    void addPickedUpItemWithId(EquipmentIds id) { _shownItems.push_back(id); }
+    // An `EquipmentIds` value.
+    void addPickedUpItemWithId(int id);
 
-    std::vector<EquipmentIds> _shownItems;
     std::string typeName() const override { return "PickUpIndicator"; }
 
 protected:

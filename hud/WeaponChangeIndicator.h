@@ -1,19 +1,27 @@
 #pragma once
 
 #include "app/GNBase.h"
-#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 #include <memory>
-#include <vector>
+#include <string>
 
-// The weapon-change icon that floats over the player (least form: the changes shown are recorded).
-class WeaponChangeIndicator : public GNBase<engine::Node> {
+class TextContainer;
+
+// Over the player's head after a weapon switch: the new weapon's ammunition icon rises with its name beside it,
+// the previous icon drops away, and the switch sounds. The first change after creation (the hunt's starting
+// weapon) shows nothing.
+class WeaponChangeIndicator : public GNBase<engine::Sprite> {
 public:
     static std::shared_ptr<WeaponChangeIndicator> create();
-    // An `EquipmentIds` value; -1 no weapon.
-    void weaponChanged(int id) { _shownWeapons.push_back(id); }
+    bool init() override;
+    // An `EquipmentIds` value; -1 clears.
+    void weaponChanged(int id);
 
-    std::vector<int> _shownWeapons;
+    std::shared_ptr<engine::Sprite> _weaponIcon;
+    std::shared_ptr<TextContainer> _weaponNameLabel;
+    bool _skipNextChange = true;
+
     std::string typeName() const override { return "WeaponChangeIndicator"; }
 
 protected:

@@ -372,6 +372,7 @@ private:
 
     // The one payload record that announces every spawn-point release.
     ZombieSpawnInfo _spawnPointSpawnInfo;
-    // Scratch of the spawn scheduler's candidates.
+    // Scratch of the spawn scheduler's candidates and of the bait walk.
     std::vector<std::shared_ptr<SpawnPoint>> _spawnCandidates;
+    std::vector<std::shared_ptr<Bait>> _baitSnapshot;
 };

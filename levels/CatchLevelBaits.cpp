@@ -1,8 +1,12 @@
 #include "levels/CatchLevel.h"
 
 #include "actors/Bait.h"
+#include "actors/Zombie.h"
+#include "levels/SpawnPoint.h"
 
-// Least forms of bait sight.
+#include <algorithm>
+
+// Least forms of bait sight; a removed bait is forgotten.
 
 std::shared_ptr<Bait> CatchLevel::closestBaitActorCanSeeAtPosition(const engine::Vec2&, bool, bool) { return {}; }
 std::shared_ptr<Bait> CatchLevel::closestBaitActorCouldSeeAtPosition(const engine::Vec2&) { return {}; }
@@ -13,4 +17,15 @@ bool CatchLevel::sendBaitVisibilityRayCastFromPosition(const engine::Vec2& viewe
 bool CatchLevel::sendBaitVisibilityRayCastFromPosition(const engine::Vec2&, const engine::Vec2&, bool, bool, bool) {
     return false;
 }
-void CatchLevel::baitRemoved(const std::shared_ptr<Bait>&) {}
+void CatchLevel::baitRemoved(const std::shared_ptr<Bait>& bait) {
+    if (!bait) return;
+    auto at = std::find(_baits.begin(), _baits.end(), bait);
+    if (at != _baits.end()) _baits.erase(at);
+    for (const auto& zombie : _zombies)
+        if (zombie && zombie->_baitOnGround == bait)
+            zombie->updateBaitOnGound(closestBaitActorCanSeeAtPosition(zombie->position(), true, zombie->_facingRight));
+    bait->_isFinished = true;
+    if (_baits.empty())
+        for (const auto& point : _spawnPoints)
+            if (point) point->_sawBait = false;
+}

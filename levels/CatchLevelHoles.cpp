@@ -2,6 +2,7 @@
 
 #include "app/DataNode.h"
 #include "app/DravikMathUtil.h"
+#include "app/GNUtils.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "hud/MaskedActorContainer.h"
 #include "levels/BreakableSpawnObject.h"
@@ -103,8 +104,7 @@ std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithId(
     if (_levelObjectsNode) _levelObjectsNode->addChild(object.get());
     _breakableSpawnObjects.push_back(object);
     if (_hasWater && position.y < _waterLevelY) {
-        object->setColourCascades(true);
-        for (engine::Node* child : object->children()) child->setColourCascades(true);
+        GNUtils::setCascadeColorEnabledForAllChildren(object.get(), true);
         object->setColour(kUnderwaterColour);
     }
     return object;

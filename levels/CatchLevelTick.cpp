@@ -14,6 +14,7 @@
 #include "gameplay/Box2dHelper.h"
 #include "hud/Controls.h"
 #include "hud/FrontGraphicsHolder.h"
+#include "levels/BottomFish.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
 #include "levels/LevelInfo.h"
@@ -34,6 +35,7 @@ constexpr int kFirstTutorialLevel = 186;
 constexpr float kBossTrackStart = 4300;
 constexpr float kBossTrackEnd = 700;
 constexpr float kShipFollowDistance = 400; // px
+constexpr float kBottomFishReach = 1000;   // px
 constexpr float kShipSideOffset = 200;     // px
 // The player rides at this offset from the ship (px).
 const engine::Vec2 kShipSeat(100, -170);
@@ -112,6 +114,22 @@ float pickUpRadius(const GraphicItem& item, bool collectAll) {
 void CatchLevel::update(float dt) {
     Level::update(dt);
     shipMoveTick(dt);
+    const auto player = getMainCharacter();
+    for (const auto& fish : _bottomFish) {
+        if (!fish) continue;
+        if (player) fish->updatePlayerPosition(player->position());
+        Zombie* closest = nullptr;
+        float best = kBottomFishReach;
+        for (const auto& zombie : _zombies) {
+            if (!zombie || zombie->_isFrozen || zombie->_isHarpooned) continue;
+            const float d = zombie->position().distance(fish->position());
+            if (d < best) {
+                best = d;
+                closest = zombie.get();
+            }
+        }
+        fish->updateClosestZombie(closest);
+    }
 }
 
 void CatchLevel::shipMoveTick(float) {
@@ -319,12 +337,13 @@ void CatchLevel::baitTick() {
     auto front = FrontGraphicsHolder::sharedHolder();
     const bool smellNow = matches(DebugVariables::sharedVariables()->fasterBaitSmell ? 3 : 6);
     // A snapshot: taking a bait away changes the list.
-    for (size_t i = 0, n = _baits.size(); i < n && i < _baits.size(); ++i) {
-        const auto bait = _baits[i];
+    _baitSnapshot.assign(_baits.begin(), _baits.end());
+    for (const auto& bait : _baitSnapshot) {
         if (!bait) continue;
         if (bait->position().y < _leftBottomBorder.y) bait->_fellBelowLevel = true;
         if (bait->_usedUp) {
-            auto at = std::find(_pickableItems.begin(), _pickableItems.end(), std::shared_ptr<engine::Node>(bait));
+            auto at = std::find_if(_pickableItems.begin(), _pickableItems.end(),
+                                   [&bait](const auto& item) { return item.get() == bait.get(); });
             if (at != _pickableItems.end()) _pickableItems.erase(at);
             using namespace engine::act;
             bait->stopAllActions();
@@ -332,7 +351,6 @@ void CatchLevel::baitTick() {
                                 removeSelf()}));
             if (player) player->itemUsageCountLoweredWithItemId(static_cast<EquipmentIds>(bait->_baitEquipmentId));
             baitRemoved(bait);
-            if (i < _baits.size() && _baits[i] != bait) --i, --n;
             continue;
         }
         if (front) {
@@ -343,6 +361,7 @@ void CatchLevel::baitTick() {
             }
         }
     }
+    _baitSnapshot.clear();
     if (!matches(10)) return;
     for (const auto& zombie : _zombies)
         if (zombie && !zombie->_baitOnGround)

@@ -111,7 +111,7 @@ public:
     void updatePlayerPosition(const engine::Vec2& position) { _playerPosition = position; }
     // The player's velocity in px/s.
     void updateProjectedPlayerPosition(const engine::Vec2& velocity) { _playerVelocity = velocity; }
-    // The sparks go with it.
+    // The sparks, flicker and squeeze go with it.
     void electrocutingEnded();
     void updateBaitOnGround(const std::shared_ptr<Bait>& bait) { _baitOnGround = bait; }
     // Drops a carried bait (telling it) and forgets the one on the ground.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr float kMaxAgeFrames = 1000;
@@ -41,6 +42,8 @@ const engine::Color3B kFlickerColours[2] = {engine::Color3B(150, 255, 255), engi
 constexpr float kSparkFrames = 1.8f;
 constexpr int kMostSparks = 3;
 const level_hazard::FrameSeries kSparkFrameNames("lighting_short_%d.png", 1, 5);
+
+const std::string kSharkHeadAtRest = "lagoon_shark_head_normal.png";
 } // namespace
 
 void LevelHazard::update(float dt) {
@@ -109,7 +112,7 @@ void LevelHazard::updateSharkMouth(float dt) {
     _mouthTimer = 0;
     if (_movementType != Swimming) return;
     _mouthClosed = true;
-    if (_overlaySprite) DravikUtil::changeFrameForSprite(_overlaySprite, "lagoon_shark_head_normal.png");
+    if (_overlaySprite) DravikUtil::changeFrameForSprite(_overlaySprite, kSharkHeadAtRest);
 }
 
 void LevelHazard::updateWaterState(float ratio) {
@@ -165,6 +168,10 @@ void LevelHazard::jellyFishWasThrown(const b2Vec2& velocity) {
 
 void LevelHazard::electrocutingEnded() {
     _electrocuted = false;
+    // Back to its own look: no sparks, flicker or squeeze.
+    for (const SpritePtr& sprite : {_bodySprite, _overlaySprite})
+        if (sprite) sprite->setColour(engine::Color3B(255, 255, 255));
+    setScaleX(scaleX() <= 0 ? -1 : 1);
     if (!_electricSprite) return;
     for (engine::Node* spark : _electricSprite->children()) spark->setVisible(false);
 }

@@ -81,9 +81,11 @@ int InventoryItem::usesLeftForItem(const std::vector<std::shared_ptr<InventoryIt
     if (slot == slots.end()) return 0;
     const InventoryItem& item = **slot;
     if (item._usageLimit == kNoLimit) return kNoLimit;
-    if (item._usageGroup == kNoGroup) return item._usageLimit - item._usedCount;
-    int used = 0;
-    for (const auto& each : slots)
-        if (each && each->_usageGroup == item._usageGroup) used += each->_usedCount;
-    return item._usageLimit - used;
+    int used = item._usedCount;
+    if (item._usageGroup != kNoGroup) {
+        used = 0;
+        for (const auto& each : slots)
+            if (each && each->_usageGroup == item._usageGroup) used += each->_usedCount;
+    }
+    return std::max(0, item._usageLimit - used);
 }

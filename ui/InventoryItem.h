@@ -47,9 +47,10 @@ public:
     // Items of this slot used in this hunt.
     int usedCount() const { return _usedCount; }
     void itemUsed() { ++_usedCount; }
+    void itemUseGivenBack() { --_usedCount; }
 
     // Uses left in this hunt for the slot of that id among the owner's slots: kNoLimit for weapons; 0 for an id no
-    // slot holds.
+    // slot holds, and never below 0, so that an overspent slot does not read as unlimited.
     static int usesLeftForItem(const std::vector<std::shared_ptr<InventoryItem>>& slots, EquipmentIds itemId);
 
 protected:

@@ -209,17 +209,22 @@ TEST_F(PlayerHits, TheChallengeIconLeavesForTheHudOnce) {
 
 TEST_F(PlayerHits, PickUpsReachTheControlsAndTheStockWithOneSoundAtATime) {
     auto p = player();
+    controls->addItemsToInventoryWithArray({{EquipmentIdBait, 2}, {EquipmentIdTrap, 1}, {EquipmentIdTeslaTrap, 1}});
     p->trapPickedUpWithId(EquipmentIdTrap);
     p->baitPickedUp(EquipmentIdBait);
-    EXPECT_EQ(controls->_pickedUpEquipment, (std::vector<EquipmentIds>{EquipmentIdTrap, EquipmentIdBait}));
-    EXPECT_EQ(p->_pickUpIndicator->_shownItems, (std::vector<EquipmentIds>{EquipmentIdTrap}));
+    EXPECT_EQ(controls->ammoOf(EquipmentIdTrap), 2);
+    EXPECT_EQ(controls->ammoOf(EquipmentIdBait), 3);
+    // Only the trap pops up over the player: its icon and a plus one.
+    ASSERT_EQ(p->_pickUpIndicator->children().size(), 2u);
+    EXPECT_EQ(static_cast<engine::Sprite*>(p->_pickUpIndicator->children()[0])->frameName(), "trap_normal_icon.png");
     EXPECT_EQ(soundsPlayed("wpn_pickup_ammo.aifc"), 1);
     p->netPickedUp();
-    EXPECT_EQ(p->_pickUpIndicator->_shownItems.size(), 2u);
+    EXPECT_EQ(p->_pickUpIndicator->children().size(), 4u);
     EXPECT_EQ(soundsPlayed("wpn_pickup_ammo.aifc"), 1);
 
+    // The trap picked up and this one each give a use back to the two uses the traps share.
     p->itemUsageCountLoweredWithItemId(EquipmentIdTeslaTrap);
-    EXPECT_EQ(controls->_raisedItemCounts, (std::vector<EquipmentIds>{EquipmentIdTeslaTrap}));
+    EXPECT_EQ(controls->itemUsageCountLeftWithItemId(EquipmentIdTeslaTrap), 4);
 
     auto data = GameData::sharedData();
     const int parts = data->getGeneralInfo()->machinePart2Amount;
@@ -232,7 +237,7 @@ TEST_F(PlayerHits, PickUpsReachTheControlsAndTheStockWithOneSoundAtATime) {
     // Without the controls the pick-ups still show and count.
     controls.reset();
     p->trapPickedUpWithId(EquipmentIdTeslaTrap);
-    EXPECT_EQ(p->_pickUpIndicator->_shownItems.size(), 3u);
+    EXPECT_EQ(p->_pickUpIndicator->children().size(), 6u);
 }
 
 TEST_F(PlayerHits, TheJetpackIsAddedAndRemovedOnce) {

@@ -17,9 +17,11 @@ using engine::Vec2;
 
 class PlayerWeapons : public PlayerTest {
 protected:
-    // A standing player holding the weapon with ammunition, as the controls carry it.
+    // A standing player holding the weapon with ammunition, as the controls carry it: the hunt scene gives the
+    // controls the weapon's slot before the player gets the weapon.
     std::shared_ptr<Player> holding(EquipmentIds id, int ammo = 3) {
         auto p = standingPlayer();
+        controls->addItemToInventory(id, ammo);
         p->addWeaponWithId(id, ammo);
         huntFrames(*p, 2);
         return p;
@@ -49,7 +51,7 @@ TEST_F(PlayerWeapons, EachWeaponFiresItsAmmunitionMirroredToTheControls) {
         EXPECT_EQ(p->_currentWeaponId, c.id) << c.id;
         EXPECT_EQ(controls->_currentWeaponId, c.id);
         EXPECT_EQ(controls->ammoOf(c.id), 2) << c.id;
-        EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.back(), c.id);
+        EXPECT_FALSE(p->_weaponChangeIndicator->_skipNextChange) << c.id; // told of the starting weapon
         const std::size_t before = bullets().size();
         shoot(*p, 20);
         EXPECT_EQ(controls->ammoOf(c.id), 1) << c.id;
@@ -68,19 +70,19 @@ TEST_F(PlayerWeapons, SwitchingSetsTheChargeLengthAndARefusedSwitchChangesNothin
     struct Case {
         EquipmentIds id;
         float frames;
-    } cases[] = {{EquipmentIdTeslaGun, 45}, {EquipmentIdBossTranquilizer, 30}, {EquipmentIdHarpoon2, 48}};
+    } cases[] = {{EquipmentIdTeslaGun, 45}, {EquipmentIdBossTranquilizer, 30}, {EquipmentIdHarpoon2, 30}};
     for (const Case& c : cases) {
         p->addWeaponWithId(c.id, 3);
         ASSERT_TRUE(p->switchToWeapon(c.id));
         EXPECT_FLOAT_EQ(p->_fullChargeFrames, c.frames) << c.id;
     }
-    const std::size_t shown = p->_weaponChangeIndicator->_shownWeapons.size();
+    const int shown = soundsPlayed("wpn_change_02.aifc");
     EXPECT_FALSE(p->switchToWeapon(EquipmentIdHarpoon2));
-    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown);
-    EXPECT_FLOAT_EQ(p->_fullChargeFrames, 48);
+    EXPECT_EQ(soundsPlayed("wpn_change_02.aifc"), shown);
+    EXPECT_FLOAT_EQ(p->_fullChargeFrames, 30);
     ASSERT_TRUE(p->switchToWeapon(EquipmentIdNone));
     EXPECT_EQ(controls->_currentWeaponId, EquipmentIdNone);
-    EXPECT_FLOAT_EQ(p->_fullChargeFrames, 48);
+    EXPECT_FLOAT_EQ(p->_fullChargeFrames, 30);
 }
 
 TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerShot) {
@@ -90,8 +92,9 @@ TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerS
     EXPECT_NE(p->_aimAngle, -1);
     EXPECT_TRUE(p->_isAiming);
     EXPECT_TRUE(p->_crosshair->isShown());
-    huntFrames(*p, 60);
-    EXPECT_NEAR(p->_chargeFrames, 48, 1e-3f);
+    // The controls gave the tuning this harpoon's reload of one second.
+    huntFrames(*p, 70);
+    EXPECT_NEAR(p->_chargeFrames, 60, 1e-3f);
     EXPECT_NEAR(p->_chargeRatio, 1, 1e-5f);
     EXPECT_NEAR(p->_crosshair->ratio(), 1, 1e-5f);
     EXPECT_FLOAT_EQ(p->_aimHoldFrames, 6);
@@ -128,21 +131,21 @@ TEST_F(PlayerWeapons, TheTeslaChargeSoundStartsPastEightFramesAndStopsAtFullChar
 
 TEST_F(PlayerWeapons, TheLastDefaultHarpoonTellsTheLevelAndTheNoticeShowsOnceInThirtyFrames) {
     auto p = holding(EquipmentIdDefaultHarpoon, 1);
+    controls->addItemToInventory(EquipmentIdNetGun, 2);
     controls->addWeaponWithId(EquipmentIdNetGun);
-    controls->updateAmmo(2, EquipmentIdNetGun);
     int lastHarpoon = 0;
     auto listener =
         GNUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_SHOT_LAST_HARPOOON", [&] { ++lastHarpoon; });
-    const std::size_t shown = p->_weaponChangeIndicator->_shownWeapons.size();
+    const int shown = soundsPlayed("wpn_change_02.aifc");
     p->finalBulletShot();
     p->finalBulletShot();
     EXPECT_EQ(lastHarpoon, 2);
-    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown + 1);
-    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.back(), EquipmentIdNone);
+    EXPECT_EQ(soundsPlayed("wpn_change_02.aifc"), shown + 1);
+    EXPECT_FALSE(p->_weaponChangeIndicator->_weaponIcon); // cleared
     EXPECT_EQ(controls->selectedWeapon(), EquipmentIdDefaultHarpoon); // switched twice between the two
     huntFrames(*p, 31);
     p->finalBulletShot();
-    EXPECT_EQ(p->_weaponChangeIndicator->_shownWeapons.size(), shown + 2);
+    EXPECT_EQ(soundsPlayed("wpn_change_02.aifc"), shown + 2);
 }
 
 TEST_F(PlayerWeapons, AStunnedPlayerHasNoAimAndShowsItsStunnedFace) {

@@ -41,7 +41,7 @@ TEST_F(HuntPause, ThePauseButtonPausesTheHuntUnderItsPopupOnce) {
     EXPECT_EQ(scene->_pausePopup->_popupType, GameplayPopupTypePause);
     EXPECT_EQ(scene->_pausePopup->z(), 1);
     EXPECT_EQ(scene->_pausePopupListeners.size(), 4u);
-    EXPECT_EQ(controls().stubPaused, 1);
+    EXPECT_TRUE(controls()._pausedByPlayer);
     // The player's node stops with its body, and the step does nothing.
     const b2Vec2 before = scene->_player->_body->GetPosition();
     harness.stepFrames(10);
@@ -49,7 +49,6 @@ TEST_F(HuntPause, ThePauseButtonPausesTheHuntUnderItsPopupOnce) {
 
     send("PAUSE_BUTTON_PRESSED");
     EXPECT_EQ(popups(), 1);
-    EXPECT_EQ(controls().stubPaused, 1);
 
     // Resume on the popup: the popup closes, then the hunt runs again.
     scene->_pausePopup->buttonPressed(GameplayPopup::PauseResumeButton);
@@ -59,7 +58,7 @@ TEST_F(HuntPause, ThePauseButtonPausesTheHuntUnderItsPopupOnce) {
     EXPECT_FALSE(scene->_pausePopup);
     EXPECT_TRUE(scene->_pausePopupListeners.empty());
     EXPECT_EQ(popups(), 0);
-    EXPECT_EQ(controls().stubResumed, 1);
+    EXPECT_FALSE(controls()._pausedByPlayer);
 }
 
 TEST_F(HuntPause, AConversationPausesWithoutPopupAndOnlyItsEndResumes) {
@@ -92,8 +91,8 @@ TEST_F(HuntPause, TheLevelEndPopupIsBuiltOnceOverTheDimLayer) {
     EXPECT_EQ(scene->_dimLayer->opacity(), 76);
     // The pause popup closed under it and the controls stay paused.
     EXPECT_FALSE(scene->_pausePopup);
-    EXPECT_EQ(controls().stubResumed, 0);
-    EXPECT_EQ(controls().stubEndShowing, 1);
+    EXPECT_TRUE(controls()._pausedByPlayer);
+    EXPECT_TRUE(controls()._endScreenShowing);
 
     endTheHunt();
     scene->debugEndScreenAnimation();
@@ -101,9 +100,10 @@ TEST_F(HuntPause, TheLevelEndPopupIsBuiltOnceOverTheDimLayer) {
     EXPECT_EQ(popups(), 1);
     EXPECT_EQ(scene->_endingPopupListeners.size(), 5u);
 
+    const int before = GameData::sharedData()->currentPremiumCurrencyAmount();
     int plutonium = 3;
     send("ADD_ONE_PLUTONIUM_TO_PLAYER", &plutonium);
-    EXPECT_EQ(controls().stubPlutonium, 3);
+    EXPECT_EQ(GameData::sharedData()->currentPremiumCurrencyAmount(), before + 3);
 }
 
 TEST_F(HuntPause, APerfectHuntThatReachesTheNextRankEndsOnTheRankUpScreen) {

@@ -1,6 +1,7 @@
 #include "HuntFixture.h"
 
 #include "content/ItemsInfo.h"
+#include "ui/InventoryItem.h"
 
 #include <utility>
 #include <vector>
@@ -48,7 +49,9 @@ TEST_F(HuntPlayer, InventoryFollowsTheSelectionsAndTheLevel) {
         ASSERT_TRUE(startHunt(c.level)) << c.name;
         Inventory expected = c.inventory;
         if (scene->levelInfo()->grantsStartItem) expected.insert(expected.begin() + 1, {EquipmentIdBait, 10000});
-        EXPECT_EQ(controls().stubInventory, expected) << c.name;
+        Inventory slots;
+        for (const auto& slot : controls()._inventoryItems) slots.emplace_back(slot->itemId(), slot->count());
+        EXPECT_EQ(slots, expected) << c.name;
         // Every weapon of the inventory is the player's, with its count.
         for (const auto& [id, count] : expected) {
             if (!ItemsInfo::isWeaponWithItemId(id)) continue;
@@ -92,8 +95,10 @@ TEST_F(HuntPlayer, TheTutorialsHideThePauseButtonAndTheSecondTheBaitButton) {
     };
     for (const Case& c : {Case{186, 1, 0}, Case{187, 1, 1}, Case{kSwampLevel, 0, 0}}) {
         ASSERT_TRUE(startHunt(c.level));
-        EXPECT_EQ(controls().stubPauseHidden, c.pauseHidden) << c.level;
-        EXPECT_EQ(controls().stubBaitDisabled, c.baitDisabled) << c.level;
+        EXPECT_EQ(controls()._pauseButtonRect.size.width == 0 && controls()._pauseButtonRect.origin.x < -500,
+                  c.pauseHidden == 1)
+            << c.level;
+        EXPECT_EQ(controls()._baitThrowEnabled, c.baitDisabled == 0) << c.level;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/Allocators.h"
 #include "app/DataNode.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "hud/HudZombieIcon.h"
 #include "hud/MiddleGraphicsHolder.h"
 #include "levels/SpawnPoint.h"
 
@@ -55,7 +56,8 @@ TEST_F(HuntZombies, AZombieIsDrawnInItsLayerWithItsEventsAndIcon) {
     EXPECT_EQ(zombie->position(), engine::Vec2(300, 100));
     EXPECT_EQ(zombie->_hidingSpawnPoints, level()._spawnPoints);
     EXPECT_EQ(zombie->_eventListeners.size(), 4u);
-    EXPECT_EQ(controls().stubIcons, 1);
+    ASSERT_TRUE(zombie->_hudZombieIcon);
+    EXPECT_EQ(controls()._zombieIcons.size(), 1u);
     EXPECT_FALSE(zombie->_inMaskedContainer);
 }
 
@@ -71,7 +73,8 @@ TEST_F(HuntZombies, ASpawnWithoutPointOrRecordBuildsTheFallbackDummy) {
     EXPECT_LT(zombie->position().y, 100);
     EXPECT_EQ(zombie->_body->GetType(), b2_staticBody);
     EXPECT_EQ(zombie->_torsoBody->GetType(), b2_staticBody);
-    EXPECT_EQ(controls().stubIcons, 0);
+    EXPECT_FALSE(zombie->_hudZombieIcon);
+    EXPECT_TRUE(controls()._zombieIcons.empty());
 }
 
 TEST_F(HuntZombies, TheSpawnKindChoosesHowTheZombieComesIn) {
@@ -137,11 +140,13 @@ TEST_F(HuntZombies, NoiseReachesOtherActorsWithinItsRadius) {
 
 TEST_F(HuntZombies, AZombiesOwnEventsReachTheScene) {
     ASSERT_TRUE(startHunt());
-    auto zombie = spawn(at(300, 100));
-    ASSERT_TRUE(zombie);
+    auto info = at(300, 100);
+    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    auto zombie = spawn(info);
+    ASSERT_TRUE(zombie && zombie->_hudZombieIcon);
     const std::string serial = std::to_string(zombie->_serialNumber);
     send("GOT_SCARED" + serial, zombie.get());
-    EXPECT_EQ(controls().stubScared, 1);
+    EXPECT_TRUE(zombie->_hudZombieIcon->_isScared);
 
     // Switched into its hole's container and, caught, back out behind the living zombies.
     Actor::ActorData data{zombie, 0};

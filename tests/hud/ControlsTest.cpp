@@ -1,6 +1,6 @@
 // The hunt's touch controls: where their buttons and touch rectangles stand on several windows and in each variant,
 // and what synthetic touches stepped with the controls' update give the player's polls.
-#include "hud/Controls.h"
+#include "tests/hud/ControlsFixture.h"
 
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
@@ -23,53 +23,7 @@
 
 namespace {
 
-constexpr int kOrdinaryLevel = 2;
-constexpr int kBossLevel = 209;
-constexpr int kNoShootingTutorialLevel = 186;
-constexpr int kSecondTutorialLevel = 187;
-
-std::string str(const engine::Rect& r) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%g, %g, %g, %g)", r.origin.x, r.origin.y, r.size.width, r.size.height);
-    return text;
-}
-std::string str(const engine::Vec2& p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%g, %g)", p.x, p.y);
-    return text;
-}
-engine::Vec2 centreOf(const engine::Rect& r) {
-    return engine::Vec2(r.midX(), r.midY());
-}
-
-class ControlsTest : public testing_support::FreshTest {
-protected:
-    void SetUp() override {
-        // The holders' picture shows nothing and is small, as the art's is.
-        engine::FrameCache::shared().registerFrame("empty_hud.png", engine::Size(2, 2));
-        scene = engine::Scene::create();
-        engine::Director::shared().start(scene);
-        harness.step();
-    }
-    std::shared_ptr<Controls> build(int level = kOrdinaryLevel, engine::Size size = engine::Size(1136, 640)) {
-        GameState::sharedState()->currentLevelNumber = level;
-        if (controls) controls->removeFromParent();
-        controls = Controls::createWithScreenSize(size);
-        EXPECT_TRUE(controls);
-        scene->addChild(controls.get());
-        return controls;
-    }
-    // One frame: the player's polls see what the previous frame's update computed.
-    void frame() { harness.step(); }
-    int pauses() const { return pausesSent; }
-
-    engine::Harness harness;
-    engine::Scene* scene = nullptr;
-    std::shared_ptr<Controls> controls;
-    int pausesSent = 0;
-    EventListenerHandle pauseListener =
-        GNUtils::addCustomEventListenerCallWithVoid("PAUSE_BUTTON_PRESSED", [this] { ++pausesSent; });
-};
+using namespace controls_test;
 
 TEST_F(ControlsTest, ButtonsAndRectanglesStandWhereTheLayoutPutsThemOnEveryWindow) {
     struct Case {
@@ -258,8 +212,7 @@ TEST_F(ControlsTest, ThePauseButtonTheBackKeyAndTheBackgroundAskForAPause) {
 
 TEST_F(ControlsTest, TrapAndBaitUsesWaitOutTheirCooldownsAndStunsLeaveOnlyThePause) {
     build();
-    controls->_trapItemId = EquipmentIdTrap;
-    controls->_baitItemId = EquipmentIdBait;
+    controls->addItemsToInventoryWithArray({{EquipmentIdTrap, 5}, {EquipmentIdBait, 5}});
     const engine::Vec2 trap = centreOf(controls->_trapButtonRect);
     // Two fingers on the trap button: the first release places a trap, the second falls in the cooldown.
     harness.touchesDown({{1, trap}, {2, trap}});
@@ -322,9 +275,9 @@ TEST_F(ControlsTest, TheWeaponChangeButtonSwitchesWeaponsAndEndsItsHint) {
     build();
     ASSERT_TRUE(controls->_showWeaponChangeHint);
     ASSERT_TRUE(controls->_weaponChangeHint);
-    for (EquipmentIds id : {EquipmentIdDefaultHarpoon, EquipmentIdNetGun}) {
+    for (EquipmentIds id : {EquipmentIdHarpoon1, EquipmentIdNetGun}) {
+        controls->addItemToInventory(id, 3);
         controls->addWeaponWithId(id);
-        controls->updateAmmo(3, id);
     }
     controls->_weaponChangeButtonRect = engine::Rect(1000, 160, 80, 80);
     harness.touchDown(1, engine::Vec2(1030, 190));
@@ -350,17 +303,26 @@ TEST_F(ControlsTest, PicturesShowTheControlsWhereTheirTouchRectanglesAre) {
     for (const Case c : {Case{"controls-standard", kOrdinaryLevel}, Case{"controls-boss", kBossLevel}}) {
         DebugVariables::sharedVariables()->skipBossIntro = true;
         build(c.level);
-        frame();
+        // The equipment of a hunt, as the hunt scene and the player report it.
+        controls->addItemsToInventoryWithArray(
+            {{EquipmentIdHarpoon1, 8}, {EquipmentIdNetGun, 3}, {EquipmentIdBait, 3}, {EquipmentIdTrap, 2}});
+        for (EquipmentIds id : {EquipmentIdHarpoon1, EquipmentIdNetGun}) controls->addWeaponWithId(id);
+        controls->weaponChanged(controls->selectedWeapon());
+        harness.stepSeconds(0.5f);
         ASSERT_TRUE(engine::writePicture(picturePath(c.name), scene)) << c.name;
         const engine::Image image = engine::renderPicture(scene);
         // Every face that shows stands inside its touch rectangle, and the picture shows it there.
-        const std::pair<engine::Sprite*, const engine::Rect*> faces[] = {
+        std::vector<std::pair<engine::Sprite*, const engine::Rect*>> faces = {
             {controls->_pauseButtonImage.get(), &controls->_pauseButtonRect},
-            {controls->_baitButtonBackground.get(), &controls->_baitButtonRect},
-            {controls->_trapButtonBackground.get(), &controls->_trapButtonRect},
             {controls->_leftButtonImage.get(), &controls->_leftButtonRect},
             {controls->_rightButtonImage.get(), &controls->_rightButtonRect},
+            {controls->_shootButtonImages[0].get(), &controls->_shootButtonRect},
         };
+        if (c.level != kBossLevel) {
+            faces.push_back({controls->_baitButtonBackground.get(), &controls->_baitButtonRect});
+            faces.push_back({controls->_trapButtonBackground.get(), &controls->_trapButtonRect});
+            EXPECT_TRUE(controls->_genericWeaponChangeButton->isVisible());
+        }
         for (const auto& [face, rect] : faces) {
             const engine::Rect box = face->boundsInParent();
             const engine::Vec2 at = face->parent()->toWorld(engine::Vec2(box.midX(), box.midY()));

@@ -4,6 +4,7 @@
 
 #include "LevelFixture.h"
 
+#include "actors/ActorBodyPart.h"
 #include "app/DebugVariables.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "hud/Controls.h"
@@ -29,10 +30,22 @@ protected:
         scene->addChild(hunt.get());
     }
 
+    // An actor of a team whose one body is also its one body part, so that speeds set on it reach the body.
+    template <typename T> std::shared_ptr<T> teamActorAt(const engine::Vec2& at, int team) {
+        auto actor = actorAt<T>(at);
+        auto part = makeNode<ActorBodyPart>();
+        part->_owner = actor;
+        part->_partBody = actor->_body;
+        actor->_bodyParts.push_back(part);
+        actor->_team = team;
+        actor->_maxSpeed = 50;
+        actor->_maxSpeedFactor = 1;
+        return actor;
+    }
+
     // The main character at a point, with its controls.
     std::shared_ptr<Player> addPlayer(const engine::Vec2& at) {
-        auto player = actorAt<Player>(at);
-        player->_team = 1;
+        auto player = teamActorAt<Player>(at, 1);
         controls = Controls::create();
         player->associateControls(controls);
         hunt->addPlayer(player, false);
@@ -41,8 +54,7 @@ protected:
 
     // A zombie of the level at a point.
     std::shared_ptr<Zombie> zombieAt(const engine::Vec2& at) {
-        auto zombie = actorAt<Zombie>(at);
-        zombie->_team = 2;
+        auto zombie = teamActorAt<Zombie>(at, 2);
         hunt->zombieAdded(zombie);
         return zombie;
     }

@@ -10,6 +10,7 @@
 #include "app/TimerController.h"
 #include "engine/nodes/FrameCache.h"
 #include "gameplay/BodyTable.h"
+#include "gameplay/CollisionCategories.h"
 #include "levels/LevelActionArea.h"
 #include "levels/LevelHazard.h"
 #include "state/ChallengeTypes.h"
@@ -66,7 +67,11 @@ protected:
         b2Body* body = world.CreateBody(&def);
         b2PolygonShape shape;
         Box2dHelper::setAsBox(shape, box.size.width / 64, box.size.height / 64);
-        body->CreateFixture(&shape, 0);
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.filter.categoryBits = CollisionFilters::levelGround.categoryBits;
+        fixture.filter.maskBits = CollisionFilters::levelGround.maskBits;
+        body->CreateFixture(&fixture);
         return body;
     }
     // Wide flat ground whose top is at `top`.

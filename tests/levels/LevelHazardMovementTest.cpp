@@ -231,8 +231,8 @@ TEST_F(LevelHazardMovement, AFleeingMountsSpeedFollowsItsDistanceToThePlayer) {
 TEST_F(LevelHazardMovement, ARiddenWolfFetchesABaitAndRunsOffWithItInItsMouth) {
     haveFrames({"wolf_running_head_open_1.png", "wolf_running_head_open_2.png"});
     auto wolf = keep(LevelHazard::createHostileHazardWithWorld(&world, kAt, WorldThemeSnow, cliffs));
-    auto bait = makeNode<Bait>();
-    bait->setPosition(kAt - engine::Vec2(200, 0));
+    auto bait = Bait::createWithWorld(&world, kAt - engine::Vec2(200, 0), true, EquipmentIdBait, 1, false, 0);
+    ASSERT_TRUE(bait && bait->_body);
     wolf->putZombieOnBack();
     wolf->updatePlayerPosition(kAt - engine::Vec2(400, 0));
     wolf->updateBaitOnGround(bait);
@@ -247,9 +247,22 @@ TEST_F(LevelHazardMovement, ARiddenWolfFetchesABaitAndRunsOffWithItInItsMouth) {
     EXPECT_TRUE(bait->_carriedAway);
     EXPECT_TRUE(wolf->_running);
     EXPECT_TRUE(wolf->_facingRight) << "away from the player";
+    harness.stepFrames(4); // the turn to the right is over
     wolf->_body->SetLinearVelocity(b2Vec2(5, 0));
     harness.step();
     EXPECT_EQ(wolf->_overlaySprite->frameName().rfind("wolf_running_head_open_", 0), 0u) << "the mouth holds it";
+    const engine::Vec2 held = Box2dHelper::toPixels(bait->_body->GetPosition());
+    EXPECT_NEAR(held.x, wolf->position().x + 64, 1e-2f) << "at the mouth, ahead of it";
+    EXPECT_NEAR(held.y, wolf->position().y + 10, 1e-2f);
+    EXPECT_FLOAT_EQ(bait->_body->GetLinearVelocity().x, wolf->_body->GetLinearVelocity().x);
+    bait->removeFromParent();
+}
+
+TEST_F(LevelHazardMovement, OutOfTheWaterAWaterAnimalOnlyFalls) {
+    auto shark = keep(LevelHazard::createSharkHazardWithWorld(&world, kAt, WorldThemeLagoon, kAt.y - 100));
+    harness.step();
+    EXPECT_EQ(shark->_body->GetLinearVelocity(), b2Vec2(0, 0)) << "no swimming";
+    EXPECT_FLOAT_EQ(shark->_body->GetGravityScale(), 1);
 }
 
 TEST_F(LevelHazardMovement, ARiddenPigJumpsOnTheClockAllPigsShare) {

@@ -243,6 +243,8 @@ TEST_F(LevelHazardWater, ElectrocutionStopsItSqueezesItFlickersAndSparks) {
 
     crab->electrocutingEnded();
     EXPECT_FALSE(crab->_electrocuted);
+    EXPECT_EQ(crab->_bodySprite->colour(), engine::Color3B(255, 255, 255));
+    EXPECT_FLOAT_EQ(crab->scaleX(), 1);
     for (engine::Node* spark : crab->_electricSprite->children()) EXPECT_FALSE(spark->isVisible());
 }
 
@@ -278,6 +280,17 @@ TEST_F(LevelHazardWater, GroundIsFoundInsideTheBodyAndAheadOfIt) {
     EXPECT_FALSE(wolf->isInsideGround());
     auto inside = keep(LevelHazard::createCrawlingHazardWithWorld(&world, engine::Vec2(50, 300), WorldThemeBeach, cliffs));
     EXPECT_TRUE(inside->isInsideGround());
+}
+
+TEST_F(LevelHazardWater, AHazardRestingOnTheGroundFindsItUnderItsLegs) {
+    groundAt(0);
+    auto wolf = keep(LevelHazard::createHostileHazardWithWorld(&world, engine::Vec2(0, 40), WorldThemeSnow, cliffs));
+    auto shark = keep(LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(300, 30), WorldThemeLagoon, -200));
+    run(60); // settled, a skin's width above the ground
+    EXPECT_NEAR(wolf->position().y, 30, 0.5f);
+    EXPECT_TRUE(wolf->isGroundUnderLegsWithDebug(false));
+    EXPECT_TRUE(wolf->jump()) << "so it can jump";
+    EXPECT_TRUE(shark->_toBeRemoved) << "and a water animal strands";
 }
 
 TEST_F(LevelHazardWater, AHarpoonHitShowsWhereItStruck) {
