@@ -9,6 +9,7 @@
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
 #include "ui/GameplayProgressBar.h"
+#include "ui/InventoryItem.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
 #include "weapons/Trap.h"
@@ -170,6 +171,10 @@ TEST_F(CatchLevelTick, EscapesCountAndRemovingAZombieLeavesTheCounts) {
 TEST_F(CatchLevelTick, EatenBaitsLeaveTheLevelOnceEachDuringOneWalk) {
     buildShaped(WorldThemeSwamp, nullptr);
     addPlayer(engine::Vec2(0, 0));
+    controls->addItemToInventory(EquipmentIdBait, 10);
+    auto slot = controls->inventoryItemWithId(EquipmentIdBait);
+    ASSERT_TRUE(slot);
+    for (int i = 0; i < 3; ++i) slot->itemUsed();
     std::vector<std::shared_ptr<Bait>> baits;
     for (int i = 0; i < 3; ++i) {
         baits.push_back(Bait::create());
@@ -183,5 +188,5 @@ TEST_F(CatchLevelTick, EatenBaitsLeaveTheLevelOnceEachDuringOneWalk) {
     EXPECT_EQ(hunt->_baits[0], baits[2]);
     EXPECT_EQ(hunt->_pickableItems.size(), 1u);
     EXPECT_TRUE(baits[0]->_isFinished && baits[1]->_isFinished);
-    EXPECT_EQ(controls->_raisedItemCounts.size(), 2u) << "each eaten bait gives its use back once";
+    EXPECT_EQ(slot->usedCount(), 1) << "each eaten bait gives its use back once";
 }
