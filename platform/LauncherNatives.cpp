@@ -7,6 +7,7 @@
 #include "app/SceneChanger.h"
 #include "app/SceneIds.h"
 #include "app/TimerController.h"
+#include "levels/LevelInfo.h"
 #include "levels/LevelNumbers.h"
 #include "platform/GNLOG.h"
 #include "platform/ScriptedHuntTouches.h"
@@ -29,7 +30,12 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeStartHunt(JNIEnv
         GNLOG::LOG("Launcher: no level %d; no hunt", static_cast<int>(level));
         return;
     }
-    GameState::sharedState()->currentLevelNumber = static_cast<int>(level);
+    GameState& state = *GameState::sharedState();
+    state.currentLevelNumber = static_cast<int>(level);
+    // As a droid's find would: no chosen zombies, the middle of the level's range drawn at random.
+    state.huntZombies.clear();
+    const auto record = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(level));
+    state.levelZombieCount = (record->minZombies + record->maxZombies + 1) / 2;
     DebugVariables::sharedVariables()->debugDrawPhysics = true;
     SceneChanger::sharedChanger()->changeScene(SceneIdGame);
 }
