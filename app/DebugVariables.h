@@ -126,6 +126,8 @@ struct DebugVariablesValues {
     bool storeOff = false;
     bool gameServicesOff = false;
     bool menuShortcutOption = false;
+    // The shop lists its currency packs even before the store has answered.
+    bool storeDataCheckOff = false;
     bool menuOptionB = false;
     // The main menu's second skip veto, and marking the first map tutorial done at its start.
     bool menuOptionC = false;

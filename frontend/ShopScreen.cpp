@@ -10,7 +10,10 @@
 #include "engine/actions/Actions.h"
 #include "frontend/ShopTabButton.h"
 #include "frontend/TutorialLayer.h"
+#include "services/AdjustHelper.h"
 #include "services/IAPInfo.h"
+#include "services/IronSourceHelper.h"
+#include "services/TapjoyHelper.h"
 #include "state/GameData.h"
 #include "state/GameDataForAccessory.h"
 #include "ui/ButtonGraphics.h"
@@ -27,7 +30,6 @@ constexpr const char* kEmptyFrame = "empty_popup.png";
 constexpr int kPhone = 2;
 constexpr int kMenuButtonGraphic = 47;
 constexpr float kFullTurnSeconds = 10;
-constexpr float kBigAreaHeight = 500;
 
 // Open, unfinished missions of the given kinds, in mission order.
 template <typename Visit> void forOpenMissions(std::initializer_list<MissionType> kinds, Visit visit) {
@@ -81,7 +83,13 @@ bool ShopScreen::initWithShopViewId(ShopViews view, const std::shared_ptr<Tutori
     if (!init()) return false;
     _backKeyAction = kCloseShopAction;
     _preselectedTab = tab;
-    _storeContentNotLoaded = !IAPInfo::sharedInfo()->productInfoReceived;
+    _storeListeners.push_back(GNUtils::addCustomEventListenerCallWithEventCustom(
+        "EVENT_IAP_TRANSACTION_SUCCESS", [this](engine::CustomEvent* event) { IAPTransactionSuccess(event->userData()); }));
+    _storeListeners.push_back(
+        GNUtils::addCustomEventListenerCallWithVoid("EVENT_IAP_TRANSACTION_FAIL", [this] { IAPTransactionFail(); }));
+    const auto& debug = *DebugVariables::sharedVariables();
+    _storeContentNotLoaded =
+        !IAPInfo::sharedInfo()->productInfoReceived && !debug.menuShortcutOption && !debug.storeDataCheckOff;
     _tutorialLayer = layer;
     changeView(view);
     return true;
@@ -92,7 +100,10 @@ bool ShopScreen::init() {
     _size = engine::Size(880, 636);
     _verticalOffset = -20;
     _popupScale = HardwareDetection::realWinSize().height / 768;
-    if (HardwareDetection::platformType() == kPhone) {
+    if (DebugVariables::sharedVariables()->isRecording) {
+        _popupScale = 0.85f;
+        _verticalOffset = 0;
+    } else if (HardwareDetection::platformType() == kPhone) {
         _popupScale = HardwareDetection::PopUpScale() * 0.9f;
         _verticalOffset = -26;
     }
@@ -159,6 +170,10 @@ void ShopScreen::changeView(ShopViews view) {
     removeBigItems();
     _currentView = view;
     _lockedSqueezerShown = false;
+    _bigItemLastKind = 0;
+    _bigItemCursorPosition = engine::Vec2();
+    _bigItemRightEdge = 0;
+    _bigItemCursorWidth = 0;
 
     const ViewTitle title = titleOfView(view);
     updateTitleTextWithImage(TitleImageTypes(title.image), title.text);
@@ -169,11 +184,13 @@ void ShopScreen::changeView(ShopViews view) {
     case ShopViewCurrency:
     case ShopViewCoins:
     case ShopViewPremiumCurrency:
-        changeSubView(_storeContentNotLoaded ? TabButtonStoreNotLoaded : TabButtonCurrencyList, false);
+        AdjustHelper::sharedHelper()->trackEvent("qb4tmn");
+        _listCurrencyItems(view);
         break;
     case ShopViewSqueezers:
         _listSqueezerTabs();
         GNUtils::dispatchCustomEvent("SQUEEZER_VIEW_OPENED", this);
+        checkMachinePartsTutorial();
         if (_menuButton) _menuButton->setVisible(true);
         return;
     case ShopViewZombieCards: changeSubView(TabButtonZombieCardList, false); break;
@@ -183,6 +200,25 @@ void ShopScreen::changeView(ShopViews view) {
     GNUtils::dispatchCustomEvent("SQUEEZER_VIEW_CLOSED", this);
     const bool hidesMenu = view == ShopViewMain || view == ShopViewZombieCards || view == ShopViewMoreGames;
     if (_menuButton) _menuButton->setVisible(!hidesMenu);
+}
+
+void ShopScreen::_listCurrencyItems(ShopViews view) {
+    if (_storeContentNotLoaded) {
+        changeSubView(TabButtonStoreNotLoaded, false);
+        return;
+    }
+    changeSubView(TabButtonCurrencyList, false);
+    if (view != ShopViewCoins && TapjoyHelper::sharedHelper()->canShowOfferwallForType(OfferwallTypeCurrencyShop))
+        addOfferwallTab();
+    if (view == ShopViewCoins && !IronSourceHelper::sharedHelper()->limitReachedWithPlacementId(FAVideoPlacementFreeCoins))
+        addFreeCoinsTab();
+    const auto packs = IAPInfo::sharedInfo()->packs;
+    for (const auto& pack : packs) {
+        if (!pack || pack->productId.empty()) continue;
+        const bool listed = view == ShopViewCurrency || (view == ShopViewCoins && pack->currencyType == 0) ||
+                            (view == ShopViewPremiumCurrency && pack->currencyType == 1);
+        if (listed) tryToAddCurrencyItemWithProductId(pack->productId);
+    }
 }
 
 void ShopScreen::updateSubviewWithDefaultEquipment(EquipmentIds equipment) {
@@ -208,7 +244,10 @@ void ShopScreen::_listAccessoryTabs() {
         if (owned(row[0])) addTabButtonWithId(TabButtons(row[1]));
 
     AccessoryIds target = AccessoryIds(robberShown ? 2 : 4);
-    forOpenMissions({MissionTypeBuyAccessory}, [&](const MissionData& mission) { target = mission._accessoryId; });
+    forOpenMissions({MissionTypeBuyAccessory}, [&](const MissionData& mission) {
+        addMissionHelperToTabWithAccessoryId(mission._accessoryId);
+        target = mission._accessoryId;
+    });
     auto tab = tabButtonWithAccessoryId(target);
     const TabButtons selected =
         tab ? tab->tabId() : robberShown ? TabButtonAccessoryRobber : TabButtonFirstAccessory;
@@ -224,7 +263,10 @@ void ShopScreen::_listSqueezerTabs() {
     }
     MachineIds target = MachineIdFirst;
     forOpenMissions({MissionTypeUpgradeMachine, MissionTypeBuyMachine},
-                    [&](const MissionData& mission) { target = mission._machineId; });
+                    [&](const MissionData& mission) {
+                        addMissionHelperToTabWithMachineId(mission._machineId);
+                        target = mission._machineId;
+                    });
     auto tab = tabButtonWithMachineId(target);
     TabButtons selected = tab ? tab->tabId() : TabButtonFirstSqueezer;
     if (_preselectedTab != TabButtonNone) {
@@ -239,6 +281,7 @@ void ShopScreen::_listEquipmentTabs() {
         addTabButtonWithId(TabButtons(tab));
     EquipmentIds target = EquipmentIdHarpoon1;
     forOpenMissions({MissionTypeBuyEquipment, MissionTypeUpgradeEquipment}, [&](const MissionData& mission) {
+        addMissionHelperToTabWithEquipmentId(mission._equipmentId);
         target = _defaultEquipment != EquipmentIds(-2) ? _defaultEquipment : mission._equipmentId;
     });
     _defaultEquipment = EquipmentIds(-2);

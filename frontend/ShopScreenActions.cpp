@@ -9,6 +9,7 @@
 #include "engine/events/Touch.h"
 #include "frontend/TutorialLayer.h"
 #include "services/AdjustHelper.h"
+#include "services/TapjoyHelper.h"
 #include "state/GameData.h"
 #include "state/GameDataForEquipment.h"
 #include "state/GameDataForMiscData.h"
@@ -26,6 +27,7 @@ constexpr int kHatHelpButton = 5056;
 constexpr int kShip2Button = 5065;
 constexpr int kShip3Button = 5066;
 constexpr int kDroneBuyButton = 5050;
+constexpr TabButtons kJetpackTab = TabButtons(10);
 constexpr AccessoryIds kShip2 = AccessoryIds(22);
 constexpr AccessoryIds kShip3 = AccessoryIds(24);
 
@@ -57,10 +59,7 @@ void ShopScreen::buttonClicked(int buttonId, const std::shared_ptr<TouchPointInf
                                const std::shared_ptr<GNButtonData>&) {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_select.aifc", 0.8f);
     _backKeyAction = buttonId == kMenuButtonId ? kCloseShopAction : kMenuButtonId;
-    if (!_changedViewSent) {
-        _changedViewSent = true;
-        _dispatchPopupEvent("CHANGED_VIEW", this);
-    }
+    _sendChangedViewOnce();
     switch (buttonId) {
     case kLikeUsButton:
         SocialMediaUtil::openGrimnetFacebookPage();
@@ -91,8 +90,16 @@ void ShopScreen::buttonClicked(int buttonId, const std::shared_ptr<TouchPointInf
     case 5064: changeView(ShopViewSqueezers); return;
     case kShip2Button: toggleShip2(); return;
     case kShip3Button: toggleShip3(); return;
+    case TabButtonFreeCoins: _playFreeCoinsVideo(); return;
+    case TabButtonOfferwall: TapjoyHelper::sharedHelper()->showOfferwall(); return;
     default: return;
     }
+}
+
+void ShopScreen::_sendChangedViewOnce() {
+    if (_changedViewSent) return;
+    _changedViewSent = true;
+    _dispatchPopupEvent("CHANGED_VIEW", this);
 }
 
 void ShopScreen::toggleShip2() {
@@ -167,6 +174,14 @@ void ShopScreen::update(float dt) {
 
 void ShopScreen::animateInComplete() {
     PopupController::animateInComplete();
+    checkMachinePartsTutorial();
+    const auto jetpack = GameData::sharedData()->equipmentDataWithId(EquipmentIdJetpack);
+    if (!jetpack || !jetpack->isOwned) {
+        if (_currentView == ShopViewEquipment && _selectedTab == kJetpackTab)
+            showTutorialArrowAtBuyButton();
+        else if (_currentView == ShopViewMain)
+            showTutorialArrowAtEquipmentButton();
+    }
     if (_currentSubViewType == ShopSubViewDrones && _highlightDroneBuyOnOpen) {
         if (auto button = buttonWithId(kDroneBuyButton)) button->highlightButton();
         _highlightDroneBuyOnOpen = false;

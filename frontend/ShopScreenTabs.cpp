@@ -4,6 +4,7 @@
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
 #include "engine/nodes/Sprite.h"
+#include "frontend/ShopItem.h"
 #include "frontend/ShopTabButton.h"
 #include "frontend/TutorialLayer.h"
 #include "ui/GNButtonData.h"
@@ -18,8 +19,6 @@ constexpr const char* kEmptyFrame = "empty_popup.png";
 constexpr float kTabStep = ShopScreen::kTabWidth + ShopScreen::kTabSpacing;
 // A tab takes taps a little beyond its frame; points on each side.
 constexpr float kTabTouchMargin = 3;
-constexpr UIArrowRotationType kCloseArrowType = 5;
-constexpr float kCloseArrowBounce = 30;
 
 template <typename Match>
 std::shared_ptr<ShopTabButton> firstTab(const std::vector<std::shared_ptr<ShopTabButton>>& tabs, Match match) {
@@ -96,11 +95,8 @@ std::shared_ptr<ShopTabButton> ShopScreen::tabButtonAtTouchPoint(const engine::V
 }
 
 void ShopScreen::changeSubView(TabButtons tab, bool scrollToTab) {
-    if (_closeButtonArrow && _tutorialLayer && _closeButton && _closeButton->getContainerNode()) {
-        const auto& node = _closeButton->getContainerNode();
-        _tutorialLayer->showUiArrowAtPosition(node->toWorld(engine::Vec2(node->anchorPoint().x * node->contentSize().width,
-                                                                node->anchorPoint().y * node->contentSize().height)), kCloseArrowType,
-                                              kCloseArrowBounce);
+    if (_closeButtonArrow) {
+        _showTutorialArrowAtCloseButton();
     } else if (_tutorialLayer) {
         _tutorialLayer->hideUiArrow();
     }
@@ -150,20 +146,16 @@ void ShopScreen::removeCurrentSubView() {
     removeAllUpgradeBlocks();
     removeAllButtons();
     _figureHolder.reset();
+    _salesman.reset();
+    _firstPartCounter.reset();
     _itemGlow.reset();
     _pageBackground.reset();
-}
-
-void ShopScreen::createSubViewWithType(ShopSubViewTypes type) {
-    _currentSubViewType = type;
-    // The item pages, the main view's tiles and the drone page build here; until then every kind shows the
-    // empty placeholder page.
 }
 
 void ShopScreen::touchBeganWithTouchInfo(const std::shared_ptr<TouchPointInfo>&) {}
 
 void ShopScreen::touchEndedWithTouchInfo(const std::shared_ptr<TouchPointInfo>& touch) {
-    if (!touch || GNButtonData::isAnyUIAnimationRunning() || _currentView == ShopViewMain) return;
+    if (!touch || buttonsDisabled() || GNButtonData::isAnyUIAnimationRunning() || _currentView == ShopViewMain) return;
     if (touch->startPoint.distance(touch->currentPoint) >= kTapSlop) return;
     const auto tab = tabButtonAtTouchPoint(touch->currentPoint);
     if (!tab || tab->tabId() == _selectedTab) return;

@@ -59,15 +59,13 @@ constexpr AccessoryIds kAccessoryOfTab[] = {
     AccessoryIds(27), AccessoryIds(28), AccessoryIds(29), AccessoryIds(1),  AccessoryIds(2),
 };
 
-// The like-us reward takes the price's place on its tab.
-constexpr AccessoryIds kLikeUsAccessory = AccessoryIdHuntingHat;
 
 std::shared_ptr<ScalableBgSprite> background(const char* family, float width, float height, float corner) {
     return ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, family, width, height, corner, 0);
 }
 
 bool notForSale(const AccessoryInfo& info) {
-    return info.accessoryId != kLikeUsAccessory && (info.hidden || info.rewardOnly || info.giftOnly);
+    return info.accessoryId != ShopTabButton::kLikeUsAccessory && (info.hidden || info.rewardOnly || info.giftOnly);
 }
 
 std::string unlockTextForLevel(int level) {
@@ -237,7 +235,7 @@ void ShopTabButton::_buildAccessoryElements() {
     float unlockX = kLabelX;
     if (info && notForSale(*info)) {
         if (_numberPlate) _numberPlate->setVisible(false);
-    } else if (_accessoryId == kLikeUsAccessory) {
+    } else if (_accessoryId == ShopTabButton::kLikeUsAccessory) {
         auto text = TextContainer::create(TextManager::sharedManager()->localizedStringForKey(
                                               "TEXT_UI_LIKE_US_ON_FACEBOOK"),
                                           TextStyleDefault, 0.3f, true, 82, engine::TextHAlign::Right,

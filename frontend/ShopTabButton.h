@@ -20,6 +20,9 @@ class UpgradeProgressBar;
 // lock with the unlock level, check mark, upgrade stars) and the selected or unselected look.
 class ShopTabButton : public GNBase<engine::Sprite> {
 public:
+    // Given for liking the game's page: its tab and page show no price.
+    static constexpr AccessoryIds kLikeUsAccessory = AccessoryIdHuntingHat;
+
     // Empty when the sprite cannot be made.
     static std::shared_ptr<ShopTabButton> createWithItemId(TabButtons tab);
     virtual bool initWithItemId(TabButtons tab);

@@ -66,6 +66,7 @@ std::shared_ptr<Controls> Controls::create() {
 }
 
 Controls::~Controls() {
+    _creditCoinsInFlight();
     _eventListeners.clear();
     _lastMoveTouch.reset();
     _touchPoints.clear();
@@ -140,6 +141,7 @@ bool Controls::init() {
         hideAndDisableControls(true, false);
     }
     _bossAimTipDelay = _bossShootTipDelay = 0.25f;
+    createZombieIconClosestSpawnPoint();
     if (_tutorialLayer) _tutorialLayer->showSafeUIArea();
     scheduleFrameUpdate();
     return true;

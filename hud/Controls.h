@@ -24,6 +24,7 @@ class ButtonGraphics;
 class ChallengeIndicator;
 class CoinCollectIndicator;
 class CurrencyIndicator;
+class GameDataForChallengeItem;
 class GameplayProgressBar;
 class HudZombieIcon;
 class InventoryItem;
@@ -158,13 +159,43 @@ public:
     void updateTrapIconsWithTrapId(EquipmentIds id, int count);
     void updateChallengeIconForTrap();
 
-    // --- shots and pick-ups the HUD shows ---------------------------------------------------------------------------
+    // --- shots the HUD counts -----------------------------------------------------------------------------------------
     void powerShotWithHarpoon() { ++_powerShots; }
     void weakShotWithHarpoon() { ++_weakShots; }
-    void machinePartCollectedAtPosition(const engine::Vec2& position, MachinePartIds id) {
-        _collectedMachineParts.emplace_back(position, id);
-    }
-    void coinsCollected(const std::shared_ptr<CoinCollectIndicator>& indicator) { _collectedCoins.push_back(indicator); }
+
+    // --- edge icons of off-screen zombies ---------------------------------------------------------------------------
+    void createZombieIconForZombie(const std::shared_ptr<Zombie>& zombie);
+    void createZombieIconClosestSpawnPoint();
+    void updateIconPositionForZombie(const std::shared_ptr<Zombie>& zombie);
+    // p: the closest active spawn point in world coordinates.
+    void updateZombieIconForClosestSpawnPointPosition(const engine::Vec2& p);
+    void showZombieIconForClosestSpawnPoint() { _closestSpawnIconSuppressed = false; }
+    void hideZombieIconForClosestSpawnPoint() { _closestSpawnIconSuppressed = true; }
+    void zombieGotScared(const std::shared_ptr<Zombie>& zombie);
+    // The icon stays, showing the escape, until the hunt ends.
+    void zombieRanAwayLevel(const std::shared_ptr<Zombie>& zombie);
+    void removeZombieIconFromZombie(const std::shared_ptr<Zombie>& zombie);
+    // For good: no icon shows or is made afterwards.
+    void hideZombieIcons();
+
+    // --- currency and pick-ups flying into the HUD ------------------------------------------------------------------
+    // The coins are credited when they land on the cash counter.
+    void coinsCollected(const std::shared_ptr<CoinCollectIndicator>& indicator);
+    void addCashWithIndicator(const std::shared_ptr<CoinCollectIndicator>& indicator);
+    // Already credited by `addDelayedPremiumCurrency`; pick-ups taken together leave 0.1 s apart.
+    void plutoniumCollected(const std::shared_ptr<engine::Node>& node);
+    void collectPlutoniumAfterDelay(const std::shared_ptr<engine::Node>& node);
+    void addPlutoniumWithItem(const std::shared_ptr<engine::Node>& node);
+    void addDelayedPremiumCurrency(int amount);
+    void applyDelayedPremiumCurrency(int amount);
+    engine::Vec2 plutoniumPosition() const;
+    // Only shows the part: the player has stored it.
+    void machinePartCollectedAtPosition(const engine::Vec2& position, MachinePartIds part);
+    void playSqueezerPartSound();
+    void tweenIndicatorToProgressBar(const std::shared_ptr<ChallengeIndicator>& indicator);
+    void addChallengePointWithIndicator(const std::shared_ptr<ChallengeIndicator>& indicator);
+    void addCashIncrementally(int amount, float seconds);
+    void addCash(int amount);
 
     // --- showing and hiding -----------------------------------------------------------------------------------------
     void disableControls();
@@ -233,29 +264,12 @@ public:
     void highlightShootButton() { _shootButtonHighlighted = true; }
 
     // --- what the hunt's level tells the HUD (least forms: the latest values are kept) -------------------------------
-    // The pointer to the closest spawn hole: allowed, forbidden, and where it points (world position).
-    void showZombieIconForClosestSpawnPoint() { _spawnPointIconAllowed = true; }
-    void hideZombieIconForClosestSpawnPoint() { _spawnPointIconAllowed = false; }
-    void updateZombieIconForClosestSpawnPointPosition(const engine::Vec2& position) { _spawnPointIconTarget = position; }
     void showTaskList(int taskList) { _shownTaskList = taskList; }
     void showConversationWithId(int conversation) { _shownConversation = conversation; }
     void showCatchBossZombieText() { ++_catchBossTextsShown; }
     void showCatchAllZombiesText() { ++_catchAllTextsShown; }
-    void removeZombieIconFromZombie(const std::shared_ptr<Zombie>& zombie) { _zombieIconsRemoved.push_back(zombie); }
-
-    // --- what the hunt scene tells the HUD (ControlsFeedback.cpp) -----------------------------------------------------
-    // A new zombie's edge icon, in the right column until the stacking moves it.
-    void createZombieIconForZombie(const std::shared_ptr<Zombie>& zombie);
-    // The zombie's icon shows its scare.
-    void zombieGotScared(const std::shared_ptr<Zombie>& zombie);
-    // Premium currency (amounts below 1 ignored): saved at once and pending on the counter; then shown there.
-    void addDelayedPremiumCurrency(int amount);
-    void applyDelayedPremiumCurrency(int amount);
-    // Where flying plutonium lands: the counter's icon, world position.
-    engine::Vec2 plutoniumPosition() const;
-    // Hides everything and shows the current level's ending conversation.
+    // Hides everything and shows the current level's ending conversation, whose end asks for the ending screen.
     void showEndConversation();
-    void tweenIndicatorToProgressBar(const std::shared_ptr<ChallengeIndicator>&) {}
     void tutorialLayerAnimatedOut() {}
 
     std::string typeName() const override { return "Controls"; }
@@ -370,6 +384,16 @@ public:
     // Edge icons of off-screen zombies: every icon, and those of the left and the right column.
     std::vector<std::shared_ptr<HudZombieIcon>> _zombieIcons, _leftColumnIcons, _rightColumnIcons;
     bool _zombieIconsChanged = false;
+    bool _zombieIconsHidden = false;
+    std::shared_ptr<HudZombieIcon> _closestSpawnZombieIcon;
+    bool _closestSpawnIconSuppressed = false;
+    float _plutoniumCollectDelay = 0; // s
+    // Coins on their way to the cash counter, not yet credited.
+    std::vector<std::shared_ptr<CoinCollectIndicator>> _coinsInFlight;
+    // The daily challenge of this hunt and its panel (empty without one).
+    std::shared_ptr<GameDataForChallengeItem> _challengeInProgress;
+    std::shared_ptr<engine::Node> _challengePanelRoot;
+    std::shared_ptr<GameplayProgressBar> _challengeProgressBar;
     int _currentWeaponId = -1;
     int _selectedWeaponIndex = 0;
     int _previousWeaponId = -1;
@@ -386,18 +410,13 @@ public:
     bool _shootingEnabled = true;
     bool _baitThrowRequested = false, _trapPickUpRequested = false, _trapPlaceRequested = false;
     bool _controlsEnabled = true;
-    bool _spawnPointIconAllowed = false;
-    engine::Vec2 _spawnPointIconTarget;
     int _shownTaskList = 0;
     int _shownConversation = 0;
     int _catchBossTextsShown = 0, _catchAllTextsShown = 0;
-    std::vector<std::weak_ptr<Zombie>> _zombieIconsRemoved;
 
     // What the player reported.
     int _powerShots = 0;
     int _weakShots = 0;
-    std::vector<std::pair<engine::Vec2, MachinePartIds>> _collectedMachineParts;
-    std::vector<std::shared_ptr<CoinCollectIndicator>> _collectedCoins;
 
 protected:
     Controls() = default;
@@ -407,6 +426,11 @@ private:
     void _setBaitThrowEnabled(bool enabled);
     void _stackZombieIcons(std::vector<std::shared_ptr<HudZombieIcon>>& column, engine::Node* holder, bool ascending);
     void _applyPressVisuals();
+    void _placeIcon(const std::shared_ptr<HudZombieIcon>& icon, const engine::Vec2& p);
+    // Moves a node into the controls at the same place on screen and flies it to `end`.
+    void _flyIntoHud(const std::shared_ptr<engine::Node>& node, const engine::Vec2& end, float seconds, bool hudSwitch);
+    // Credits coins still in flight, once: the hunt ends or the controls go before they land.
+    void _creditCoinsInFlight();
     void _buildHud();
     void _requestPause(bool withSound);
     void _rebuildHeldFlags();

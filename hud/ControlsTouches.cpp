@@ -9,7 +9,6 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "hud/FrontGraphicsHolder.h"
-#include "hud/HudZombieIcon.h"
 #include "state/GameData.h"
 #include "ui/TouchPointInfo.h"
 
@@ -24,7 +23,6 @@ constexpr int kGunAngleHoldFrames = 10;
 constexpr float kBossAimStep = 0.025f; // per frame
 constexpr float kPickUpCooldown = 30;  // frames
 constexpr float kClickVolume = 0.8f;
-constexpr float kIconSpacing = 52;
 
 bool inside(const engine::Rect& rect, const engine::Vec2& p) {
     return p.x >= rect.minX() && p.x <= rect.maxX() && p.y >= rect.minY() && p.y <= rect.maxY();
@@ -174,8 +172,9 @@ void Controls::enteredBackground() {
 
 // --- per frame -----------------------------------------------------------------------------------------------------
 
-void Controls::update(float) {
+void Controls::update(float dt) {
     const float ratio = FPSManager::sharedManager()->FPSRatio();
+    _plutoniumCollectDelay = std::max(0.0f, _plutoniumCollectDelay - dt);
     if (auto front = FrontGraphicsHolder::sharedHolder()) {
         auto& flying = front->_hudChallengeIndicators;
         while (!flying.empty()) {
@@ -208,31 +207,6 @@ void Controls::update(float) {
         weaponButtonReleaseAnimation();
         _shootHeld = _shootButtonDown = false;
     }
-}
-
-void Controls::_stackZombieIcons(std::vector<std::shared_ptr<HudZombieIcon>>& column, engine::Node* holder,
-                                 bool ascending) {
-    // Shown icons bubble up past hidden ones and into order by their zombie's x; hidden ones never move up.
-    int gaps = 0;
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        gaps = 0;
-        for (std::size_t i = 1; i < column.size(); ++i) {
-            const HudZombieIcon& icon = *column[i];
-            if (icon._isHidden) continue;
-            ++gaps;
-            const HudZombieIcon& before = *column[i - 1];
-            const float a = before._targetPosition.x, b = icon._targetPosition.x;
-            if (before._isHidden || (ascending ? a > b : a < b)) {
-                std::swap(column[i - 1], column[i]);
-                swapped = true;
-            }
-        }
-    }
-    if (!_zombieIconsChanged) return;
-    for (std::size_t i = 0; i < column.size(); ++i) column[i]->setPosition(0, -kIconSpacing * static_cast<float>(i));
-    // The stack spans at most three spacings.
-    if (holder) holder->setScale(gaps > 3 ? 3 * kIconSpacing / (kIconSpacing * static_cast<float>(gaps)) : 1.0f);
 }
 
 void Controls::_updateGunAngle(float ratio) {

@@ -230,8 +230,10 @@ TEST_F(PlayerHits, PickUpsReachTheControlsAndTheStockWithOneSoundAtATime) {
     const int parts = data->getGeneralInfo()->machinePart2Amount;
     p->machinePartPickedUpWithType(MachinePart2);
     EXPECT_EQ(data->getGeneralInfo()->machinePart2Amount, parts + 1);
-    ASSERT_EQ(controls->_collectedMachineParts.size(), 1u);
-    EXPECT_EQ(controls->_collectedMachineParts[0].second, MachinePart2);
+    // The controls show the part big: a container with its shine, its picture and a "+1".
+    auto* shown = controls->children().back();
+    ASSERT_EQ(shown->children().size(), 3u);
+    EXPECT_EQ(static_cast<engine::Sprite*>(shown->children()[1])->frameName(), "machine_part_2_big.png");
     EXPECT_EQ(soundsPlayed("_squeezer_part_collect.aifc"), 1);
 
     // Without the controls the pick-ups still show and count.
@@ -272,8 +274,7 @@ TEST_F(PlayerHits, CoinsGatherInOneIndicatorThatTheTickHandsToTheControls) {
     auto indicator = p->_coinIndicator;
     harness.stepFrames(62);
     EXPECT_FALSE(p->_coinIndicator);
-    ASSERT_EQ(controls->_collectedCoins.size(), 1u);
-    EXPECT_EQ(controls->_collectedCoins[0], indicator);
+    EXPECT_EQ(indicator->parent(), controls.get()); // flying to the cash counter
     EXPECT_FALSE(front->_coinCollectIndicator);
 }
 

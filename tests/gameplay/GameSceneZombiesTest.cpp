@@ -49,6 +49,7 @@ TEST_F(HuntZombies, AZombieIsDrawnInItsLayerWithItsEventsAndIcon) {
     ASSERT_TRUE(startHunt());
     auto info = at(300, 100);
     info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    const std::size_t icons = controls()._zombieIcons.size();
     auto zombie = spawn(info);
     ASSERT_TRUE(zombie);
     EXPECT_EQ(zombie->parent(), scene->_middleGraphicsHolder->_batchNode.get());
@@ -57,13 +58,14 @@ TEST_F(HuntZombies, AZombieIsDrawnInItsLayerWithItsEventsAndIcon) {
     EXPECT_EQ(zombie->_hidingSpawnPoints, level()._spawnPoints);
     EXPECT_EQ(zombie->_eventListeners.size(), 4u);
     ASSERT_TRUE(zombie->_hudZombieIcon);
-    EXPECT_EQ(controls()._zombieIcons.size(), 1u);
+    EXPECT_EQ(controls()._zombieIcons.size(), icons + 1);
     EXPECT_FALSE(zombie->_inMaskedContainer);
 }
 
 // The fallback zombie is the training dummy: it stands still, on the ground, facing left, and has no HUD icon.
 TEST_F(HuntZombies, ASpawnWithoutPointOrRecordBuildsTheFallbackDummy) {
     ASSERT_TRUE(startHunt());
+    const std::size_t icons = controls()._zombieIcons.size();
     auto zombie = spawn(at(300, 100));
     ASSERT_TRUE(zombie);
     EXPECT_EQ(zombie->_zombieInfo->zombieTemplate, ActorTemplates(11));
@@ -74,7 +76,7 @@ TEST_F(HuntZombies, ASpawnWithoutPointOrRecordBuildsTheFallbackDummy) {
     EXPECT_EQ(zombie->_body->GetType(), b2_staticBody);
     EXPECT_EQ(zombie->_torsoBody->GetType(), b2_staticBody);
     EXPECT_FALSE(zombie->_hudZombieIcon);
-    EXPECT_TRUE(controls()._zombieIcons.empty());
+    EXPECT_EQ(controls()._zombieIcons.size(), icons);
 }
 
 TEST_F(HuntZombies, TheSpawnKindChoosesHowTheZombieComesIn) {

@@ -106,9 +106,13 @@ TEST_F(CatchLevelCatches, EliminationsCountZombiesOnlyAndStartTheRushOnce) {
     hunt->_totalZombieCount = 12;
     hunt->_zombieRushThreshold = 5;
     int rushes = 0;
+    const auto caught = group(1)[0].lock();
+    auto* zombie = static_cast<Zombie*>(caught.get());
+    controls->createZombieIconForZombie(std::static_pointer_cast<Zombie>(caught));
+    ASSERT_TRUE(zombie->_hudZombieIcon);
     for (int i = 1; i <= 6; ++i) {
         const bool before = hunt->_zombieRushStarted;
-        hunt->zombieCaught(group(1)[0].lock());
+        hunt->zombieCaught(caught);
         rushes += (!before && hunt->_zombieRushStarted) ? 1 : 0;
         EXPECT_EQ(hunt->_zombieRushStarted, i >= 5) << i;
     }
@@ -117,7 +121,8 @@ TEST_F(CatchLevelCatches, EliminationsCountZombiesOnlyAndStartTheRushOnce) {
     EXPECT_EQ(hunt->_caughtZombieCount, 6) << "the player is no catch";
     EXPECT_EQ(controls->_zombieProgressBar->currentAmount(), 6);
     EXPECT_EQ(controls->_zombieProgressBar->maxAmount(), 12);
-    EXPECT_EQ(controls->_zombieIconsRemoved.size(), 6u);
+    EXPECT_FALSE(zombie->_hudZombieIcon) << "a caught zombie's edge icon goes";
+    EXPECT_EQ(controls->_zombieIcons.size(), 1u); // the closest spawn point's
     hunt->_caughtZombieCount = 3;
     EXPECT_FLOAT_EQ(hunt->currentCatchPercentage(), 0.25f);
     hunt->_totalZombieCount = 0;

@@ -7,6 +7,7 @@
 #include "app/EventListenerHandle.h"
 #include "app/GNUtils.h"
 #include "engine/events/EventListener.h"
+#include "hud/HudZombieIcon.h"
 #include "hud/MaskedActorContainer.h"
 #include "ui/GameplayProgressBar.h"
 
@@ -138,13 +139,14 @@ TEST_F(CatchLevelSpawning, TheClosestHolePointerShowsOnlyWhileNoZombieRunsFree) 
     addPlayer(engine::Vec2(0, 0));
     auto far = readyHole(900), near = readyHole(-200);
     auto zombie = zombieAt(engine::Vec2(100, 0));
-    EXPECT_FALSE(controls->_spawnPointIconAllowed) << "a zombie runs free";
+    EXPECT_TRUE(controls->_closestSpawnIconSuppressed) << "a zombie runs free";
     zombie->_isFrozen = true;
     hunt->updateClosestZombieSpawnIconStatus();
-    EXPECT_TRUE(controls->_spawnPointIconAllowed);
-    EXPECT_EQ(controls->_spawnPointIconTarget, near->toWorld(engine::Vec2(0, 0)));
+    EXPECT_FALSE(controls->_closestSpawnIconSuppressed);
+    hunt->updateClosestZombieSpawnIconStatus(); // allowed now, the pointer takes the hole
+    EXPECT_EQ(controls->_closestSpawnZombieIcon->_targetPosition, near->toWorld(engine::Vec2(0, 0)));
     near->disableSpawnPoint();
     far->disableSpawnPoint();
     hunt->updateClosestZombieSpawnIconStatus();
-    EXPECT_FALSE(controls->_spawnPointIconAllowed) << "no hole holds a zombie any more";
+    EXPECT_TRUE(controls->_closestSpawnIconSuppressed) << "no hole holds a zombie any more";
 }
