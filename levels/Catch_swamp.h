@@ -29,6 +29,10 @@ public:
     void addDecorationItemToPosition(const engine::Vec2& position, const std::string& frameName, bool mirror);
     void addDecorationItemToPosition(const engine::Vec2& position, const std::string& frameName);
 
+    // Ground block 1, the flat bank piece, or 2, the slope rising to the right (falling when mirrored), both 200 px
+    // wide with their tops at pos.y + the ground block height. Other ids leave only an empty picture.
+    void addGroundBlockWithId(int id, const engine::Vec2& position, bool mirror);
+
     std::string typeName() const override { return "Catch_swamp"; }
 
     std::shared_ptr<engine::Sprite> _skyHolder;

@@ -4,6 +4,8 @@
 #include "CatchLevelFixture.h"
 
 #include "app/HardwareDetection.h"
+#include "actors/AreaForShipToAvoid.h"
+#include "actors/CageShip.h"
 #include "levels/CatchWorld.h"
 #include "levels/Catch_swamp.h"
 #include "levels/RandomAreaInfo.h"
@@ -198,4 +200,85 @@ TEST_F(SwampBuilt, DecorationsFitTheirAreaAndMirrorInPlace) {
     EXPECT_EQ(mirrored->anchorPoint(), engine::Vec2(1, 0.5f));
     EXPECT_FLOAT_EQ(mirrored->scaleX(), -1);
     EXPECT_EQ(mirrored->position(), engine::Vec2(40, 7));
+}
+
+namespace {
+
+// The x range (px) of the ground body's fixtures made after the first `skip`.
+std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
+    std::vector<b2Fixture*> fixtures;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+    std::reverse(fixtures.begin(), fixtures.end()); // Box2D lists the newest first
+    float lo = 1e9f, hi = -1e9f;
+    for (std::size_t i = static_cast<std::size_t>(skip); i < fixtures.size(); ++i) {
+        const auto* shape = static_cast<const b2PolygonShape*>(fixtures[i]->GetShape());
+        for (int v = 0; v < shape->m_count; ++v) {
+            const b2Vec2 p = body->GetWorldPoint(shape->m_vertices[v]);
+            lo = std::min(lo, p.x * 32);
+            hi = std::max(hi, p.x * 32);
+        }
+    }
+    return {lo, hi};
+}
+
+int fixtureCount(b2Body* body) {
+    int n = 0;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(SwampBuilt, GroundBlocksBuildTheirPolygonsPictureAndShipLine) {
+    buildSwamp(27);
+    b2Body* ground = swamp->_groundBody;
+    ASSERT_TRUE(ground);
+    ASSERT_TRUE(swamp->_ship);
+    const float h = swamp->_levelInfo->groundBlockHeight;
+    ASSERT_FLOAT_EQ(h, 125);
+    const struct {
+        int id;
+        bool mirror;
+        int polygons;
+        float spanLo, spanHi; // px, the block placed at x = 0
+        float spriteX;
+        const char* frame;
+    } cases[] = {
+        {1, false, 1, -10, 210, 0, "swamp_ground_2x0_1.png"},
+        {1, true, 1, -10, 210, 0, "swamp_ground_2x0_1.png"},
+        {2, false, 2, -17, 210, -50, "swamp_ground_2x3_1.png"},
+        {2, true, 2, -10, 217, 0, "swamp_ground_2x3_1.png"},
+    };
+    for (const auto& c : cases) {
+        const int before = fixtureCount(ground);
+        const std::size_t sprites = swamp->_groundNode->childCount();
+        auto& shipLines = swamp->_ship->_flyOverAreas;
+        const std::size_t areas = shipLines.size();
+        swamp->addGroundBlockWithId(c.id, engine::Vec2(0, 0), c.mirror);
+        ASSERT_EQ(fixtureCount(ground), before + c.polygons) << c.id << c.mirror;
+        const auto span = fixtureSpan(ground, before);
+        EXPECT_NEAR(span.first, c.spanLo, 0.01f) << c.id << c.mirror;
+        EXPECT_NEAR(span.second, c.spanHi, 0.01f) << c.id << c.mirror;
+        ASSERT_EQ(shipLines.size(), areas + 1) << "the ship flies over the block's surface line";
+        const bool falls = c.id == 2 && c.mirror;
+        EXPECT_EQ(shipLines.back()->_startPoint, engine::Vec2(0, falls ? 125 : 0));
+        EXPECT_EQ(shipLines.back()->_endPoint, engine::Vec2(200, falls ? 0 : 125));
+        ASSERT_EQ(swamp->_groundNode->childCount(), sprites + (c.id == 1 ? 2 : 1)) << "block, and grass on id 1";
+        const auto* block = swamp->_groundNode->children()[sprites];
+        EXPECT_EQ(frameOf(block), c.frame);
+        EXPECT_EQ(block->position(), engine::Vec2(c.spriteX, h));
+        EXPECT_FLOAT_EQ(block->scaleX(), c.mirror ? -1 : 1);
+        if (c.id == 1) {
+            const auto* grass = swamp->_groundNode->children().back();
+            EXPECT_EQ(frameOf(grass).rfind("swamp_grass_", 0), 0u);
+            EXPECT_EQ(grass->position(), engine::Vec2(0, h - 18));
+        }
+    }
+
+    const int before = fixtureCount(ground);
+    const std::size_t sprites = swamp->_groundNode->childCount();
+    swamp->addGroundBlockWithId(9, engine::Vec2(40, 0), false);
+    EXPECT_EQ(fixtureCount(ground), before) << "an unknown block has no shape";
+    ASSERT_EQ(swamp->_groundNode->childCount(), sprites + 1);
+    EXPECT_EQ(frameOf(swamp->_groundNode->children().back()), "swamp_bg_empty.png");
 }
