@@ -2,28 +2,12 @@
 
 #include "platform/GNLOG.h"
 #include "app/GNUtils.h"
-#include "levels/CatchLevel.h"
-#include "levels/Catch_swamp.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace CatchWorld {
-
-std::shared_ptr<CatchLevel> createWithTheme(int theme, b2World* world,
-                                            const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics,
-                                            BodyTable* bodies) {
-    switch (theme) {
-    case WorldThemeBeach:
-    case WorldThemeSnow:
-    case WorldThemeCity:
-    case WorldThemeLagoon:
-        return CatchLevel::createWithWorld(world, middleGraphics, bodies);
-    default:
-        return Catch_swamp::createWithWorld(world, middleGraphics, bodies);
-    }
-}
 
 int bandTileCount(float left, float right, float margin, float tileWidth) {
     if (tileWidth <= 0) return 0;

@@ -1,30 +1,19 @@
 #pragma once
 
 #include "engine/base/Types.h"
-#include "levels/WorldThemes.h"
 
 #include <memory>
 #include <string>
 
-class b2World;
-class BodyTable;
-class CatchLevel;
-class MiddleGraphicsHolder;
 namespace engine {
 class Node;
 class Sprite;
 } // namespace engine
 
-// What the five world classes share: the choice of class by theme and the small pieces their backgrounds and
-// builders are made of. Each world derives from `CatchLevel` and fills its world hooks (background, parallax,
-// walls, holes, props, ground blocks, own areas).
+// What the five world classes share: the small pieces their backgrounds and builders are made of. Each world derives
+// from `CatchLevel` and fills its world hooks (background, parallax, walls, holes, props, ground blocks, own areas);
+// `WorldFactory` chooses the class by theme.
 namespace CatchWorld {
-
-// The catching level of the world of a theme, built whole; an unknown theme plays in the swamp. Themes whose world
-// class is not there yet get the catching level's own frame. Empty when the build fails.
-std::shared_ptr<CatchLevel> createWithTheme(int theme, b2World* world,
-                                            const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics,
-                                            BodyTable* bodies);
 
 // Tiles of one width that cover a band from left - margin to past right: ceil((right - left + margin) / width).
 int bandTileCount(float left, float right, float margin, float tileWidth);

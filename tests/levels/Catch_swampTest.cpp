@@ -9,6 +9,7 @@
 #include "levels/CatchWorld.h"
 #include "levels/Catch_swamp.h"
 #include "levels/RandomAreaInfo.h"
+#include "levels/WorldFactory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ TEST_F(SwampWorld, TheThemeChoosesTheWorldClass) {
         const char* type;
     } cases[] = {{0, "Catch_swamp"}, {7, "Catch_swamp"}, {-1, "Catch_swamp"}, {1, "CatchLevel"}, {4, "CatchLevel"}};
     for (const auto& c : cases) {
-        auto built = CatchWorld::createWithTheme(c.theme, &world, middle, &bodies);
+        auto built = WorldFactory::createLevelWithTheme(c.theme, &world, middle, &bodies);
         ASSERT_TRUE(built) << c.theme;
         EXPECT_EQ(built->typeName(), c.type) << c.theme;
         bodies.clear();
