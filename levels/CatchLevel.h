@@ -92,7 +92,7 @@ public:
     void updateBossZombiePosition();
     // --- zombies (CatchLevelZombies.cpp)
     // A zombie the hunt scene has just made: it joins the lists and gets its own copies of the level's traps,
-    // escape places, roof escape points and roof areas.
+    // escape places, roof escape points, roof areas and the holes it may hide in.
     void zombieAdded(const std::shared_ptr<Zombie>& zombie);
     // The hunt scene takes an actor out of the world; the counts stay.
     void removeActor(const std::shared_ptr<Actor>& actor);

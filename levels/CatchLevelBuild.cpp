@@ -280,7 +280,7 @@ void CatchLevel::addLevelObjectsAndShipToLevel() {
         _freeCameraNode->setPosition(0, 100);
         if (_ship) {
             _ship->setVisible(false);
-            if (_ship->_cageBackSprite) _ship->_cageBackSprite->setVisible(false);
+            if (_ship->_baseSprite) _ship->_baseSprite->setVisible(false);
         }
     }
 }

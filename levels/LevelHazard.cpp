@@ -1,5 +1,6 @@
 #include "levels/LevelHazard.h"
 
+#include "actors/Bait.h"
 #include "app/Allocators.h"
 #include "app/GNUtils.h"
 #include "engine/nodes/FrameCache.h"
@@ -105,6 +106,8 @@ void LevelHazard::addCircle(b2Body* body, float radius, const b2Vec2& centre, fl
 void LevelHazard::removeFromWorld() {
     if (_removedFromWorld) return;
     _removedFromWorld = true;
+    // A carried bait falls free again.
+    baitRemoved();
     BodyTable* table = _world ? BodyTable::ofWorld(_world) : nullptr;
     for (b2Body** body : {&_body, &_bobBody}) {
         if (!*body) continue;

@@ -113,7 +113,11 @@ public:
     void updateProjectedPlayerPosition(const engine::Vec2& velocity) { _playerVelocity = velocity; }
     // The sparks, flicker and squeeze go with it.
     void electrocutingEnded();
-    void updateBaitOnGround(const std::shared_ptr<Bait>& bait) { _baitOnGround = bait; }
+    // The rider saw a bait on the ground: the mount goes for it.
+    void updateBaitOnGround(const std::shared_ptr<Bait>& bait) {
+        _baitOnGround = bait;
+        _goingForBait = bait != nullptr;
+    }
     // Drops a carried bait (telling it) and forgets the one on the ground.
     void baitRemoved();
     // A zombie threw this jellyfish: it flies off at the velocity (m/s) until the water slows it down.

@@ -76,6 +76,7 @@ void LevelHazard::zombieCaught() {
         } else if (playerX < x) {
             _swimRight = false;
         }
+        calculateSwimTargets(true);
     }
 }
 

@@ -4,12 +4,14 @@
 #include "CatchLevelFixture.h"
 
 #include "actors/Bait.h"
+#include "actors/Balloon.h"
 #include "actors/CageShip.h"
 #include "app/GNUtils.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
 #include "ui/GameplayProgressBar.h"
 #include "ui/InventoryItem.h"
+#include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
 #include "weapons/Trap.h"
@@ -189,4 +191,68 @@ TEST_F(CatchLevelTick, EatenBaitsLeaveTheLevelOnceEachDuringOneWalk) {
     EXPECT_EQ(hunt->_pickableItems.size(), 1u);
     EXPECT_TRUE(baits[0]->_isFinished && baits[1]->_isFinished);
     EXPECT_EQ(slot->usedCount(), 1) << "each eaten bait gives its use back once";
+}
+
+TEST_F(CatchLevelTick, HangingZombiesRiseUnlessAShipAreaPushesThemAside) {
+    buildShaped(WorldThemeSwamp, nullptr);
+    addPlayer(engine::Vec2(0, 0));
+    const auto hanging = [&](const engine::Vec2& at) {
+        auto zombie = zombieAt(at);
+        zombie->_isHarpooned = true;
+        zombie->_harpoon = makeNode<Bullet>();
+        zombie->_harpoon->_carriedBalloon = Balloon::create();
+        return zombie;
+    };
+    // The area spans x 500 to 900; one zombie nearer its first end, one outside it, one not hanging.
+    hunt->addAreaForShipToAvoid(engine::Vec2(500, 300), engine::Vec2(900, 300), true);
+    auto pushed = hanging(engine::Vec2(600, 50)), lifted = hanging(engine::Vec2(-600, 50));
+    auto loose = zombieAt(engine::Vec2(-300, 50));
+    hunt->levelTick(0);
+    world.Step(1.0f / 60, 12, 6);
+    EXPECT_LT(pushed->_body->GetLinearVelocity().x, 0) << "toward the area's nearer end";
+    EXPECT_LT(pushed->_body->GetLinearVelocity().y, 0) << "no lift inside the area";
+    EXPECT_GT(lifted->_body->GetLinearVelocity().y, loose->_body->GetLinearVelocity().y);
+    EXPECT_GT(lifted->_body->GetLinearVelocity().y, 0) << "the balloon outpulls gravity";
+}
+
+TEST_F(CatchLevelTick, ContainersNearABaitAreAlarmedOnTheCheckingTicks) {
+    buildShaped(WorldThemeSwamp, nullptr);
+    addPlayer(engine::Vec2(-1500, 0));
+    auto full = hunt->addBreakableSpawnObjectWithId(SpawnPositionTypes(5707), engine::Vec2(800, 0), false, 0);
+    auto empty = hunt->addBreakableSpawnObjectWithId(SpawnPositionTypes(5707), engine::Vec2(900, 0), false, 0);
+    ASSERT_TRUE(full && empty);
+    full->addZombieInsideWithZombieInfo(zombie());
+    auto bait = Bait::create();
+    bait->setPosition(1000, 0);
+    hunt->_baits.push_back(bait);
+    hunt->levelTick(0);
+    EXPECT_FALSE(full->_breakRequested) << "the first tick only counts the timer down";
+    hunt->levelTick(0);
+    EXPECT_TRUE(full->_breakRequested);
+    EXPECT_EQ(full->_breakReason, BreakableSpawnObject::BreakReasonBait);
+    EXPECT_FALSE(empty->_breakRequested) << "nothing inside to release";
+    EXPECT_FLOAT_EQ(hunt->_visibilityCheckTimer, 5);
+}
+
+TEST_F(CatchLevelTick, WithoutAPlayerOrControlsEveryFrameStepIsSkippedSafely) {
+    buildShaped(WorldThemeSwamp, [](LevelInfo& info) {
+        info.spawnPositions = {SpawnPositionInfo::createWithPosition(engine::Vec2(-600, 0), SpawnPositionHoleTwo, 0,
+                                                                     -1)};
+    });
+    auto zombie = zombieAt(engine::Vec2(100, 0));
+    hunt->_shipIntroRunning = true;
+    for (int n = 1; n <= 20; ++n) {
+        frameNumber(n);
+        hunt->update(1.0f / 60);
+    }
+    hunt->zombieCaught(zombie);
+    EXPECT_EQ(hunt->_caughtZombieCount, 1);
+    auto player = addPlayer(engine::Vec2(0, 0));
+    player->associateControls(nullptr);
+    for (int n = 1; n <= 20; ++n) {
+        frameNumber(n);
+        hunt->update(1.0f / 60);
+    }
+    hunt->spawnInititalEnemies();
+    EXPECT_EQ(hunt->_zombies.size(), 1u);
 }

@@ -236,7 +236,7 @@ TEST_F(LevelHazardMovement, ARiddenWolfFetchesABaitAndRunsOffWithItInItsMouth) {
     wolf->putZombieOnBack();
     wolf->updatePlayerPosition(kAt - engine::Vec2(400, 0));
     wolf->updateBaitOnGround(bait);
-    wolf->_goingForBait = true;
+    EXPECT_TRUE(wolf->_goingForBait);
     harness.step();
     EXPECT_LT(wolf->_body->GetLinearVelocity().x, 0) << "off to the bait";
     EXPECT_FALSE(wolf->_carriedBait);

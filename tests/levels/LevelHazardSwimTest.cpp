@@ -209,6 +209,21 @@ TEST_F(LevelHazardWater, ARiddenSharkOnlyTurnsTheWayItsRiderGoes) {
     EXPECT_FLOAT_EQ(shark->_body->GetLinearVelocity().x, 2) << "the rider moves it";
 }
 
+TEST_F(LevelHazardWater, ASharkWhoseRiderIsCaughtSwimsOffTowardsThePlayer) {
+    for (float playerX : {-300.0f, 300.0f}) {
+        SCOPED_TRACE(playerX);
+        auto shark = swimmer(true, engine::Vec2(40, 200));
+        shark->putZombieOnBack();
+        shark->_swimRight = playerX < 0;
+        shark->updatePlayerPosition(engine::Vec2(playerX, 200));
+        shark->zombieCaught();
+        EXPECT_EQ(shark->_swimRight, playerX > 0);
+        EXPECT_EQ(shark->_swimFrom, engine::Vec2(40, 200)) << "from where it is";
+        EXPECT_EQ(shark->_swimTarget.x > 40, playerX > 0);
+        shark->removeFromWorld();
+    }
+}
+
 TEST_F(LevelHazardWater, AThrownJellyFishSlowsDownAndThenSwimsAgain) {
     auto deep = swimmer(false);
     auto above = swimmer(false, engine::Vec2(0, 600));

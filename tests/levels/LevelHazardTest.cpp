@@ -258,6 +258,14 @@ TEST_F(LevelHazards, RemovalDestroysBothBodiesOnceAndLeavesTheScene) {
     EXPECT_TRUE(bat->_removedFromWorld);
     bat->removeFromWorld();
     EXPECT_EQ(world.GetBodyCount(), 0);
+
+    auto wolf = keep(LevelHazard::createHostileHazardWithWorld(&world, kAt, WorldThemeSwamp, cliffs));
+    auto bait = makeNode<Bait>();
+    bait->_carriedAway = true;
+    wolf->_carriedBait = bait;
+    wolf->removeFromWorld();
+    EXPECT_FALSE(wolf->_carriedBait);
+    EXPECT_FALSE(bait->_carriedAway) << "a carried bait is dropped";
 }
 
 TEST_F(LevelHazards, AgeCountsFramesUpToAThousand) {

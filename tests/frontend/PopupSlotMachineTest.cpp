@@ -1,0 +1,210 @@
+#include "content/MachineInfo.h"
+#include "engine/audio/Audio.h"
+#include "frontend/PopupSlotMachine.h"
+#include "state/GameDataForCompetitionInfo.h"
+#include "tests/frontend/SlotMachineFixture.h"
+#include "ui/MaskedContainer.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The challenge reward over the host scene, for a player past the first rewards unless a test says otherwise.
+class PopupSlotMachineTest : public SlotMachineTest {
+protected:
+    void SetUp() override {
+        SlotMachineTest::SetUp();
+        data()->getCompetitionInfo()->challengesCompleted = 5;
+    }
+    // Past the first use, whose conversation would take the touches.
+    std::shared_ptr<PopupSlotMachine> openedAfterFirstUse() {
+        data()->updateTutorialAsCompleted("jjdibdsf31");
+        return opened();
+    }
+    std::shared_ptr<PopupSlotMachine> opened() {
+        auto popup = PopupSlotMachine::createWithTutorialLayer(tutorial);
+        open(popup);
+        return popup;
+    }
+    void tap(const std::shared_ptr<SlotMachinePopup>& popup) {
+        harness->tap(popup->machineNode()->toWorld(engine::Vec2(0, 0)));
+    }
+    // The reel loop the popup holds is the latest loop started, of that file.
+    static bool loopPlaying(const std::shared_ptr<SlotMachinePopup>& popup, const std::string& file) {
+        std::string played = file;
+        played.replace(played.find(".aifc"), 5, ".ogg");
+        const auto& calls = engine::Audio::calls();
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if (it->call == engine::Audio::Call::Play && it->loop) return it->file == played && popup->rollLoopSound();
+        return false;
+    }
+    static std::map<int, int> amountsByType(const std::shared_ptr<SlotMachinePopup>& popup) {
+        std::map<int, int> sums;
+        for (const auto& roll : popup->rolls()) sums[roll->getPrizeInfo()->type] += roll->getPrizeInfo()->amount;
+        return sums;
+    }
+};
+
+TEST_F(PopupSlotMachineTest, ThePrizesReachTheGameStateWhenTheOpeningEndsAndTheFirstUseExplainsIt) {
+    const int cash = data()->currentCashAmount(), premium = data()->currentPremiumCurrencyAmount();
+    auto popup = PopupSlotMachine::createWithTutorialLayer(tutorial);
+    ASSERT_TRUE(popup);
+    scene->addChild(popup.get(), PopupController::kPopupZOrder);
+    popup->animateIn();
+    harness->step();
+    EXPECT_EQ(data()->currentCashAmount(), cash) << "nothing before the opening has ended";
+    harness->stepSeconds(0.4f);
+    std::map<int, int> sums = amountsByType(popup);
+    EXPECT_EQ(data()->currentCashAmount(), cash + sums[SlotPrizeTypeCash]);
+    EXPECT_EQ(data()->currentPremiumCurrencyAmount(), premium + sums[SlotPrizeTypePlutonium]);
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf31"));
+    EXPECT_TRUE(tutorial->isShowingConversation());
+    EXPECT_EQ(tutorial->conversationId(), 25);
+    tutorial->hideConversation();
+    harness->stepSeconds(0.5f);
+
+    auto second = opened();
+    EXPECT_FALSE(tutorial->isShowingConversation()) << "the explanation comes once";
+}
+
+TEST_F(PopupSlotMachineTest, ATouchSpinsTheReelsOnTheirTimersAndASecondFliesTheWinsAndCloses) {
+    auto popup = openedAfterFirstUse();
+    EXPECT_FALSE(popup->isPullAllowed());
+    tap(popup);
+    EXPECT_FALSE(popup->isPulled()) << "a touch before the sign is idle does nothing";
+    ASSERT_TRUE(untilPullAllowed(popup));
+    EXPECT_EQ(sounds("_slotmachine_power_on.aifc"), 1);
+    EXPECT_EQ(sounds("_slotmachine_start_melody.aifc"), 1);
+
+    tap(popup);
+    ASSERT_TRUE(popup->isPulled());
+    EXPECT_TRUE(popup->isChasing());
+    EXPECT_EQ(sounds("_slotmachine_lever_pull.aifc"), 1);
+    EXPECT_TRUE(loopPlaying(popup, "_slotmachine_3_slots_rolling.aifc"));
+    for (const auto& roll : popup->rolls()) EXPECT_TRUE(roll->isRolling());
+    harness->stepSeconds(0.3f);
+    EXPECT_GT(popup->leverPhase(), 0.5f) << "the lever is down";
+    // (seconds after the pull, what holds then)
+    struct Moment {
+        float at;
+        const char* loop; // nullptr: silent
+        int reelsEnded;
+    } moments[] = {{2.6f, "_slotmachine_3_slots_rolling.aifc", 0},
+                   {3.5f, "_slotmachine_2_slots_rolling.aifc", 1},
+                   {5.5f, "_slotmachine_1_slots_rolling.aifc", 2},
+                   {6.9f, nullptr, 2}};
+    float elapsed = 0.3f;
+    for (const auto& m : moments) {
+        harness->stepSeconds(m.at - elapsed);
+        elapsed = m.at;
+        int ended = 0;
+        for (const auto& roll : popup->rolls()) ended += roll->hasEnded();
+        EXPECT_EQ(ended, m.reelsEnded) << m.at;
+        if (m.loop)
+            EXPECT_TRUE(loopPlaying(popup, m.loop)) << m.at;
+        else
+            EXPECT_FALSE(popup->rollLoopSound()) << m.at;
+        EXPECT_FALSE(popup->prizesClaimable()) << m.at;
+    }
+    EXPECT_EQ(sounds("_slotmachine_middle_melody.aifc"), 1);
+    EXPECT_FLOAT_EQ(popup->leverPhase(), 0);
+    tap(popup);
+    EXPECT_FALSE(popup->prizesClaimable()) << "a touch during the spin does nothing";
+    harness->stepSeconds(0.2f);
+    ASSERT_TRUE(popup->prizesClaimable()) << "7 s after the pull";
+    EXPECT_TRUE(popup->isIdleBlinking());
+    EXPECT_EQ(sounds("_slotmachine_end_melody.aifc"), 1);
+    harness->stepSeconds(0.5f);
+    for (const auto& roll : popup->rolls()) {
+        EXPECT_TRUE(roll->hasEnded());
+        EXPECT_FLOAT_EQ(roll->strip()->position().y, roll->stopPoint());
+    }
+    EXPECT_EQ(sounds("_slotmachine_slot_lock.aifc"), 3);
+
+    int wins = 0;
+    for (const auto& roll : popup->rolls()) wins += roll->getPrizeInfo()->type != SlotPrizeTypeEmpty;
+    tap(popup);
+    EXPECT_FALSE(popup->prizesClaimable());
+    int flying = 0;
+    for (engine::Node* child : popup->children()) flying += dynamic_cast<SlotItem*>(child) != nullptr;
+    EXPECT_EQ(flying, wins);
+    harness->stepSeconds(1.9f);
+    EXPECT_EQ(sounds("_squeezer_part_tween_complete.aifc"), wins);
+    EXPECT_FALSE(popup->isAnimatingOut());
+    harness->stepSeconds(0.15f);
+    EXPECT_TRUE(popup->isAnimatingOut()) << "the popup closes 2 s after the claim";
+}
+
+TEST_F(PopupSlotMachineTest, TheSignChasesWhileSpinningAndBlinksOddAndEvenWhileIdle) {
+    auto popup = openedAfterFirstUse();
+    ASSERT_EQ(popup->signLights().size(), 28u);
+    ASSERT_TRUE(untilPullAllowed(popup));
+    auto lit = [&] {
+        std::string pattern;
+        for (const auto& light : popup->signLights()) pattern += light->isOn() ? '1' : '0';
+        return pattern.substr(0, 8);
+    };
+    std::vector<std::string> idle;
+    for (int i = 0; i < 4; ++i) {
+        harness->stepFrames(15);
+        idle.push_back(lit());
+    }
+    EXPECT_NE(idle[0], idle[1]);
+    EXPECT_EQ(idle[0], idle[2]);
+    EXPECT_TRUE(idle[0] == "10101010" || idle[0] == "01010101") << idle[0];
+    tap(popup);
+    std::vector<std::string> chase;
+    for (int i = 0; i < 5; ++i) {
+        harness->stepFrames(3);
+        chase.push_back(lit());
+    }
+    std::vector<std::string> expected = {"10001000", "01000100", "00100010", "00010001"};
+    const auto at = std::find(expected.begin(), expected.end(), chase[0]);
+    ASSERT_NE(at, expected.end()) << chase[0];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(chase[i], expected[(at - expected.begin() + i) % 4]) << i;
+}
+
+TEST_F(PopupSlotMachineTest, TheFirstRewardsAreThePartsStillNeededAndTwoPlutonium) {
+    data()->getCompetitionInfo()->challengesCompleted = 1;
+    for (int trial = 0; trial < 6; ++trial) {
+        auto popup = PopupSlotMachine::createWithTutorialLayer(tutorial);
+        ASSERT_TRUE(popup);
+        std::multiset<std::pair<int, int>> got; // (type, part) with amount checked
+        for (const auto& roll : popup->rolls()) {
+            const auto prize = roll->getPrizeInfo();
+            EXPECT_EQ(prize->amount, prize->type == SlotPrizeTypePlutonium ? 2 : 1);
+            got.insert({prize->type, prize->partId});
+        }
+        const std::multiset<std::pair<int, int>> expected = {
+            {SlotPrizeTypeMachinePart, 1}, {SlotPrizeTypeMachinePart, 2}, {SlotPrizeTypePlutonium, 0}};
+        EXPECT_EQ(got, expected) << trial;
+    }
+    // With every part already held, plutonium in their place.
+    auto needed = data()->totalMachinePartsNeeded();
+    data()->addMachinePartWithId(MachinePart1, needed->part1Count);
+    data()->addMachinePartWithId(MachinePart2, needed->part2Count);
+    auto popup = PopupSlotMachine::createWithTutorialLayer(tutorial);
+    for (const auto& roll : popup->rolls()) EXPECT_EQ(roll->getPrizeInfo()->type, SlotPrizeTypePlutonium);
+}
+
+TEST_F(PopupSlotMachineTest, TheMachineLiesInItsMaskedWindowWithTheLeverAtRest) {
+    auto popup = opened();
+    ASSERT_TRUE(popup->reelWindow());
+    const float x[3] = {-191, 0, 191};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(popup->rolls()[i]->parent(), popup->reelWindow().get());
+        EXPECT_FLOAT_EQ(popup->rolls()[i]->position().x, x[i]);
+        EXPECT_EQ(popup->rolls()[i]->lockLight(), popup->lockLights()[i]);
+    }
+    EXPECT_FLOAT_EQ(popup->lever()->rotation(), 18);
+    EXPECT_NEAR(popup->lever()->position().x, 358, 1e-4);
+    EXPECT_FLOAT_EQ(popup->lever()->scaleY(), 1);
+    EXPECT_EQ(popup->popupType(), 10);
+    EXPECT_TRUE(missingFrames().empty()) << missingFrames().front();
+}
+
+} // namespace
