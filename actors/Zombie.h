@@ -522,8 +522,6 @@ public:
     bool _wingsLost = false;
 
     // --- appearance (ZombieAppearance.cpp) ---
-    // The two limbs the chain hangs between (upper, lower).
-    std::shared_ptr<engine::Sprite> _chainUpperLimb, _chainLowerLimb;
     // The spring of the hair strands.
     engine::Vec2 _hairSpringPosition, _hairSpringVelocity;
     // Set by a hit that breaks the spawn object: the debris flies once.

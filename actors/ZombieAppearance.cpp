@@ -12,6 +12,7 @@
 #include "hud/FrontGraphicsHolder.h"
 #include "hud/HealthBar.h"
 #include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
 
 #include <cmath>
 
@@ -21,6 +22,8 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kRadiansPerDegree = 1 / kDegreesPerRadian;
 constexpr int kDiverTemplate = 41;
 constexpr int kSpawnDebrisKind = 5709;
+constexpr int kPermanentArmorId = 115;
+constexpr int kHintCrosshairShots = 3;
 // The marks above the head stand this high over the head line (px).
 constexpr float kMarkLift = 38;
 
@@ -74,9 +77,10 @@ void Zombie::appearanceAnimation(float ratio) {
 }
 
 void Zombie::chainStep() {
-    if (!_chainSegment1 || !_chainSegment2 || !_chainSegment3 || !_chainUpperLimb || !_chainLowerLimb) return;
-    const engine::Node& A = *_chainUpperLimb;
-    const engine::Node& B = *_chainLowerLimb;
+    // The tail hangs from the first leg (B) toward its foot (A).
+    if (!_chainSegment1 || !_chainSegment2 || !_chainSegment3 || !_footSprite1 || !_legSprite1) return;
+    const engine::Node& A = *_footSprite1;
+    const engine::Node& B = *_legSprite1;
     const float a = std::atan2(A.position().y - B.position().y, A.position().x - B.position().x) * -kDegreesPerRadian - 90;
     const float d = wrapDegrees(A.rotation() - B.rotation());
     _chainSegment1->setRotation(a + B.rotation() + 0.33f * d);
@@ -216,4 +220,13 @@ void Zombie::hudFollowers() {
     if (_awareMarkSprite1) _awareMarkSprite1->setPosition(over);
     if (_awareMarkSprite2) _awareMarkSprite2->setPosition(over);
     if (_challengeIndicator) _challengeIndicator->setPosition(over + engine::Vec2(0, _challengeIconOffsetY));
+    // The permanent-armour zombie points out its weak spot to a player who keeps shooting the armour.
+    if (_hintCrosshair && recordId() == kPermanentArmorId) {
+        if (!_showsHintCrosshair && _miscData && _miscData->armorShotCount >= kHintCrosshairShots)
+            _showsHintCrosshair = true;
+        if (_showsHintCrosshair && _torsoBody) {
+            _hintCrosshair->setPosition(Box2dHelper::toPixels(_torsoBody->GetPosition()));
+            _hintCrosshair->setVisible(true);
+        }
+    }
 }

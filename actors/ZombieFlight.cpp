@@ -151,6 +151,7 @@ void Zombie::flyingOrSwimmingAnimationStarted() {
     switch (id) {
     case kUmbrellaId:
         setArmsAnimationTargetForType(1);
+        if (!_umbrellaOpen) _umbrellaOpening = true;
         sounds->playGlobalSoundWithFile("umbrella_open_01.aifc", 0.5f, position());
         if (_handItemSprite) {
             _handItemSprite->stopAllActions();

@@ -144,6 +144,8 @@ struct DebugVariablesValues {
     int bossHitPointsLeft = 4;
     bool halloweenEvent = false;
     bool winterEvent = true;
+    // The league ranks popup without its social area, its columns lower and their boxes growing in larger steps.
+    bool hideFacebookFeatures = true;
     // The cage ship's door starts shut instead of moved aside.
     bool shipDoorStartsClosed = false;
     // The player: steering by a held touch instead of the buttons, and the shoot button firing while it is on.

@@ -50,6 +50,11 @@ bool PopupMiniGameSlotMachine::initWithTutorialLayer(const std::shared_ptr<Tutor
 
 bool PopupMiniGameSlotMachine::init() {
     if (!_initPopup()) return false;
+    _buildMachine({"slot_bg_miniGame.png", "slot_sign_bg_miniGame.png", "slot_sign_miniGame.png"});
+    return true;
+}
+
+void PopupMiniGameSlotMachine::_buildControls() {
     _buyButton = createBuybuttonWithType(ButtonGraphicTypes(51), kBuyButtonId,
                                          FirebaseRCHelper::sharedHelper()->getPriceForPlayMiniGame(), "");
     if (_buyButton) {
@@ -61,8 +66,6 @@ bool PopupMiniGameSlotMachine::init() {
         _videoButton->setPosition(100, -250);
         _videoButton->showDisabledState();
     }
-    _buildMachine({"slot_bg_miniGame.png", "slot_sign_bg_miniGame.png", "slot_sign_miniGame.png"});
-    return true;
 }
 
 PopupMiniGameSlotMachine::~PopupMiniGameSlotMachine() {

@@ -53,6 +53,8 @@ public:
     bool init() override;
 
     void changeView(ShopViews view);
+    // The tab the next view's strip opens on, once.
+    void setPreselectedTab(TabButtons tab) { _preselectedTab = tab; }
     void updateSubviewWithDefaultEquipment(EquipmentIds equipment);
     void changeSubView(TabButtons tab, bool scrollToTab);
     void changeSubView(TabButtons tab) { changeSubView(tab, false); }

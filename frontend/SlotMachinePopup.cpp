@@ -105,6 +105,7 @@ void SlotMachinePopup::_buildMachine(const Look& look) {
         _lockLights[i]->setPosition(kReelX[i], kLockLightY);
     }
 
+    _buildControls();
     const std::vector<std::shared_ptr<SlotPrizeInfo>> prizes = _drawPrizes();
     for (int i = 0; i < 3 && i < int(prizes.size()); ++i) {
         _rolls[i] = _createRoll(prizes[i], _lockLights[i]);

@@ -94,6 +94,8 @@ protected:
     bool _initPopup();
     // The machine, its reels over the prizes of _drawPrizes, and the sign; the sign powers on after 1 s.
     void _buildMachine(const Look& look);
+    // The machine's own buttons, added after the machine so that they draw over it; none by default.
+    virtual void _buildControls() {}
     // The three prizes, in reel order left, middle, right.
     virtual std::vector<std::shared_ptr<SlotPrizeInfo>> _drawPrizes() = 0;
     virtual std::shared_ptr<SlotMachineLight> _createLight(bool isSignLight) const = 0;

@@ -246,25 +246,31 @@ public:
     void updateMachineHelperIcons();
     void updateShopButtonHelperIcons();
 
-    // --- openers and lessons (the shop, popups and lessons they lead to come with their own screens) ------------
-    void openCurrencyShopWithDefaultCurrency(int) {}
-    void openShop() {}
-    void openEquipmentShop() {}
-    void openSqueezerShop() {}
-    void openAccessoryShop() {}
-    void openDroidShop() {}
-    void openMoreGamesShop() {}
-    void openMiniGameSlotMachine() {}
-    void openMachineShopWithMachineId(MachineIds) {}
-    void openCompetition() {}
-    void openChallenges() {}
-    void openBundleSale() {}
-    void openSlotMachine() {}
-    void openNewChallengeConfirm() {}
+    // --- openers (KioskSceneOpeners.cpp) -------------------------------------------------------------------------
+    // Currency 0 opens the coins view, 1 the premium view, any other the currency view; an open shop only switches.
+    void openCurrencyShopWithDefaultCurrency(int currency);
+    void openShop();
+    void openEquipmentShop();
+    void openSqueezerShop();
+    void openAccessoryShop();
+    void openDroidShop();
+    void openMoreGamesShop();
+    void openMiniGameSlotMachine();
+    // The squeezer view on the machine's tab; an open shop only switches to it.
+    void openMachineShopWithMachineId(MachineIds id);
+    void openCompetition();
+    void openChallenges();
+    void openBundleSale();
+    void openSlotMachine();
+    void challengeRewardClaimed() { openSlotMachine(); }
+    void openNewChallengeConfirm();
+    void openChallengeChangePopup() { openNewChallengeConfirm(); }
+    // The mini game, when the level, the per-run count and its video placement allow it.
+    void showMinigamePopupIfAvailable();
+    // --- lessons --------------------------------------------------------------------------------------------------
     void showMachinePartTutorial() {}
     void showRankIntro() {}
     void showChallengeIntro() {}
-    void showMinigamePopupIfAvailable() {}
     // --- seasonal ambience ----------------------------------------------------------------------------------------
     void createInitialSnowflakes();
     void addSnowFlakeToPosition(const engine::Vec2& position);
@@ -416,6 +422,11 @@ private:
     void tweenUiHideRatio(float target);
     void levelUpClosed();
     void levelUpFollowUp();
+    // Keeps the popup in its slot and opens it, grown from the node's origin or centred without one.
+    void _openFrom(PopupSlot slot, const std::shared_ptr<PopupController>& popup, const engine::Node* from);
+    void _openShopView(int view, const engine::Node* from);
+    // A slot machine with the counters linked in, over a minimised challenge popup.
+    void _openSlotMachineIn(PopupSlot slot, const std::shared_ptr<PopupController>& popup);
     void zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie);
     void slideInterface(float m);
     void missionPressedAt(int index);
@@ -513,6 +524,7 @@ private:
 
     // --- lessons ---
     bool _kioskIntroMode = false, _zombieUsageMode = false, _zombieUsagePart1 = false, _zombieUsagePart2 = false;
+    bool _shopTaskReported = false; // the jetpack lesson's shop task was reported in this scene
     bool _jetpackTutorialMode = false, _freeCatchingMode = false, _afterFreeCatchingMode = false;
     bool _machineUpgradeIntroMode = false, _bossUsageMode = false, _machinePartTutorialMode = false;
     bool _reducedUiMode = false, _tutorialRunning = false, _showZombiesFoundAtEntry = false;

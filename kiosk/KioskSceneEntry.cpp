@@ -183,7 +183,12 @@ void KioskScene::runEntryBranch() {
         } else if (data->showSaleBundleInShop() &&
                    data->playerLevel() >= FirebaseRCHelper::sharedHelper()->getLevelWhenBundleOfferShown() &&
                    !data->isTutorialCompleted("jjdibdsf43")) {
-            after("open_sale_popup", 0.8f, [this](float) { openBundleSale(); });
+            _uiTouchEnabled = _bgTouchEnabled = false;
+            after("open_sale_popup", 0.8f, [this](float) {
+                openBundleSale();
+                // Nothing to offer after all: the kiosk must not stay locked.
+                if (!popupSlot(PopupSlot::BundleSale)) _uiTouchEnabled = _bgTouchEnabled = true;
+            });
             data->updateTutorialAsCompleted("jjdibdsf43");
         }
         showMinigamePopupIfAvailable();

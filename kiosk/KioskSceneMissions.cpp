@@ -13,6 +13,7 @@
 #include "frontend/TutorialLayer.h"
 #include "kiosk/KioskGraphics.h"
 #include "kiosk/LevelUpMissions.h"
+#include "kiosk/PopupLevelup.h"
 #include "kiosk/ProductInTube.h"
 #include "kiosk/ProductOnCounter.h"
 #include "kiosk/ZombieMachine.h"
@@ -215,8 +216,20 @@ void KioskScene::showLevelUpGraphicsWithSoundEffect(bool playSound) {
 void KioskScene::checkIfPlayerLeveled() {
     auto progression = LevelProgressionInfo::sharedInfo();
     if (!progression->areAllMissionsCompleted()) return;
-    updateCurrencyValue();
     auto data = GameData::sharedData();
+    // The popup shows the level after the current one and grants its premium currency as it is built.
+    auto popup = PopupLevelup::create();
+    if (popup) {
+        popupSlot(PopupSlot::LevelUp) = popup;
+        openPopupWithPopupController(popup);
+    } else if (auto record = LevelProgressionData::levelProgressionDataForLevel(data->playerLevel() + 1)) {
+        // Without it the player still gets what the level gives.
+        if (record->_premiumCurrencyReward > 0) {
+            data->addPremiumCurrencyWithAmount(record->_premiumCurrencyReward);
+            data->addEarnedPremiumCurrencyFromLevelups(record->_premiumCurrencyReward);
+        }
+    }
+    updateCurrencyValue();
     data->playerLeveledUp();
     progression->playerLevelUpped();
     const int level = data->playerLevel();
@@ -227,11 +240,7 @@ void KioskScene::checkIfPlayerLeveled() {
     data->makeDroidFindOneZombie();
     CloudUtil::sharedUtil()->handleCloudUpdate();
     FirebaseAnalyticsHelper::sharedHelper()->logEvent(FirebaseAnalyticsHelper::levelUpLogEventName, level);
-
-    // Without the level-up popup to show the new level, the check grants its reward and runs its close itself.
-    if (auto record = LevelProgressionData::levelProgressionDataForLevel(level))
-        if (record->_premiumCurrencyReward > 0) data->addPremiumCurrencyWithAmount(record->_premiumCurrencyReward);
-    updateCurrencyValue();
+    if (popup) return; // its close runs the follow-up
     levelUpClosed();
     levelUpFollowUp();
 }

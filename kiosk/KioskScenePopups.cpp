@@ -14,6 +14,8 @@
 #include "engine/nodes/LayerColor.h"
 #include "kiosk/KioskGraphics.h"
 #include "kiosk/LevelUpMissions.h"
+#include "kiosk/PopupChallenge.h"
+#include "kiosk/PopupConfirmNewChallenge.h"
 #include "kiosk/PopupMachine.h"
 #include "kiosk/ZombieMachine.h"
 #include "services/AdjustHelper.h"
@@ -233,7 +235,13 @@ void KioskScene::popupAnimatedOut(PopupController* popup) {
         missionsRefresh();
         break;
     case PopupSlot::NotEnoughResources: maximize({PopupSlot::Shop, PopupSlot::Machine, PopupSlot::MiniGame}); break;
-    case PopupSlot::NewChallenge: maximize({PopupSlot::Challenge}); break;
+    case PopupSlot::NewChallenge: {
+        auto confirm = std::dynamic_pointer_cast<PopupConfirmNewChallenge>(keep);
+        auto challenge = std::dynamic_pointer_cast<PopupChallenge>(popupSlot(PopupSlot::Challenge));
+        if (challenge && confirm && confirm->confirmed()) challenge->changeChallenge();
+        maximize({PopupSlot::Challenge});
+        break;
+    }
     default: break;
     }
 

@@ -8,6 +8,7 @@
 #include "app/TextContainer.h"
 #include "app/TextManager.h"
 #include "app/TimerController.h"
+#include "content/LevelProgressionInfo.h"
 #include "content/MachineInfo.h"
 #include "content/ProductsInfo.h"
 #include "content/ZombieInfoForProducts.h"
@@ -17,6 +18,8 @@
 #include "kiosk/KioskZombieGraphics.h"
 #include "platform/JNIDevice.h"
 #include "services/AnalyticsHelper.h"
+#include "services/AnalyticsJSONBuilder.h"
+#include "services/AnalyticsTracker.h"
 #include "services/FirebaseAnalyticsHelper.h"
 #include "services/FirebaseRCHelper.h"
 #include "services/IronSourceHelper.h"
@@ -50,6 +53,16 @@ std::shared_ptr<engine::Label> numberLabel(engine::Node* parent, const engine::V
     return label;
 }
 
+// The event log's record of the squeezer's rewarded video: shown (impression) or paid out (reward).
+void sendAdEvent(bool reward) {
+    auto& builder = AnalyticsJSONBuilder::instance();
+    const int level = GameData::sharedData()->playerLevel();
+    const std::string body = reward ? builder.buildAdRewardEvent(level, kUnitName)
+                                    : builder.buildAdImpressionEvent(level, kUnitName);
+    AnalyticsTracker::instance().sendRequest(AnalyticsTracker::eventLogAddress().c_str(), body.c_str(), "adTag", true,
+                                             engine::HttpMethod::Post);
+}
+
 const char* bossTextKey(int world, bool holds) {
     static const char* const kUse[] = {"TEXT_UI_USE_BOSS_SWAMP", "TEXT_UI_USE_BOSS_BEACH", "TEXT_UI_USE_BOSS_SNOW",
                                        "TEXT_UI_USE_BOSS_CHINATOWN", "TEXT_UI_USE_BOSS_LAGOON"};
@@ -76,6 +89,12 @@ std::shared_ptr<PopupMachine> PopupMachine::createUseBossPopupWithMachineId(Mach
     return popup;
 }
 
+std::shared_ptr<PopupMachine> PopupMachine::createWithMachineId(MachineIds id) {
+    auto popup = gn_vantic_allocator<PopupMachine>::alloc();
+    if (!popup->initWithMachineId(id)) return {};
+    return popup;
+}
+
 bool PopupMachine::_bindMachine(MachineIds id) {
     _machineId = id;
     _eventMachineId = int(id);
@@ -83,6 +102,11 @@ bool PopupMachine::_bindMachine(MachineIds id) {
     _machineIdString = data->machineIdStringWithIdNumber(id);
     _machineData = data->machineDataWithIdString(_machineIdString);
     return static_cast<bool>(_machineData);
+}
+
+bool PopupMachine::initWithMachineId(MachineIds id) {
+    if (!_bindMachine(id)) return false;
+    return init();
 }
 
 bool PopupMachine::initTurboPopupWithMachineId(MachineIds id, const std::shared_ptr<TutorialLayer>& tutorial) {
@@ -103,29 +127,47 @@ bool PopupMachine::initUseBossPopupWithMachineId(MachineIds id, const std::share
 
 bool PopupMachine::init() {
     _popupType = kPopupType;
+    const bool bought = _machineData && _machineData->isBought;
     _machineInfo = MachineInfo::infoWithMachineId(_machineId, _machineData ? _machineData->productLevel : 0,
                                                   _machineData ? _machineData->speedLevel : 0);
     auto texts = TextManager::sharedManager();
-    if (_isBoostPopup) {
+    if (!bought) {
+        _title.clear();
+        _size = engine::Size(640, 440);
+        _verticalOffset = 0;
+    } else if (_isBoostPopup) {
         _titleImageType = TitleImageTypeBatchProgress;
         _title = texts->localizedStringForKey("TEXT_POPUP_TITLE_PRODUCT_BATCH_PROGRESS");
         _size = engine::Size(700, 620);
         _verticalOffset = -30;
-    } else {
+    } else if (_isUseBossPopup) {
         _titleImageType = TitleImageTypeMissingIngredients;
         _title = texts->localizedStringForKey("TEXT_UI_MISSING_INCREDIENTS");
         _size = engine::Size(667, 532);
         _verticalOffset = -20;
+    } else {
+        _title.clear();
+        _size = engine::Size(880, 636);
+        _verticalOffset = -20;
     }
-    if (HardwareDetection::platformType() == HardwareDetection::kPhone) {
+    if (bought && HardwareDetection::platformType() == HardwareDetection::kPhone) {
         _verticalOffset = -26;
         _popupScale = HardwareDetection::PopUpScale() * 0.9f;
     }
+    _firstAppearance = true;
     if (!PopupController::init()) return false;
+    if (_isUseBossPopup) {
+        _buildUseBossContent();
+        return true;
+    }
     if (_isBoostPopup)
         _buildBoostContent();
+    else if (bought)
+        _buildPlainBoughtContent();
     else
-        _buildUseBossContent();
+        _buildPlainNotBoughtContent();
+    createMachineImage(false, true);
+    updateAppearance();
     return true;
 }
 
@@ -192,7 +234,7 @@ void PopupMachine::_buildUseBossContent() {
         auto box = createBoxedAreaWithType(kind, boxes, 380, 260);
         if (!first) first = box;
     }
-    _createMachineImage();
+    createMachineImage(true, _playerHasBoss);
     auto boss = ZombieInfoForProducts::infoWithZombieId(ZombieIds(_machineData->specialZombieId));
     auto text = TextContainer::create(TextManager::sharedManager()->localizedStringForKey(
                                           bossTextKey(boss ? boss->world : 0, _playerHasBoss)),
@@ -211,49 +253,6 @@ void PopupMachine::_buildUseBossContent() {
     }
     _bossInfoButton = createButtonWithType(ButtonGraphicTypes(32), kBossHintButtonId);
     if (_bossInfoButton) _bossInfoButton->setPosition(46 - W / 2, H / 2 - 130);
-}
-
-// The use-boss form's machine with the boss inside: silhouetted while the player lacks it, checked once held.
-void PopupMachine::_createMachineImage() {
-    _machineImage = GNUtils::createSprite("empty_popup.png", {0, 0}, 1, {0, 0});
-    if (!_machineImage) return;
-    _contentRoot->addChild(_machineImage.get());
-    auto body = GNUtils::createSprite("empty_kiosk.png", {0, -115}, 1, {0, 0});
-    if (!body) return;
-    _machineImage->addChild(body.get());
-    const float s = 0.1f, wx = 0.5f + 0.5f * s, wy = 0.85f + 0.15f * s;
-    struct Piece {
-        const char* frame;
-        engine::Vec2 at, anchor, scale;
-    } pieces[] = {{"big_icon_glow.png", {0, 60}, {0.5f, 0.5f}, {1, 1}},
-                  {"machine_stand_1.png", {0, -36}, {0.5f, 0.5f}, {1, 1}},
-                  {"machine_bottom_1.png", {0, -7}, {0.5f, 0.5f}, {wx, wy}}};
-    for (const auto& piece : pieces)
-        if (auto sprite = GNUtils::createSprite(piece.frame, piece.at, 1, piece.anchor)) {
-            sprite->setScale(piece.scale.x, piece.scale.y);
-            body->addChild(sprite.get());
-            if (piece.frame == pieces[0].frame) sprite->run(engine::act::forever(engine::act::rotateBy(5, 360)));
-        }
-    if (auto holder = GNUtils::createSprite("empty_kiosk.png", {0, 0}, 1, {0, 0})) {
-        body->addChild(holder.get());
-        const ZombieIds bossId = _machineInfo->bossZombieId;
-        if (auto figure = KioskZombieGraphics::createWithZombieId(bossId, false)) {
-            if (int(bossId) != 126) figure->setScale(0.75f);
-            if (_playerHasBoss)
-                figure->tintAsFrontZombie();
-            else
-                figure->tintAsSilhouetteZombie();
-            holder->addChild(figure.get());
-        }
-    }
-    for (const auto& [frame, y] : {std::pair<const char*, float>{"machine_glass_1.png", 128}, {"machine_top_1.png", 134}})
-        if (auto sprite = GNUtils::createSprite(frame, {0, y}, 1, {0.5f, frame[8] == 'g' ? 1.0f : 0.5f})) {
-            sprite->setScale(wx, frame[8] == 'g' ? y / 148 : wy);
-            body->addChild(sprite.get());
-        }
-    if (_playerHasBoss)
-        if (auto check = GNUtils::createSprite("check_mark.png", {52, -127})) _machineImage->addChild(check.get());
-    _machineImage->setPosition(-230, -60);
 }
 
 std::shared_ptr<engine::Sprite> PopupMachine::_createProgressBar() {
@@ -417,13 +416,34 @@ void PopupMachine::_useFreeVideo() {
 }
 
 void PopupMachine::itemBought(int buttonId) {
-    if (buttonId != kBoostButtonId || !_machineData) return;
-    _useFreeVideo();
-    AnalyticsHelper::trackBuyItemPlutoniumEventForBoostMachine(_machineId, _boostButton ? _boostButton->price : 0);
-    _machineBoosted = true;
-    GameData::sharedData()->machineBoosted(_machineData);
-    _dispatchWithMachineId("MACHINE_BOOSTED");
-    animateOut();
+    _eventMachineId = int(_machineId);
+    if (!_machineData) return;
+    auto data = GameData::sharedData();
+    switch (buttonId) {
+    case kBuildButtonId:
+        AnalyticsHelper::trackBuyItemEventForMachine(_machineId);
+        _machineBought = true;
+        data->buyMachine(_machineData);
+        animateOut();
+        LevelProgressionInfo::sharedInfo()->machineBought(_machineId);
+        break;
+    case kUpgradeButtonId:
+        AnalyticsHelper::trackBuyItemEventForMachineUpgrade(_machineId, _machineData->productLevel + 1);
+        data->buyUpgradeForProduct(_machineData);
+        LevelProgressionInfo::sharedInfo()->machineUpgraded(_machineId);
+        _machineInfo = MachineInfo::infoWithMachineId(_machineId, _machineData->productLevel, _machineData->speedLevel);
+        updateAppearance();
+        break;
+    case kBoostButtonId:
+        _useFreeVideo();
+        AnalyticsHelper::trackBuyItemPlutoniumEventForBoostMachine(_machineId, _boostButton ? _boostButton->price : 0);
+        _machineBoosted = true;
+        data->machineBoosted(_machineData);
+        _dispatchWithMachineId("MACHINE_BOOSTED");
+        animateOut();
+        break;
+    default: break;
+    }
 }
 
 void PopupMachine::buttonClicked(int buttonId, const std::shared_ptr<TouchPointInfo>& touch,
@@ -431,6 +451,7 @@ void PopupMachine::buttonClicked(int buttonId, const std::shared_ptr<TouchPointI
     _eventMachineId = int(_machineId);
     switch (buttonId) {
     case kVideoButtonId: {
+        sendAdEvent(false);
         if (!_videoReady()) return;
         GameSettings::sharedSettings()->rewardedVideoAvailable = false;
         // The answer may come after the popup has gone.
@@ -445,7 +466,7 @@ void PopupMachine::buttonClicked(int buttonId, const std::shared_ptr<TouchPointI
         animateOut();
         break;
     case kBossHintButtonId:
-        if (touch && touch->dismissedHintBubbles) return;
+        if (touchClosedHintBubbles(touch)) return;
         if (_bossInfoButton)
             addChallengeHelpText(TextManager::sharedManager()->localizedStringForKey("TEXT_UI_BOSS_HINT_TEXT"),
                                  _bossInfoButton->toWorld(engine::Vec2(50, 0)));
@@ -464,6 +485,7 @@ void PopupMachine::videoFinished(bool watched) {
             if (_machineBoosted) _dispatchWithMachineId("MACHINE_BOOSTED");
         }
         AnalyticsHelper::trackBuyItemEventForWatchVideoOnKiosk(_boostButton ? _boostButton->price : 0);
+        sendAdEvent(true);
         FirebaseAnalyticsHelper::sharedHelper()->logEvent(FirebaseAnalyticsHelper::rewardedAdImpresionLogEventName,
                                                           std::string(kUnitName));
         _useFreeVideo();

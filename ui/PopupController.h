@@ -145,6 +145,9 @@ public:
     void activateHintBubble(const std::shared_ptr<UIHintBubble>& bubble);
     void removeAllHintBubblesWithTouch(const std::shared_ptr<TouchPointInfo>& touch);
     void removeAllHintBubbles() { removeAllHintBubblesWithTouch(nullptr); }
+    // Whether the touch has just closed the open hint bubbles (a click that closed them opens none). A button's
+    // own click carries no record: then the records of the fingers down on the popup tell.
+    bool touchClosedHintBubbles(const std::shared_ptr<TouchPointInfo>& touch) const;
 
     // Buttons, found again by id; clicks routed by kind.
     std::shared_ptr<ButtonGraphics> createButtonWithType(ButtonGraphicTypes type, int buttonId);

@@ -221,6 +221,12 @@ void PopupController::removeAllHintBubblesWithTouch(const std::shared_ptr<TouchP
     _hintBubbles.clear();
 }
 
+bool PopupController::touchClosedHintBubbles(const std::shared_ptr<TouchPointInfo>& touch) const {
+    if (touch) return touch->dismissedHintBubbles;
+    return std::any_of(_touchPoints.begin(), _touchPoints.end(),
+                       [](const std::shared_ptr<TouchPointInfo>& record) { return record->dismissedHintBubbles; });
+}
+
 // --- buttons --------------------------------------------------------------------------------------------------
 
 std::shared_ptr<GNButtonData> PopupController::_addButtonForGraphics(const std::shared_ptr<ButtonGraphics>& graphics,

@@ -16,36 +16,29 @@ protected:
         z->_hideGraceSeconds = 1000;
         return z;
     }
-    static std::shared_ptr<engine::Sprite> limb(engine::Node& parent, const engine::Vec2& at, float rotation) {
-        auto s = GNUtils::createSprite("empty.png");
-        s->setPosition(at);
-        s->setRotation(rotation);
-        parent.addChild(s.get());
-        return s;
-    }
 };
 
-TEST_F(ZombieAppearance, TheChainTurnsTheShortWayAcrossTheHalfTurn) {
+TEST_F(ZombieAppearance, TheTailTurnsTheShortWayAcrossTheHalfTurn) {
     player(-3000);
+    // The fish-tailed zombie: its tail hangs in three pieces from the first leg toward the first foot.
     auto z = idler(0);
+    auto tailed = zombie(200, record(37));
+    ASSERT_TRUE(tailed->_chainSegment1 && tailed->_chainSegment2 && tailed->_chainSegment3);
     struct Case {
-        float upper, lower, middleTurn;
+        float foot, leg, middleTurn;
     };
     for (const Case& c : {Case{170, -170, -20}, Case{-170, 170, 20}, Case{30, 10, 20}}) {
-        SCOPED_TRACE(testing::Message() << c.upper << " over " << c.lower);
-        z->_chainUpperLimb = limb(*z, engine::Vec2(0, 40), c.upper);
-        z->_chainLowerLimb = limb(*z, engine::Vec2(0, 0), c.lower);
-        z->_chainSegment1 = limb(*z, {}, 0);
-        z->_chainSegment2 = limb(*z, {}, 0);
-        z->_chainSegment3 = limb(*z, {}, 0);
-        z->_chainSegmentLength1 = z->_chainSegmentLength2 = z->_chainSegmentLength3 = 10;
-        frames(1);
-        const float step = z->_chainSegment2->rotation() - z->_chainSegment1->rotation();
+        SCOPED_TRACE(testing::Message() << c.foot << " over " << c.leg);
+        tailed->_footSprite1->setRotation(c.foot);
+        tailed->_legSprite1->setRotation(c.leg);
+        tailed->zombieTick(1.0f / 60);
+        const float step = tailed->_chainSegment2->rotation() - tailed->_chainSegment1->rotation();
         EXPECT_NEAR(step, 0.33f * c.middleTurn, 1e-3f);
-        EXPECT_FLOAT_EQ(z->_chainSegment3->rotation(), c.upper);
-        const engine::Vec2 gap = z->_chainSegment1->position() - z->_chainLowerLimb->position();
-        EXPECT_NEAR(std::hypot(gap.x, gap.y), 10, 1e-3f) << "hung one length below the lower limb";
+        EXPECT_FLOAT_EQ(tailed->_chainSegment3->rotation(), c.foot);
+        const engine::Vec2 gap = tailed->_chainSegment1->position() - tailed->_legSprite1->position();
+        EXPECT_NEAR(std::hypot(gap.x, gap.y), tailed->_chainSegmentLength1, 1e-3f) << "one length from the leg";
     }
+    EXPECT_FALSE(z->_chainSegment1) << "the plain zombie has no tail";
 }
 
 TEST_F(ZombieAppearance, TheHealthBarFollowsAndGoesWithTheHarpoon) {

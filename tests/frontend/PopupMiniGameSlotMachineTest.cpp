@@ -1,11 +1,15 @@
 #include "app/GameState.h"
 #include "app/TextContainer.h"
 #include "frontend/PopupMiniGameSlotMachine.h"
+#include "sdk/firebase/Analytics.h"
+#include "services/FirebaseAnalyticsHelper.h"
+#include "services/FirebaseAppHelper.h"
 #include "services/IronSourceHelper.h"
 #include "tests/frontend/SlotMachineFixture.h"
 #include "ui/BuyButton.h"
 #include "ui/ButtonGraphics.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -73,6 +77,10 @@ TEST_F(PopupMiniGameSlotMachineTest, PlutoniumPaysForOnePlayThatGrantsSpinsAndIs
     auto popup = opened();
     ASSERT_TRUE(popup->buyButton());
     EXPECT_EQ(popup->buyButton()->price, 5);
+    ASSERT_EQ(popup->buyButton()->parent(), popup->contentRoot().get());
+    const auto& layers = popup->contentRoot()->children();
+    const auto machineAt = std::find(layers.begin(), layers.end(), popup->machineNode().get());
+    EXPECT_LT(machineAt, std::find(layers.begin(), layers.end(), popup->buyButton().get())) << "the buttons draw on top";
     EXPECT_TRUE(popup->buyButton()->isBlocked) << "disabled until the sign is on";
     EXPECT_TRUE(popup->videoButton()->showsDisabledLook());
     const Wallet before = wallet();
@@ -139,6 +147,8 @@ TEST_F(PopupMiniGameSlotMachineTest, AWatchedVideoGrantsAndSpinsLikeAPurchaseAnd
     EXPECT_FALSE(popup->buyButton()->isBlocked);
 
     Jvm::takeCalls();
+    gn::FirebaseAppHelper::sharedHelper()->initializeFireBaseApp();
+    FirebaseAnalyticsHelper::sharedHelper()->initAnalytics();
     watchVideo(popup, "watched");
     videoAnswered();
     ASSERT_TRUE(popup->prizesGranted());
@@ -151,6 +161,10 @@ TEST_F(PopupMiniGameSlotMachineTest, AWatchedVideoGrantsAndSpinsLikeAPurchaseAnd
     EXPECT_EQ(attributions(calls, "wd5mj1"), 1);
     EXPECT_EQ(attributions(calls, "gz8nt3"), 0);
     EXPECT_EQ(IronSourceHelper::sharedHelper()->playsToday(FAVideoPlacementMiniGame), 1);
+    const auto events = sdk::analytics::testing::events();
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const auto& e) {
+        return e.name == "RewardedVideoImpression" && e.isText && e.text == "minigame";
+    }));
 }
 
 TEST_F(PopupMiniGameSlotMachineTest, WithNoVideoToPlayTheButtonOnlySaysSoOnce) {

@@ -3,6 +3,7 @@
 #include "frontend/PopupSlotMachine.h"
 #include "state/GameDataForCompetitionInfo.h"
 #include "tests/frontend/SlotMachineFixture.h"
+#include "ui/CurrencyIndicator.h"
 #include "ui/MaskedContainer.h"
 
 #include <algorithm>
@@ -137,6 +138,45 @@ TEST_F(PopupSlotMachineTest, ATouchSpinsTheReelsOnTheirTimersAndASecondFliesTheW
     EXPECT_FALSE(popup->isAnimatingOut());
     harness->stepSeconds(0.15f);
     EXPECT_TRUE(popup->isAnimatingOut()) << "the popup closes 2 s after the claim";
+}
+
+TEST_F(PopupSlotMachineTest, WonCashWaitsHiddenInTheLinkedCounterUntilItsSymbolLands) {
+    data()->updateTutorialAsCompleted("jjdibdsf31");
+    std::shared_ptr<PopupSlotMachine> popup;
+    for (int tries = 0; tries < 30 && !popup; ++tries) {
+        auto made = PopupSlotMachine::createWithTutorialLayer(tutorial);
+        if (amountsByType(made)[SlotPrizeTypeCash] > 0) popup = made;
+    }
+    ASSERT_TRUE(popup) << "some machine wins cash";
+    auto counter = CurrencyIndicator::createWithCashPosition(engine::Vec2(100, 680), engine::Vec2(300, 680),
+                                                             engine::Vec2(100, 600), 20);
+    ASSERT_TRUE(counter);
+    scene->addChild(counter.get(), 900);
+    popup->linkCurrencyIndicator(counter);
+    open(popup);
+    const int cash = amountsByType(popup)[SlotPrizeTypeCash];
+    EXPECT_EQ(counter->currentDelayedCashAmount(), cash);
+    ASSERT_TRUE(untilPullAllowed(popup));
+    popup->pullHandle();
+    ASSERT_TRUE(harness->runUntil([&] { return popup->prizesClaimable(); }, 60 * 8));
+    popup->claimPrizes();
+    harness->stepSeconds(1.9f);
+    EXPECT_EQ(counter->currentDelayedCashAmount(), 0) << "every symbol has landed";
+    counter->removeFromParent();
+}
+
+TEST_F(PopupSlotMachineTest, APopupGoneMidSpinLeavesNoTimerOrFlightBehind) {
+    auto popup = openedAfterFirstUse();
+    ASSERT_TRUE(untilPullAllowed(popup));
+    popup->pullHandle();
+    harness->stepSeconds(2.5f);
+    ASSERT_TRUE(popup->rollLoopSound());
+    std::weak_ptr<PopupSlotMachine> gone = popup;
+    popup->removeFromParent();
+    popup.reset();
+    harness->step();
+    EXPECT_TRUE(gone.expired());
+    harness->stepSeconds(8.0f); // past every timer the spin had set
 }
 
 TEST_F(PopupSlotMachineTest, TheSignChasesWhileSpinningAndBlinksOddAndEvenWhileIdle) {

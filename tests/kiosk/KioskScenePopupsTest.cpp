@@ -79,7 +79,7 @@ TEST_F(KioskPopupsTest, APopupsEventsReachTheKioskOnlyWithItsOwnSuffix) {
     EXPECT_TRUE(kiosk->restartPending());
 }
 
-TEST_F(KioskPopupsTest, ALevelUpWithoutItsPopupGrantsTheRewardAndRefreshesTheKiosk) {
+TEST_F(KioskPopupsTest, ALevelUpRaisesTheLevelGrantsItsRewardAndHidesTheOffer) {
     data()->setPlayerLevel(5);
     data()->updateTutorialAsCompleted("jjdibdsf8");
     ASSERT_TRUE(open());

@@ -1,14 +1,26 @@
 #include "app/GNUtils.h"
+#include "app/TextContainer.h"
+#include "app/TimerController.h"
+#include "content/LevelProgressionInfo.h"
 #include "content/MachineInfo.h"
+#include "content/MissionData.h"
+#include "content/ProductsInfo.h"
+#include "engine/net/Http.h"
+#include "engine/net/HttpCall.h"
+#include "engine/net/ScriptedTransport.h"
 #include "engine/labels/Label.h"
 #include "engine/nodes/FrameCache.h"
 #include "kiosk/PopupMachine.h"
 #include "kiosk/ZombieMachine.h"
+#include "kiosk/KioskZombieGraphics.h"
+#include "services/AnalyticsTracker.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "tests/support/Pictures.h"
 #include "ui/BuyButton.h"
+#include "ui/GNButtonData.h"
+#include "ui/UpgradeProgressBar.h"
 
 #include <cmath>
 
@@ -120,6 +132,127 @@ TEST_F(PopupMachineTest, AnIdleMachineWithoutItsZombiesOffersItsBossAndTheButton
     ASSERT_TRUE(harness.renderPNG(picturePath("kiosk-use-boss-popup")));
     popup->buttonClicked(PopupMachine::kUseBossButtonId, nullptr, nullptr);
     EXPECT_TRUE(kiosk->sceneLeft()) << "no boss in storage: off to the map to catch it";
+}
+
+TEST_F(PopupMachineTest, ThePlainFormBuildsAMachineNotYetBoughtAndLeadsToItsMission) {
+    ASSERT_TRUE(open());
+    record(2)->isBought = false;
+    auto missions = LevelProgressionInfo::sharedInfo()->currentMissionArray();
+    ASSERT_FALSE(missions.empty());
+    missions[0]->_missionType = MissionTypeBuyMachine;
+    missions[0]->_machineId = MachineIds(2);
+    auto popup = PopupMachine::createWithMachineId(MachineIds(2));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->size(), engine::Size(640, 440));
+    ASSERT_TRUE(popup->buildButton());
+    EXPECT_EQ(popup->buildButton()->price, MachineInfo::buildCostWithId(MachineIds(2)));
+    EXPECT_TRUE(popup->buttonWithId(PopupMachine::kBuildButtonId)->isHighlighted()) << "the mission points at it";
+    EXPECT_TRUE(popup->zombieFigures().empty()) << "an unbought machine stands empty";
+    EXPECT_FLOAT_EQ(popup->machineImage()->scale(), 0.8f);
+
+    popup->itemBought(PopupMachine::kBuildButtonId);
+    EXPECT_TRUE(record(2)->isBought);
+    EXPECT_TRUE(popup->machineBought());
+    EXPECT_TRUE(popup->isAnimatingOut());
+}
+
+TEST_F(PopupMachineTest, ThePlainFormShowsABoughtMachinesNumbersAndWhatTheNextUpgradeAdds) {
+    ASSERT_TRUE(open());
+    record(1)->isBought = true;
+    record(1)->productLevel = 0;
+    auto popup = PopupMachine::createWithMachineId(MachineIds(1));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->size(), engine::Size(880, 636));
+    auto info = [](int level) { return MachineInfo::infoWithMachineId(MachineIds(1), level, 0); };
+    auto value = [](int level) {
+        return ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(MachineIds(1), level))->value;
+    };
+    EXPECT_EQ(popup->batchValueLabel()->text(), std::to_string(value(0) * info(0)->productsPerBatch));
+    EXPECT_EQ(popup->batchSizeLabel()->text(), std::to_string(info(0)->productsPerBatch));
+    EXPECT_EQ(popup->batchSizeIncreaseLabel()->text(), "+" + std::to_string(info(1)->productsPerBatch - info(0)->productsPerBatch));
+    EXPECT_EQ(popup->productValueLabel()->text(), std::to_string(value(0)));
+    EXPECT_EQ(popup->productionTimeLabel()->text(), TimerController::formatTime(info(0)->productionSeconds));
+    EXPECT_EQ(popup->upgradeButton()->price, MachineInfo::upgradeCostWithId(MachineIds(1), 0));
+    EXPECT_EQ(popup->upgradeStars()->currentLevel(), 0);
+    EXPECT_LT(popup->batchSizeLabel()->position().x, popup->batchSizeIncreaseLabel()->position().x);
+
+    popup->itemBought(PopupMachine::kUpgradeButtonId);
+    EXPECT_EQ(record(1)->productLevel, 1);
+    EXPECT_FALSE(popup->isAnimatingOut()) << "an upgrade keeps the popup open";
+    EXPECT_EQ(popup->batchSizeLabel()->text(), std::to_string(info(1)->productsPerBatch));
+    EXPECT_EQ(popup->batchValueLabel()->text(), std::to_string(value(1) * info(1)->productsPerBatch));
+    EXPECT_EQ(popup->batchValueLabel()->colour(), engine::Color3B(0, 255, 0)) << "a changed value lights up";
+    EXPECT_EQ(popup->upgradeStars()->currentLevel(), 1);
+
+    // At the top level the button shows it and no increase is offered.
+    record(1)->productLevel = info(0)->maxUpgradeLevel;
+    auto top = PopupMachine::createWithMachineId(MachineIds(1));
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->upgradeButton()->maxLevelText() && top->upgradeButton()->maxLevelText()->isVisible());
+    EXPECT_EQ(top->batchSizeIncreaseLabel()->text(), "");
+    EXPECT_EQ(top->productValueIncreaseLabel()->text(), "");
+    EXPECT_EQ(top->batchSizeLabel()->position().x, -60) << "alone, the value stands centred";
+}
+
+TEST_F(PopupMachineTest, TheMachinePictureStandsItsRecipesZombiesInTheGlass) {
+    ASSERT_TRUE(open());
+    // The first machines whose recipes take one, two and three or more zombies.
+    auto recipeOf = [](int id) {
+        auto info = MachineInfo::infoWithMachineId(MachineIds(id), 0, 0);
+        return info->neededZombies[0] + info->neededZombies[1];
+    };
+    auto firstWith = [&recipeOf](int low, int high) {
+        for (int id = 1; id <= 38; ++id)
+            if (recipeOf(id) >= low && recipeOf(id) <= high) return id;
+        return 0;
+    };
+    struct Case {
+        int machine;
+        std::vector<float> x; // for one and two figures; rows of three or more are shuffled
+    } cases[] = {{firstWith(1, 1), {0}}, {firstWith(2, 2), {-21, 21}}, {firstWith(3, 10), {}}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.machine, 0);
+        record(c.machine)->isBought = true;
+        auto popup = PopupMachine::createWithMachineId(MachineIds(c.machine));
+        ASSERT_TRUE(popup) << c.machine;
+        const auto& figures = popup->zombieFigures();
+        const auto recipe = MachineInfo::infoWithMachineId(MachineIds(c.machine), 0, 0);
+        ASSERT_EQ(int(figures.size()), recipe->neededZombies[0] + recipe->neededZombies[1]) << c.machine;
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            EXPECT_FLOAT_EQ(figures[i]->position().x, c.x[i]) << c.machine;
+            EXPECT_EQ(figures[i]->colour(), engine::Color3B(255, 255, 255)) << c.machine;
+        }
+        if (!c.x.empty()) continue;
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            EXPECT_EQ(figures[i]->z(), int(i % 2)) << "back and front in turn";
+            EXPECT_NEAR(figures[i]->position().y, i % 2 ? -5 : 5, 1);
+        }
+    }
+}
+
+TEST_F(PopupMachineTest, TheVideoButtonLogsItsImpressionAndAWatchedVideoItsReward) {
+    ASSERT_TRUE(open());
+    runWithSecondsLeft(3000, 6);
+    auto popup = PopupMachine::createTurboPopupWithMachineId(MachineIds(6), nullptr);
+    ASSERT_TRUE(popup);
+    // The event log held or sent: either way it went to the tracker.
+    auto& transport = engine::Http::shared().useScriptedTransport();
+    engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/log");
+    auto held = [&transport] {
+        std::vector<std::string> bodies;
+        for (engine::HttpCall* request : AnalyticsTracker::instance().heldRequests(2).requests())
+            bodies.push_back(request->data());
+        for (const auto& request : transport.requests()) bodies.push_back(request.body);
+        std::vector<std::string> kinds;
+        for (const auto& body : bodies)
+            for (const char* kind : {"ad_impression", "ad_reward"})
+                if (body.find(kind) != std::string::npos) kinds.push_back(kind);
+        return kinds;
+    };
+    popup->buttonClicked(PopupMachine::kVideoButtonId, nullptr, nullptr);
+    EXPECT_EQ(held(), std::vector<std::string>{"ad_impression"}) << "sent whether or not a video is ready";
+    popup->videoFinished(true);
+    EXPECT_EQ(held(), (std::vector<std::string>{"ad_impression", "ad_reward"}));
 }
 
 // The boost form over the kiosk, as build/pictures/kiosk-boost-popup.png.

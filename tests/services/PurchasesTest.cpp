@@ -190,7 +190,7 @@ TEST_F(PurchasesTest, ASuccessfulPurchaseGrantsShowsItsDialogSendsItsEventAndIsC
         if (child->typeName() == "IAPGiftPopup") popup = static_cast<IAPGiftPopup*>(child);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->z(), 10000);
-    EXPECT_EQ(popup->popupType(), IAPGiftPopupTypeAfterPurchase);
+    EXPECT_EQ(popup->giftType(), IAPGiftPopupTypeAfterPurchase);
     EXPECT_EQ(popup->pack()->productId, "plut.1");
     EXPECT_TRUE(popup->animatedIn());
     EXPECT_FALSE(log.contains("desktop-purchase-token")) << "no log line holds a token";
