@@ -307,6 +307,7 @@ public:
     bool _patrolToLeft = false;
     // Frames until the next evade jump.
     float _evadeJumpDelay = 0;
+    // Roof jumps left (a glider gets 1 to 5).
     int _roofJumpCount = 0;
     bool _hasUmbrella = false;
     float _surfbaordAnimationPhase = 0;
@@ -587,7 +588,6 @@ public:
     // The unaware flag: while set, a sighting of the nearest enemy counts as none (custom area 7666 clears it).
     bool _holdsThrowable = false;
     bool _canGlide = false;
-    int _glidesLeft = 0;
     bool _stealsBait = false;
     bool _isPlutoniumZombie = false;
     bool _isHeavy = false;

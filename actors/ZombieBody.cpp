@@ -28,6 +28,8 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 constexpr float kNoticeMarkAnchorY = 0.2972973f;
 constexpr int kPlutoniumShineZ = 20;
 constexpr int kFirstFastWalkerId = 111;
+// How far past the roof edge a glider's landing area must begin (px).
+constexpr float kGliderRoofApproach = 200;
 
 // rand() over 2^31: a fraction in [0, 1).
 float r() {
@@ -217,11 +219,13 @@ bool Zombie::init() {
     buildZombieTemplateBody(*this, build);
 
     if (_canGlide) {
-        _glidesLeft = static_cast<int>(DravikMathUtil::randomNumberFrom(1, 5));
+        _roofJumpCount = static_cast<int>(DravikMathUtil::randomNumberFrom(1, 5));
         _currentJumpSpeed += 1;
         _jumpSpeed = _currentJumpSpeed;
         if (r() < 0.3f) _canMakeLongJumps = true;
-        _roofJumpThreshold = _glidesLeft > 0 ? 40 + 130 * r() : 40 + 10 * r();
+        _roofJumpThreshold = _roofJumpCount > 0 ? 40 + 130 * r() : 40 + 10 * r();
+        // A glider sails over short gaps: only a roof that begins well past the edge is worth the flight.
+        _roofApproachOffset = kGliderRoofApproach;
         if (info.secondSpecialFeature == ZombieSecondSpecialFeatureEvadesOtherDirection) {
             _zombieInfo->updateSecondSpecialFeature(ZombieSecondSpecialFeatureNone);
         }

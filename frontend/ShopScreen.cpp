@@ -11,11 +11,13 @@
 #include "frontend/ShopTabButton.h"
 #include "frontend/TutorialLayer.h"
 #include "services/AdjustHelper.h"
+#include "services/FirebaseRCHelper.h"
 #include "services/IAPInfo.h"
 #include "services/IronSourceHelper.h"
 #include "services/TapjoyHelper.h"
 #include "state/GameData.h"
 #include "state/GameDataForAccessory.h"
+#include "content/ZombieInfoForProducts.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/GNButtonData.h"
 #include "ui/MaskedContainer.h"
@@ -193,8 +195,18 @@ void ShopScreen::changeView(ShopViews view) {
         checkMachinePartsTutorial();
         if (_menuButton) _menuButton->setVisible(true);
         return;
-    case ShopViewZombieCards: changeSubView(TabButtonZombieCardList, false); break;
-    case ShopViewMoreGames: break;
+    case ShopViewZombieCards: {
+        changeSubView(TabButtonZombieCardList, false);
+        const auto data = GameData::sharedData();
+        for (int world = 0; world <= 4; ++world)
+            for (const auto& zombie : data->arrayWithCurrentlyUnlockedZombiesWithTheme(world))
+                if (zombie) addCardWithZombieId(zombie->zombieId);
+        break;
+    }
+    case ShopViewMoreGames:
+        for (const MoreGamesModel& entry : FirebaseRCHelper::sharedHelper()->getMoreGamesData())
+            if (entry.enabled) addMoreGameTabWithModel(entry);
+        break;
     default: _listEquipmentTabs(); break;
     }
     GNUtils::dispatchCustomEvent("SQUEEZER_VIEW_CLOSED", this);

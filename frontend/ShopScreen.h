@@ -5,6 +5,8 @@
 #include "content/EquipmentIds.h"
 #include "content/MachineIds.h"
 #include "content/MissionData.h"
+#include "content/ZombieIds.h"
+#include "services/MoreGamesModel.h"
 #include "app/TextStyles.h"
 #include "frontend/ShopViews.h"
 #include "frontend/TutorialTypes.h"
@@ -113,6 +115,10 @@ public:
     void tryToAddCurrencyTabWithTabId(TabButtons tab);
     // The free-coins item, when one is listed.
     void removeFreeCoinsShopItem();
+    // The card view's cards and the more-games view's entries.
+    void addCardWithZombieId(ZombieIds zombie);
+    void scrollToLastZombieCard();
+    void addMoreGameTabWithModel(const MoreGamesModel& entry);
 
     void hideMenubutton();
     void buttonActionHandling(const std::shared_ptr<GNButtonData>& button);
@@ -136,6 +142,9 @@ public:
                        const std::shared_ptr<GNButtonData>& button) override;
     void buttonClickedIAP(int buttonId, const std::shared_ptr<TouchPointInfo>& touch,
                           const std::shared_ptr<GNButtonData>& button) override;
+    // Rewards the install once per game, then opens its store page.
+    void buttonClickedMoreGames(int buttonId, const std::shared_ptr<TouchPointInfo>& touch,
+                                const std::shared_ptr<GNButtonData>& button) override;
     void animateInComplete() override;
     void animateOut() override;
     void animateOutComplete() override;
@@ -234,6 +243,7 @@ private:
     void _squeezerBought(int buttonId);
     void _droneBought();
     void _refreshMissionPointers();
+    void _shareZombieCard(ZombieIds zombie);
 
     std::shared_ptr<engine::Node> _pageContent;
     int _zombieCardButtonBase = 5000;

@@ -92,7 +92,10 @@ void ShopScreen::buttonClicked(int buttonId, const std::shared_ptr<TouchPointInf
     case kShip3Button: toggleShip3(); return;
     case TabButtonFreeCoins: _playFreeCoinsVideo(); return;
     case TabButtonOfferwall: TapjoyHelper::sharedHelper()->showOfferwall(); return;
-    default: return;
+    default:
+        if (GameData::sharedData()->isValidZombieId(buttonId - _zombieCardButtonBase))
+            _shareZombieCard(ZombieIds(buttonId - _zombieCardButtonBase));
+        return;
     }
 }
 

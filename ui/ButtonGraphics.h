@@ -35,6 +35,8 @@ public:
     static engine::Color3B highlightColor() { return {0, 150, 0}; }
     // The grey of the disabled look.
     static engine::Color3B disabledColor() { return {90, 90, 90}; }
+    // The colour the enabled look applies from now on.
+    void setBackgroundColour(const engine::Color3B& colour) { _backgroundColour = colour; }
 
     // iconFrameName is the primary icon of types that name none (screens pass an empty name). Empty only when the
     // node itself cannot be made.

@@ -1,5 +1,7 @@
 #include "engine/director/Application.h"
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,10 @@ std::string& versionNameStorage() {
 std::string& languageCodeStorage() {
     static std::string code = "en";
     return code;
+}
+std::vector<std::string>& openedURLStorage() {
+    static std::vector<std::string> urls;
+    return urls;
 }
 float g_dpi = 320;
 int g_maxTextureSize = 4096;
@@ -51,6 +57,20 @@ void Application::setLanguageCode(const std::string& code) {
 
 std::string Application::deviceLanguageCode() {
     return g_application ? g_application->currentLanguageCode() : languageCodeStorage();
+}
+
+bool Application::openURL(const std::string& url) {
+    openedURLStorage().push_back(url);
+    Log::write(LogPriority::Info, "engine", "open URL " + url);
+    return true;
+}
+
+const std::vector<std::string>& Application::openedURLs() {
+    return openedURLStorage();
+}
+
+void Application::clearOpenedURLs() {
+    openedURLStorage().clear();
 }
 
 float Device::dpi() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,11 @@ public:
     virtual std::string currentLanguageCode() const;
     static void setLanguageCode(const std::string& code);
     static std::string deviceLanguageCode();
+    // Hands an address to the platform's browser or store: recorded (and logged) here; true when handed over.
+    static bool openURL(const std::string& url);
+    // What openURL was given since the last reset, in order.
+    static const std::vector<std::string>& openedURLs();
+    static void clearOpenedURLs();
 };
 
 // Device facts the platform reports; inputs of the harness.

@@ -32,6 +32,7 @@ void resetEngineToProcessStart() {
     Files::shared().reset();
     Application::setVersionName("1.0.0");
     Application::setLanguageCode("en");
+    Application::clearOpenedURLs();
     Device::setDpi(320);
     Device::setMaxTextureSize(4096);
     drainAutoreleasePool();

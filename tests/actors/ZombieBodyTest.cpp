@@ -412,8 +412,8 @@ TEST_F(ZombieBodyTest, SpeedsScaleByTheRowAndTheTuningFactor) {
 TEST_F(ZombieBodyTest, GlidersGetGlidesAStrongerJumpAndLoseTheOtherWayEvasion) {
     for (int i = 0; i < 20; ++i) {
         auto glider = zombie(Spec{32, 0, 0, 1});
-        EXPECT_GE(glider->_glidesLeft, 1);
-        EXPECT_LE(glider->_glidesLeft, 5);
+        EXPECT_GE(glider->_roofJumpCount, 1);
+        EXPECT_LE(glider->_roofJumpCount, 5);
         EXPECT_GE(glider->_roofJumpThreshold, 40);
         EXPECT_LT(glider->_roofJumpThreshold, 170);
         EXPECT_FLOAT_EQ(glider->_currentJumpSpeed, 13);
@@ -421,7 +421,7 @@ TEST_F(ZombieBodyTest, GlidersGetGlidesAStrongerJumpAndLoseTheOtherWayEvasion) {
         EXPECT_EQ(glider->_zombieInfo->secondSpecialFeature, ZombieSecondSpecialFeatureNone);
     }
     auto walker = zombie(Spec{12, 0, 0, 1});
-    EXPECT_EQ(walker->_glidesLeft, 0);
+    EXPECT_EQ(walker->_roofJumpCount, 0);
     EXPECT_FLOAT_EQ(walker->_jumpSpeed, 12);
     EXPECT_EQ(walker->_zombieInfo->secondSpecialFeature, ZombieSecondSpecialFeatureEvadesOtherDirection);
     // The jetpack zombie of the city always takes the cliff areas.

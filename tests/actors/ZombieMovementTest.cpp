@@ -159,6 +159,18 @@ TEST_F(ZombieMovement, LandingAreasFollowTheSideTheZombieWalksAndBossesReachFart
     EXPECT_LE(z->_flightTarget.x, -700);
     EXPECT_EQ(z->_roofJumpCount, 1);
 
+    // A glider needs its landing roof to begin 200 px past the edge, unless the roof is marked as an edge.
+    auto glider = walker(-400, 5000, record(33));
+    EXPECT_FLOAT_EQ(glider->_roofApproachOffset, 200);
+    glider->_roofJumpCount = 2;
+    glider->_roofEdgeX = -380;
+    glider->_roofAreas = {roof(-230, 100, 100)};
+    glider->checkSuitableLandingArea();
+    EXPECT_FALSE(glider->_followsFlightPath) << "150 px past the edge";
+    glider->_roofAreas = {roof(-230, 100, 100, true)};
+    glider->checkSuitableLandingArea();
+    EXPECT_TRUE(glider->_followsFlightPath);
+
     auto boss = walker(200, 5000);
     boss->_isBoss = true;
     boss->_roofJumpCount = 0;

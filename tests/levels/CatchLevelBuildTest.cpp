@@ -47,8 +47,13 @@ int zombiesInBreakables(const Level& level) {
 
 using CatchLevelBuild = ShapedCatchLevelTest;
 
-TEST_F(CatchLevelBuild, EveryRowBuildsItsLevelWithGroundUnderTheShipAndEveryZombiePlaced) {
-    for (int number = 0; number <= 215; ++number) {
+// Rows in blocks, so the sanitizer run spreads them over ctest's jobs.
+class CatchLevelRows : public ShapedCatchLevelTest, public ::testing::WithParamInterface<int> {};
+constexpr int kRowsPerBlock = 24, kLastRow = 215;
+
+TEST_P(CatchLevelRows, EveryRowBuildsItsLevelWithGroundUnderTheShipAndEveryZombiePlaced) {
+    const int first = GetParam() * kRowsPerBlock;
+    for (int number = first; number < first + kRowsPerBlock && number <= kLastRow; ++number) {
         // The zombies the map chose for a hunt of an ordinary level.
         GameState::sharedState()->huntZombies = {zombie(), zombie(), zombie()};
         GameState::sharedState()->levelZombieCount = 3;
@@ -81,6 +86,8 @@ TEST_F(CatchLevelBuild, EveryRowBuildsItsLevelWithGroundUnderTheShipAndEveryZomb
         rowBodies.clear();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, CatchLevelRows, ::testing::Range(0, kLastRow / kRowsPerBlock + 1));
 
 TEST_F(CatchLevelBuild, GroundBoxEndBlocksAndTheDeepFloorsCliffBottom) {
     struct Case {
