@@ -56,7 +56,9 @@ TEST_F(KioskEntryTest, EachVisitRunsTheFirstLessonThatApplies) {
         if (c.jetpack) {
             EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf4")) << c.name;
         }
-        const bool lessonHoldsTouches = lesson == ZombieUsage;
+        // Lessons with a conversation at the start hold touches until it closes.
+        const bool lessonHoldsTouches = lesson == ZombieUsage || lesson == Jetpack || lesson == FreeCatching ||
+                                        lesson == UpgradeIntro;
         EXPECT_EQ(kiosk->uiTouchEnabled(), !lessonHoldsTouches) << c.name;
     }
 }

@@ -25,6 +25,9 @@ protected:
         for (const char* atlas : {"../../ui/fixtures/ui_popups.plist", "../../ui/fixtures/ui_buttons.plist",
                                   "kiosk_levelup.plist"})
             ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas)) << atlas;
+        // Past the lessons of the low levels, whose conversations would take the touches.
+        for (const char* lesson : {"jjdibdsf4", "jjdibdsf5", "jjdibdsf7", "jjdibdsf8"})
+            data()->updateTutorialAsCompleted(lesson);
     }
     static void completeMissions() {
         for (const auto& mission : LevelProgressionInfo::sharedInfo()->currentMissionArray()) mission->_isCompleted = true;
