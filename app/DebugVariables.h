@@ -108,6 +108,7 @@ struct DebugVariablesValues {
     bool addPlayerExtras = false;
     bool bossDebugOption = false;
     bool bossLessonSuppressed = false; // the kiosk skips the boss-zombie lesson
+    bool buildConversationsOff = false; // a machine's build shows no conversation
     bool droidLevelsAutoCaught = false;
     bool droidPopupTrackingOff = false;
     bool catchingMissionsEnabled = false;

@@ -2,6 +2,7 @@
 
 #include "app/EventListenerHandle.h"
 #include "app/IGNSceneActions.h"
+#include "frontend/TutorialTypes.h"
 #include "frontend/VersionCheckPopupLayer.h"
 #include "content/MachineIds.h"
 #include "content/ProductTypes.h"
@@ -137,6 +138,11 @@ public:
     std::shared_ptr<ZombieListItem> zombieListItemAtTouchPosition(const engine::Vec2& point) const;
     void disableUITouching() { _uiTouchEnabled = _bgTouchEnabled = false; }
     void enableUITouching() { _uiTouchEnabled = _bgTouchEnabled = true; }
+    // Touches reach the buttons but never drag the world.
+    void enableUITouchingOnly() {
+        _uiTouchEnabled = true;
+        _bgTouchEnabled = false;
+    }
     void disableBgTouching() { _bgTouchEnabled = false; }
     void enableBgTouching() { _bgTouchEnabled = true; }
     // A clean tap on a machine (one finger, never moved off it).
@@ -268,9 +274,36 @@ public:
     // The mini game, when the level, the per-run count and its video placement allow it.
     void showMinigamePopupIfAvailable();
     // --- lessons --------------------------------------------------------------------------------------------------
-    void showMachinePartTutorial() {}
-    void showRankIntro() {}
-    void showChallengeIntro() {}
+    // --- lessons (KioskSceneLessons.cpp) ---------------------------------------------------------------------------
+    void startIntroMachineProduction();
+    void showZombieUsageConversationPart1();
+    void showZombieUsageConversationPart2();
+    void productReadyAtZombieTutorial();
+    void showJetpackTutorial();
+    void showJetpackConversation();
+    void showFreeCatchingTutorial();
+    void showFreeCatchingConversation();
+    void showConversationAfterFirstFreeCatching();
+    void showMachineUpgradeIntro();
+    void showMachineUpgradeConversation();
+    // Once: the conversation about machine parts, with its pointers step by step.
+    void showMachinePartTutorial();
+    void showBossUsageTutorial();
+    void showRankIntro();
+    void rankIntroFinished();
+    void showChallengeIntro();
+    void challengeIntroFinished();
+    // Shows the challenge bar and the rank button once the level allows; never hides them.
+    void checkChallengeAndRankVisiblity();
+    // False when none shows (machines 2 to 38 have one).
+    bool showMachineBuildConversationForMachine(MachineIds id);
+    // "TUTORIAL_BUBBLE_HIDDEN": the step after a conversation has closed.
+    void tutorialLayerAnimatedOut();
+    // "TUTORIAL_STEP_CHANGED": the pointers inside the machine-parts conversation.
+    void tutorialStepChanged();
+    void moveTutorialArrowToMissions();
+    bool rankIntroRunning() const { return _rankIntroRunning; }
+    bool challengeIntroRunning() const { return _challengeIntroRunning; }
     // --- seasonal ambience ----------------------------------------------------------------------------------------
     void createInitialSnowflakes();
     void addSnowFlakeToPosition(const engine::Vec2& position);
@@ -317,17 +350,6 @@ public:
     // The machine popup's boost and use-boss forms, grown from a world point above the machine.
     void openTurboPopupForMachine(MachineIds id, const engine::Vec2& worldPoint);
     void openUseBossPopupForMachine(MachineIds id, const engine::Vec2& worldPoint, bool playerHasBoss);
-    // The build conversation comes with the lessons; until then none shows.
-    bool showMachineBuildConversationForMachine(MachineIds) { return false; }
-    void showJetpackTutorial() {}
-    void showFreeCatchingTutorial() {}
-    void showMachineUpgradeIntro() {}
-    void showBossUsageTutorial() {}
-    void startIntroMachineProduction() {}
-    void tutorialLayerAnimatedOut() {}
-    void tutorialStepChanged() {}
-    void moveTutorialArrowToMissions() {}
-    void checkChallengeAndRankVisiblity() {}
 
     // --- what tests and the debug picture read ------------------------------------------------------------------
     engine::Node* worldNode() const { return _worldNode.get(); }
@@ -422,6 +444,10 @@ private:
     void tweenUiHideRatio(float target);
     void levelUpClosed();
     void levelUpFollowUp();
+    // A rank or challenge intro: the lesson interface away, the element at home and lit, the arrow on it.
+    void _startPopupIntro(const char* tutorialId, engine::Node* element, const engine::Vec2& home,
+                          const std::shared_ptr<GNButtonData>& data, UIArrowRotationType rotation, bool& running);
+    void _conversationClosed(int conversation);
     // Keeps the popup in its slot and opens it, grown from the node's origin or centred without one.
     void _openFrom(PopupSlot slot, const std::shared_ptr<PopupController>& popup, const engine::Node* from);
     void _openShopView(int view, const engine::Node* from);
@@ -524,6 +550,8 @@ private:
 
     // --- lessons ---
     bool _kioskIntroMode = false, _zombieUsageMode = false, _zombieUsagePart1 = false, _zombieUsagePart2 = false;
+    bool _rankIntroRunning = false, _challengeIntroRunning = false;
+    bool _zombieUsageProductScrolled = false; // the lesson's first product has been followed to the counter
     bool _shopTaskReported = false; // the jetpack lesson's shop task was reported in this scene
     bool _jetpackTutorialMode = false, _freeCatchingMode = false, _afterFreeCatchingMode = false;
     bool _machineUpgradeIntroMode = false, _bossUsageMode = false, _machinePartTutorialMode = false;

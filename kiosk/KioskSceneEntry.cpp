@@ -108,6 +108,8 @@ void KioskScene::hideLessonInterface() {
     setNodeVisible(_rankButton, false);
     for (const KioskUIButton* button : {&_mapButton, &_currencyButton, &_menuButton, &_shopButton})
         if (button->data) button->data->setVisible(false);
+    _zombieListHidden = true;
+    updateListAppearance();
 }
 
 void KioskScene::runEntryBranch() {
@@ -144,11 +146,7 @@ void KioskScene::runEntryBranch() {
         hideZombieListForTutorial();
         setNodeVisible(_levelUpMissionsPanel, true);
         if (tutorial) tutorial->showBlackBars(true);
-        after("showZombieUsageConversationPart1", 0.3f, [this](float) {
-            _zombieUsagePart1 = true;
-            _zombieUsagePart2 = false;
-            if (_tutorialLayer) _tutorialLayer->showConversationWithId(6);
-        });
+        after("showZombieUsageConversationPart1", 0.3f, [this](float) { showZombieUsageConversationPart1(); });
     } else if (_jetpackTutorialMode) {
         showJetpackTutorial();
     } else if (_freeCatchingMode) {
@@ -158,9 +156,8 @@ void KioskScene::runEntryBranch() {
         setNodeVisible(_uiLayer, false);
         setNodeVisible(_currencyIndicator, false);
         disableUITouching();
-        after("showConversationAfterFirstFreeCatching", 0.3f, [this](float) {
-            if (_tutorialLayer) _tutorialLayer->showConversationWithId(11);
-        });
+        after("showConversationAfterFirstFreeCatching", 0.3f,
+              [this](float) { showConversationAfterFirstFreeCatching(); });
     } else if (_machineUpgradeIntroMode) {
         showMachineUpgradeIntro();
     } else if (_bossUsageMode) {

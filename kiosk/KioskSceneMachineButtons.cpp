@@ -94,9 +94,6 @@ void KioskScene::buildButtonPressed(MachineIds id) {
     if (_tutorialLayer) _tutorialLayer->hideUiArrow();
     GameData::sharedData()->updateTutorialAsCompleted("jjdibdsf8");
     showLessonInterface();
-    checkChallengeAndRankVisiblity();
-    _zombieListHidden = false;
-    updateListAppearance();
 }
 
 void KioskScene::updateBuildButtonWithMachineId(MachineIds id) {
@@ -158,10 +155,12 @@ void KioskScene::showLessonInterface() {
     setNodeVisible(_levelUpMissionsPanel, true);
     setNodeVisible(_levelUpMissionsList, true);
     setNodeVisible(_scrollBar, true);
-    setNodeVisible(_challengeBar, true);
-    setNodeVisible(_rankButton, true);
     for (const KioskUIButton* button : {&_mapButton, &_currencyButton, &_menuButton, &_shopButton})
         if (button->data) button->data->setVisible(true);
+    // The challenge bar and rank button come back only where the level has opened them.
+    checkChallengeAndRankVisiblity();
+    _zombieListHidden = false;
+    updateListAppearance();
 }
 
 void KioskScene::machineBought(MachineIds id) {
@@ -173,8 +172,6 @@ void KioskScene::machineBought(MachineIds id) {
     disableUITouching();
     if (_tutorialLayer) _tutorialLayer->showBlackBars(false);
     hideLessonInterface();
-    _zombieListHidden = true;
-    updateListAppearance();
     const float seconds = std::min(std::fabs(target - _worldNode->position().y) / 1000, 2.5f);
     _worldNode->stopAllActions();
     _worldNode->run(engine::act::sequence({engine::act::sineInOut(engine::act::moveTo(seconds, {0, target})),
@@ -199,8 +196,6 @@ void KioskScene::buildMachine(MachineIds id) {
 
 void KioskScene::machineBuildConversationClosed() {
     showLessonInterface();
-    _zombieListHidden = false;
-    updateListAppearance();
     enableUITouching();
 }
 

@@ -144,6 +144,14 @@ void KioskScene::productReady(ZombieMachine* machine) {
         _productsInTubes.push_back(product);
         updateMissionGhostValues();
     }
+    // The lesson follows its first product down to the counter, then ends.
+    if (_zombieUsagePart2 && machine->machineId() == MachineIds(1) && _zombieUsageProductionStarted &&
+        !_zombieUsageProductScrolled && _worldNode && !_snapPositions.empty()) {
+        _zombieUsageProductScrolled = true;
+        _worldNode->run(engine::act::sequence({engine::act::delay(0.2f),
+                                               engine::act::sineInOut(engine::act::moveTo(1.5f, {0, _snapPositions[0]})),
+                                               engine::act::call([this] { productReadyAtZombieTutorial(); })}));
+    }
     if (_kioskIntroMode) return;
     const float u = kiosk_detail::uniformDraw();
     const char* sound = u < 0.33f ? "item_ready_01.aifc" : u < 0.66f ? "item_ready_02.aifc" : "item_ready_03.aifc";

@@ -221,8 +221,12 @@ void KioskScene::popupAnimatedOut(PopupController* popup) {
             IronSourceHelper::sharedHelper()->showIronSourceInterstitial();
         }
         break;
+    case PopupSlot::LeagueRank:
+        if (_rankIntroRunning) rankIntroFinished();
+        break;
     case PopupSlot::Challenge:
         if (_challengeBar) _challengeBar->updateChallengeItem(GameData::sharedData()->getCurrentChallengeData());
+        if (_challengeIntroRunning) challengeIntroFinished();
         break;
     case PopupSlot::MiniGame:
     case PopupSlot::SlotMachine:

@@ -6,12 +6,15 @@
 #include "engine/nodes/Sprite.h"
 #include "levels/Level.h"
 #include "levels/LevelElementTypes.h"
+#include "levels/RandomAreaTypes.h"
+#include "levels/WorldThemes.h"
 #include "levels/SpawnPositionTypes.h"
 #include "weapons/CatchDataNode.h"
 
 #include <memory>
 #include <vector>
 
+class ActionAreaCliff;
 class ActionAreaRoofArea;
 class ActionAreaWallBush;
 class AreaForShipToAvoid;
@@ -19,10 +22,12 @@ class Bait;
 class BottomFish;
 class Bullet;
 class Controls;
+class FrontGraphicsHolder;
 class GraphicItem;
 class PickableItemsInfo;
 class RandomAreaInfo;
 class SpawnPositionInfo;
+class ThrownZombieWeapon;
 class Trap;
 class Zombie;
 class ZombieBubble;
@@ -124,7 +129,8 @@ public:
                                                                         const engine::Vec2& position, bool mirrored,
                                                                         float angle);
 
-    // --- hazards (least forms until the hunt rules fill them) -------------------------------------------------
+    // --- hazards (CatchLevelHazards.cpp) -----------------------------------------------------------------------
+    // Each recorder keeps the rectangle's origin and width.
     void addCrawlingHazardArea(const engine::Rect& area);
     void addFlyingHazardArea(const engine::Rect& area);
     void addHostileHazardToArea(const engine::Rect& area);
@@ -137,10 +143,14 @@ public:
     std::shared_ptr<LevelHazard> addHostileBossHazardToPosition(const engine::Vec2& position);
     virtual std::shared_ptr<LevelHazard> addJellyFishHazardToPosition(const engine::Vec2& position);
     std::shared_ptr<LevelHazard> addSharkHazardToPosition(const engine::Vec2& position);
+    // Once at build: the hunt's hazards into shuffled areas (at most one wolf in the snow).
     void createRandomHazards();
+    // Waits, then lets a flyer pass and waits again; at most two pass, none in a boss level or the lagoon.
     void passingByHazardScheduler();
     void createPassingByHazard();
+    // A hazard touching the player stuns him and knocks him away from it.
     void PlayerLevelHazardInteraction();
+    // Killed hazards drop their coin; dead and departed ones leave the list.
     void checkHazardsToBeRemoved();
     void animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& hazard);
     void dropItemsFromLevelHazard(const std::shared_ptr<LevelHazard>& hazard);
@@ -200,11 +210,12 @@ public:
     // The ship's catch flag, and its return to the foreground after 1 s.
     void zombiesCaught();
 
-    // --- pick-ups and drops (CatchLevel.cpp) ------------------------------------------------------------------
+    // --- pick-ups and drops (CatchLevelPickUps.cpp) -----------------------------------------------------------
+    // Grants a trap or pickable, takes it out of the lists and flies it into the player.
     void pickUpItem(const std::shared_ptr<engine::Node>& item);
     void collectAllRemainingItemsToPlayer() { _collectAllItems = true; }
     void removePickableItemNode(const std::shared_ptr<engine::Node>& item);
-    // Each makes the pickable in the level's world, adds it to the effects layer and to `_pickableItems`.
+    // Each makes the pickable in the level's world, adds it to the front layer's batch and to `_pickableItems`.
     void addPickableEquipmentWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
                                       const b2Vec2& velocity);
     void addPickableNetWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
@@ -221,30 +232,38 @@ public:
                                  const b2Vec2& velocity);
     void addPickableMachinePartWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
                                         const b2Vec2& velocity);
+    // Drops leave upward within 15 degrees of the vertical; a coin is worth its value raised by the coin bonus.
     void dropCoinAtPosition(const engine::Vec2& position, int value);
+    // The smallest whole number not below value x (1 + bonus).
+    static int coinValueWithBonus(int value, float bonus);
     void dropPlutoniumAtPosition(const engine::Vec2& position);
     void dropMachinePartAtPosition(const engine::Vec2& position, MachinePartIds id);
 
-    // --- equipment and traps (least forms until the hunt rules fill them) ---------------------------------------
+    // --- equipment and traps (CatchLevelEquipment.cpp) ---------------------------------------------------------
     // Angle in radians, -1 with power -1 for equipment dropped at the actor's feet.
     virtual void actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds id, float angle, float power);
     virtual void actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds id);
     void spawnEquipmentToGameWidthId(EquipmentIds id, const engine::Vec2& position, bool facingRight, float angle,
                                      float power);
+    // A trap that caught something leaves the lists; an empty-handed jaw or tesla trap stays pickable.
     void trapTriggered(Trap* trap);
-    // True when the trap was in `_traps`.
+    // Refused (false) while it holds zombies; else true when the trap was in `_traps`.
     bool breakTrap(Trap* trap);
     void removeTrap(const std::shared_ptr<Trap>& trap);
     // No ground between the trap and the target.
     bool canTrapMoveToTarget(const std::shared_ptr<Trap>& trap, const engine::Vec2& target);
 
-    // --- bullets, explosions and targeting (CatchLevel.cpp, CatchLevelZombies.cpp) ------------------------------
+    // --- bullets, explosions and targeting (CatchLevelTargeting.cpp, CatchLevelExplosions.cpp) ----------------
     void registerFreezerGunBullet(Bullet* bullet);
     void freezerGunBulletRemoved(Bullet* bullet);
+    // The nearest free zombie within 800 px with a line to it; the former target stays when there is none.
     void tryToFindHomingTargetForBullet(Bullet* bullet);
+    // The nearest zombie, else hazard, within 250 px that a discharge may jump to; null when none.
     std::shared_ptr<engine::Node> checkNearestElectrocuteTargetWithPosition(const engine::Vec2& position);
-    // Plays the grenade blast (when it is normal) and queues the explosion for after the physics step.
+    // Plays the blast, knocks a nearby player back (normal blasts only) and queues the explosion for after the
+    // physics step.
     virtual void addExplosionAtPosition(const engine::Vec2& position, bool normal);
+    // The queued explosions, newest first: spikes of fire cut off by the ground, or the plutonium rings.
     void createPossibleExplosionsAfterSolve();
     bool sendExplosionRayCastFromPosition(const engine::Vec2& from, const engine::Vec2& to);
     // The nearest zombie in front of the player, within the harpoon's reach and in its line of fire; the player
@@ -256,16 +275,20 @@ public:
     bool sendRayCastFromPlayerToZombie(const std::shared_ptr<Zombie>& zombie) const;
     bool sendZombieVisibilityRayCastFromPosition(const engine::Vec2& position, const std::shared_ptr<Zombie>& zombie);
 
-    // --- baits (least forms until the hunt rules fill them) -----------------------------------------------------
+    // --- baits (CatchLevelBaits.cpp) -------------------------------------------------------------------------
+    // The nearest bait within 1200 px seen from the position; null when none.
     std::shared_ptr<Bait> closestBaitActorCanSeeAtPosition(const engine::Vec2& position, bool wide, bool facingRight);
     std::shared_ptr<Bait> closestBaitActorCouldSeeAtPosition(const engine::Vec2& position);
+    // The goal within reach (ahead or behind, or of any side when range only) and no ground in between.
     bool sendBaitVisibilityRayCastFromPosition(const engine::Vec2& viewer, const engine::Vec2& goal, bool wide,
                                                bool facingRight, bool rangeOnly);
     bool sendBaitVisibilityRayCastFromPosition(const engine::Vec2& viewer, const engine::Vec2& goal, bool wide,
                                                bool facingRight);
     void baitRemoved(const std::shared_ptr<Bait>& bait);
 
-    // --- thrown zombie weapons (least forms until the hunt rules fill them) -------------------------------------
+    // --- thrown zombie weapons (CatchLevelThrows.cpp) ----------------------------------------------------------
+    // How one throw is aimed, flies and spins.
+    struct Lob;
     // `speedClass` is the thrower's `ZombieWeaponThrowSpeed`, `throwType` a `DynamiteThrowTypes` value.
     void addThrownHammerWithWeaponSprite(const std::shared_ptr<engine::Sprite>& weapon, const engine::Vec2& start,
                                          const engine::Vec2& target, int speedClass);
@@ -353,7 +376,30 @@ protected:
     std::shared_ptr<Controls> firstPlayerControls() const;
 
 private:
-    void addPickable(const std::shared_ptr<GraphicItem>& item);
+    static constexpr int kDefaultPickableZ = -1000000;
+    void addPickable(const std::shared_ptr<GraphicItem>& item, int z = kDefaultPickableZ);
+    void grantPickable(Player& player, const std::shared_ptr<PickableItemsInfo>& info,
+                       const std::shared_ptr<engine::Node>& node);
+    WorldThemes worldTheme() const;
+    void recordHazardArea(std::vector<std::shared_ptr<RandomAreaInfo>>& list, RandomAreaTypes type,
+                          const engine::Rect& area, const char* label);
+    // The level's cliff action areas, in list order.
+    std::vector<std::shared_ptr<ActionAreaCliff>> cliffAreas() const;
+    // Into the hazard list and the front layer; passes the hazard on.
+    std::shared_ptr<LevelHazard> addHazard(const std::shared_ptr<LevelHazard>& hazard);
+    // Jumping, with the push added to his sideways speed and the lift as his upward one (m/s).
+    void knockPlayerBack(Player& player, float push, float lift);
+    void addExplosionSpike(FrontGraphicsHolder& front, const engine::Vec2& centre, int index);
+    // No level ground, breakable object or obstacle in between; draws the sight line when asked and switched on.
+    bool visionLineIsClear(const engine::Vec2& from, const engine::Vec2& to, bool drawDebug = false) const;
+    std::shared_ptr<Bait> closestBait(const engine::Vec2& position, bool wide, bool facingRight, bool rangeOnly);
+    // Every zombie that knows no bait is offered the closest one it sees.
+    void offerBaitToZombiesWithout();
+    std::shared_ptr<ThrownZombieWeapon> launchThrownWeapon(int type, const std::shared_ptr<engine::Sprite>& weapon,
+                                                           const engine::Vec2& start, const engine::Vec2& target,
+                                                           const Lob& lob);
+    void addLobbedWeapon(int type, const std::shared_ptr<engine::Sprite>& weapon, const engine::Vec2& start,
+                         const engine::Vec2& target, const Lob& lob);
     // Puts every zombie of the record into a hole, a breakable object or the initial list.
     void placeLevelZombies();
     void playerLeftShip(const std::shared_ptr<Actor>& actor);

@@ -4,7 +4,6 @@
 #include "actors/Bait.h"
 #include "actors/CageShip.h"
 #include "actors/Player.h"
-#include "actors/RayCastCallbackForZombieVision.h"
 #include "actors/Zombie.h"
 #include "app/DebugVariables.h"
 #include "app/FPSManager.h"
@@ -18,6 +17,7 @@
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
 #include "levels/LevelInfo.h"
+#include "levels/RayCastCallbackForBalloon.h"
 #include "levels/SpawnPoint.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
@@ -210,7 +210,7 @@ void CatchLevel::balloonLift() {
             }
         }
         if (steered) continue;
-        RayCastCallbackForZombieVision ground;
+        RayCastCallbackForBalloon ground;
         Box2dHelper::rayCast(_world, &ground, body->GetPosition(),
                              Box2dHelper::toMeters(engine::Vec2(at.x, at.y - kLiftRay)));
         if (ground._fraction < kClearFraction && at.y > ceiling) continue;

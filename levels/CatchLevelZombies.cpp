@@ -23,12 +23,6 @@ const engine::Vec2 kNoAimTarget(-10000, -10000);
 constexpr int kPlayerTeam = 1;
 constexpr int kZombieTeam = 2;
 
-bool lineIsFree(b2World* world, const engine::Vec2& from, const engine::Vec2& to) {
-    RayCastCallbackForZombieVision callback;
-    Box2dHelper::rayCast(world, &callback, Box2dHelper::toMeters(from), Box2dHelper::toMeters(to));
-    return !callback.blocked();
-}
-
 } // namespace
 
 std::shared_ptr<Zombie> CatchLevel::zombieOf(const std::shared_ptr<Actor>& actor) {
@@ -96,8 +90,7 @@ bool CatchLevel::sendRayCastFromPlayerToZombie(const std::shared_ptr<Zombie>& zo
     if (!player || !zombie) return false;
     const engine::Vec2 gun(player->position().x, player->position().y + kGunHeightPx);
     const engine::Vec2 feet = zombie->position();
-    return lineIsFree(_world, gun, feet) ||
-           lineIsFree(_world, gun, engine::Vec2(feet.x, feet.y + kSecondLineHeightPx));
+    return visionLineIsClear(gun, feet) || visionLineIsClear(gun, engine::Vec2(feet.x, feet.y + kSecondLineHeightPx));
 }
 
 void CatchLevel::updateClosestZombiePlayerCanShoot() {

@@ -5,9 +5,13 @@
 #include "app/HardwareDetection.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
+#include "services/IronSourceHelper.h"
 #include "state/GameData.h"
 #include "worldmap/LockedWorldItem.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapSearchProgress.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -170,6 +174,15 @@ void WorldMap::followScrolling() {
 }
 
 void WorldMap::update(float) {
-    GameState::sharedState()->advanceOneFrame();
+    restartIfRequested();
     followScrolling();
+    // The bars of the worlds off screen, and all of them while the UI is hidden, stand below their base.
+    const float p = std::min(std::max(-(_mapContainer->position().x - _mapOriginX) / _worldWidth, 0.0f),
+                             float(_lastScrollableWorld));
+    for (std::size_t i = 0; i < _searchBars.size(); ++i)
+        if (_searchBars[i])
+            _searchBars[i]->setPosition(Vec2(_searchBarBase.x, _searchBarBase.y - 400 * std::fabs(p - float(i)) -
+                                                                   270 * _uiHideRatio));
+    IronSourceHelper::sharedHelper()->update();
+    GameState::sharedState()->advanceOneFrame();
 }

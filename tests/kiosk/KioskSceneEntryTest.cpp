@@ -56,7 +56,9 @@ TEST_F(KioskEntryTest, EachVisitRunsTheFirstLessonThatApplies) {
         if (c.jetpack) {
             EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf4")) << c.name;
         }
-        const bool lessonHoldsTouches = lesson == ZombieUsage;
+        // Lessons with a conversation at the start hold touches until it closes.
+        const bool lessonHoldsTouches = lesson == ZombieUsage || lesson == Jetpack || lesson == FreeCatching ||
+                                        lesson == UpgradeIntro;
         EXPECT_EQ(kiosk->uiTouchEnabled(), !lessonHoldsTouches) << c.name;
     }
 }
@@ -274,6 +276,7 @@ TEST_F(KioskEntryTest, WinterSnowsFromTheStartAndEveryHundredFiftyFrames) {
     EXPECT_EQ(newFlakes(), 0) << "it fell";
     harness.stepFrames(12);
     EXPECT_EQ(newFlakes(), 1) << "the next one, 150 frames later";
+    ASSERT_TRUE(harness.renderPNG(picturePath("kiosk-snow")));
 }
 
 TEST_F(KioskEntryTest, TheFirstVisitHasNoSeasonalAmbience) {

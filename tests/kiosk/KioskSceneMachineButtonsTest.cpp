@@ -1,3 +1,4 @@
+#include "app/DebugVariables.h"
 #include "content/ItemsInfo.h"
 #include "content/MachineInfo.h"
 #include "kiosk/ZombieMachine.h"
@@ -58,6 +59,7 @@ TEST_F(KioskMachineButtonsTest, EachMachinesButtonTakesTheLookAndPlaceOfItsState
 }
 
 TEST_F(KioskMachineButtonsTest, ABoughtMachineIsBuiltAtItsRowAfterTheGlideOnce) {
+    DebugVariables::sharedVariables()->buildConversationsOff = true;
     ASSERT_TRUE(open());
     auto machine = kiosk->machineWithId(MachineIds(7));
     ASSERT_FALSE(machine->hasBoughtLook());

@@ -142,7 +142,7 @@ TEST_F(Pickables, TheCatchingLevelDropsThemAndCollectsAllButPlutoniumIntoThePlay
     hunt->addPickableNetWithInfo(PickableItemsInfo::createWithPickableNet(), engine::Vec2(200, 50), b2Vec2(0, 0));
     hunt->addPickableTeslaAmmoWithInfo(PickableItemsInfo::createWithPickableTeslaAmmo(), engine::Vec2(300, 50));
     ASSERT_EQ(hunt->_pickableItems.size(), 4u);
-    for (const auto& item : hunt->_pickableItems) EXPECT_EQ(item->parent(), front.get());
+    for (const auto& item : hunt->_pickableItems) EXPECT_EQ(item->parent(), front->_batchNode.get());
     auto coin = std::static_pointer_cast<GraphicItem>(hunt->_pickableItems[0]);
     auto plutonium = std::static_pointer_cast<GraphicItem>(hunt->_pickableItems[1]);
     hunt->pickUpItem(coin);
@@ -155,10 +155,10 @@ TEST_F(Pickables, TheCatchingLevelDropsThemAndCollectsAllButPlutoniumIntoThePlay
     EXPECT_NE(plutonium->parent(), nullptr) << "plutonium goes to the counter instead";
 }
 
-TEST_F(Pickables, AThrownBubbleGoesToTheEffectsLayer) {
+TEST_F(Pickables, AThrownBubbleGoesToTheEffectsLayersBatch) {
     auto bubble = hunt->addThrownBubble(engine::Vec2(0, -500), engine::Vec2(100, -500));
     ASSERT_TRUE(bubble);
-    EXPECT_EQ(bubble->parent(), front.get());
+    EXPECT_EQ(bubble->parent(), front->_batchNode.get());
     EXPECT_EQ(bubble->z(), 10);
 }
 } // namespace

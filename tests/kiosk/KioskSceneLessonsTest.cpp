@@ -1,0 +1,144 @@
+#include "app/GNUtils.h"
+#include "frontend/TutorialLayer.h"
+#include "kiosk/PopupCompetition.h"
+#include "kiosk/ZombieMachine.h"
+#include "state/GameDataForMachine.h"
+#include "tests/kiosk/KioskSceneFixture.h"
+#include "ui/GNButtonData.h"
+#include "ui/RankProgressButton.h"
+
+namespace {
+
+// The kiosk's lessons, with the popup frames of the interface tests for the popups they lead to.
+class KioskLessonsTest : public KioskSceneTest {
+protected:
+    void SetUp() override {
+        KioskSceneTest::SetUp();
+        loadPopupAtlases();
+    }
+    TutorialLayer& tutorial() { return *kiosk->tutorialLayer(); }
+    // The overlay closes its conversation as a last tap would.
+    void closeConversation() {
+        harness.stepSeconds(0.5f);
+        tutorial().hideConversation();
+        harness.stepSeconds(1);
+    }
+    bool gates(bool ui, bool bg) const { return kiosk->uiTouchEnabled() == ui && kiosk->bgTouchEnabled() == bg; }
+};
+
+TEST_F(KioskLessonsTest, TheRankIntroPointsAtTheRankButtonOnceAndEndsWithItsPopup) {
+    data()->setPlayerLevel(6);
+    ASSERT_TRUE(open());
+    kiosk->showRankIntro();
+    EXPECT_TRUE(kiosk->rankIntroRunning());
+    EXPECT_TRUE(tutorial().arrowShown());
+    EXPECT_TRUE(kiosk->rankButton()->isVisible());
+    EXPECT_TRUE(gates(true, false)) << "only the interface takes touches";
+
+    kiosk->openCompetition();
+    harness.stepSeconds(0.4f);
+    auto popup = kiosk->popupSlot(KioskScene::PopupSlot::LeagueRank);
+    ASSERT_TRUE(popup);
+    popup->animateOut();
+    harness.stepSeconds(0.5f);
+    EXPECT_FALSE(kiosk->rankIntroRunning());
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf28")) << "its popup stored the lesson";
+
+    tutorial().hideUiArrow();
+    kiosk->showRankIntro();
+    EXPECT_FALSE(kiosk->rankIntroRunning()) << "not twice";
+    EXPECT_FALSE(tutorial().arrowShown());
+}
+
+TEST_F(KioskLessonsTest, AClosedConversationLeadsToItsStepByItsId) {
+    struct Case {
+        int conversation;
+        bool ui, bg; // the gates after it closed, both off before
+    } cases[] = {{21, true, true}, {24, false, false}, {27, false, false}, {40, true, true}, {99, true, true}};
+    data()->setPlayerLevel(20);
+    ASSERT_TRUE(open());
+    for (const auto& c : cases) {
+        kiosk->disableUITouching();
+        tutorial().showConversationWithId(c.conversation);
+        closeConversation();
+        EXPECT_TRUE(gates(c.ui, c.bg)) << c.conversation;
+    }
+}
+
+TEST_F(KioskLessonsTest, BuildConversationsBelongToMachinesTwoToThirtyEight) {
+    data()->setPlayerLevel(20);
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(kiosk->showMachineBuildConversationForMachine(MachineIds(1)));
+    EXPECT_FALSE(kiosk->showMachineBuildConversationForMachine(MachineIds(40)));
+    EXPECT_TRUE(kiosk->showMachineBuildConversationForMachine(MachineIds(38)));
+    EXPECT_EQ(tutorial().conversationId(), 67);
+}
+
+TEST_F(KioskLessonsTest, TheMachinePartsLessonRunsOnceAndPointsStepByStep) {
+    data()->setPlayerLevel(20);
+    ASSERT_TRUE(open());
+    kiosk->showMachinePartTutorial();
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf27")) << "stored as it starts";
+    EXPECT_EQ(tutorial().conversationId(), 23);
+    EXPECT_TRUE(gates(false, false));
+    harness.stepSeconds(1.5f); // the bubble can be tapped
+    tutorial().skipToNextStep();
+    harness.stepSeconds(1.5f);
+    ASSERT_EQ(tutorial().conversationStep(), 1);
+    EXPECT_TRUE(tutorial().arrowShown()) << "step 1 points at the parts counter";
+    const engine::Vec2 before = tutorial().arrowPosition();
+    tutorial().skipToNextStep();
+    harness.stepSeconds(1.5f);
+    ASSERT_EQ(tutorial().conversationStep(), 2);
+    EXPECT_EQ(tutorial().arrowPosition(), before) << "no shop open: the arrow stays";
+    closeConversation();
+    EXPECT_FALSE(tutorial().arrowShown());
+    EXPECT_TRUE(gates(true, false));
+
+    tutorial().showConversationWithId(1);
+    kiosk->showMachinePartTutorial();
+    EXPECT_EQ(tutorial().conversationId(), 1) << "once only";
+}
+
+TEST_F(KioskLessonsTest, TheZombieUsageLessonGlidesToTheMachinesPointsAtMachineOneAndEndsWithItsFirstProduct) {
+    data()->setPlayerLevel(1);
+    data()->updateTutorialAsCompleted("jjdibdsf2");
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(kiosk->zombieUsageMode());
+    harness.stepSeconds(0.4f);
+    EXPECT_EQ(tutorial().conversationId(), 6);
+    closeConversation();
+    harness.stepSeconds(3.2f); // a pause, then the glide to the first row
+    EXPECT_FLOAT_EQ(kiosk->worldNode()->position().y, kiosk->snapPositions()[1]);
+    EXPECT_EQ(tutorial().conversationId(), 7);
+    closeConversation();
+    EXPECT_TRUE(tutorial().fingerShown());
+    EXPECT_TRUE(tutorial().taskListShown());
+    EXPECT_TRUE(gates(true, false));
+
+    // Machine 1 is fed and runs; its first product ends the lesson after following it down.
+    auto machine = kiosk->machineWithId(MachineIds(1));
+    for (int i = 0; i < 3 && !machine->isMachineRunning(); ++i) kiosk->machineClicked(machine);
+    ASSERT_TRUE(machine->isMachineRunning());
+    kiosk->productReady(machine.get());
+    harness.stepSeconds(2);
+    EXPECT_FALSE(kiosk->zombieUsageMode());
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf3"));
+    EXPECT_FLOAT_EQ(kiosk->worldNode()->position().y, kiosk->snapPositions()[0]);
+    EXPECT_TRUE(gates(true, true));
+}
+
+TEST_F(KioskLessonsTest, TheJetpackLessonPointsAtTheShopAfterItsConversation) {
+    data()->setPlayerLevel(2);
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(kiosk->jetpackTutorialMode());
+    EXPECT_TRUE(gates(false, false));
+    harness.stepSeconds(0.4f);
+    EXPECT_EQ(tutorial().conversationId(), 8);
+    closeConversation();
+    EXPECT_TRUE(tutorial().arrowShown());
+    EXPECT_EQ(tutorial().arrowPosition(), kiosk->uiButton(KioskScene::kShopButtonId)->home);
+    EXPECT_TRUE(gates(true, true));
+}
+
+} // namespace
