@@ -2,6 +2,7 @@
 
 #include "actors/ActorTemplates.h"
 #include "actors/StunReasons.h"
+#include "app/EventListenerHandle.h"
 #include "app/GNBase.h"
 #include "content/EquipmentIds.h"
 #include "content/MachineIds.h"
@@ -205,6 +206,8 @@ public:
     // --- data -------------------------------------------------------------------------------------------------------
     // The suffix of the per-actor event names; the first actor is 1.
     int32_t _serialNumber = 0;
+    // The hunt scene's listeners of this actor's own events: they go with the actor.
+    std::vector<EventListenerHandle> _eventListeners;
     // 1 fully facing right, 0 fully facing left.
     float _facingRatio = 1.0f;
     bool _isTurning = false;

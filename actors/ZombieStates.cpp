@@ -209,10 +209,7 @@ void Zombie::chooseReaction() {
         _reactionFrames = _hasSecondChance && _isUnderWater ? 9 : 30;
         _jumpPending = true;
         _jumpStarted = false;
-        const float strength = _jumpSpeed;
-        if (_hasHammer) _jumpSpeed = kHammerJumpSpeed;
-        showJumpingAnimation();
-        _jumpSpeed = strength;
+        jumpWithStrength(_hasHammer ? kHammerJumpSpeed : _currentJumpSpeed);
         break;
     }
     case ReactionApproach:

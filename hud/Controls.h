@@ -268,6 +268,8 @@ public:
     void showConversationWithId(int conversation) { _shownConversation = conversation; }
     void showCatchBossZombieText() { ++_catchBossTextsShown; }
     void showCatchAllZombiesText() { ++_catchAllTextsShown; }
+    // Hides everything and shows the current level's ending conversation, whose end asks for the ending screen.
+    void showEndConversation();
     void tutorialLayerAnimatedOut() {}
 
     std::string typeName() const override { return "Controls"; }

@@ -25,4 +25,6 @@ public:
     std::string typeName() const override { return "GameLayer"; }
 
     engine::Size _bounds;
+    // The camera position the hunt started from (pixels x zoom).
+    engine::Vec2 _cameraStartOffset;
 };

@@ -1,10 +1,16 @@
 // Natives of the desktop launcher that belong to the game: a scripted session can ask for a scene the way a
-// menu button would, so the loader and the scene behind it can be looked at without the menus, and can stay away
-// for a while (the launcher moves the activity's elapsed real time on by as much).
+// menu button would, so the loader and the scene behind it can be looked at without the menus, start a hunt of a
+// level, play it with its touches, and stay away for a while (the launcher moves the activity's elapsed real time
+// on by as much).
+#include "app/DebugVariables.h"
+#include "app/GameState.h"
 #include "app/SceneChanger.h"
 #include "app/SceneIds.h"
 #include "app/TimerController.h"
+#include "levels/LevelInfo.h"
+#include "levels/LevelNumbers.h"
 #include "platform/GNLOG.h"
+#include "platform/ScriptedHuntTouches.h"
 
 #include <jni.h>
 
@@ -16,6 +22,28 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeChangeScene(JNIE
         return;
     }
     SceneChanger::sharedChanger()->changeScene(static_cast<SceneIds>(id));
+}
+
+// A hunt of the level, started as the world map starts one, with the physics drawn.
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeStartHunt(JNIEnv*, jclass, jint level) {
+    if (level < LevelNumberFirst || level > LevelNumberLast) {
+        GNLOG::LOG("Launcher: no level %d; no hunt", static_cast<int>(level));
+        return;
+    }
+    GameState& state = *GameState::sharedState();
+    state.currentLevelNumber = static_cast<int>(level);
+    // As a droid's find would: no chosen zombies, the middle of the level's range drawn at random.
+    state.huntZombies.clear();
+    const auto record = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(level));
+    state.levelZombieCount = (record->minZombies + record->maxZombies + 1) / 2;
+    DebugVariables::sharedVariables()->debugDrawPhysics = true;
+    SceneChanger::sharedChanger()->changeScene(SceneIdGame);
+}
+
+// A script's touch: played by the hunt's rules while a hunt runs, else as the engine's own.
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeScriptTouch(JNIEnv*, jclass, jint phase, jint id,
+                                                                            jfloat x, jfloat y) {
+    ScriptedHuntTouches::touch(static_cast<int>(phase), static_cast<int>(id), engine::Vec2(x, y));
 }
 
 JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeMoveWallClock(JNIEnv*, jclass, jlong seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EventListenerHandle.h"
+#include "app/GNUtils.h"
 #include "app/IGNSceneActions.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
@@ -26,6 +27,7 @@ class LockedWorldItem;
 class MachinePartsIndicator;
 class PopupController;
 class RankProgressButton;
+class TouchPointInfo;
 class TutorialLayer;
 class WorldMapSearchProgress;
 namespace engine {
@@ -97,9 +99,7 @@ public:
     void createDroidShops() {}
     void createAvailableZombieIcons() {}
     void updateBossZombiesOnMap() {}
-    void enteredBackground() {}
-    void enteredForeground() {}
-    void updateKioskState() {}
+    void openDroidPopupWithDroidData(const std::shared_ptr<GameDataForDroids>&, const std::shared_ptr<Droid>&) {}
     void tutorialLayerAnimatedOut() {}
     void unlockWorld(int) {}
     void showArrowToSearchingDroid() {}
@@ -110,15 +110,48 @@ public:
     void openBossZombiePopupWithTheme(int, engine::Node*) {}
     void hideAllUIElements() {}
     void showAllUIElements() {}
-    void sceneChanged() {}
     void findZombiesButtonAction(int) {}
     void watchVideoButtonAction(int) {}
     void openDroidShop() {}
-    bool touchBegan(engine::Touch*, engine::Event*) { return true; }
-    void touchMoved(engine::Touch*, engine::Event*) {}
-    void touchEnded(engine::Touch*, engine::Event*) {}
-    void touchCancelled(engine::Touch*, engine::Event*) {}
-    void onKeyReleased(engine::KeyCode, engine::Event*) {}
+
+    // --- touch and scrolling ---
+    bool touchBegan(engine::Touch* touch, engine::Event* event);
+    void touchMoved(engine::Touch* touch, engine::Event* event);
+    void touchEnded(engine::Touch* touch, engine::Event* event);
+    void touchCancelled(engine::Touch* touch, engine::Event* event);
+    void onKeyReleased(engine::KeyCode key, engine::Event* event);
+    // Ends a finger; the finger that drags the map lets it glide to a world.
+    void removeTouchPoint(engine::Touch* touch);
+    // One drag step of the moving finger to p (scene points); nothing without one.
+    void updateWorldPositionWithTouchPointForMovingMapAndNewPosition(const engine::Vec2& p);
+    // Glides to the world, kept within 0..4, which becomes the current world.
+    void tweenMapTopOffset(int world, bool unused);
+    void mapMoveActionFinishedWithOffset(int world);
+    void enableMapTouching() { _mapTouching = _droidTouching = true; }
+    void disableMapTouching() { _mapTouching = false; }
+    bool dragStarted() const { return _dragStarted; }
+    void removeAllHintBubbles() {}
+
+    // --- ways off the map ---
+    void playerWentToDroidLevel(const GNUtils::DoubleIntIdInfo& info);
+    void playerWentToBossLevel(const GNUtils::DoubleIntIdInfo& info);
+    void playerWentStraitToLevelNumber(int level);
+    void changeToKiosk();
+    void openMainMenu();
+    // 209..213 by world; 209 for any other value.
+    static int bossLevelForWorld(int world);
+
+    // --- life cycle ---
+    void updateKioskState();
+    void enteredBackground() {}
+    // Rebuilds the map on the next frame unless a store dialog, a store return, an ad or the first tutorial holds.
+    void enteredForeground();
+    void handleRestartScene() { _restartRequested = true; }
+    void restartSceneAfterFbLogin() { _restartRequested = true; }
+    bool restartRequested() const { return _restartRequested; }
+    bool canRefreshScene() const { return !_firstMapTutorial; }
+    // Saves, pushes to the cloud, remembers the world in view and takes input off before the map is left.
+    void sceneChanged();
 
     // --- popups the map holds while they are open (the routing keeps them here) ---
     enum class HeldPopup { WatchVideo, NotEnoughResources, Droid, FreeZombies, Boss };
@@ -161,6 +194,15 @@ private:
     void buildLockBadges();
     void buildCounters();
     void followScrolling();
+    void restartIfRequested();
+    void catchZombiesWithoutHunt(Droid& droid, int world);
+    // A finger on the map and the droid it came down on, if it is still over it.
+    struct MapTouch {
+        std::shared_ptr<TouchPointInfo> info;
+        std::shared_ptr<Droid> target;
+    };
+    MapTouch* mapTouchFor(engine::Touch* touch);
+    void startMovingTouch(const std::shared_ptr<TouchPointInfo>& info);
     void listen(const std::string& event, std::function<void(engine::CustomEvent*)> handler);
 
     // A corner button: its face, touch behaviour and where it stands while the UI is in.
@@ -191,6 +233,10 @@ private:
     std::shared_ptr<RankProgressButton> _rankButton;
     engine::Vec2 _rankButtonHome, _challengeBarHome, _searchBarBase;
 
+    std::vector<MapTouch> _touchPoints; // in the order the fingers came down
+    std::shared_ptr<TouchPointInfo> _movingTouch;
+    bool _dragStarted = false;
+    bool _restartRequested = false;
     float _mistStartX = 0, _mistOffset = -256;
     float _mistFactors[3] = {0.85f, 1.5f, 2.5f}; // back, centre, front
     bool _mapIntroStarted = false;

@@ -8,6 +8,9 @@
 #include "state/GameData.h"
 #include "worldmap/LockedWorldItem.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapSearchProgress.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -170,6 +173,14 @@ void WorldMap::followScrolling() {
 }
 
 void WorldMap::update(float) {
-    GameState::sharedState()->advanceOneFrame();
+    restartIfRequested();
     followScrolling();
+    // The bars of the worlds off screen, and all of them while the UI is hidden, stand below their base.
+    const float p = std::min(std::max(-(_mapContainer->position().x - _mapOriginX) / _worldWidth, 0.0f),
+                             float(_lastScrollableWorld));
+    for (std::size_t i = 0; i < _searchBars.size(); ++i)
+        if (_searchBars[i])
+            _searchBars[i]->setPosition(Vec2(_searchBarBase.x, _searchBarBase.y - 400 * std::fabs(p - float(i)) -
+                                                                   270 * _uiHideRatio));
+    GameState::sharedState()->advanceOneFrame();
 }

@@ -251,3 +251,26 @@ TEST_F(ZombieMovement, AJetpackArmsOnlyWithinTwoFramesOfLeavingTheGround) {
     EXPECT_GE(z->_jetpackDuration, 60);
     EXPECT_LE(z->_jetpackDuration, 180);
 }
+
+TEST_F(ZombieMovement, AHammerZombiesPanicJumpIsLowAndItsNextJumpsAreNot) {
+    player(-3000);
+    auto z = walker(0, 2000, record(13));
+    z->_hasHammer = true;
+    z->_panicRunning = true;
+    z->_fearState = Zombie::kFearPanicking;
+    z->_zombieInfo->difficultyLevel = ZombieDifficyltyLevel(3);
+    // Draws that pick the jump and keep it for the hammer: the first below 0.9, the second at most 0.3.
+    for (unsigned seed = 1; seed < 200; ++seed) {
+        std::srand(seed);
+        const float first = float(std::rand()) / 2147483648.0f, second = float(std::rand()) / 2147483648.0f;
+        if (first >= 0.45f && first < 0.9f && second <= 0.3f) {
+            std::srand(seed);
+            break;
+        }
+    }
+    const float usual = z->_currentJumpSpeed;
+    z->zombieTick(1.0f / 60);
+    ASSERT_EQ(z->_reaction, Zombie::ReactionJump);
+    EXPECT_NEAR(z->_body->GetLinearVelocity().y, 8.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(z->_currentJumpSpeed, usual);
+}

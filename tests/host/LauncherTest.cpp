@@ -271,6 +271,10 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 scene 6", "the scene is a whole number from 1 to 5"},
         {"10 scene menu", "the scene is a whole number from 1 to 5"},
         {"10 scene", "scene takes SCENE"},
+        {"10 hunt", "hunt takes LEVEL"},
+        {"10 hunt 1", "the level is a whole number from 2 to 213"},
+        {"10 hunt 214", "the level is a whole number from 2 to 213"},
+        {"10 hunt swamp", "the level is a whole number from 2 to 213"},
         {"10 picture", "picture takes PICTURE"},
         {"10 picture ../../etc/x", "a picture's name has letters, digits, '_' and '-' only"},
         {"10 picture a.png", "a picture's name has letters, digits, '_' and '-' only"},
@@ -455,3 +459,30 @@ TEST(Launcher, DescribesTheStripsImagesFromTheListBesideItsScript) {
 }
 
 } // namespace
+
+// The scripted swamp hunt: the hunt starts through the loader and each of its pictures shows the level's ground as
+// the physics draws static bodies (green).
+TEST(Launcher, PlaysTheScriptedSwampHuntAndLeavesItsPictures) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string pictures = folder.path() + "/pictures";
+    ChildProcess child;
+    child.mergeOutput = true;
+    ASSERT_TRUE(child.run(launcherCommand(
+        folder, {"--lib", kLibrary, "--assets", kAssets, "--script",
+                 std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/hunt-swamp.txt", "--pictures", pictures})));
+    ASSERT_EQ(child.status, 0) << child.out;
+    EXPECT_NE(child.out.find("scene GameScene\n"), std::string::npos) << child.out;
+    for (const char* name : {"hunt-ground", "hunt-ship", "hunt-landing", "hunt-bait", "hunt-zombies"}) {
+        engine::Image image;
+        ASSERT_TRUE(engine::readPng(pictures + "/" + name + ".png", image)) << name;
+        int ground = 0;
+        for (int y = 0; y < image.height(); y += 4) {
+            for (int x = 0; x < image.width(); x += 4) {
+                const engine::Rgb c = image.pixel(x, y);
+                ground += c.g > c.r + 30 && c.g > c.b + 30 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ground, 500) << name;
+    }
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/Allocators.h"
 #include "app/GNUtils.h"
 #include "app/TimerController.h"
 #include "engine/director/Director.h"
+#include "engine/director/GlView.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testkit/Harness.h"
 #include "services/FirebaseRCHelper.h"
@@ -10,6 +12,7 @@
 #include "state/GameDataForDroids.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "tests/support/BridgeTest.h"
+#include "worldmap/WorldMap.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +64,31 @@ struct FoundEvents {
     std::vector<int> ids;
     EventListenerHandle listener = GNUtils::addCustomEventListenerCallWithEventCustom(
         "DROID_FOUND_ZOMBIES", [this](engine::CustomEvent* event) { ids.push_back(*static_cast<int*>(event->userData())); });
+};
+
+// A map scene on a window of a chosen size, built over the fixture's game.
+class WorldMapSceneTest : public WorldMapTest {
+protected:
+    void SetUp() override {
+        WorldMapTest::SetUp();
+        WorldMap::gameResetedOrLoadedFromCloud();
+    }
+    // A player at level 70 who has seen every opening and tutorial.
+    void veteran() {
+        data()->setPlayerLevel(70);
+        for (const char* id : {"jjdibdsf6", "jjdibdsf9", "jjdibdsf17", "jjdibdsf25"}) data()->updateTutorialAsCompleted(id);
+    }
+    std::shared_ptr<WorldMap> openMap(engine::Size window = engine::Size(1024, 768)) {
+        engine::GlView* view = engine::Director::shared().glView();
+        view->setFrameSize(window);
+        view->setDesignResolution(window.width, window.height, engine::ResolutionPolicy::FixedHeight);
+        auto map = gn_vantic_allocator<WorldMap>::alloc();
+        EXPECT_TRUE(map->init());
+        engine::Director::shared().replaceRunningScene(map.get());
+        harness.step();
+        return map;
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) harness.step();
+    }
 };

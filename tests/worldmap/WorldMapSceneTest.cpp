@@ -22,32 +22,6 @@ using engine::Vec2;
 
 namespace {
 
-class WorldMapSceneTest : public WorldMapTest {
-protected:
-    void SetUp() override {
-        WorldMapTest::SetUp();
-        WorldMap::gameResetedOrLoadedFromCloud();
-    }
-    // A player at level 70 who has seen every opening and tutorial.
-    void veteran() {
-        data()->setPlayerLevel(70);
-        for (const char* id : {"jjdibdsf6", "jjdibdsf9", "jjdibdsf17", "jjdibdsf25"}) data()->updateTutorialAsCompleted(id);
-    }
-    std::shared_ptr<WorldMap> openMap(Size window = Size(1024, 768)) {
-        engine::GlView* view = engine::Director::shared().glView();
-        view->setFrameSize(window);
-        view->setDesignResolution(window.width, window.height, engine::ResolutionPolicy::FixedHeight);
-        auto map = gn_vantic_allocator<WorldMap>::alloc();
-        EXPECT_TRUE(map->init());
-        engine::Director::shared().replaceRunningScene(map.get());
-        harness.step();
-        return map;
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) harness.step();
-    }
-};
-
 TEST_F(WorldMapSceneTest, TheMapCentresItsStartWorldOnEveryWindow) {
     veteran();
     struct Case {

@@ -27,6 +27,10 @@ public final class EngineGlue {
     /** Runs one frame of dt seconds. */
     public static native void nativeFrame(float dt);
     public static native void nativeTouch(int phase, int id, float x, float y);
+    /** A script's touch: in a hunt it plays by the hunt's script rules (host/README.md), elsewhere as nativeTouch. */
+    public static native void nativeScriptTouch(int phase, int id, float x, float y);
+    /** Starts a hunt of the level (2 to 213) through the game's state and loader, with the physics drawn. */
+    public static native void nativeStartHunt(int level);
     public static native void nativeEnterBackground();
     public static native void nativeEnterForeground();
     /** Moves the game's wall clock on by the seconds, as time passing while the app is away would. */

@@ -135,12 +135,12 @@ public final class Launcher {
     private static boolean apply(Script.Step step, GNActivity activity, List<String> pictureNames) {
         System.out.println("I/Launcher: frame " + step.frame + ": " + step.text);
         switch (step.command) {
-            case DOWN: EngineGlue.nativeTouch(EngineGlue.TOUCH_DOWN, step.id, step.x, step.y); break;
-            case MOVE: EngineGlue.nativeTouch(EngineGlue.TOUCH_MOVE, step.id, step.x, step.y); break;
-            case UP: EngineGlue.nativeTouch(EngineGlue.TOUCH_UP, step.id, step.x, step.y); break;
+            case DOWN: EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_DOWN, step.id, step.x, step.y); break;
+            case MOVE: EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_MOVE, step.id, step.x, step.y); break;
+            case UP: EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_UP, step.id, step.x, step.y); break;
             case TAP:
-                EngineGlue.nativeTouch(EngineGlue.TOUCH_DOWN, 0, step.x, step.y);
-                EngineGlue.nativeTouch(EngineGlue.TOUCH_UP, 0, step.x, step.y);
+                EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_DOWN, 0, step.x, step.y);
+                EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_UP, 0, step.x, step.y);
                 break;
             case BACKGROUND: EngineGlue.nativeEnterBackground(); break;
             case FOREGROUND: EngineGlue.nativeEnterForeground(); break;
@@ -153,6 +153,7 @@ public final class Launcher {
                 break;
             case SET: activity.setSetting(step.name, step.value); break;
             case SCENE: EngineGlue.nativeChangeScene(step.scene); break;
+            case HUNT: EngineGlue.nativeStartHunt(step.level); break;
             case PICTURE: pictureNames.add(step.name); break;
             case QUIT: return true;
         }

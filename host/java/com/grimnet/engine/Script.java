@@ -26,6 +26,7 @@ public final class Script {
         AWAY("away", "SECONDS"),
         SET("set", "NAME VALUE"),
         SCENE("scene", "SCENE"),
+        HUNT("hunt", "LEVEL"),
         PICTURE("picture", "PICTURE"),
         QUIT("quit", "");
 
@@ -63,6 +64,8 @@ public final class Script {
         public String value;
         /** scene: the game's scene id. */
         public int scene;
+        /** hunt: the level number. */
+        public int level;
         /** away: how long the app stays in the background. */
         public long seconds;
     }
@@ -70,6 +73,9 @@ public final class Script {
     // The game's scene ids a script may ask for: main menu 1 to settings 5.
     static final int FIRST_SCENE = 1;
     static final int LAST_SCENE = 5;
+    // The game's playable levels.
+    static final int FIRST_LEVEL = 2;
+    static final int LAST_LEVEL = 213;
     // A picture name stays a plain file name in the pictures folder.
     private static final Pattern PICTURE_NAME = Pattern.compile("[A-Za-z0-9_-]+");
 
@@ -114,6 +120,7 @@ public final class Script {
                 case "NAME": step.name = word; break;
                 case "VALUE": step.value = word; break;
                 case "SCENE": step.scene = scene(word); break;
+                case "LEVEL": step.level = level(word); break;
                 case "PICTURE": step.name = pictureName(word); break;
                 case "SECONDS": step.seconds = seconds(word); break;
                 default: break;
@@ -134,6 +141,11 @@ public final class Script {
     private static int scene(String word) throws UsageError {
         return wholeNumber(word, FIRST_SCENE, LAST_SCENE,
                 "the scene is a whole number from " + FIRST_SCENE + " to " + LAST_SCENE);
+    }
+
+    private static int level(String word) throws UsageError {
+        return wholeNumber(word, FIRST_LEVEL, LAST_LEVEL,
+                "the level is a whole number from " + FIRST_LEVEL + " to " + LAST_LEVEL);
     }
 
     // Up to a year: far beyond any timer of the game, and safe to add to any clock in milliseconds.

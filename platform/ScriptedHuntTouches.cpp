@@ -1,0 +1,147 @@
+#include "platform/ScriptedHuntTouches.h"
+
+#include "actors/Player.h"
+#include "app/Allocators.h"
+#include "app/HardwareDetection.h"
+#include "app/ResetRegistry.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "gameplay/GameScene.h"
+#include "hud/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<ScriptedHuntTouches>& currentAdapter() {
+    static std::shared_ptr<ScriptedHuntTouches> adapter;
+    return adapter;
+}
+
+const ResetRegistry::AtLoad kReset("ScriptedHuntTouches", [] { currentAdapter().reset(); });
+
+// Finger ids the adapter presses with itself, clear of the script's own.
+constexpr int kBaitFinger = 9001;
+constexpr int kShootFinger = 9002;
+constexpr float kDegreesPerRadian = 57.29578f;
+// The adapter lives in the hunt scene under this name.
+constexpr const char* kNodeName = "ScriptedHuntTouches";
+
+engine::EventDispatcher& events() { return engine::Director::shared().eventDispatcher(); }
+
+void forward(int phase, int id, const engine::Vec2& view) {
+    const std::vector<std::pair<int, engine::Vec2>> touches{{id, view}};
+    switch (phase) {
+    case ScriptedHuntTouches::Down: events().touchesBegan(touches); break;
+    case ScriptedHuntTouches::Move: events().touchesMoved(touches); break;
+    case ScriptedHuntTouches::Up: events().touchesEnded(touches); break;
+    default: events().touchesCancelled({id}); break;
+    }
+}
+
+engine::Vec2 centreInView(const engine::Rect& rect) {
+    return engine::Director::shared().designToView(engine::Vec2(rect.midX(), rect.midY()));
+}
+
+} // namespace
+
+void ScriptedHuntTouches::touch(int phase, int id, const engine::Vec2& viewPoint) {
+    engine::Scene* running = engine::Director::shared().runningScene();
+    if (!running || running->typeName() != "GameScene") {
+        forward(phase, id, viewPoint);
+        return;
+    }
+    auto& hunt = static_cast<GameScene&>(*running);
+    if (!hunt._controls || !hunt._player) {
+        forward(phase, id, viewPoint);
+        return;
+    }
+    if (auto adapter = forHunt(hunt)) adapter->huntTouch(phase, id, viewPoint);
+}
+
+std::shared_ptr<ScriptedHuntTouches> ScriptedHuntTouches::forHunt(GameScene& hunt) {
+    // A hunt that has gone took its child along: the next hunt gets a new adapter.
+    std::shared_ptr<ScriptedHuntTouches>& current = currentAdapter();
+    if (current && current->parent() == &hunt) return current;
+    current = gn_vantic_allocator<ScriptedHuntTouches>::alloc();
+    if (!current->init()) {
+        current.reset();
+        return {};
+    }
+    current->_hunt = &hunt;
+    hunt.addChild(current.get());
+    current->scheduleFrameUpdate();
+    return current;
+}
+
+void ScriptedHuntTouches::huntTouch(int phase, int id, const engine::Vec2& view) {
+    const engine::Vec2 design = engine::Director::shared().viewToDesign(view);
+    const float width = HardwareDetection::realWinSize().width;
+    Controls& controls = *_hunt->_controls;
+    switch (phase) {
+    case Down:
+        if (design.x < width / 4 || design.x > width * 3 / 4) {
+            const engine::Vec2 button =
+                centreInView(design.x < width / 4 ? controls._leftButtonRect : controls._rightButtonRect);
+            _heldButtons[id] = button;
+            forward(Down, id, button);
+        } else {
+            _taps[id] = design;
+        }
+        break;
+    case Move:
+        if (_taps.count(id)) _taps[id] = design;
+        break;
+    default: {
+        auto held = _heldButtons.find(id);
+        if (held != _heldButtons.end()) {
+            forward(phase == Up ? Up : Cancel, id, held->second);
+            _heldButtons.erase(held);
+            break;
+        }
+        auto tap = _taps.find(id);
+        if (tap == _taps.end()) break;
+        const engine::Vec2 at = phase == Up ? design : tap->second;
+        _taps.erase(tap);
+        if (phase == Up) tapAt(at);
+        break;
+    }
+    }
+}
+
+void ScriptedHuntTouches::tapAt(const engine::Vec2& design) {
+    Player& player = *_hunt->_player;
+    const engine::Vec2 onScreen = player.toWorld(engine::Vec2(0, 0));
+    if (onScreen.distance(design) < kOnPlayerPoints) {
+        const engine::Vec2 bait = centreInView(_hunt->_controls->_baitButtonRect);
+        forward(Down, kBaitFinger, bait);
+        forward(Up, kBaitFinger, bait);
+        return;
+    }
+    shootAt(design);
+}
+
+void ScriptedHuntTouches::shootAt(const engine::Vec2& design) {
+    Player& player = *_hunt->_player;
+    Controls& controls = *_hunt->_controls;
+    const engine::Vec2 from = player.toWorld(engine::Vec2(0, 0));
+    const bool right = design.x >= from.x;
+    player.updateMovingDirectionInstantlyToRight(right);
+    _shotAngle = std::atan2(design.y - from.y, std::fabs(design.x - from.x)) * kDegreesPerRadian;
+    if (_shotFramesLeft > 0) forward(Up, kShootFinger, _shootButtonView);
+    _shootButtonView = centreInView(controls._shootButtonRect);
+    _shotFramesLeft = kShotHoldFrames;
+    forward(Down, kShootFinger, _shootButtonView);
+}
+
+void ScriptedHuntTouches::update(float) {
+    if (_shotFramesLeft <= 0 || !_hunt->_controls) return;
+    // The aim holds while the button is held, against the controls' own choice of angle.
+    Controls& controls = *_hunt->_controls;
+    controls._gunAngle = _shotAngle;
+    controls._gunAngleHoldFrames = 2;
+    if (--_shotFramesLeft == 0) forward(Up, kShootFinger, _shootButtonView);
+}

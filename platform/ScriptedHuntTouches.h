@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/GNBase.h"
+#include "engine/base/Types.h"
+#include "engine/nodes/Node.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class GameScene;
+
+// How the desktop launcher's scripted touches play a hunt: a finger held in the left or right quarter of the
+// screen holds that move button; a tap on the player throws a bait; a tap anywhere else turns the player towards
+// it, aims there and fires (the shoot button held a moment, then released on it). Touches outside a hunt reach
+// the engine unchanged. Points are the launcher's view pixels.
+class ScriptedHuntTouches : public GNBase<engine::Node> {
+public:
+    enum Phase { Down = 0, Move = 1, Up = 2, Cancel = 3 };
+    // Frames the shoot button stays held for a scripted shot; the aim is held as long.
+    static constexpr int kShotHoldFrames = 20;
+    // A tap this close to the player (design points) is on the player.
+    static constexpr float kOnPlayerPoints = 60;
+
+    // The running scene's touch, played by the hunt's rules while a hunt runs.
+    static void touch(int phase, int id, const engine::Vec2& viewPoint);
+
+    void update(float dt) override;
+    std::string typeName() const override { return "ScriptedHuntTouches"; }
+
+private:
+    // The hunt's own adapter, made on its first scripted touch.
+    static std::shared_ptr<ScriptedHuntTouches> forHunt(GameScene& hunt);
+    void huntTouch(int phase, int id, const engine::Vec2& viewPoint);
+    void tapAt(const engine::Vec2& design);
+    void shootAt(const engine::Vec2& design);
+
+    GameScene* _hunt = nullptr;
+    // Fingers held on a move button: finger id -> the view point pressed instead.
+    std::map<int, engine::Vec2> _heldButtons;
+    // Fingers that may end as a tap: finger id -> where they are.
+    std::map<int, engine::Vec2> _taps;
+    int _shotFramesLeft = 0;
+    float _shotAngle = 0; // degrees above the facing direction
+    engine::Vec2 _shootButtonView;
+};

@@ -1,0 +1,189 @@
+#include "HuntFixture.h"
+
+#include "app/Allocators.h"
+#include "app/DataNode.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "hud/HudZombieIcon.h"
+#include "hud/MiddleGraphicsHolder.h"
+#include "levels/SpawnPoint.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// An actor of the level that remembers where it heard noises from.
+class Listener : public Actor {
+public:
+    void noiseHeardFromPosition(const engine::Vec2& from) override { heard.push_back(from); }
+    std::vector<engine::Vec2> heard;
+};
+
+class HuntZombies : public HuntTest {
+protected:
+    // A spawn as the level announces it.
+    std::shared_ptr<Zombie> spawn(CatchLevel::ZombieSpawnInfo info) {
+        const std::size_t before = level()._zombies.size();
+        send("EVENT_ZOMBIE_SPAWNED", &info);
+        if (level()._zombies.size() != before + 1) return nullptr;
+        return level()._zombies.back();
+    }
+    static CatchLevel::ZombieSpawnInfo at(float x, float y, int kind = -1) {
+        CatchLevel::ZombieSpawnInfo info;
+        info.position = engine::Vec2(x, y);
+        info.spawnType = kind;
+        return info;
+    }
+    std::shared_ptr<Listener> listenerAt(const engine::Vec2& p) {
+        auto actor = gn_vantic_allocator<Listener>::alloc();
+        EXPECT_TRUE(actor->init());
+        actor->setPosition(p);
+        level()._actors.push_back(actor);
+        return actor;
+    }
+};
+
+} // namespace
+
+TEST_F(HuntZombies, AZombieIsDrawnInItsLayerWithItsEventsAndIcon) {
+    ASSERT_TRUE(startHunt());
+    auto info = at(300, 100);
+    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    const std::size_t icons = controls()._zombieIcons.size();
+    auto zombie = spawn(info);
+    ASSERT_TRUE(zombie);
+    EXPECT_EQ(zombie->parent(), scene->_middleGraphicsHolder->_batchNode.get());
+    EXPECT_EQ(zombie->z(), 11);
+    EXPECT_EQ(zombie->position(), engine::Vec2(300, 100));
+    EXPECT_EQ(zombie->_hidingSpawnPoints, level()._spawnPoints);
+    EXPECT_EQ(zombie->_eventListeners.size(), 4u);
+    ASSERT_TRUE(zombie->_hudZombieIcon);
+    EXPECT_EQ(controls()._zombieIcons.size(), icons + 1);
+    EXPECT_FALSE(zombie->_inMaskedContainer);
+}
+
+// The fallback zombie is the training dummy: it stands still, on the ground, facing left, and has no HUD icon.
+TEST_F(HuntZombies, ASpawnWithoutPointOrRecordBuildsTheFallbackDummy) {
+    ASSERT_TRUE(startHunt());
+    const std::size_t icons = controls()._zombieIcons.size();
+    auto zombie = spawn(at(300, 100));
+    ASSERT_TRUE(zombie);
+    EXPECT_EQ(zombie->_zombieInfo->zombieTemplate, ActorTemplates(11));
+    ASSERT_TRUE(zombie->_isDummy);
+    EXPECT_FALSE(zombie->_waitsForPlayer1);
+    EXPECT_FALSE(zombie->_facingRight);
+    EXPECT_LT(zombie->position().y, 100);
+    EXPECT_EQ(zombie->_body->GetType(), b2_staticBody);
+    EXPECT_EQ(zombie->_torsoBody->GetType(), b2_staticBody);
+    EXPECT_FALSE(zombie->_hudZombieIcon);
+    EXPECT_EQ(controls()._zombieIcons.size(), icons);
+}
+
+TEST_F(HuntZombies, TheSpawnKindChoosesHowTheZombieComesIn) {
+    ASSERT_TRUE(startHunt());
+    // Kinds without an entrance leave it standing where it was made.
+    for (const int kind : {-1, 2}) {
+        auto zombie = spawn(at(200, 50, kind));
+        ASSERT_TRUE(zombie);
+        EXPECT_FALSE(zombie->_isSpawning) << kind;
+        EXPECT_FALSE(zombie->_inMaskedContainer) << kind;
+    }
+    auto fromBack = spawn(at(200, 50, 3));
+    ASSERT_TRUE(fromBack);
+    EXPECT_TRUE(fromBack->_isSpawning);
+
+    auto hole = level().addEnemyGroundSpawnPointAtPosition(engine::Vec2(400, 0), true, false, nullptr, GroundSpawnHole);
+    ASSERT_TRUE(hole);
+    hole->_zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    hole->_isFacingRight = false;
+    auto info = at(400, 0, 0);
+    info.spawnPoint = hole;
+    auto riser = spawn(info);
+    ASSERT_TRUE(riser);
+    EXPECT_EQ(riser->_zombieInfo, hole->_zombieInfo);
+    EXPECT_EQ(riser->_spawnPoint, hole);
+    EXPECT_TRUE(hole->_isOccupied);
+    EXPECT_TRUE(riser->_inMaskedContainer);
+    EXPECT_FALSE(riser->_facingRight);
+}
+
+TEST_F(HuntZombies, AGivenRecordWaitsAndAGivenSpeedTurnsTheZombie) {
+    ASSERT_TRUE(startHunt());
+    auto info = at(500, 80);
+    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    info.hasVelocity = true;
+    info.velocity = b2Vec2(-3, 0);
+    auto zombie = spawn(info);
+    ASSERT_TRUE(zombie);
+    EXPECT_TRUE(zombie->_waitsForPlayer1);
+    EXPECT_FALSE(zombie->_facingRight);
+
+    level()._allZombiesRunningAway = true;
+    EXPECT_TRUE(spawn(at(600, 80))->_runAwayWhenPossible);
+}
+
+TEST_F(HuntZombies, NoiseReachesOtherActorsWithinItsRadius) {
+    ASSERT_TRUE(startHunt());
+    auto maker = listenerAt(engine::Vec2(0, 0));
+    auto near = listenerAt(engine::Vec2(30, 40));  // 50 px away
+    auto far = listenerAt(engine::Vec2(31, 40));   // beyond 50
+    auto same = listenerAt(engine::Vec2(0, 0));
+    scene->actorMadeNoise(Actor::ActorData{maker, 50});
+    EXPECT_TRUE(maker->heard.empty());
+    EXPECT_EQ(near->heard, std::vector<engine::Vec2>{engine::Vec2(0, 0)});
+    EXPECT_TRUE(far->heard.empty());
+    EXPECT_EQ(same->heard.size(), 1u);
+
+    // Radius 0: only what stands on the maker's own spot.
+    scene->actorMadeNoise(Actor::ActorData{maker, 0});
+    EXPECT_EQ(near->heard.size(), 1u);
+    EXPECT_EQ(same->heard.size(), 2u);
+}
+
+TEST_F(HuntZombies, AZombiesOwnEventsReachTheScene) {
+    ASSERT_TRUE(startHunt());
+    auto info = at(300, 100);
+    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    auto zombie = spawn(info);
+    ASSERT_TRUE(zombie && zombie->_hudZombieIcon);
+    const std::string serial = std::to_string(zombie->_serialNumber);
+    send("GOT_SCARED" + serial, zombie.get());
+    EXPECT_TRUE(zombie->_hudZombieIcon->_isScared);
+
+    // Switched into its hole's container and, caught, back out behind the living zombies.
+    Actor::ActorData data{zombie, 0};
+    send("EVENT_SWITCH_CONTAINER" + serial, &data);
+    EXPECT_TRUE(zombie->_inMaskedContainer);
+    zombie->_caughtOnNetOrTrap = true;
+    send("EVENT_SWITCH_CONTAINER" + serial, &data);
+    EXPECT_FALSE(zombie->_inMaskedContainer);
+    EXPECT_EQ(zombie->parent(), scene->_middleGraphicsHolder->_batchNode.get());
+    EXPECT_EQ(zombie->z(), 7);
+}
+
+TEST_F(HuntZombies, DynamiteIsThrownByTheDistanceToThePlayer) {
+    struct Case {
+        float distance;
+        bool noAim;
+        std::vector<int> types;
+    };
+    const Case cases[] = {{300, false, {1}}, {251, false, {1}}, {250, false, {2, 3}}, {100, false, {2, 3}},
+                          {99, false, {4}},  {300, true, {0}},  {50, true, {0}}};
+    for (const auto& c : cases) {
+        const int type = GameScene::dynamiteThrowType(c.noAim, c.distance);
+        EXPECT_NE(std::find(c.types.begin(), c.types.end(), type), c.types.end()) << c.distance << " gave " << type;
+    }
+    // The middle range draws both arcs.
+    int low = 0;
+    for (int i = 0; i < 200; ++i) low += GameScene::dynamiteThrowType(false, 175) == 2;
+    EXPECT_GT(low, 50);
+    EXPECT_LT(low, 150);
+}
+
+TEST_F(HuntZombies, CashBecomesCoinsRoundedHalfAwayFromZero) {
+    struct Case {
+        int cash, value, coins;
+    };
+    for (const Case& c : {Case{15, 10, 2}, Case{25, 20, 1}, Case{30, 20, 2}, Case{0, 10, 0}, Case{4, 10, 0}})
+        EXPECT_EQ(GameScene::coinCountForCash(c.cash, c.value), c.coins) << c.cash << "/" << c.value;
+}
