@@ -175,23 +175,11 @@ void PopupChallenge::_buildActiveNode() {
 
 std::shared_ptr<GNButtonData> PopupChallenge::_addMainButton(const std::shared_ptr<ButtonGraphics>& graphics, int code,
                                                             const engine::Vec2& at) {
-    auto button = GNButtonData::create();
-    if (!graphics || !button) return {};
+    if (!graphics) return {};
     graphics->setPosition(at);
     graphics->setVisible(false);
     _contentRoot->addChild(graphics.get());
-    button->updateButtonWithSize(graphics->buttonRect, graphics, graphics->buttonNode, kMainButtonId, code);
-    std::weak_ptr<PopupController> weakPopup = weak_from_this();
-    std::weak_ptr<GNButtonData> weakButton = button;
-    button->addOnButtonActionListener(
-        [weakPopup, weakButton](engine::Ref*) {
-            auto popup = weakPopup.lock();
-            auto clicked = weakButton.lock();
-            if (popup && clicked) popup->buttonClicked(clicked->buttonId, nullptr, clicked);
-        },
-        true);
-    addButtonData(button);
-    return button;
+    return _addButtonForGraphics(graphics, kMainButtonId, code);
 }
 
 void PopupChallenge::update(float dt) {

@@ -9,6 +9,7 @@
 #include "app/TextManager.h"
 #include "frontend/TutorialLayer.h"
 #include "kiosk/RankItem.h"
+#include "kiosk/detail/PopupTexts.h"
 #include "state/GameData.h"
 #include "state/GameDataForRankInfo.h"
 #include "ui/ButtonGraphics.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+using kiosk_detail::addText;
+
 constexpr float kWidth = 880, kHeight = 636;
 // Columns: an 18-point margin, 208 wide, 22 apart.
 constexpr float kFirstColumnX = 122, kColumnStep = 230, kStripContentWidth = 4384;
@@ -37,16 +40,6 @@ std::shared_ptr<engine::Node> emptyNode(engine::Node& parent, const engine::Vec2
     if (!node) return node;
     node->setPosition(at);
     parent.addChild(node.get());
-    return node;
-}
-
-std::shared_ptr<TextContainer> addText(engine::Node& parent, const std::string& text, TextStyles style, float scale,
-                                       float width, engine::TextHAlign alignment, const engine::Vec2& at) {
-    auto node = TextContainer::create(text, style, scale, true, width, alignment, engine::TextVAlign::Center);
-    if (node) {
-        node->setPosition(at);
-        parent.addChild(node.get());
-    }
     return node;
 }
 
@@ -124,15 +117,7 @@ void PopupCompetition::_buildStrip() {
         if (status && i == status->rankId) current = item;
         if (const auto& button = item->buttonData()) {
             if (item->isReached()) addButtonData(button);
-            std::weak_ptr<PopupController> weakPopup = weak_from_this();
-            std::weak_ptr<GNButtonData> weakButton = button;
-            button->addOnButtonActionListener(
-                [weakPopup, weakButton](engine::Ref*) {
-                    auto popup = weakPopup.lock();
-                    auto clicked = weakButton.lock();
-                    if (popup && clicked) popup->buttonClicked(clicked->buttonId, nullptr, clicked);
-                },
-                true);
+            routeClicksOf(button);
             // A locked badge is no button of the popup's.
             if (!item->isReached()) button->disableButton();
         }

@@ -152,15 +152,7 @@ void PopupLevelup::registerItemButton(int index) {
     _contentRoot->addChild(graphics.get());
     button->updateButtonWithSize(engine::Rect(-kCardTouchSize / 2, -kCardTouchSize / 2, kCardTouchSize, kCardTouchSize),
                                  graphics, item, _firstItemButtonId + index);
-    std::weak_ptr<PopupController> weakPopup = weak_from_this();
-    std::weak_ptr<GNButtonData> weakButton = button;
-    button->addOnButtonActionListener(
-        [weakPopup, weakButton](engine::Ref*) {
-            auto popup = weakPopup.lock();
-            auto clicked = weakButton.lock();
-            if (popup && clicked) popup->buttonClicked(clicked->buttonId, nullptr, clicked);
-        },
-        true);
+    routeClicksOf(button);
     addButtonData(button);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/labels/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "kiosk/detail/PopupTexts.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/GNButtonData.h"
 #include "ui/PopupController.h"
@@ -18,6 +19,8 @@
 #include <cmath>
 
 namespace {
+
+using kiosk_detail::addText;
 
 namespace act = engine::act;
 constexpr const char* kEmpty = "empty_popup.png";
@@ -34,16 +37,6 @@ std::shared_ptr<engine::Label> questionMark(engine::Node& parent, const engine::
     label->setColour(PopupController::normalTextColor());
     parent.addChild(label.get());
     return label;
-}
-
-std::shared_ptr<TextContainer> addText(engine::Node& parent, const std::string& text, TextStyles style, float scale,
-                                       float width, engine::TextHAlign alignment, const engine::Vec2& at) {
-    auto node = TextContainer::create(text, style, scale, true, width, alignment, engine::TextVAlign::Center);
-    if (node) {
-        node->setPosition(at);
-        parent.addChild(node.get());
-    }
-    return node;
 }
 
 } // namespace

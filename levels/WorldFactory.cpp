@@ -1,9 +1,19 @@
 #include "levels/WorldFactory.h"
 
 #include "levels/CatchLevel.h"
+#include "levels/Catch_swamp.h"
 
-std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int, b2World* world,
+std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2World* world,
                                                               const std::shared_ptr<MiddleGraphicsHolder>& middle,
                                                               BodyTable* bodies) {
-    return CatchLevel::createWithWorld(world, middle, bodies);
+    switch (theme) {
+    case WorldThemeBeach:
+    case WorldThemeSnow:
+    case WorldThemeCity:
+    case WorldThemeLagoon:
+        // Worlds without a class of their own yet play on the catching level's frame.
+        return CatchLevel::createWithWorld(world, middle, bodies);
+    default:
+        return Catch_swamp::createWithWorld(world, middle, bodies);
+    }
 }

@@ -11,7 +11,7 @@ class CatchLevel;
 class MiddleGraphicsHolder;
 
 // The catching level of a hunt, of the world class of a theme (any value outside the five is the swamp's).
-// Until the world classes exist every theme builds a plain catching level.
+// Themes whose world class is not built yet get a plain catching level.
 namespace WorldFactory {
 
 // Empty when the level cannot be built.

@@ -155,6 +155,8 @@ public:
                                                        const std::string& text);
     void createCtaButtonWithType(CtaButtonTypes type);
     void addButtonData(const std::shared_ptr<GNButtonData>& button);
+    // A button the popup built itself clicks as the popup's own do: routed by its kind (with the click sound).
+    void routeClicksOf(const std::shared_ptr<GNButtonData>& button);
     void addPermanentButtonId(int buttonId) { _permanentButtonIds.push_back(buttonId); }
     std::shared_ptr<GNButtonData> buttonWithId(int buttonId) const;
     std::shared_ptr<BuyButton> buyButtonWithButtonId(int buttonId) const;

@@ -234,6 +234,13 @@ std::shared_ptr<GNButtonData> PopupController::_addButtonForGraphics(const std::
     auto button = GNButtonData::create();
     if (!button) return {};
     button->updateButtonWithSize(graphics->buttonRect, graphics, graphics->buttonNode, buttonId, kind);
+    routeClicksOf(button);
+    _buttons.push_back(button);
+    return button;
+}
+
+void PopupController::routeClicksOf(const std::shared_ptr<GNButtonData>& button) {
+    if (!button) return;
     std::weak_ptr<PopupController> weakPopup = weak_from_this();
     std::weak_ptr<GNButtonData> weakButton = button;
     button->addOnButtonActionListener(
@@ -243,8 +250,6 @@ std::shared_ptr<GNButtonData> PopupController::_addButtonForGraphics(const std::
             if (popup && clicked) popup->_routeClick(clicked);
         },
         true);
-    _buttons.push_back(button);
-    return button;
 }
 
 void PopupController::_routeClick(const std::shared_ptr<GNButtonData>& button) {

@@ -18,9 +18,7 @@ class IAPGiftPopupTest : public KioskSceneTest {
 protected:
     void SetUp() override {
         KioskSceneTest::SetUp();
-        for (const char* atlas : {"../../ui/fixtures/ui_popups.plist", "../../ui/fixtures/ui_buttons.plist",
-                                  "kiosk_popups.plist"})
-            ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas)) << atlas;
+        loadPopupAtlases();
     }
     static std::shared_ptr<CurrencyPackInfo> packWith(std::vector<InAppGift> gifts) {
         auto pack = std::make_shared<CurrencyPackInfo>();

@@ -26,9 +26,7 @@ class KioskChallengePopupsTest : public KioskSceneTest {
 protected:
     void SetUp() override {
         KioskSceneTest::SetUp();
-        for (const char* atlas : {"../../ui/fixtures/ui_popups.plist", "../../ui/fixtures/ui_buttons.plist",
-                                  "kiosk_popups.plist"})
-            ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas)) << atlas;
+        loadPopupAtlases();
         data()->setPlayerLevel(20);
         // The lessons of the challenge popup ran before.
         data()->updateTutorialAsCompleted("jjdibdsf30");

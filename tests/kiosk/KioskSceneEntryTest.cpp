@@ -276,6 +276,7 @@ TEST_F(KioskEntryTest, WinterSnowsFromTheStartAndEveryHundredFiftyFrames) {
     EXPECT_EQ(newFlakes(), 0) << "it fell";
     harness.stepFrames(12);
     EXPECT_EQ(newFlakes(), 1) << "the next one, 150 frames later";
+    ASSERT_TRUE(harness.renderPNG(picturePath("kiosk-snow")));
 }
 
 TEST_F(KioskEntryTest, TheFirstVisitHasNoSeasonalAmbience) {

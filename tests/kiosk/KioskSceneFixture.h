@@ -22,6 +22,13 @@ protected:
         data()->setPlayerLevel(7);
     }
 
+    // The frames of the popups over the kiosk: the interface tests' popup frames and buttons and the kiosk's own.
+    static void loadPopupAtlases() {
+        for (const char* atlas : {"../../ui/fixtures/ui_popups.plist", "../../ui/fixtures/ui_buttons.plist",
+                                  "kiosk_popups.plist", "kiosk_levelup.plist"})
+            ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas)) << atlas;
+    }
+
     KioskScene* open() {
         kiosk = KioskScene::createScene();
         if (!kiosk) return nullptr;

@@ -14,9 +14,7 @@ class KioskLessonsTest : public KioskSceneTest {
 protected:
     void SetUp() override {
         KioskSceneTest::SetUp();
-        for (const char* atlas : {"../../ui/fixtures/ui_popups.plist", "../../ui/fixtures/ui_buttons.plist",
-                                  "kiosk_popups.plist"})
-            ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas)) << atlas;
+        loadPopupAtlases();
     }
     TutorialLayer& tutorial() { return *kiosk->tutorialLayer(); }
     // The overlay closes its conversation as a last tap would.

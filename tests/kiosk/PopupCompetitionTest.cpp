@@ -17,9 +17,7 @@ class PopupCompetitionTest : public KioskSceneTest {
 protected:
     void SetUp() override {
         KioskSceneTest::SetUp();
-        for (const char* atlas : {"../../ui/fixtures/ui_popups.plist", "../../ui/fixtures/ui_buttons.plist",
-                                  "kiosk_popups.plist"})
-            ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas)) << atlas;
+        loadPopupAtlases();
         data()->setPlayerLevel(20);
         data()->updateTutorialAsCompleted("jjdibdsf28");
     }

@@ -22,9 +22,7 @@ class PopupLevelupTest : public KioskSceneTest {
 protected:
     void SetUp() override {
         KioskSceneTest::SetUp();
-        for (const char* atlas : {"../../ui/fixtures/ui_popups.plist", "../../ui/fixtures/ui_buttons.plist",
-                                  "kiosk_levelup.plist"})
-            ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(atlas)) << atlas;
+        loadPopupAtlases();
         // Past the lessons of the low levels, whose conversations would take the touches.
         for (const char* lesson : {"jjdibdsf4", "jjdibdsf5", "jjdibdsf7", "jjdibdsf8"})
             data()->updateTutorialAsCompleted(lesson);

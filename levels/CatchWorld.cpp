@@ -1,0 +1,55 @@
+#include "levels/CatchWorld.h"
+
+#include "platform/GNLOG.h"
+#include "app/GNUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace CatchWorld {
+
+int bandTileCount(float left, float right, float margin, float tileWidth) {
+    if (tileWidth <= 0) return 0;
+    return std::max(0, static_cast<int>(std::ceil((right - left + margin) / tileWidth)));
+}
+
+float driftedOffset(float offset, float step, float period, bool frozen) {
+    if (!frozen) offset += step;
+    if (offset < -period) offset += period;
+    else if (offset > period) offset -= period;
+    return offset;
+}
+
+float unitRandom() { return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0); }
+
+int frameNumber(float r, int count) {
+    return std::clamp(static_cast<int>(std::ceil(r * static_cast<float>(count))), 1, count);
+}
+
+int frameNumberOtherThan(int previous, int count) {
+    int n = frameNumber(unitRandom(), count);
+    while (count > 1 && n == previous) n = frameNumber(unitRandom(), count);
+    return n;
+}
+
+std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
+                                          float scale, const engine::Vec2& anchor) {
+    auto sprite = GNUtils::createSprite(frame, position, scale, anchor);
+    if (!sprite) {
+        GNLOG::LOG("CatchWorld: picture %s missing; skipped", frame.c_str());
+        return sprite;
+    }
+    if (parent) parent->addChild(sprite.get());
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame) {
+    auto holder = GNUtils::createSpriteOrBlank(frame);
+    holder->setPosition(engine::Vec2(0, 0));
+    holder->setAnchorPoint(engine::Vec2(0, 0));
+    if (parent) parent->addChild(holder.get());
+    return holder;
+}
+
+} // namespace CatchWorld

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Types.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+
+// What the five world classes share: the small pieces their backgrounds and builders are made of. Each world derives
+// from `CatchLevel` and fills its world hooks (background, parallax, walls, holes, props, ground blocks, own areas);
+// `WorldFactory` chooses the class by theme.
+namespace CatchWorld {
+
+// Tiles of one width that cover a band from left - margin to past right: ceil((right - left + margin) / width).
+int bandTileCount(float left, float right, float margin, float tileWidth);
+
+// A drift offset after one call: moved by the step unless frozen, then brought back by one period once past it,
+// so a band looped over that period never jumps.
+float driftedOffset(float offset, float step, float period, bool frozen);
+
+// A fresh draw of the C library generator in [0, 1).
+float unitRandom();
+// ceil(r x count), kept within 1..count (a draw of exactly 0 picks the first frame).
+int frameNumber(float r, int count);
+// A frame number 1..count drawn again and again until it differs from the previous one (0: none before).
+int frameNumberOtherThan(int previous, int count);
+
+// A sprite of a frame added to a parent, or an empty pointer, logged, when the frame is missing.
+std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
+                                          float scale, const engine::Vec2& anchor);
+// An empty layer holder of a frame at (0, 0), anchored at (0, 0), added to a parent; a frameless one when the frame
+// is missing, so the layers keep their places.
+std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
+
+} // namespace CatchWorld

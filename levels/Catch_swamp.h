@@ -1,0 +1,58 @@
+#pragma once
+
+#include "levels/CatchLevel.h"
+
+#include <memory>
+#include <string>
+
+class DecorationItemInfo;
+
+// The swamp world: the first levels and the tutorial. Every background band lives in `_groundNode` (the swamp has
+// no ground detail container): sky, tree line, hills with the solid fill, ground face, band, grass, background
+// detail objects, a drifting fog and the first tutorial level's arrow.
+class Catch_swamp : public CatchLevel {
+public:
+    static std::shared_ptr<Catch_swamp>
+    createWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics, BodyTable* bodies);
+
+    void createLevelBackground() override;
+    // Ratio and world position as the hunt scene passes them every frame after the camera moved.
+    void updateLayerPositionsWithRatio(const engine::Vec2& ratio, const engine::Vec2& worldPosition) override;
+    void createDecorationObjects() override;
+    void createRandomBranches() override;
+    void levelTick(float dt) override;
+    void updateDebugVariables() override;
+
+    // One of the six ground decorations that fits the width, placed at random inside it; empty when none fits.
+    std::shared_ptr<engine::Sprite> randomDecorationItemWithAreaPosition(const engine::Vec2& position, float width);
+    // A decoration picture of the layout, anchored at its left middle (its right middle when mirrored).
+    void addDecorationItemToPosition(const engine::Vec2& position, const std::string& frameName, bool mirror);
+    void addDecorationItemToPosition(const engine::Vec2& position, const std::string& frameName);
+
+    // Ground block 1, the flat bank piece, or 2, the slope rising to the right (falling when mirrored), both 200 px
+    // wide with their tops at pos.y + the ground block height. Other ids leave only an empty picture.
+    void addGroundBlockWithId(int id, const engine::Vec2& position, bool mirror);
+
+    std::string typeName() const override { return "Catch_swamp"; }
+
+    std::shared_ptr<engine::Sprite> _skyHolder;
+    std::shared_ptr<engine::Sprite> _groundPatternHolder;
+    std::shared_ptr<engine::Sprite> _groundBandHolder;
+    std::shared_ptr<engine::Sprite> _grassHolder;
+    std::shared_ptr<engine::Sprite> _detailObjectHolder;
+    std::shared_ptr<engine::Sprite> _fogHolder;
+    std::shared_ptr<engine::Sprite> _tutorialArrowHolder;
+    bool _useWideSky = true;
+    float _fogOffset = 0; // px, in [-512, 0]
+    // Moved by `updateDebugVariables` when set; nothing sets it.
+    engine::Node* _debugMarker = nullptr;
+
+private:
+    bool _isBossLevel() const;
+    void _addSky();
+    void _addTreeLine(float left, float width);
+    void _addHills(float left, float width);
+    void _addGround(float left, float width);
+    void _addDetailObjects(float left, float width);
+    void _addFog(float left, float width);
+};
