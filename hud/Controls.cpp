@@ -256,6 +256,7 @@ void Controls::_buildHud() {
         _aimTipHolder->setVisible(false);
         _buttonLayer->addChild(_aimTipHolder.get());
     }
+    _buildTips();
 
     const engine::Vec2 changeAt = _experimentalControls ? engine::Vec2(84 * s, 72 * s) : engine::Vec2(R - 102 * s, B + a + 98 * s);
     const engine::Vec2 secondaryAt = _experimentalControls ? engine::Vec2(214 * s, 72 * s) : changeAt;
@@ -319,6 +320,7 @@ void Controls::_buildHud() {
         _catchTextHolder->setVisible(false);
         _hudRoot->addChild(_catchTextHolder.get());
     }
+    _buildIntroTexts();
     _trapPickUpBlocked = true;
     if ((_tutorialLayer = TutorialLayer::create())) addChild(_tutorialLayer, kTutorialLayerZ);
 }

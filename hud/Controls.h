@@ -159,10 +159,6 @@ public:
     void updateTrapIconsWithTrapId(EquipmentIds id, int count);
     void updateChallengeIconForTrap();
 
-    // --- shots the HUD counts -----------------------------------------------------------------------------------------
-    void powerShotWithHarpoon() { ++_powerShots; }
-    void weakShotWithHarpoon() { ++_weakShots; }
-
     // --- edge icons of off-screen zombies ---------------------------------------------------------------------------
     void createZombieIconForZombie(const std::shared_ptr<Zombie>& zombie);
     void createZombieIconClosestSpawnPoint();
@@ -249,7 +245,7 @@ public:
     void zombieButtonPressAnimation();
     void zombieButtonReleaseAnimation();
 
-    // --- panels and tips (their visuals come with the rest of the HUD) ----------------------------------------------
+    // --- panels (their visuals come with the rest of the HUD) -------------------------------------------------------
     void closeRankInfoPanel() {}
     void closeChallengeInfoPanel() {}
     void openRankInfoPanel(bool) {}
@@ -257,20 +253,48 @@ public:
     void updateRankButtonRect() {}
     void hideInfoPanels() {}
     void showInfoPanels() {}
-    void hidePossiblePowerTip() {}
-    void showBossAimTip() { _bossAimTipShown = true; }
-    void hidePossibleBossAimTip() {}
-    void hidePossibleBossShootTip() {}
-    void highlightShootButton() { _shootButtonHighlighted = true; }
+    void hideRankInfoPanelForEnding() {}
 
-    // --- what the hunt's level tells the HUD (least forms: the latest values are kept) -------------------------------
-    void showTaskList(int taskList) { _shownTaskList = taskList; }
-    void showConversationWithId(int conversation) { _shownConversation = conversation; }
-    void showCatchBossZombieText() { ++_catchBossTextsShown; }
-    void showCatchAllZombiesText() { ++_catchAllTextsShown; }
-    // Hides everything and shows the current level's ending conversation, whose end asks for the ending screen.
+    // --- tips and highlights ----------------------------------------------------------------------------------------
+    // Harpoon shots the player made: enough weak ones in a row bring the power tip, a full-power one ends it.
+    void weakShotWithHarpoon();
+    void powerShotWithHarpoon();
+    // Per process.
+    static int powerShotCount();
+    static int weakShotCount();
+    void showPowerTip();
+    void hidePossiblePowerTip();
+    void powerTipArrowHidden();
+    void bossShootTipArrowHidden() { powerTipArrowHidden(); }
+    void bossAimTipArrowHidden();
+    void showBossShootTip();
+    void hidePossibleBossShootTip();
+    void showBossAimTip();
+    void hidePossibleBossAimTip();
+    // Once per hunt.
+    void highlightShootButton();
+    void highlightRightArrowButton();
+    void highlightJumpButton();
+
+    // --- tutorial hooks ---------------------------------------------------------------------------------------------
+    // 71, the boss intro, pauses the game and the intro texts.
+    void showConversationWithId(int id);
     void showEndConversation();
-    void tutorialLayerAnimatedOut() {}
+    void showEndConversationWithId(int id);
+    void showTaskList(int list);
+    void taskCompleted(int task);
+    // A conversation closed: what follows depends on which.
+    void tutorialLayerAnimatedOut();
+
+    // --- intro texts ------------------------------------------------------------------------------------------------
+    // Once per hunt, either.
+    void showCatchAllZombiesText();
+    void showCatchBossZombieText();
+    void catchTextsAnimatingOut();
+    void playCatchTextAnimateOutSound();
+    // The controls come back, and the boss bar drops in.
+    void catchAllZombiesTextCompleted();
+    void showRectArea(const engine::Rect& rect);
 
     std::string typeName() const override { return "Controls"; }
 
@@ -385,6 +409,8 @@ public:
     std::vector<std::shared_ptr<HudZombieIcon>> _zombieIcons, _leftColumnIcons, _rightColumnIcons;
     bool _zombieIconsChanged = false;
     bool _zombieIconsHidden = false;
+    bool _powerTipEnabled = false, _powerTipShown = false;
+    bool _catchTextShowing = false;
     std::shared_ptr<HudZombieIcon> _closestSpawnZombieIcon;
     bool _closestSpawnIconSuppressed = false;
     float _plutoniumCollectDelay = 0; // s
@@ -410,13 +436,7 @@ public:
     bool _shootingEnabled = true;
     bool _baitThrowRequested = false, _trapPickUpRequested = false, _trapPlaceRequested = false;
     bool _controlsEnabled = true;
-    int _shownTaskList = 0;
-    int _shownConversation = 0;
-    int _catchBossTextsShown = 0, _catchAllTextsShown = 0;
 
-    // What the player reported.
-    int _powerShots = 0;
-    int _weakShots = 0;
 
 protected:
     Controls() = default;
@@ -426,6 +446,9 @@ private:
     void _setBaitThrowEnabled(bool enabled);
     void _stackZombieIcons(std::vector<std::shared_ptr<HudZombieIcon>>& column, engine::Node* holder, bool ascending);
     void _applyPressVisuals();
+    void _buildTips();
+    void _buildIntroTexts();
+    void _updateBossTips(float dt);
     void _placeIcon(const std::shared_ptr<HudZombieIcon>& icon, const engine::Vec2& p);
     // Moves a node into the controls at the same place on screen and flies it to `end`.
     void _flyIntoHud(const std::shared_ptr<engine::Node>& node, const engine::Vec2& end, float seconds, bool hudSwitch);

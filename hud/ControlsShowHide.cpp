@@ -3,11 +3,9 @@
 #include "hud/Controls.h"
 
 #include "app/GNUtils.h"
-#include "app/GameState.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Actions.h"
 #include "frontend/TutorialLayer.h"
-#include "levels/LevelInfo.h"
 #include "ui/CurrencyIndicator.h"
 #include "ui/GameplayProgressBar.h"
 
@@ -284,10 +282,4 @@ void Controls::_applyPressVisuals() {
     } else {
         _genericChangeHeld ? weaponChangeButtonGenericPressAnimation() : weaponChangeButtonGenericReleaseAnimation();
     }
-}
-
-void Controls::showEndConversation() {
-    hideAndDisableEverything(false, false);
-    const auto level = LevelInfo::levelInfoForLevelNumber(LevelNumbers(GameState::sharedState()->currentLevelNumber));
-    showConversationWithId(level->tutorialEndConversationId);
 }

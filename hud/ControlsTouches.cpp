@@ -3,6 +3,7 @@
 // movement, jumps, the shot cycle and the gun angle.
 #include "hud/Controls.h"
 
+#include "app/DebugVariables.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
@@ -175,6 +176,8 @@ void Controls::enteredBackground() {
 void Controls::update(float dt) {
     const float ratio = FPSManager::sharedManager()->FPSRatio();
     _plutoniumCollectDelay = std::max(0.0f, _plutoniumCollectDelay - dt);
+    if (_isBossLevel && _controlsEnabled && !_pausedByPlayer && !DebugVariables::sharedVariables()->skipBossIntro)
+        _updateBossTips(dt);
     if (auto front = FrontGraphicsHolder::sharedHolder()) {
         auto& flying = front->_hudChallengeIndicators;
         while (!flying.empty()) {

@@ -111,8 +111,11 @@ public:
     void hitSpriteRemoved(const std::shared_ptr<HitAnimation>& flash);
     // The actor left the game: its flashes stop following it.
     void actorRemoved(const std::shared_ptr<Actor>& actor);
-    // The badge of a catch group of that size, at z 6, over the zombie when one is given.
+    // The catch word of a catch group of that size, at z 6, following the zombie when one is given.
     std::shared_ptr<CatchIndicator> addCatchIndicatorWithCount(int count, const std::shared_ptr<Zombie>& zombie);
+    // A catch of two or more scores a running multi-catch challenge and gathers the zombies' challenge icons.
+    void checkMultiCatchChallengeAnimationFromZombies(std::vector<std::weak_ptr<Actor>> zombies);
+    void showMultiCatchChallengeAnimationFromZombies(std::vector<std::weak_ptr<Actor>> zombies);
     // The muzzle particles of a fired gun; the int and the bool have no effect.
     virtual void shootBulletType(int weapon, const engine::Vec2& point, float angle, int team, bool flag);
     void shootBulletType(int weapon, const engine::Vec2& point, float angle, int team) {

@@ -7,14 +7,18 @@
 #include "engine/actions/Actions.h"
 #include "gameplay/Box2dParticle.h"
 #include "hud/CatchIndicator.h"
+#include "hud/ChallengeIndicator.h"
 #include "hud/EffectMath.h"
 #include "hud/HitAnimation.h"
 #include "levels/LevelMaterialTypes.h"
 #include "services/GameCenterHelper.h"
+#include "state/ChallengeTypes.h"
+#include "state/GameData.h"
 #include "weapons/Bullet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace act = engine::act;
 using effects::r;
@@ -194,10 +198,49 @@ void FrontGraphicsHolder::bulletHit(int kind, const std::shared_ptr<Bullet>& bul
 
 std::shared_ptr<CatchIndicator> FrontGraphicsHolder::addCatchIndicatorWithCount(int count,
                                                                                 const std::shared_ptr<Zombie>& zombie) {
-    auto indicator = CatchIndicator::create();
+    auto indicator = CatchIndicator::createWithCount(count);
     if (!indicator) return {};
-    indicator->_catchCount = count;
-    if (zombie) indicator->setPosition(zombie->position());
     addChild(indicator, kCatchIndicatorZ);
+    if (zombie) zombie->linkCatchIndicator(indicator);
     return indicator;
+}
+
+void FrontGraphicsHolder::checkMultiCatchChallengeAnimationFromZombies(std::vector<std::weak_ptr<Actor>> zombies) {
+    const std::size_t n = zombies.size();
+    if (n < 2) return;
+    auto game = GameData::sharedData();
+    const bool doubleRuns = game->matchesCurrentChallengeType(ChallengeTypeMultiCatch, ChallengeSubTypeDoubleCatch);
+    if (n == 2) {
+        if (!doubleRuns) return;
+        showMultiCatchChallengeAnimationFromZombies(zombies);
+        game->increaseChallengeScoreBy(1, ChallengeTypeMultiCatch, ChallengeSubTypeDoubleCatch);
+        return;
+    }
+    if (!doubleRuns && !game->matchesCurrentChallengeType(ChallengeTypeMultiCatch, ChallengeSubTypeTripleCatch)) return;
+    showMultiCatchChallengeAnimationFromZombies(zombies);
+    game->increaseChallengeScoreBy(1, ChallengeTypeMultiCatch, ChallengeSubTypeDoubleCatch);
+    game->increaseChallengeScoreBy(1, ChallengeTypeMultiCatch, ChallengeSubTypeTripleCatch);
+}
+
+void FrontGraphicsHolder::showMultiCatchChallengeAnimationFromZombies(std::vector<std::weak_ptr<Actor>> zombies) {
+    std::vector<std::shared_ptr<ChallengeIndicator>> icons;
+    for (const auto& entry : zombies) {
+        auto actor = entry.lock();
+        if (!actor) continue;
+        if (auto icon = actor->giveChallengeIndicator()) icons.push_back(icon);
+    }
+    if (icons.empty()) return;
+    engine::Vec2 sum(0, 0);
+    for (const auto& icon : icons) sum = sum + icon->position();
+    const engine::Vec2 target(sum.x / float(icons.size()), sum.y / float(icons.size()));
+    // The icons gather at their middle; the first goes on to the HUD, the others go.
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        auto icon = icons[i];
+        std::function<void()> then = i == 0 ? std::function<void()>([this, icon] {
+            icon->activateIcon(false);
+            addChallengeIndicatorForHud(icon);
+        })
+                                            : std::function<void()>([icon] { icon->hideAndRemoveIcon(); });
+        icon->run(act::sequence({act::sineInOut(act::moveTo(0.4f, target)), act::call(std::move(then))}));
+    }
 }

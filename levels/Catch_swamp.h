@@ -33,6 +33,13 @@ public:
     // wide with their tops at pos.y + the ground block height. Other ids leave only an empty picture.
     void addGroundBlockWithId(int id, const engine::Vec2& position, bool mirror);
 
+    // The forest at a level end (mirror: the left end) with two bushes zombies can hide in.
+    void addWallToPosition(const engine::Vec2& position, bool mirror) override;
+    // The spawn hole, then its pool picture for the hole types 5700 to 5703.
+    std::vector<std::shared_ptr<SpawnPoint>> addSwampToPosition(const engine::Vec2& position, int type,
+                                                                int variant) override;
+    using CatchLevel::addSwampToPosition;
+
     std::string typeName() const override { return "Catch_swamp"; }
 
     std::shared_ptr<engine::Sprite> _skyHolder;

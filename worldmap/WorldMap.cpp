@@ -284,10 +284,6 @@ void WorldMap::versionOk() {
     AnalyticsTracker::instance().clearVersionNotices();
 }
 
-void WorldMap::onEnterTransitionDidFinish() {
-    Scene::onEnterTransitionDidFinish();
-    _enterTransitionFinished = true;
-}
 
 void WorldMap::updateTweenAction(float value, const std::string& key) {
     if (key == "_uiHideRatio") _uiHideRatio = value;

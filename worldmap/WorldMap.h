@@ -143,6 +143,8 @@ public:
 
     // --- life cycle ---
     void updateKioskState();
+    // One shot after the enter transition: asks the offerwall for currency earned meanwhile.
+    void updateTapjoyCurrency(float dt);
     void enteredBackground() {}
     // Rebuilds the map on the next frame unless a store dialog, a store return, an ad or the first tutorial holds.
     void enteredForeground();

@@ -5,6 +5,7 @@
 #include "app/HardwareDetection.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
+#include "services/IronSourceHelper.h"
 #include "state/GameData.h"
 #include "worldmap/LockedWorldItem.h"
 #include "worldmap/WorldMap.h"
@@ -182,5 +183,6 @@ void WorldMap::update(float) {
         if (_searchBars[i])
             _searchBars[i]->setPosition(Vec2(_searchBarBase.x, _searchBarBase.y - 400 * std::fabs(p - float(i)) -
                                                                    270 * _uiHideRatio));
+    IronSourceHelper::sharedHelper()->update();
     GameState::sharedState()->advanceOneFrame();
 }

@@ -5,6 +5,8 @@
 #include "app/GameState.h"
 #include "app/SceneChanger.h"
 #include "app/SceneIds.h"
+#include "services/IronSourceHelper.h"
+#include "services/TapjoyHelper.h"
 #include "state/CloudUtil.h"
 #include "state/GameData.h"
 #include "ui/CurrencyIndicator.h"
@@ -19,6 +21,19 @@ void WorldMap::restartIfRequested() {
     SceneChanger::sharedChanger()->changeScene(SceneIdWorldMap, true);
     GNUtils::setUserInteractionEnabled(this, false);
     _restartRequested = false;
+}
+
+void WorldMap::onEnterTransitionDidFinish() {
+    Scene::onEnterTransitionDidFinish();
+    _enterTransitionFinished = true;
+    GNUtils::setUserInteractionEnabled(this, true);
+    // Asked once the map is on screen; the answer comes back as "TAPJOY_CURRENCY_UPDATED".
+    every("tapjoy_currency", 0, [this](float dt) { updateTapjoyCurrency(dt); });
+}
+
+void WorldMap::updateTapjoyCurrency(float) {
+    cancelTimer("tapjoy_currency");
+    TapjoyHelper::sharedHelper()->updateTapjoyCurrencyBalance();
 }
 
 void WorldMap::updateKioskState() {

@@ -100,13 +100,13 @@ TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerS
     EXPECT_FLOAT_EQ(p->_aimHoldFrames, 6);
     releaseShoot();
     huntFrames(*p, 2); // the shot fires on the poll after the controls' update let go of the button
-    EXPECT_EQ(controls->_powerShots, 1);
-    EXPECT_EQ(controls->_weakShots, 0);
+    EXPECT_EQ(Controls::powerShotCount(), 1);
+    EXPECT_EQ(Controls::weakShotCount(), 0);
     // A quick tap is a weak shot; the charge drains twice as fast as it filled.
     huntFrames(*p, 40);
     p->_weapon->shootingFinished();
     shoot(*p, 1);
-    EXPECT_EQ(controls->_weakShots, 1);
+    EXPECT_EQ(Controls::weakShotCount(), 1);
     p->_chargeFrames = 20;
     huntFrames(*p, 5);
     EXPECT_NEAR(p->_chargeFrames, 10, 0.01f);

@@ -138,7 +138,7 @@ TEST_F(ZombieTest, HealthBarTakesArmourOrBossTuning) {
 TEST_F(ZombieTest, IndicatorsSitOverTheBody) {
     auto z = zombie(100);
     z->_catchIndicatorOffsetY = 70;
-    auto indicator = CatchIndicator::create();
+    auto indicator = CatchIndicator::createWithCount(1, false);
     z->linkCatchIndicator(indicator);
     EXPECT_FLOAT_EQ(indicator->position().x, 100);
     EXPECT_FLOAT_EQ(indicator->position().y, z->_body->GetPosition().y * 32 + 70);

@@ -3,8 +3,10 @@
 #include "CatchLevelFixture.h"
 
 #include "actors/CageShip.h"
+#include "frontend/TutorialLayer.h"
 #include "levels/LevelActionArea.h"
 #include "state/GameData.h"
+#include "tests/support/SoundsPlayed.h"
 
 class CatchLevelStart : public ShapedCatchLevelTest {
 protected:
@@ -20,6 +22,7 @@ protected:
 };
 
 TEST_F(CatchLevelStart, LeavingTheShipShowsTheHuntsIntroOnce) {
+    using testing_support::soundsPlayed;
     struct Case {
         const char* name;
         int boss;
@@ -32,6 +35,7 @@ TEST_F(CatchLevelStart, LeavingTheShipShowsTheHuntsIntroOnce) {
         {"boss level", 1, "", 0, 1, 71, false},
         {"tutorial level", 0, "jjdibdsf0", 0, 0, 0, true},
     };
+    int starts = 0;
     for (const auto& c : cases) {
         buildShaped(WorldThemeSwamp, [&](LevelInfo& info) {
             info.bossLevel = c.boss;
@@ -40,9 +44,10 @@ TEST_F(CatchLevelStart, LeavingTheShipShowsTheHuntsIntroOnce) {
         auto player = addPlayer(engine::Vec2(0, 0));
         for (int i = 0; i < 3; ++i) hunt->customActionAreaHit(area(1500), player);
         EXPECT_TRUE(hunt->_playerLeftShip) << c.name;
-        EXPECT_EQ(controls->_catchAllTextsShown, c.allTexts) << c.name;
-        EXPECT_EQ(controls->_catchBossTextsShown, c.bossTexts) << c.name;
-        EXPECT_EQ(controls->_shownConversation, c.conversation) << c.name;
+        starts += c.allTexts;
+        EXPECT_EQ(soundsPlayed("catch_zombies_start.aifc"), starts) << c.name << ": the catch-all text, once";
+        EXPECT_EQ(controls->_catchTextShowing, c.allTexts + c.bossTexts > 0) << c.name;
+        EXPECT_EQ(controls->_tutorialLayer->conversationId(), c.conversation) << c.name;
         EXPECT_EQ(hunt->_ship->hasTimer("ship_move_to_background"), c.shipToBackground) << c.name;
         nextCase();
     }
@@ -53,8 +58,8 @@ TEST_F(CatchLevelStart, TheFirstBossConversationShowsOncePerSave) {
         buildShaped(WorldThemeSwamp, [](LevelInfo& info) { info.bossLevel = 1; });
         auto player = addPlayer(engine::Vec2(0, 0));
         hunt->customActionAreaHit(area(1500), player);
-        EXPECT_EQ(controls->_shownConversation, visit == 0 ? 71 : 0) << visit;
-        EXPECT_EQ(controls->_catchBossTextsShown, 1) << visit;
+        EXPECT_EQ(controls->_tutorialLayer->conversationId(), visit == 0 ? 71 : 0) << visit;
+        EXPECT_TRUE(controls->_catchTextShowing) << visit;
         nextCase();
     }
     EXPECT_TRUE(GameData::sharedData()->isTutorialCompleted("jjdibdsf39"));
@@ -84,9 +89,9 @@ TEST_F(CatchLevelStart, TaskListsAndControlsComeOnTheirDelays) {
     addPlayer(engine::Vec2(0, 0));
     hunt->tutorialCharacterHidden();
     wait(1.4f);
-    EXPECT_EQ(controls->_shownTaskList, 0);
+    EXPECT_EQ(controls->_tutorialLayer->taskListId(), 0);
     wait(0.2f);
-    EXPECT_EQ(controls->_shownTaskList, 3) << "1.5 s after the conversation bubble went";
+    EXPECT_EQ(controls->_tutorialLayer->taskListId(), 3) << "1.5 s after the conversation bubble went";
     controls->_controlsEnabled = false;
     hunt->addChild(controls.get()); // on screen, so that they slide
     hunt->showAndEnablePlayerControls();

@@ -283,3 +283,40 @@ TEST_F(SwampBuilt, GroundBlocksBuildTheirPolygonsPictureAndShipLine) {
     ASSERT_EQ(swamp->_groundNode->childCount(), sprites + 1);
     EXPECT_EQ(frameOf(swamp->_groundNode->children().back()), "swamp_bg_empty.png");
 }
+
+TEST_F(SwampBuilt, EndsGetForestAndTwoHidingBushesAndHolesTheirPools) {
+    buildSwamp(27);
+    const auto& objects = swamp->_levelObjectsNode->children();
+    const auto forests = std::count_if(objects.begin(), objects.end(),
+                                       [](const engine::Node* n) { return frameOf(n) == "swamp_border_forest.png"; });
+    EXPECT_EQ(forests, 2) << "both level ends";
+
+    const std::size_t objectsBefore = objects.size();
+    const std::size_t areasBefore = swamp->_actionAreas.size();
+    swamp->addWallToPosition(engine::Vec2(-1000, 0), true);
+    ASSERT_EQ(objects.size(), objectsBefore + 1);
+    EXPECT_EQ(objects.back()->position(), engine::Vec2(-1080, -20));
+    EXPECT_EQ(swamp->_actionAreas.size(), areasBefore + 2) << "a bush area for each bush";
+    swamp->addWallToPosition(engine::Vec2(1000, 0), false);
+    EXPECT_EQ(objects.back()->position(), engine::Vec2(1080, -20));
+    EXPECT_FLOAT_EQ(objects.back()->scaleX(), -1);
+
+    const struct {
+        int type;
+        const char* frame;
+    } holes[] = {{5700, "swamp_game_swamp_4.png"}, {5701, "swamp_game_swamp_3.png"},
+                 {5702, "swamp_game_swamp_1.png"}, {5703, "swamp_game_swamp_2.png"}, {5705, nullptr}};
+    for (const auto& hole : holes) {
+        const std::size_t before = objects.size();
+        const auto points = swamp->addSwampToPosition(engine::Vec2(300, 10), hole.type, 0);
+        if (!hole.frame) {
+            EXPECT_EQ(objects.size(), before) << "no picture for " << hole.type;
+            continue;
+        }
+        EXPECT_FALSE(points.empty()) << hole.type << ": the base hole comes first";
+        ASSERT_EQ(objects.size(), before + 1) << hole.type;
+        EXPECT_EQ(frameOf(objects.back()), hole.frame);
+        EXPECT_EQ(objects.back()->position(), engine::Vec2(300, 30));
+        EXPECT_EQ(objects.back()->anchorPoint(), engine::Vec2(0, 1));
+    }
+}
