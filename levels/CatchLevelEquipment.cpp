@@ -63,7 +63,7 @@ void CatchLevel::offerBaitToZombiesWithout() {
 
 void CatchLevel::spawnEquipmentToGameWidthId(EquipmentIds id, const engine::Vec2& position, bool facingRight,
                                              float angle, float power) {
-    if (!placesEquipment(id)) return;
+    if (!placesEquipment(id) || !_levelInfo) return;
     const bool goesRight = angle == kNoThrow ? facingRight : double(angle) <= double(kHalfPi);
     std::shared_ptr<Trap> trap;
     std::shared_ptr<Bait> bait;
