@@ -1,17 +1,9 @@
 #pragma once
 
-#include <box2d/box2d.h>
+#include "gameplay/NearestBlockerRayCast.h"
 
-// An explosion's spike of fire: only the level's own ground cuts it short. After the cast it holds the nearest
-// ground; a fraction of 0 means nothing was hit.
-class RayCastCallbackForExplosions : public b2RayCastCallback {
-public:
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
-
-    bool blocked() const { return _fraction >= 0.0001f; }
-
-    b2Fixture* _fixture = nullptr;
-    b2Vec2 _point{0, 0};
-    b2Vec2 _normal{0, 0};
-    float _fraction = 0;
+// An explosion's spike of fire: only the level's own ground cuts it short.
+class RayCastCallbackForExplosions : public NearestBlockerRayCast {
+protected:
+    bool blocks(BodyKind kind) const override { return kind == BodyKind::Level; }
 };

@@ -1,0 +1,11 @@
+#include "gameplay/NearestBlockerRayCast.h"
+
+float NearestBlockerRayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                                           float fraction) {
+    if (!blocks(BodyHandle::of(fixture->GetBody()).kind)) return 1;
+    _fixture = fixture;
+    _point = point;
+    _normal = normal;
+    _fraction = fraction;
+    return fraction;
+}
