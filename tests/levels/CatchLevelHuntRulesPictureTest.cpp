@@ -16,15 +16,7 @@ class HuntRulesPicture : public HuntRulesTest {
 protected:
     void SetUp() override {
         HuntRulesTest::SetUp();
-        view = new PhysicsView(&world);
-        view->init();
-        view->autorelease();
-        view->setPosition(kOrigin);
-        scene->addChild(view);
-        middle->removeFromParent(false);
-        view->addChild(middle.get());
-        front->removeFromParent(false);
-        view->addChild(front.get(), 1);
+        view = physicsViewAt(kOrigin);
         hunt->removeFromParent(false);
         view->addChild(hunt.get());
         block(-600, 600, -40, 0);

@@ -18,16 +18,7 @@ TEST_F(CatchLevelPicture, ABeachLevelShowsItsGroundShipHolesAndContainer) {
     // The whole level, 4550 px wide, scaled into the 1280 px picture.
     constexpr float kScale = 0.26f;
     const engine::Vec2 origin(640, 200);
-    auto* view = new PhysicsView(&world);
-    view->init();
-    view->autorelease();
-    view->setPosition(origin);
-    view->setScale(kScale);
-    scene->addChild(view);
-    middle->removeFromParent(false);
-    view->addChild(middle.get());
-    front->removeFromParent(false);
-    view->addChild(front.get(), 1);
+    auto* view = physicsViewAt(origin, kScale);
 
     DebugVariables::sharedVariables()->forceLevelObjects = true;
     GameState::sharedState()->huntZombies = {ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(20)),

@@ -15,16 +15,7 @@ using CatchWorldPicture = CatchLevelTest;
 TEST_F(CatchWorldPicture, ASwampLevelShowsItsBandsGroundBlocksAndDecorations) {
     constexpr float kScale = 0.3f;
     const engine::Vec2 origin(640, 250);
-    auto* view = new PhysicsView(&world);
-    view->init();
-    view->autorelease();
-    view->setPosition(origin);
-    view->setScale(kScale);
-    scene->addChild(view);
-    middle->removeFromParent(false);
-    view->addChild(middle.get());
-    front->removeFromParent(false);
-    view->addChild(front.get(), 1);
+    auto* view = physicsViewAt(origin, kScale);
 
     GameState::sharedState()->currentLevelNumber = 27;
     auto swamp = Catch_swamp::createWithWorld(&world, middle, &bodies);

@@ -18,6 +18,7 @@
 #include "levels/Level.h"
 #include "levels/LevelInfo.h"
 #include "tests/support/FreshTest.h"
+#include "tests/support/PhysicsView.h"
 #include "tests/support/SoundsPlayed.h"
 
 #include <box2d/box2d.h>
@@ -52,6 +53,22 @@ protected:
         bodies.clear();
         level.reset();
         FrontGraphicsHolder::gameSceneRemoved();
+    }
+
+    // A game layer for pictures with level (0, 0) at the picture pixel `origin`: the middle and front layers move
+    // under it, so they share its level pixels, and the world's physics is drawn over them.
+    PhysicsView* physicsViewAt(const engine::Vec2& origin, float scale = 1) {
+        auto* view = new PhysicsView(&world);
+        view->init();
+        view->autorelease();
+        view->setPosition(origin);
+        view->setScale(scale);
+        scene->addChild(view);
+        middle->removeFromParent(false);
+        view->addChild(middle.get());
+        front->removeFromParent(false);
+        view->addChild(front.get(), 1);
+        return view;
     }
 
     // A level of the theme whose borders are the given corners (pixels), its ground built.

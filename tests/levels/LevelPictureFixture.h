@@ -15,16 +15,7 @@ protected:
     void buildPictureLevel(float x, float y, engine::Vec2 leftBottom, engine::Vec2 rightTop) {
         _originX = x;
         _originY = y;
-        view = new PhysicsView(&world);
-        view->init();
-        view->autorelease();
-        view->setPosition(x, y);
-        scene->addChild(view);
-        // The middle and front layers share the game layer's level pixels.
-        middle->removeFromParent(false);
-        view->addChild(middle.get());
-        front->removeFromParent(false);
-        view->addChild(front.get(), 1);
+        view = physicsViewAt(engine::Vec2(x, y));
 
         level = Level::createWithWorld(&world, middle, &bodies);
         level->_levelInfo = LevelInfo::create();
