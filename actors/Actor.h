@@ -122,6 +122,8 @@ public:
     void makeNoiseWithHearingDistance(float distance);
     // Drops the actor's links before the scene lets it go.
     void actorDeletedOrPutInShip();
+    // Clears the spawn point's taken flag, then forgets it.
+    void releaseSpawnPoint();
     void actorDecayTimerFinished() { actorDecayed(); }
     void actorGotToFinalPositionInCage();
     void stoppedGroundRising() { _isSpawning = _isRisingFromGround = false; }
@@ -365,6 +367,20 @@ public:
     // Armour points at creation.
     int32_t _maxArmorHitPoints = 0;
 
+    // --- what the hunt's step reads and writes after the physics step ---
+    // The main body's vertical speed before the step (m/s): the landing's strength.
+    float _previousVerticalSpeed = 0;
+    // Coins (by value) a zombie drops at its place in the next step.
+    int32_t _coinsToDrop = 0;
+    // A harpoon hold to turn into a catch, its rope to tie to the body, its shaft to pin into the torso (at the
+    // tip: the harpoon keeps the pin as its stick joint).
+    bool _harpoonHitPending = false;
+    bool _ropeAttachPending = false;
+    bool _gripAttachPending = false;
+    bool _gripAtTip = false;
+    // Nodes that go with the actor (emptied when it leaves play).
+    std::vector<std::shared_ptr<engine::Node>> _attachedObjects;
+
     // The level's action areas found in this physics step and in the previous one; the level rolls them each step.
     std::vector<std::shared_ptr<LevelActionArea>> _currentAreas;
     std::vector<std::shared_ptr<LevelActionArea>> _previousAreas;
@@ -399,8 +415,6 @@ private:
     // The event name followed by the serial, sent with the actor's own pointer; skipped and logged when the actor
     // is not held by a shared pointer.
     void dispatchActorEvent(const char* name, float hearingDistance);
-    // Clears the spawn point's taken flag, then forgets it.
-    void releaseSpawnPoint();
     // Ice and current break what armour is left at once.
     void breakArmorByEffect();
     void updateWater();

@@ -11,6 +11,7 @@ class SoundSource;
 }
 class AnimationPoint;
 class Bait;
+class DetachedBodyPartData;
 class IKSystem;
 class LevelHazard;
 
@@ -263,6 +264,8 @@ public:
     // The torso body's mass (the builders set it per kind); the ragdoll's root weighs 1.5 times as much.
     float _bodyMass = 1.0f;
     bool _limbIKsRemoved = false;
+    // Limbs come loose in a contact; the hunt's step makes them loose items after the physics step, first first.
+    std::vector<std::shared_ptr<DetachedBodyPartData>> _detachedBodyParts;
     // Optional nodes of the IK systems (all four or none).
     std::shared_ptr<engine::Node> _ikExtraNode1, _ikExtraNode2, _ikExtraNode3, _ikExtraNode4;
 
@@ -313,6 +316,7 @@ private:
     // Hits: the outcome by the harpoon's damage (dealing it), the hit effect, the knock of a hold and the push
     // that frees a harpoon that did not hold.
     int harpoonOutcome(Bullet& harpoon, int requested);
+    void requestHarpoonHold(const Bullet& harpoon);
     void showHarpoonHit(const std::shared_ptr<Bullet>& harpoon, bool head);
     void knockWithHarpoon(Bullet& harpoon, bool stopHarpoon);
     void pushHarpoonAway(Bullet& harpoon);

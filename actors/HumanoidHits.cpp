@@ -108,6 +108,7 @@ void Humanoid::weaponHitAtPosition(const engine::Vec2& hit, const std::shared_pt
         _immobilizingEquipment = harpoon._weaponId;
         actorHarpooned();
         _harpoonAnchor = engine::Vec2(0, std::max(hit.y, _bodyOffsetY));
+        requestHarpoonHold(harpoon);
         showHarpoonHit(bullet, head);
         knockWithHarpoon(harpoon, false);
         break;
@@ -122,6 +123,7 @@ void Humanoid::weaponHitAtPosition(const engine::Vec2& hit, const std::shared_pt
         actorHarpooned();
         const float highest = std::max(_bodyOffsetY, _bodyOffsetY + _bodyHeight - 6);
         _harpoonAnchor = engine::Vec2(0, std::min(std::max(hit.y, _bodyOffsetY), highest));
+        requestHarpoonHold(harpoon);
         showHarpoonHit(bullet, head);
         knockWithHarpoon(harpoon, true);
         break;
@@ -131,6 +133,8 @@ void Humanoid::weaponHitAtPosition(const engine::Vec2& hit, const std::shared_pt
         _harpoonStruck = _harpoonStuckGently = true;
         _harpoon = bullet;
         harpoon.stuckGentlyToActor();
+        // The hunt's step pins the tip into the body after the physics step.
+        _gripAttachPending = _gripAtTip = true;
         harpoon.bounceFromSurface();
         if (_isBoss) playSound("boss_zombie_hit.ogg", 1.0f);
         if (!harpoon._stuck) pushHarpoonAway(harpoon);
@@ -144,6 +148,16 @@ void Humanoid::weaponHitAtPosition(const engine::Vec2& hit, const std::shared_pt
         if (armorBounce || !harpoon._stuck) pushHarpoonAway(harpoon);
         break;
     }
+}
+
+void Humanoid::requestHarpoonHold(const Bullet& harpoon) {
+    // The hunt's step turns the hold into a catch, ties the rope (harpoons with one) and pins the shaft.
+    _harpoonHitPending = true;
+    const int kind = harpoon._weaponId;
+    _ropeAttachPending = kind == EquipmentIdHarpoon1 || kind == EquipmentIdHarpoon2 || kind == EquipmentIdHarpoon3 ||
+                         kind == EquipmentIdBossHarpoon;
+    _gripAttachPending = true;
+    _gripAtTip = false;
 }
 
 void Humanoid::showHarpoonHit(const std::shared_ptr<Bullet>& harpoon, bool head) {

@@ -205,7 +205,7 @@ void Humanoid::destroyPartBody(const std::shared_ptr<ActorBodyPart>& entry) {
     b2Body* body = part ? part->_partBody : nullptr;
     if (!body || !_world) return;
     const BodyHandle handle = BodyHandle::of(body);
-    _world->DestroyBody(body);
+    BodyTable::destroyBody(body);
     if (BodyTable* table = BodyTable::ofWorld(_world)) table->remove(handle);
     part->_partBody = nullptr;
 }

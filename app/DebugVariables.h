@@ -171,6 +171,9 @@ struct DebugVariablesValues {
     bool shipHidden = false;
     bool fasterBaitSmell = false;
     bool branchesEverywhere = false;
+    // The hunt ends by itself once every zombie is caught or gone; at its end the caught are not lifted.
+    bool huntCompletionCheck = true;
+    bool endLiftSuppressed = false;
 };
 
 // The process-wide record of tuning switches, an engine node so that the recording mode can run its time-out.

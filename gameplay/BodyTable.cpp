@@ -96,12 +96,45 @@ void BodyTable::remove(BodyHandle handle) {
     --_live;
 }
 
+void BodyTable::destroyBody(b2Body* body) {
+    if (!body) return;
+    b2World* world = body->GetWorld();
+    BodyTable* table = ofWorld(world);
+    if (table && (table->_destructionHolds > 0 || world->IsLocked())) {
+        for (const b2Body* queued : table->_doomed) {
+            if (queued == body) return;
+        }
+        body->GetUserData().pointer = 0;
+        table->_doomed.push_back(body);
+        return;
+    }
+    if (world->IsLocked()) {
+        GNLOG::LOG("BodyTable: a body cannot go while its world steps and no table can queue it; it stays");
+        return;
+    }
+    world->DestroyBody(body);
+}
+
+void BodyTable::releaseDestructions(b2World* world) {
+    if (_destructionHolds > 0) --_destructionHolds;
+    flushDestructions(world);
+}
+
+void BodyTable::flushDestructions(b2World* world) {
+    if (_destructionHolds > 0 || _doomed.empty() || !world || world->IsLocked()) return;
+    for (b2Body* body : _doomed) world->DestroyBody(body);
+    _doomed.clear();
+}
+
 void BodyTable::clear() {
     // Slots keep their generations, so no handle from before finds a later entry.
     std::vector<std::shared_ptr<engine::Node>> nodes;
     nodes.reserve(_live);
     _free.clear();
     _freeHead = 0;
+    // The world that held the queued bodies has gone with them.
+    _doomed.clear();
+    _destructionHolds = 0;
     for (uint32_t i = 0; i < _entries.size(); ++i) {
         Entry& e = _entries[i];
         if (e.node) {

@@ -55,6 +55,18 @@ public:
     // Live entries.
     std::size_t size() const { return _live; }
 
+    // Destroys a body, or queues it while its world steps (Box2D's world is locked then) or while its table holds
+    // destructions (the hunt's body pass, which walks the body list). A queued body loses its user data at once, so
+    // that no walk, query or contact finds its object again; it goes at the next `flushDestructions`. Callers
+    // forget the body and its joints as if it were gone, and take its handle before the call.
+    static void destroyBody(b2Body* body);
+    // While held (holds nest), `destroyBody` queues; releasing the last hold destroys the queue in order.
+    void holdDestructions() { ++_destructionHolds; }
+    void releaseDestructions(b2World* world);
+    // Destroys what was queued, unless a hold is on or the world is stepping.
+    void flushDestructions(b2World* world);
+    std::size_t queuedDestructions() const { return _doomed.size(); }
+
     // The table of a world's bodies, for code that reaches bodies through their world (actors, their ray casts
     // and queries). The world's owner attaches its table while the world lives; null detaches.
     static void attachToWorld(const b2World* world, BodyTable* table);
@@ -84,4 +96,7 @@ private:
     std::vector<uint32_t> _free;
     std::size_t _freeHead = 0;
     std::size_t _live = 0;
+    // Bodies whose destruction waits, in request order; kept for reuse.
+    std::vector<b2Body*> _doomed;
+    int _destructionHolds = 0;
 };

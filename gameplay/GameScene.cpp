@@ -3,7 +3,6 @@
 #include "actors/Player.h"
 #include "app/Allocators.h"
 #include "app/DebugVariables.h"
-#include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "app/HardwareDetection.h"
@@ -38,11 +37,6 @@ namespace {
 constexpr float kPlayerGravityScale = 1.3f;
 constexpr float kPlayerJumpStrength = 17;
 constexpr float kPlayerMaxSpeed = 8;
-
-// Physics step per frame (seconds at ratio 1) and iterations.
-constexpr float kStepSeconds = 0.016666f;
-constexpr float kVelocityIterations = 12;
-constexpr float kPositionIterations = 6;
 
 } // namespace
 
@@ -257,31 +251,4 @@ void GameScene::visit(engine::Renderer& renderer, const engine::Mat4& parentTran
     // Nothing to draw with the flags off: no command is queued then.
     if (!_world || !_gameLayer || _debugDraw->GetFlags() == kDebugDrawOff) return;
     PhysicsDebugDraw::queue(renderer, _world, parentTransform * localToParent() * _gameLayer->localToParent());
-}
-
-// The per-frame step's least form: the player's input, one physics step, actors onto their main bodies and the
-// camera.
-void GameScene::update(float) {
-    if (_paused || !_world) return;
-    const float r = FPSManager::sharedManager()->FPSRatio();
-    if (_player && !_player->_isDead) _player->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
-    const float playerVy = _player && _player->_body ? _player->_body->GetLinearVelocity().y : 0;
-    _world->Step(kStepSeconds * r, static_cast<int>(std::round(kVelocityIterations * r)),
-                 static_cast<int>(std::round(kPositionIterations * r)));
-    _contactListener->runRemovalsAfterStep();
-    if (_player && _player->_body && !_player->_isDead) {
-        if (_player->isGroundUnderLegs()) _player->resetGroundLiftoffTimer();
-        _player->advanceJumpAndGroundTimers(r, playerVy);
-    }
-    for (const auto& actor : _level->_actors) {
-        if (!actor->_body) continue;
-        const b2Vec2 p = actor->_body->GetPosition();
-        actor->setPosition(engine::Vec2(p.x * kPixelsPerMeter, p.y * kPixelsPerMeter + actor->spriteOffsetY()));
-    }
-    _level->worldStepFinished();
-
-    _cameraHelper->_basePoint = -calculateCameraPosition(true, false);
-    _gameLayer->setPosition(_cameraHelper->position());
-    _gameLayer->setScale(_cameraHelper->scale());
-    GameState::sharedState()->advanceOneFrame();
 }

@@ -19,8 +19,13 @@ namespace engine {
 class LayerColor;
 class Value;
 } // namespace engine
+class ActorBodyPart;
+class BreakableSpawnObject;
 class CameraHelper;
+class CapturingNet;
 class Bait;
+class GraphicItem;
+class Trap;
 class ContactListener;
 class Controls;
 class DebugScreen;
@@ -64,7 +69,9 @@ public:
 
     // Builds the hunt; false (logged) when the level or the player cannot be made, and the loader drops the scene.
     bool init() override;
-    // The per-frame step: nothing while paused; otherwise one physics step and the camera.
+    // The per-frame step, nothing while paused: the players' input, one physics step, the work contacts asked
+    // for, bodies onto their nodes, catches, camera and sound, a requested scene change, the frame counter and the
+    // end of the hunt. `dt` (seconds) only times the freezer shot's homing.
     void update(float dt) override;
     // The engine's visit, then the physics debug drawing in the game layer's transform.
     void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) override;
@@ -143,6 +150,23 @@ public:
     // The point the view should aim at this frame (pixels x zoom); the scene passes (true, false).
     engine::Vec2 calculateCameraPosition(bool mainPlayer, bool swapLook);
 
+    // --- the per-frame step (GameSceneStep.cpp; the actors' share in GameSceneActors.cpp) -------------------------
+    // The physics step of a frame: seconds and iteration counts at a frame ratio (FPSManager::FPSRatio(), 1 at 60
+    // frames a second), the counts rounded to the nearest whole number, halves away from zero.
+    struct StepTiming {
+        float seconds = 0;
+        int velocityIterations = 0;
+        int positionIterations = 0;
+    };
+    static StepTiming stepTimingForRatio(float ratio);
+    // Ratio units after every zombie is caught or gone until the hunt ends by itself: a boss level; a level whose
+    // player is below the leaderboard level or lost a zombie; a perfect hunt at or above it.
+    static constexpr float kBossHuntEndFrames = 240;
+    static constexpr float kHuntEndFrames = 180;
+    static constexpr float kPerfectHuntEndFrames = 410;
+    // Where a spawn object puts the zombies it held (px from its x): one in the middle, more 30 px apart.
+    static float spawnedZombieX(float objectX, std::size_t count, std::size_t index);
+
     // The objects behind the world's bodies, emptied right after the world goes; declared first, so that it
     // outlives every member whose objects it may still be asked about.
     BodyTable _bodies;
@@ -189,6 +213,36 @@ public:
     std::vector<EventListenerHandle> _pausePopupListeners;
 
 private:
+    // --- stages of the step (GameSceneStep.cpp) ---
+    void playersBeforeStep();
+    void humanoidsBeforeStep(std::size_t count);
+    void humanoidsAfterStep(std::size_t count);
+    // One walk over the world's bodies; bodies destroyed on the way go after it.
+    void runBodyPass(float dt);
+    void updateTrapAfterStep(const std::shared_ptr<Trap>& trap);
+    void updateGraphicItemAfterStep(const std::shared_ptr<GraphicItem>& item);
+    void updateNetAfterStep(const std::shared_ptr<CapturingNet>& net);
+    void updateSpawnObjectAfterStep(const std::shared_ptr<BreakableSpawnObject>& object);
+    void updateCameraAfterStep();
+    void updateSoundListener();
+    // The change a leave request asks for, once per scene.
+    void runRequestedSceneChange();
+    // The end-of-hunt timer: true once the hunt is over.
+    bool advanceHuntEndTimer(float ratio);
+    void finishHunt();
+    // --- actors after the step (GameSceneActors.cpp) ---
+    void updateActorBodyPart(ActorBodyPart& part, b2Body* body);
+    // The owner's work on its main body: false when the actor left play.
+    bool updateActorAfterStep(const std::shared_ptr<Actor>& actor);
+    void removeActorFromPlay(const std::shared_ptr<Actor>& actor);
+    void putActorInShip(const std::shared_ptr<Actor>& actor);
+    void attachHarpoonRope(Actor& actor);
+    void attachHarpoonGrip(Actor& actor);
+    void updateFreeActor(Actor& actor, float ratio);
+
+    // A zombie escaped in this frame's body pass while escapes carry the boss's health over.
+    bool _zombieEscapedThisFrame = false;
+
     void registerActorListeners(const std::shared_ptr<Actor>& actor, bool zombie);
     void startCamera();
     // The bait nearest to a point, nearer than 50,000 px (the first found on a tie); empty without one.

@@ -282,6 +282,15 @@ public:
     void showEndConversation();
     void showEndConversationWithId(int id);
     void showTaskList(int list);
+
+    // --- the perfect hunt (ControlsPerfectHunt.cpp) -------------------------------------------------------------------
+    // Every zombie of a normal level caught, none escaped: the zombie bar's challenge icon flies to the HUD.
+    void showPerfectHuntChallengeAnimation();
+    // A perfect hunt that counts for the rank: the controls leave the screen for the animation.
+    void showPerfectHuntAnimation();
+    // The first perfect hunt's conversation is due: not on a boss level; the player at the leaderboard level, no
+    // leaderboard score yet and the tutorial not done.
+    bool willShowFirstPerfectHuntTutorial() const;
     void taskCompleted(int task);
     // A conversation closed: what follows depends on which.
     void tutorialLayerAnimatedOut();
@@ -302,6 +311,10 @@ public:
     std::vector<EventListenerHandle> _eventListeners;
     bool _pausedByPlayer = false;
     bool _levelEnded = false;
+    // Added to the camera's y by the game layer (points).
+    float _screenOffsetY = 0;
+    // From the perfect-hunt animation's start until the level ends.
+    bool _perfectHuntAnimating = false;
     bool _endScreenShowing = false;
     bool _shootHeld = false;
     float _pickUpSignHiddenScale = 0.7f;

@@ -242,7 +242,7 @@ void BreakableSpawnObject::breakObjectAndDestroyBody() {
     setSkewX(0);
     namespace act = engine::act;
     _zombieIcon->run(act::together({act::sineInOut(act::scaleTo(0.2f, 0)), act::sineInOut(act::fadeTo(0.2f, 0))}));
-    if (_body && _world) _world->DestroyBody(_body);
+    if (_body && _world) BodyTable::destroyBody(_body);
     _body = nullptr;
     // Last: the table may hold the only other reference to this object.
     if (BodyTable* table = BodyTable::ofWorld(_world)) table->remove(_bodyHandle);

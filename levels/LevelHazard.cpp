@@ -112,7 +112,7 @@ void LevelHazard::removeFromWorld() {
     for (b2Body** body : {&_body, &_bobBody}) {
         if (!*body) continue;
         if (table) table->remove(BodyHandle::of(*body));
-        _world->DestroyBody(*body);
+        BodyTable::destroyBody(*body);
         *body = nullptr;
     }
     addPossibleChallengeAnimationToHud();

@@ -515,13 +515,13 @@ void Bullet::removeBodies() {
     for (const auto& data : _ropeDrawData) {
         if (!data->_ropeBody || !_world) continue;
         if (table) table->remove(BodyHandle::of(data->_ropeBody));
-        _world->DestroyBody(data->_ropeBody);
+        BodyTable::destroyBody(data->_ropeBody);
         data->_ropeBody = nullptr;
         data->_joint = nullptr;
     }
     if (_body && _world) {
         if (table) table->remove(_bodyHandle);
-        _world->DestroyBody(_body);
+        BodyTable::destroyBody(_body);
     }
     _body = nullptr;
     _mainFixture = nullptr;

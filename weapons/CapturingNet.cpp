@@ -362,7 +362,7 @@ void CapturingNet::removeBodies() {
     for (b2Body* body : bodies()) {
         if (!body || !_world) continue;
         if (table) table->remove(BodyHandle::of(body));
-        _world->DestroyBody(body);
+        BodyTable::destroyBody(body);
     }
     _rightInnerArm = _rightOuterArm = _leftInnerArm = _leftOuterArm = nullptr;
     _rightRimNear = _rightRimFar = _leftRimNear = _leftRimFar = _endBody = nullptr;

@@ -97,7 +97,7 @@ bool GraphicItem::adoptBody(b2Body* body, const engine::Vec2& position, float an
     if (!body) return false;
     const std::shared_ptr<GraphicItem> self = weak_from_this().lock();
     if (!self) {
-        body->GetWorld()->DestroyBody(body);
+        BodyTable::destroyBody(body);
         return false;
     }
     _body = body;
@@ -174,7 +174,7 @@ b2Body* GraphicItem::_brainBaitBodyToWorld(b2World* world, const std::shared_ptr
 void GraphicItem::destroyBody() {
     if (!_body) return;
     if (BodyTable* table = BodyTable::ofWorld(_body->GetWorld())) table->remove(_bodyHandle);
-    _body->GetWorld()->DestroyBody(_body);
+    BodyTable::destroyBody(_body);
     _body = nullptr;
     _bodyHandle = BodyHandle();
 }

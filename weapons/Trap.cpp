@@ -73,7 +73,7 @@ void Trap::registerBodies(const std::shared_ptr<Trap>& self) {
 void Trap::destroyBody(b2Body*& body, BodyHandle& handle) {
     if (!body) return;
     if (BodyTable* table = BodyTable::ofWorld(body->GetWorld())) table->remove(handle);
-    body->GetWorld()->DestroyBody(body);
+    BodyTable::destroyBody(body);
     body = nullptr;
     handle = BodyHandle();
 }

@@ -72,6 +72,58 @@ TEST(BodyTable, AFullTableRefusesAndSaysSo) {
 
 class StaleHandles : public PhysicsTest {};
 
+// A body destroyed while the world steps or while the table holds destructions waits for the flush, and nothing
+// finds its object in the meantime; one destroyed otherwise goes at once.
+TEST(BodyTable, DestructionsWaitForTheStepAndTheHoldToEnd) {
+    engine::Harness harness;
+    b2World world(b2Vec2(0, -10));
+    BodyTable table;
+    BodyTable::attachToWorld(&world, &table);
+    const auto body = [&] {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.userData.pointer = table.add(makeNode<Bullet>()).bits();
+        b2Body* made = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = 0.5f;
+        made->CreateFixture(&circle, 1);
+        return made;
+    };
+    b2Body* now = body();
+    BodyTable::destroyBody(now);
+    EXPECT_EQ(world.GetBodyCount(), 0) << "no hold: at once";
+
+    b2Body* held = body();
+    table.holdDestructions();
+    table.holdDestructions();
+    BodyTable::destroyBody(held);
+    BodyTable::destroyBody(held); // twice: queued once
+    EXPECT_EQ(world.GetBodyCount(), 1);
+    EXPECT_TRUE(BodyHandle::of(held).empty()) << "a doomed body has no object any more";
+    EXPECT_EQ(table.queuedDestructions(), 1u);
+    table.releaseDestructions(&world);
+    EXPECT_EQ(world.GetBodyCount(), 1) << "holds nest";
+    table.releaseDestructions(&world);
+    EXPECT_EQ(world.GetBodyCount(), 0);
+
+    // Inside the step (a contact callback): queued, and gone at the flush after it.
+    struct DestroyOnContact : b2ContactListener {
+        void BeginContact(b2Contact* contact) override { BodyTable::destroyBody(contact->GetFixtureA()->GetBody()); }
+    } listener;
+    world.SetContactListener(&listener);
+    b2Body* a = body();
+    b2Body* b = body();
+    b->SetTransform(b2Vec2(0.2f, 0), 0);
+    (void)a;
+    world.Step(1.0f / 60, 8, 3);
+    EXPECT_EQ(world.GetBodyCount(), 2);
+    EXPECT_EQ(table.queuedDestructions(), 1u);
+    table.flushDestructions(&world);
+    EXPECT_EQ(world.GetBodyCount(), 1);
+    world.SetContactListener(nullptr);
+    BodyTable::attachToWorld(&world, nullptr);
+}
+
 TEST_F(StaleHandles, ABodyWhoseEntryIsGoneIsIgnoredByDispatch) {
     ground();
     auto P = makeNode<Bullet>();

@@ -42,6 +42,10 @@ protected:
             return nullptr;
         }
         made->autorelease();
+        // The hunt being replaced runs one more frame: its leave requests must not replace the new one.
+        if (auto* last = dynamic_cast<GameScene*>(engine::Director::shared().runningScene())) {
+            last->_sceneChangeStarted = true;
+        }
         engine::Director::shared().start(made);
         harness.step();
         scene = made;

@@ -1,0 +1,235 @@
+// The hunt's per-frame step: its timing, the body pass, leaving play, the leave requests and the end of the hunt.
+
+#include "tests/gameplay/HuntFixture.h"
+
+#include "actors/ActorBodyPart.h"
+#include "app/SceneInfo.h"
+#include "gameplay/BodyTable.h"
+#include "gameplay/Box2dHelper.h"
+#include "hud/MiddleGraphicsHolder.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "state/GameData.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "weapons/Bullet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class HuntStep : public HuntTest {
+protected:
+    // Every zombie of the level counted as caught: the end-of-hunt timer runs from the next frame.
+    void allCaught() {
+        level()._totalZombieCount = 1;
+        level()._caughtZombieCount = 1;
+        level()._escapedZombieCount = 0;
+    }
+    // Frames until the hunt finishes, at most `limit`.
+    int framesUntilFinished(int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            harness.step();
+            if (scene->_huntFinished) return i;
+        }
+        return -1;
+    }
+    std::shared_ptr<Zombie> addZombie(float dx) {
+        const engine::Vec2 at = scene->_player->position() + engine::Vec2(dx, 40);
+        return scene->addZombieWithCoords(at, ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+    }
+    bool inLevel(const std::shared_ptr<Actor>& actor) const {
+        const auto& actors = scene->_level->_actors;
+        return std::find(actors.begin(), actors.end(), actor) != actors.end();
+    }
+};
+
+} // namespace
+
+TEST(HuntStepTiming, LengthAndIterationsScaleWithTheFrameRatio) {
+    struct Case {
+        float ratio;
+        float seconds;
+        int velocity, position;
+    };
+    const Case cases[] = {{1, 0.016666f, 12, 6}, {2, 0.033332f, 24, 12}, {1.25f, 0.0208325f, 15, 8}};
+    for (const auto& c : cases) {
+        const GameScene::StepTiming t = GameScene::stepTimingForRatio(c.ratio);
+        EXPECT_NEAR(t.seconds, c.seconds, 1e-7f) << c.ratio;
+        EXPECT_EQ(t.velocityIterations, c.velocity) << c.ratio;
+        EXPECT_EQ(t.positionIterations, c.position) << c.ratio;
+    }
+}
+
+TEST(HuntStepTiming, ASpawnObjectSpreadsItsZombies30PxApart) {
+    EXPECT_FLOAT_EQ(GameScene::spawnedZombieX(100, 1, 0), 100);
+    const float three[] = {85, 115, 145};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(GameScene::spawnedZombieX(100, 3, i), three[i]) << i;
+}
+
+TEST_F(HuntStep, APausedHuntNeitherStepsNorCounts) {
+    ASSERT_TRUE(startHunt());
+    const int frame = GameState::sharedState()->frameNumber;
+    const b2Vec2 at = scene->_player->_body->GetPosition();
+    scene->_paused = true;
+    harness.stepFrames(10);
+    EXPECT_EQ(GameState::sharedState()->frameNumber, frame);
+    EXPECT_EQ(scene->_player->_body->GetPosition(), at);
+    scene->_paused = false;
+    harness.step();
+    EXPECT_NE(GameState::sharedState()->frameNumber, frame);
+}
+
+TEST_F(HuntStep, BodiesCopyOntoTheirNodes) {
+    ASSERT_TRUE(startHunt());
+    Player& player = *scene->_player;
+    player._body->SetTransform(player._body->GetPosition() + b2Vec2(3, 0), 0);
+    harness.step();
+    const b2Vec2 p = player._body->GetPosition();
+    EXPECT_NEAR(player.position().x, p.x * kPixelsPerMeter, 0.01f);
+    EXPECT_NEAR(player.position().y, p.y * kPixelsPerMeter + player.spriteOffsetY(), 0.01f);
+}
+
+// Two requests in one frame: the next level wins, then settings, map (or kiosk), restart and menu; one change.
+TEST_F(HuntStep, LeaveRequestsChangeSceneOnceInTheirOrder) {
+    struct Case {
+        const char* name;
+        bool next, settings, map, kiosk, restart, menu;
+        int scene;
+    };
+    const Case cases[] = {
+        {"next over all", true, true, true, false, true, true, 2},
+        {"settings over map", false, true, true, false, true, true, 5},
+        {"kiosk", false, false, true, true, true, true, 3},
+        {"map over restart", false, false, true, false, true, true, 4},
+        {"restart over menu", false, false, false, false, true, true, 2},
+        {"menu", false, false, false, false, false, true, 1},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(startHunt()) << c.name;
+        SceneInfo::sharedInfo()->targetScene = 0;
+        scene->_leaveToNextLevel = c.next;
+        scene->_leaveToSettings = c.settings;
+        scene->_leaveToMap = c.map;
+        scene->_leaveToKiosk = c.kiosk;
+        scene->_restartLevel = c.restart;
+        scene->_leaveToMenu = c.menu;
+        scene->update(1.0f / 60);
+        EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, c.scene) << c.name;
+        EXPECT_TRUE(scene->_sceneChangeStarted) << c.name;
+        SceneInfo::sharedInfo()->targetScene = 0;
+        scene->update(1.0f / 60);
+        EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, 0) << c.name << ": a second change";
+    }
+}
+
+// The end timer's limits: 180 below the leaderboard level or after an escape, 410 for a perfect hunt at it, 240 on
+// a boss level; counted from the first frame in which every zombie is dealt with.
+TEST_F(HuntStep, TheEndTimerEndsTheHuntAtItsLimit) {
+    const int leaderboard = GameData::sharedData()->levelWhenLeaderboardsUnlocks();
+    struct Case {
+        const char* name;
+        int level;
+        int playerLevel;
+        int escaped;
+        int frames;
+    };
+    const Case cases[] = {
+        {"below the leaderboard level", kSwampLevel, leaderboard - 1, 0, 181},
+        {"perfect at the leaderboard level", kSwampLevel, leaderboard, 0, 411},
+        {"an escape at the leaderboard level", kSwampLevel, leaderboard, 1, 181},
+        {"a boss level", LevelNumberBossSwamp, leaderboard, 0, 241},
+    };
+    for (const auto& c : cases) {
+        GameData::sharedData()->getGeneralInfo()->playerLevel = c.playerLevel;
+        ASSERT_TRUE(startHunt(c.level)) << c.name;
+        allCaught();
+        level()._escapedZombieCount = c.escaped;
+        level()._caughtZombieCount = 1 - c.escaped;
+        // The frame ratio at 60 fps is 1 within a rounding: the limit is met on this frame or the next.
+        EXPECT_NEAR(framesUntilFinished(500), c.frames, 1) << c.name;
+        EXPECT_EQ(scene->_perfectHuntChecked, true) << c.name;
+    }
+}
+
+TEST_F(HuntStep, APendingHarpoonCatchHoldsTheEndTimer) {
+    ASSERT_TRUE(startHunt());
+    allCaught();
+    scene->_harpoonCatchPending = true;
+    EXPECT_EQ(framesUntilFinished(300), -1);
+    EXPECT_FLOAT_EQ(scene->_huntEndTimer, 0);
+    scene->_harpoonCatchPending = false;
+    EXPECT_GT(framesUntilFinished(500), 0);
+    harness.stepSeconds(1);
+    EXPECT_TRUE(scene->_endingPopup);
+}
+
+TEST_F(HuntStep, ADecayedZombieLeavesPlayWithItsBodies) {
+    ASSERT_TRUE(startHunt());
+    auto zombie = addZombie(200);
+    ASSERT_TRUE(zombie);
+    harness.step();
+    ASSERT_TRUE(inLevel(zombie));
+    const int32_t bodies = scene->_world->GetBodyCount();
+    zombie->_hasDecayed = true;
+    harness.step();
+    EXPECT_FALSE(inLevel(zombie));
+    EXPECT_FALSE(zombie->parent());
+    EXPECT_LT(scene->_world->GetBodyCount(), bodies);
+}
+
+TEST_F(HuntStep, AnExplodingPlutoniumZombieDropsItsPlutoniumBeforeItCounts) {
+    ASSERT_TRUE(startHunt());
+    auto zombie = addZombie(200);
+    ASSERT_TRUE(zombie);
+    harness.step();
+    const std::size_t pickables = level()._pickableItems.size();
+    const int caught = level()._caughtZombieCount;
+    zombie->plutonium = zombie->instantlyCaught = true;
+    zombie->_hasDecayed = true;
+    harness.step();
+    const int n = GameData::sharedData()->numberOfPlutoniumWithZombieId(zombie->_zombieInfo->zombieId);
+    EXPECT_GE(level()._pickableItems.size(), pickables + static_cast<std::size_t>(n));
+    EXPECT_EQ(level()._caughtZombieCount, caught + 1);
+}
+
+// With the boss-health carry-over on, an escape ends the hunt at once and leaves for the map 1.5 s later.
+TEST_F(HuntStep, AnEscapeUnderTheCarryOverLeavesForTheMap) {
+    ASSERT_TRUE(startHunt());
+    auto zombie = addZombie(200);
+    ASSERT_TRUE(zombie);
+    harness.step();
+    DebugVariables::sharedVariables()->sceneStepOption = true;
+    const int escaped = level()._escapedZombieCount;
+    zombie->_escaping = true;
+    zombie->_hasDecayed = true;
+    harness.step();
+    EXPECT_EQ(level()._escapedZombieCount, escaped + 1);
+    EXPECT_TRUE(scene->_huntFinished);
+    EXPECT_FALSE(scene->_leaveToMap);
+    harness.stepSeconds(1.6f);
+    EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, 4);
+}
+
+TEST_F(HuntStep, AHarpoonHoldBecomesOneCatchOfItsHarpoon) {
+    ASSERT_TRUE(startHunt());
+    auto zombie = addZombie(200);
+    ASSERT_TRUE(zombie);
+    harness.step();
+    auto harpoon = scene->_middleGraphicsHolder->shootBulletType(EquipmentIdHarpoon1, 1, zombie->position(), 0,
+                                                                  scene->_player, scene->_world, false, 0);
+    ASSERT_TRUE(harpoon);
+    zombie->_harpoon = harpoon;
+    zombie->_isHarpooned = true;
+    zombie->_harpoonHitPending = true;
+    const int caught = level()._caughtZombieCount;
+    harness.step();
+    EXPECT_TRUE(zombie->_caughtOnNetOrTrap);
+    EXPECT_TRUE(zombie->firstOfCatch);
+    EXPECT_TRUE(scene->_harpoonCatchPending);
+    ASSERT_EQ(harpoon->_linkedActors.size(), 1u);
+    EXPECT_EQ(harpoon->_linkedActors.front().lock(), zombie);
+    EXPECT_FALSE(zombie->_harpoonHitPending);
+    EXPECT_EQ(level()._caughtZombieCount, caught + 1);
+    harness.step();
+    EXPECT_EQ(harpoon->_linkedActors.size(), 1u);
+}
