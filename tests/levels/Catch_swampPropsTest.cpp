@@ -6,6 +6,7 @@
 #include "actors/AreaForShipToAvoid.h"
 #include "actors/CageShip.h"
 #include "levels/DetailObject.h"
+#include "levels/LevelFixtureData.h"
 #include "levels/SceneryItem.h"
 
 #include <cmath>
@@ -18,35 +19,35 @@ struct PropCase {
     int id;
     const char* frame;
     engine::Vec2 centre;
-    int polygons;
+    const char* materials; // one letter a polygon: Ground, Wood, Rock, Metal
 };
 const PropCase kProps[] = {
-    {2, "swamp_game_rock_4.png", {57, 34}, 1},
-    {3, "swamp_game_rock_5.png", {57, 34}, 1},
-    {4, "swamp_game_rock_6.png", {50, 35}, 1},
-    {5, "swamp_game_tree_stump_2.png", {46, 42}, 1},
-    {6, "swamp_game_tree_stump_3.png", {46, 34}, 1},
-    {7, "swamp_game_tree_stump_4.png", {46, 34}, 1},
-    {8, "swamp_game_tree_stump_5.png", {54, 35}, 1},
-    {11, "swamp_game_shroom_1.png", {77, 52}, 1},
-    {12, "swamp_game_rock_7.png", {68, 37}, 1},
-    {13, "swamp_game_rock_8.png", {84, 47}, 1},
-    {14, "swamp_game_rock_9.png", {78, 30}, 1},
-    {15, "swamp_game_tree_stump_6.png", {62, 40}, 1},
-    {16, "swamp_game_pottery_pile_1.png", {76, 46}, 2},
-    {17, "swamp_game_grill.png", {84, 52}, 3},
-    {20, "swamp_game_log_1.png", {146, 56}, 2},
-    {21, "swamp_game_rock_3.png", {163, 59}, 3},
-    {22, "swamp_game_tree_stump_huge_1.png", {142, 73}, 1},
-    {23, "swamp_game_trunk_and_rocks.png", {130, 48}, 2},
-    {26, "swamp_game_hill_1.png", {240, 26}, 1},
-    {27, "swamp_game_hill_2.png", {230, 52}, 2},
-    {29, "swamp_game_hill_house.png", {230, 106}, 4},
-    {30, "swamp_game_trailer_house.png", {180, 96}, 2},
-    {32, "swamp_game_house_1.png", {120, 136}, 1},
-    {33, "swamp_game_house.png", {120, 170}, 1},
-    {34, "swamp_game_house_2.png", {198, 139}, 3},
-    {35, "swamp_game_house_3.png", {190, 166}, 6},
+    {2, "swamp_game_rock_4.png", {57, 34}, "R"},
+    {3, "swamp_game_rock_5.png", {57, 34}, "R"},
+    {4, "swamp_game_rock_6.png", {50, 35}, "R"},
+    {5, "swamp_game_tree_stump_2.png", {46, 42}, "W"},
+    {6, "swamp_game_tree_stump_3.png", {46, 34}, "W"},
+    {7, "swamp_game_tree_stump_4.png", {46, 34}, "W"},
+    {8, "swamp_game_tree_stump_5.png", {54, 35}, "W"},
+    {11, "swamp_game_shroom_1.png", {77, 52}, "G"},
+    {12, "swamp_game_rock_7.png", {68, 37}, "R"},
+    {13, "swamp_game_rock_8.png", {84, 47}, "R"},
+    {14, "swamp_game_rock_9.png", {78, 30}, "R"},
+    {15, "swamp_game_tree_stump_6.png", {62, 40}, "W"},
+    {16, "swamp_game_pottery_pile_1.png", {76, 46}, "RR"},
+    {17, "swamp_game_grill.png", {84, 52}, "RMM"},
+    {20, "swamp_game_log_1.png", {146, 56}, "WW"},
+    {21, "swamp_game_rock_3.png", {163, 59}, "RRR"},
+    {22, "swamp_game_tree_stump_huge_1.png", {142, 73}, "W"},
+    {23, "swamp_game_trunk_and_rocks.png", {130, 48}, "RW"},
+    {26, "swamp_game_hill_1.png", {240, 26}, "G"},
+    {27, "swamp_game_hill_2.png", {230, 52}, "GG"},
+    {29, "swamp_game_hill_house.png", {230, 106}, "GWGG"},
+    {30, "swamp_game_trailer_house.png", {180, 96}, "GM"},
+    {32, "swamp_game_house_1.png", {120, 136}, "W"},
+    {33, "swamp_game_house.png", {120, 170}, "W"},
+    {34, "swamp_game_house_2.png", {198, 139}, "RRR"},
+    {35, "swamp_game_house_3.png", {190, 166}, "WWWWWW"},
 };
 
 // The prop whose picture a frame is, null for none.
@@ -84,6 +85,15 @@ protected:
         const auto& all = front->levelFrontGraphicsBatchNode()->children();
         return std::vector<engine::Node*>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
     }
+    // The materials of the ground fixtures made after the first `skip`, in the order they were made.
+    std::string materialsSince(int skip) const {
+        std::string letters;
+        for (b2Fixture* f = ground->GetFixtureList(); f; f = f->GetNext()) {
+            const auto* data = reinterpret_cast<const LevelFixtureData*>(f->GetUserData().pointer);
+            letters.insert(letters.begin(), "?GWRM"[data ? data->_materialType : 0]);
+        }
+        return letters.substr(static_cast<std::size_t>(skip));
+    }
     b2Body* ground = nullptr;
 };
 
@@ -97,7 +107,7 @@ TEST_F(SwampProps, EveryPropBuildsItsPolygonsAndPictureAndAMirrorCoversTheSameFo
             const int fixtures = fixtureCount(ground);
             const std::size_t objects = swamp->_levelObjectsNode->childCount();
             swamp->addGameElementWithId(prop.id, at, mirror);
-            ASSERT_EQ(fixtureCount(ground), fixtures + prop.polygons) << prop.id;
+            EXPECT_EQ(materialsSince(fixtures), prop.materials) << prop.id;
             const engine::Node* picture = pictureSince(objects);
             ASSERT_TRUE(picture) << prop.id;
             EXPECT_EQ(frameOf(picture), prop.frame);
