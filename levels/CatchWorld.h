@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "levels/LevelMaterialTypes.h"
+
+#include <box2d/box2d.h>
+
+#include <initializer_list>
 
 #include <memory>
 #include <string>
@@ -9,6 +14,10 @@ namespace engine {
 class Node;
 class Sprite;
 } // namespace engine
+class CatchLevel;
+class Level;
+class LevelActionArea;
+class Zombie;
 
 // What the five world classes share: the small pieces their backgrounds and builders are made of. Each world derives
 // from `CatchLevel` and fills its world hooks (background, parallax, walls, holes, props, ground blocks, own areas);
@@ -29,11 +38,37 @@ int frameNumber(float r, int count);
 // A frame number 1..count drawn again and again until it differs from the previous one (0: none before).
 int frameNumberOtherThan(int previous, int count);
 
+// A whole number lo..hi (`DravikMathUtil::randomNumberFrom`) drawn again and again until it differs from the
+// previous one (outside lo..hi: none before).
+int randomNumberOtherThan(int previous, int lo, int hi);
+
 // A sprite of a frame added to a parent, or an empty pointer, logged, when the frame is missing.
 std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
                                           float scale, const engine::Vec2& anchor);
 // An empty layer holder of a frame at (0, 0), anchored at (0, 0), added to a parent; a frameless one when the frame
 // is missing, so the layers keep their places.
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
+
+// One ground fixture from points in pixels around position + offset, mirrored in x first, then turned clockwise by
+// the angle (degrees); null, as the level logs, when Box2D cannot take them.
+b2Fixture* addGroundPolygon(Level& level, const engine::Vec2* pixels, int count, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle = 0);
+b2Fixture* addGroundPolygon(Level& level, std::initializer_list<engine::Vec2> pixels, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle = 0);
+
+// A cliff edge of a world (prefix "beach_", "snow_", "city_"): its action area, the face and the slice reaching far
+// down (both `drop` px lower), the wall and the lip of ground material and, facing right (the ground lies left of
+// position), the bushes over the actors at the level's bottom. Facing left mirrors all but the bushes about
+// position.x.
+void addCliff(CatchLevel& level, const std::string& prefix, const engine::Vec2& position, bool facing, float drop);
+
+// One springy branch per recorded branch area, at a random x inside it: scenery `firstKind` or `secondKind` (even
+// odds), mirrored half the time; three draws an area (kind, mirror, place).
+void addRandomBranches(CatchLevel& level, int firstKind, int secondKind);
+
+// The custom area that makes an unaware zombie notice its enemies again (the beach, snow, city and lagoon).
+constexpr int kAlertAreaId = 7666;
+// A zombie (null: another actor) entering the alert area loses its unaware flag; other areas change nothing.
+void alertZombieEnteringArea(const LevelActionArea& area, Zombie* zombie);
 
 } // namespace CatchWorld
