@@ -6,8 +6,9 @@
 #include "gameplay/Box2dHelper.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/CatchLevel.h"
-#include "levels/LevelInfo.h"
+#include "levels/Level.h"
 #include "levels/LevelActionArea.h"
+#include "levels/LevelInfo.h"
 #include "levels/RandomAreaInfo.h"
 #include "levels/SceneryItem.h"
 #include "platform/GNLOG.h"
@@ -67,6 +68,21 @@ std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::
     return holder;
 }
 
+void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
+                 const engine::Vec2& offset, bool mirror) {
+    for (const auto& polygon : polygons) {
+        // The level transforms the vertices in place.
+        std::vector<b2Vec2> vertices = polygon.vertices;
+        level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
+                                         position, offset, mirror);
+    }
+}
+
+void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie) {
+    constexpr int kWakeArea = 7666;
+    if (zombie && area._areaId == kWakeArea) zombie->_holdsThrowable = false;
+}
+
 b2Fixture* addGroundPolygon(Level& level, const engine::Vec2* pixels, int count, LevelMaterialTypes material,
                             const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle) {
     b2Vec2 vertices[b2_maxPolygonVertices];
@@ -122,10 +138,6 @@ void addRandomBranches(CatchLevel& level, int firstKind, int secondKind) {
                                                             r1 < 0.5f ? firstKind : secondKind, 0, r2 < 0.5f);
         if (branch && level._levelObjectsNode) level._levelObjectsNode->addChild(branch.get());
     }
-}
-
-void alertZombieEnteringArea(const LevelActionArea& area, Zombie* zombie) {
-    if (zombie && area._areaId == kAlertAreaId) zombie->_holdsThrowable = false;
 }
 
 } // namespace CatchWorld

@@ -6,18 +6,19 @@
 #include <box2d/box2d.h>
 
 #include <initializer_list>
-
 #include <memory>
 #include <string>
+#include <vector>
+
+class CatchLevel;
+class Level;
+class LevelActionArea;
+class Zombie;
 
 namespace engine {
 class Node;
 class Sprite;
 } // namespace engine
-class CatchLevel;
-class Level;
-class LevelActionArea;
-class Zombie;
 
 // What the five world classes share: the small pieces their backgrounds and builders are made of. Each world derives
 // from `CatchLevel` and fills its world hooks (background, parallax, walls, holes, props, ground blocks, own areas);
@@ -49,6 +50,19 @@ std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::strin
 // is missing, so the layers keep their places.
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
 
+// One convex collision polygon of a ground piece or prop.
+struct Polygon {
+    std::vector<b2Vec2> vertices; // metres around the piece's centre
+    LevelMaterialTypes material = LevelMaterialGround;
+};
+// Each polygon as a fixture of the level's ground body, in order, around position + offset (px), mirrored in x when
+// asked.
+void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
+                 const engine::Vec2& offset, bool mirror);
+
+// Custom area 7666 wakes a zombie that enters it: it notices its enemies again. Other areas change nothing.
+void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie);
+
 // One ground fixture from points in pixels around position + offset, mirrored in x first, then turned clockwise by
 // the angle (degrees); null, as the level logs, when Box2D cannot take them.
 b2Fixture* addGroundPolygon(Level& level, const engine::Vec2* pixels, int count, LevelMaterialTypes material,
@@ -65,10 +79,5 @@ void addCliff(CatchLevel& level, const std::string& prefix, const engine::Vec2& 
 // One springy branch per recorded branch area, at a random x inside it: scenery `firstKind` or `secondKind` (even
 // odds), mirrored half the time; three draws an area (kind, mirror, place).
 void addRandomBranches(CatchLevel& level, int firstKind, int secondKind);
-
-// The custom area that makes an unaware zombie notice its enemies again (the beach, snow, city and lagoon).
-constexpr int kAlertAreaId = 7666;
-// A zombie (null: another actor) entering the alert area loses its unaware flag; other areas change nothing.
-void alertZombieEnteringArea(const LevelActionArea& area, Zombie* zombie);
 
 } // namespace CatchWorld

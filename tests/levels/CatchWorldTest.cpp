@@ -112,11 +112,11 @@ TEST_F(CatchWorldShared, OnlyTheAlertAreaWakesAnUnawareZombie) {
     for (const int id : {1500, 7665, -1}) {
         zombie->_holdsThrowable = true;
         area->_areaId = id;
-        CatchWorld::alertZombieEnteringArea(*area, zombie.get());
+        CatchWorld::wakeZombieInArea(*area, zombie);
         EXPECT_TRUE(zombie->_holdsThrowable) << id;
     }
-    area->_areaId = CatchWorld::kAlertAreaId;
-    CatchWorld::alertZombieEnteringArea(*area, nullptr);
-    CatchWorld::alertZombieEnteringArea(*area, zombie.get());
+    area->_areaId = 7666;
+    CatchWorld::wakeZombieInArea(*area, nullptr);
+    CatchWorld::wakeZombieInArea(*area, zombie);
     EXPECT_FALSE(zombie->_holdsThrowable);
 }
