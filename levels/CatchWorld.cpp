@@ -2,6 +2,9 @@
 
 #include "platform/GNLOG.h"
 #include "app/GNUtils.h"
+#include "actors/Zombie.h"
+#include "levels/Level.h"
+#include "levels/LevelActionArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +53,21 @@ std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::
     holder->setAnchorPoint(engine::Vec2(0, 0));
     if (parent) parent->addChild(holder.get());
     return holder;
+}
+
+void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
+                 const engine::Vec2& offset, bool mirror) {
+    for (const auto& polygon : polygons) {
+        // The level transforms the vertices in place.
+        std::vector<b2Vec2> vertices = polygon.vertices;
+        level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
+                                         position, offset, mirror);
+    }
+}
+
+void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie) {
+    constexpr int kWakeArea = 7666;
+    if (zombie && area._areaId == kWakeArea) zombie->_holdsThrowable = false;
 }
 
 } // namespace CatchWorld

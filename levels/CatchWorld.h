@@ -1,9 +1,17 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "levels/LevelMaterialTypes.h"
+
+#include <box2d/box2d.h>
 
 #include <memory>
 #include <string>
+#include <vector>
+
+class Level;
+class LevelActionArea;
+class Zombie;
 
 namespace engine {
 class Node;
@@ -35,5 +43,18 @@ std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::strin
 // An empty layer holder of a frame at (0, 0), anchored at (0, 0), added to a parent; a frameless one when the frame
 // is missing, so the layers keep their places.
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
+
+// One convex collision polygon of a ground piece or prop.
+struct Polygon {
+    std::vector<b2Vec2> vertices; // metres around the piece's centre
+    LevelMaterialTypes material = LevelMaterialGround;
+};
+// Each polygon as a fixture of the level's ground body, in order, around position + offset (px), mirrored in x when
+// asked.
+void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
+                 const engine::Vec2& offset, bool mirror);
+
+// Custom area 7666 wakes a zombie that enters it: it notices its enemies again. Other areas change nothing.
+void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie);
 
 } // namespace CatchWorld
