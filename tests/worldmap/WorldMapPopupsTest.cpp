@@ -220,6 +220,7 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
     auto ads = IronSourceHelper::sharedHelper();
     ads->initSDK();
     Jvm::setSetting("videoOutcome", "watched");
+    Jvm::setSetting("recordCalls", "true");
     for (const bool available : {false, true}) {
         Jvm::setSetting("ads", "true");
         map = openMap();
@@ -234,8 +235,9 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
         ASSERT_TRUE(popup->videoRequested());
         // The network may go away while the popup closes: then no result would ever come.
         Jvm::setSetting("ads", available ? "true" : "false");
+        Jvm::takeCalls();
         harness.stepSeconds(0.3f);
-        EXPECT_EQ(map->heldPopup(WorldMap::HeldPopup::WatchVideo) != nullptr, available) << "kept until the result";
+        EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, available);
         Jvm::flushAnswers();
         frames(3);
         EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo)) << available;
