@@ -1,7 +1,6 @@
 #include "levels/CatchWorldGround.h"
 
-#include "app/GNUtils.h"
-#include "hud/FrontGraphicsHolder.h"
+#include "gameplay/Box2dHelper.h"
 #include "levels/CatchLevel.h"
 #include "levels/CatchWorld.h"
 #include "levels/LevelInfo.h"
@@ -13,12 +12,11 @@ namespace CatchWorld {
 
 namespace {
 
-constexpr float kPixelsPerMeter = 32;
 constexpr float kFillBottom = 320;  // px below y = 0 a block's colour reaches
 constexpr float kFlatDepth = 800;   // px of a flat strip's box
 constexpr float kDeepDetailDepth = 250;
 
-PixelPolygon ground(std::vector<b2Vec2> points) { return {LevelMaterialGround, std::move(points)}; }
+Polygon ground(std::initializer_list<b2Vec2> pixels) { return pixelPolygon(LevelMaterialGround, pixels); }
 
 const std::map<int, SlopeBlock>& slopeBlocks() {
     static const std::map<int, SlopeBlock> blocks = {
@@ -83,16 +81,11 @@ void addFill(CatchLevel& level, const std::string& prefix, const engine::Vec2& p
 
 } // namespace
 
-void addPixelPolygons(Level& level, const std::vector<PixelPolygon>& polygons, const engine::Vec2& position,
-                      const engine::Vec2& offset, bool mirror) {
-    std::vector<b2Vec2> vertices;
-    for (const auto& polygon : polygons) {
-        vertices.clear();
-        for (const auto& p : polygon.points) vertices.emplace_back(p.x / kPixelsPerMeter, p.y / kPixelsPerMeter);
-        // The level transforms the vertices in place.
-        level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
-                                         position, offset, mirror);
-    }
+Polygon pixelPolygon(LevelMaterialTypes material, std::initializer_list<b2Vec2> pixels) {
+    Polygon polygon;
+    polygon.material = material;
+    for (const auto& p : pixels) polygon.vertices.emplace_back(p.x / kPixelsPerMeter, p.y / kPixelsPerMeter);
+    return polygon;
 }
 
 const SlopeBlock* slopeBlock(int id) {
@@ -111,7 +104,7 @@ void addSlopeBlock(CatchLevel& level, const std::string& prefix, const SlopeBloc
         return;
     }
     const float w = block->width, h = block->height;
-    addPixelPolygons(level, block->polygons, position, engine::Vec2(w / 2, h / 2), mirror);
+    addPolygons(level, block->polygons, position, engine::Vec2(w / 2, h / 2), mirror);
     auto sprite = addSprite(level._groundDetailNode.get(), prefix + "ground_" + block->size + ".png", picture, 1,
                             engine::Vec2(0, block->anchorY));
     if (sprite && mirror) {
@@ -131,8 +124,8 @@ void addFlatGround(CatchLevel& level, const std::string& prefix, const engine::V
     const bool deep = level._levelInfo && level._levelInfo->deepFloor;
     const bool raised = position.y != 0;
     if (raised || deep)
-        addPixelPolygons(level, {ground({{0, 0}, {0, -kFlatDepth}, {width, -kFlatDepth}, {width, 0}})}, position,
-                         engine::Vec2(0, 0), false);
+        addGroundPolygon(level, {{0, 0}, {0, -kFlatDepth}, {width, -kFlatDepth}, {width, 0}}, LevelMaterialGround,
+                         position, engine::Vec2(0, 0), false);
     const engine::Vec2 surface(position.x, position.y + look.lift);
     auto strip = addSprite(level._groundDetailNode.get(), prefix + "ground_1x0_1.png", surface, 1,
                            engine::Vec2(0, 0.5f));
@@ -152,31 +145,6 @@ void addFlatGround(CatchLevel& level, const std::string& prefix, const engine::V
         detail->setPosition(engine::Vec2(std::round(position.x - 30 + width * u1),
                                          std::round(position.y - 50 - depth * u2)));
     }
-}
-
-void addCliff(CatchLevel& level, const std::string& prefix, const engine::Vec2& position, bool facing, float drop) {
-    level.addCliffActionAreaToPosition(position, facing);
-    const float side = facing ? 1 : -1;
-    auto face = addSprite(level._groundDetailNode.get(), prefix + "ground_cliff_1.png",
-                          engine::Vec2(position.x, position.y - drop), 1, engine::Vec2(0, 0.8569364f));
-    if (face) face->setScaleX(side);
-    auto slice = addSprite(level._groundDetailNode.get(), prefix + "ground_cliff_slice.png",
-                           engine::Vec2(position.x, position.y - 296 - drop), 1, engine::Vec2(0, 1));
-    if (slice) {
-        slice->setScaleX(side);
-        slice->setScaleY(30);
-    }
-    static const std::vector<PixelPolygon> rock = {
-        ground({{-82, -600}, {-82, -46}, {-110, -46}, {-110, -600}}),
-        ground({{-88, -96}, {-37, 64}, {-29, 125}, {-31, 130}, {-100, 130}, {-110, 120}, {-110, -96}})};
-    addPixelPolygons(level, rock, engine::Vec2(position.x + side * 100, position.y - 130), engine::Vec2(0, 0),
-                     !facing);
-    if (!facing) return;
-    const float bottom = level._levelInfo ? level._levelInfo->bottomBorder : level.leftBottomBorder().y;
-    auto bushes = GNUtils::createSprite(prefix + "cliff_bushes.png", engine::Vec2(position.x + 150, bottom - 10), 1,
-                                        engine::Vec2(0.5f, 0));
-    auto front = FrontGraphicsHolder::sharedHolder();
-    if (bushes && front) front->addLevelBatchNodeItem(bushes, 1);
 }
 
 } // namespace CatchWorld

@@ -1,43 +1,37 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "levels/CatchWorld.h"
 #include "levels/LevelMaterialTypes.h"
 
 #include <box2d/box2d.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CatchLevel;
-class Level;
 
 namespace engine {
 class Sprite;
 } // namespace engine
 
-// The ground pieces the worlds with a ground detail container build from: polygons given in whole pixels, the
-// sloped blocks the beach and the snow share, flat strips and cliff edges. `prefix` is the world's sprite prefix
-// ("snow_"); `lift` raises a world's surface pictures above the ground line.
+// The ground pieces the worlds with a ground detail container build from: the sloped blocks the beach and the snow
+// share and flat strips. `prefix` is the world's sprite prefix ("snow_"); `lift` raises a world's surface pictures
+// above the ground line.
 namespace CatchWorld {
 
-// A convex polygon in pixels around a base point.
-struct PixelPolygon {
-    LevelMaterialTypes material;
-    std::vector<b2Vec2> points;
-};
-
-// Each polygon a fixture of the level's ground body around position + offset, negated in x first when mirrored.
-void addPixelPolygons(Level& level, const std::vector<PixelPolygon>& polygons, const engine::Vec2& position,
-                      const engine::Vec2& offset, bool mirror);
+// A polygon given in whole pixels, as the tables of the artwork list them.
+Polygon pixelPolygon(LevelMaterialTypes material, std::initializer_list<b2Vec2> pixels);
 
 // A block of ground rising from the left bottom corner of its footprint to its right top corner.
 struct SlopeBlock {
     const char* size; // "WxH_n" of its frame, W and H in units of 100 px
     float width, height;
     float anchorY;
-    std::vector<PixelPolygon> polygons; // around the footprint's centre
+    std::vector<Polygon> polygons; // around the footprint's centre
 };
 // Ids 1 and 3 to 16 (the beach knows them up to 14); null for any other.
 const SlopeBlock* slopeBlock(int id);
@@ -61,10 +55,5 @@ struct FlatGroundLook {
 // off height 0, and detail sprites from `makeDetail` (each already in its container) strewn below the surface.
 void addFlatGround(CatchLevel& level, const std::string& prefix, const engine::Vec2& position, float width,
                    const FlatGroundLook& look, const std::function<std::shared_ptr<engine::Sprite>()>& makeDetail);
-
-// A cliff edge whose top is at position: facing, the left bank of a drop (ground to the left); else its mirror.
-// The cliff area, the face and its slice going far down (both lowered by `drop`), the edge and wall polygons, and
-// bushes at the foot of the facing bank.
-void addCliff(CatchLevel& level, const std::string& prefix, const engine::Vec2& position, bool facing, float drop);
 
 } // namespace CatchWorld

@@ -49,7 +49,7 @@ void Catch_snow::updateDebugVariables() { CatchWorld::placeDebugMarker(_debugMar
 void Catch_snow::customActionAreaHit(const std::shared_ptr<LevelActionArea>& area,
                                      const std::shared_ptr<Actor>& actor) {
     CatchLevel::customActionAreaHit(area, actor);
-    if (area) CatchWorld::wakeZombieInArea(*area, zombieOf(actor).get());
+    if (area) CatchWorld::wakeZombieInArea(*area, zombieOf(actor));
 }
 
 void Catch_snow::levelTick(float dt) {

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <map>
 
-using CatchWorld::PixelPolygon;
+using CatchWorld::Polygon;
 
 namespace {
 
@@ -29,15 +29,15 @@ struct ShipLine {
 struct SnowProp {
     const char* frame;
     engine::Vec2 centre; // px from the prop's position
-    std::vector<PixelPolygon> polygons;
+    std::vector<Polygon> polygons;
     std::vector<ShipLine> shipLines;
     std::vector<const char*> fronts; // houses only
 };
 
-PixelPolygon ground(std::vector<b2Vec2> points) { return {LevelMaterialGround, std::move(points)}; }
-PixelPolygon wood(std::vector<b2Vec2> points) { return {LevelMaterialWood, std::move(points)}; }
-PixelPolygon rock(std::vector<b2Vec2> points) { return {LevelMaterialRock, std::move(points)}; }
-PixelPolygon metal(std::vector<b2Vec2> points) { return {LevelMaterialMetal, std::move(points)}; }
+Polygon ground(std::initializer_list<b2Vec2> pixels) { return CatchWorld::pixelPolygon(LevelMaterialGround, pixels); }
+Polygon wood(std::initializer_list<b2Vec2> pixels) { return CatchWorld::pixelPolygon(LevelMaterialWood, pixels); }
+Polygon rock(std::initializer_list<b2Vec2> pixels) { return CatchWorld::pixelPolygon(LevelMaterialRock, pixels); }
+Polygon metal(std::initializer_list<b2Vec2> pixels) { return CatchWorld::pixelPolygon(LevelMaterialMetal, pixels); }
 
 // A house's two lines for the ship: a short one it keeps out of and a wider one it flies over.
 std::vector<ShipLine> roofLines(float dx, float a, float b, float low, float high) {
@@ -146,7 +146,7 @@ void Catch_snow::addGameElementWithId(int id, const engine::Vec2& position, bool
         if (mirror) part->setScaleX(-scale);
         if (front) front->addLevelBatchNodeItem(part, 1);
     }
-    CatchWorld::addPixelPolygons(*this, prop.polygons, position, prop.centre, mirror);
+    CatchWorld::addPolygons(*this, prop.polygons, position, prop.centre, mirror);
     for (const auto& line : prop.shipLines)
         addAreaForShipToAvoid(position + line.from, position + line.to, line.shipList);
 
