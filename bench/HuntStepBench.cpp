@@ -38,7 +38,8 @@ GameScene* startHunt() {
         scene->handleZombieSpawn(info);
     }
     // Settled, and the first frames left out.
-    for (int i = 0; i < 30; ++i) scene->update(kFrameSeconds);
+    for (int i = 0; i < 30; ++i)
+        scene->update(kFrameSeconds);
     return scene;
 }
 
@@ -53,7 +54,8 @@ void BM_HuntFrame(benchmark::State& state) {
     double huntSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         double start = threadSeconds();
-        for (int i = 0; i < kFrames; ++i) scene->update(kFrameSeconds);
+        for (int i = 0; i < kFrames; ++i)
+            scene->update(kFrameSeconds);
         const double hunt = threadSeconds() - start;
         start = threadSeconds();
         for (int i = 0; i < kFrames; ++i) {

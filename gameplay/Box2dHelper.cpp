@@ -2,6 +2,7 @@
 
 #include "gameplay/CollisionCategories.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -205,4 +206,21 @@ b2Fixture* Box2dHelper::addCircleFixture(b2Body* body, float radius, const b2Vec
     fixture.filter.categoryBits = filter.categoryBits;
     fixture.filter.maskBits = filter.maskBits;
     return body->CreateFixture(&fixture);
+}
+
+b2DistanceJoint* Box2dHelper::createRopeJoint(b2World* world, b2Body* a, const b2Vec2& localA, b2Body* b,
+                                              const b2Vec2& localB, float maxLength) {
+    if (!world || !a || !b || a == b) return nullptr;
+    b2DistanceJointDef def;
+    def.bodyA = a;
+    def.bodyB = b;
+    def.localAnchorA = localA;
+    def.localAnchorB = localB;
+    def.collideConnected = false;
+    def.minLength = 0;
+    def.maxLength = std::max(maxLength, b2_linearSlop);
+    def.length = def.maxLength;
+    def.stiffness = 0;
+    def.damping = 0;
+    return static_cast<b2DistanceJoint*>(world->CreateJoint(&def));
 }

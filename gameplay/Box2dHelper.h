@@ -58,4 +58,8 @@ public:
     static b2Fixture* addCircleFixture(b2Body* body, float radius, const b2Vec2& centre, float density, float friction,
                                        float restitution, const CollisionFilter& filter);
     static bool setAsBox(b2PolygonShape& shape, float halfWidth, float halfHeight, const b2Vec2& centre, float angle);
+    // A rope: a distance joint that only keeps its anchors (local, m) from parting further than the length, never
+    // shorter than Box2D's linear slop (5 mm); the two bodies do not collide. Null for a missing or single body.
+    static b2DistanceJoint* createRopeJoint(b2World* world, b2Body* a, const b2Vec2& localA, b2Body* b,
+                                            const b2Vec2& localB, float maxLength);
 };

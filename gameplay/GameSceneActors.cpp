@@ -10,13 +10,13 @@
 #include "actors/Player.h"
 #include "app/DebugVariables.h"
 #include "app/FPSManager.h"
+#include "content/ZombieInfoForGameplay.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/RopePiece.h"
 #include "hud/Controls.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "hud/MiddleGraphicsHolder.h"
 #include "levels/LevelInfo.h"
-#include "content/ZombieInfoForGameplay.h"
 #include "services/AnalyticsHelper.h"
 #include "services/GameCenterHelper.h"
 #include "state/GameData.h"
@@ -54,24 +54,6 @@ constexpr float kBossGripMinSide = 10;
 constexpr float kBossGripEdge = 10;
 constexpr float kBossGripTopBottom = 5;
 
-b2DistanceJoint* createRopeJoint(b2World* world, b2Body* a, b2Body* b, const b2Vec2& localA, const b2Vec2& localB,
-                                 float maxLength) {
-    if (!world || !a || !b || a == b) return nullptr;
-    b2DistanceJointDef def;
-    def.bodyA = a;
-    def.bodyB = b;
-    def.localAnchorA = localA;
-    def.localAnchorB = localB;
-    def.collideConnected = false;
-    // Box2D's least length: a rope of length 0 would be a weld.
-    def.length = std::max(maxLength, b2_linearSlop);
-    def.minLength = 0;
-    def.maxLength = std::max(maxLength, b2_linearSlop);
-    def.stiffness = 0;
-    def.damping = 0;
-    return static_cast<b2DistanceJoint*>(world->CreateJoint(&def));
-}
-
 b2Vec2 rotate(const b2Vec2& v, float angle) {
     const float c = std::cos(angle), s = std::sin(angle);
     return b2Vec2(c * v.x - s * v.y, s * v.x + c * v.y);
@@ -104,8 +86,9 @@ void GameScene::updateActorBodyPart(ActorBodyPart& part, b2Body* body) {
         container->setRotation((body->GetAngle() - a) * s * -kRadiansToEngineDegrees);
         if (part._partKind == ActorBodyPart::KindHead) return;
         const b2Vec2 d = reference->GetPosition() - body->GetPosition();
-        const b2Vec2 placed = owner && owner->_facingRight ? rotate(-kPixelsPerMeter * d, -a)
-                                                           : rotate(b2Vec2(kPixelsPerMeter * d.x, -kPixelsPerMeter * d.y), a);
+        const b2Vec2 placed = owner && owner->_facingRight
+                                  ? rotate(-kPixelsPerMeter * d, -a)
+                                  : rotate(b2Vec2(kPixelsPerMeter * d.x, -kPixelsPerMeter * d.y), a);
         container->setPosition(placed.x, placed.y);
         return;
     }
@@ -153,7 +136,8 @@ bool GameScene::updateActorAfterStep(const std::shared_ptr<Actor>& actor) {
     if (zombie && zombie->_armorBrokenByEffect) {
         zombie->_armorBrokenByEffect = false;
         if (front) {
-            front->addBeakingArmorToPosition(at, zombie->armorType, zombie->_zombieInfo ? zombie->_zombieInfo->zombieId : 0);
+            front->addBeakingArmorToPosition(at, zombie->armorType,
+                                             zombie->_zombieInfo ? zombie->_zombieInfo->zombieId : 0);
         }
         zombie->removeArmorFromZombieInfo();
         GameCenterHelper::sharedHelper()->armorBroken();
@@ -166,12 +150,12 @@ bool GameScene::updateActorAfterStep(const std::shared_ptr<Actor>& actor) {
 
     Humanoid* humanoid = actor->asHumanoid();
     const std::shared_ptr<Bullet>& harpoon = actor->_harpoon;
-    if (actor->_isHarpooned && actor->_caughtOnNetOrTrap && actor->_body &&
-        actor->_body->GetType() == b2_dynamicBody) {
+    if (actor->_isHarpooned && actor->_caughtOnNetOrTrap && actor->_body && actor->_body->GetType() == b2_dynamicBody) {
         b2Vec2 force(0, kCaughtLift);
         const int kind = harpoon ? harpoon->_weaponId : -1;
-        const bool balloonKind = kind == EquipmentIdHarpoon2 || kind == EquipmentIdHarpoon3 || kind == EquipmentIdBossHarpoon;
-        if (balloonKind && harpoon->_carriedBalloon) {
+        const bool balloonKind =
+            kind == EquipmentIdHarpoon2 || kind == EquipmentIdHarpoon3 || kind == EquipmentIdBossHarpoon;
+        if (balloonKind && harpoon->_carriedBalloon && !harpoon->_balloonReeled) {
             const bool balloonLeft = harpoon->_carriedBalloon->position().x < at.x;
             force = b2Vec2(balloonLeft ? -kBalloonPullX : kBalloonPullX, kBalloonPullY);
         }
@@ -209,7 +193,7 @@ bool GameScene::updateActorAfterStep(const std::shared_ptr<Actor>& actor) {
         attachHarpoonGrip(*actor);
     }
     if (actor->_isImmobilized || actor->_isHarpooned) {
-        // TODO(bullets): updateCatchOfHeldActor(actor);
+        updateCatchOfHeldActor(actor);
         return true;
     }
     updateFreeActor(*actor, FPSManager::sharedManager()->FPSRatio());
@@ -224,7 +208,8 @@ void GameScene::removeActorFromPlay(const std::shared_ptr<Actor>& actor) {
         _level->addExplosionAtPosition(at, false);
         const ZombieIds id = zombie->_zombieInfo ? ZombieIds(zombie->_zombieInfo->zombieId) : ZombieIds(0);
         const int n = GameData::sharedData()->numberOfPlutoniumWithZombieId(id);
-        for (int i = 0; i < n; ++i) _level->dropPlutoniumAtPosition(at);
+        for (int i = 0; i < n; ++i)
+            _level->dropPlutoniumAtPosition(at);
         const auto info = levelInfo();
         AnalyticsHelper::trackCaughtPlutoniumZombieWithItemId(EquipmentIds(zombie->caughtByEquipment),
                                                               info ? info->theme : WorldThemeSwamp);
@@ -286,9 +271,10 @@ void GameScene::attachHarpoonRope(Actor& actor) {
     const std::size_t index = second ? 1 : 0;
     if (index >= pieces.size() || !pieces[index] || !pieces[index]->_ropeBody) return;
     const b2Vec2 actorAnchor(0, actor._bodyRect.size.height * 0.5f * kMetersPerPixel);
-    const float pieceX = second ? 0.5f - static_cast<float>(hits - 3) * 0.5f : 0.5f - static_cast<float>(hits - 1) * 0.5f;
-    b2DistanceJoint* hold =
-        createRopeJoint(_world, actor._body, pieces[index]->_ropeBody, actorAnchor, b2Vec2(pieceX, 0), kRopeHoldLength);
+    const float pieceX =
+        second ? 0.5f - static_cast<float>(hits - 3) * 0.5f : 0.5f - static_cast<float>(hits - 1) * 0.5f;
+    b2DistanceJoint* hold = Box2dHelper::createRopeJoint(_world, actor._body, actorAnchor, pieces[index]->_ropeBody,
+                                                         b2Vec2(pieceX, 0), kRopeHoldLength);
     if (!hold) return;
     actor._activeRopeJoint = hold;
     actor._ropePieces.clear();
@@ -301,8 +287,8 @@ void GameScene::attachHarpoonRope(Actor& actor) {
     for (int i = 1; i <= kSlackRopeLinks && static_cast<std::size_t>(i) < pieces.size(); ++i) {
         RopeDrawData* piece = pieces[static_cast<std::size_t>(i)].get();
         if (!piece || !piece->_ropeBody) continue;
-        b2DistanceJoint* slack =
-            createRopeJoint(_world, actor._body, piece->_ropeBody, actorAnchor, b2Vec2(0, 0), kRopeSlackLength);
+        b2DistanceJoint* slack = Box2dHelper::createRopeJoint(_world, actor._body, actorAnchor, piece->_ropeBody,
+                                                              b2Vec2(0, 0), kRopeSlackLength);
         if (!slack) continue;
         ++piece->jointCount;
         record(slack);
@@ -326,16 +312,19 @@ void GameScene::attachHarpoonGrip(Actor& actor) {
             const float halfWidth = actor._bodyRect.size.width * 0.5f;
             const float inset = std::max(kBossGripMinSide, halfWidth - kBossGripEdge);
             const float minX = centre.x + (actor._bodyRect.origin.x + inset) * kMetersPerPixel;
-            const float maxX = centre.x + (actor._bodyRect.origin.x + actor._bodyRect.size.width - inset) * kMetersPerPixel;
+            const float maxX =
+                centre.x + (actor._bodyRect.origin.x + actor._bodyRect.size.width - inset) * kMetersPerPixel;
             const float minY = centre.y + (actor._bodyRect.origin.y + kBossGripTopBottom) * kMetersPerPixel;
             const float maxY =
-                centre.y + (actor._bodyRect.origin.y + actor._bodyRect.size.height - kBossGripTopBottom) * kMetersPerPixel;
+                centre.y +
+                (actor._bodyRect.origin.y + actor._bodyRect.size.height - kBossGripTopBottom) * kMetersPerPixel;
             if (minX <= maxX) grip.x = std::clamp(grip.x, minX, maxX);
             if (minY <= maxY) grip.y = std::clamp(grip.y, minY, maxY);
         }
     } else {
         const engine::Vec2 offset = humanoid->_harpoonAnchor;
-        grip = torso->GetPosition() + b2Vec2(offset.x * kMetersPerPixel, offset.y * kMetersPerPixel) + kGripAhead * along;
+        grip =
+            torso->GetPosition() + b2Vec2(offset.x * kMetersPerPixel, offset.y * kMetersPerPixel) + kGripAhead * along;
     }
     shaft->SetTransform(grip, a);
     b2RevoluteJointDef def;
@@ -348,7 +337,8 @@ void GameScene::attachHarpoonGrip(Actor& actor) {
 }
 
 void GameScene::updateFreeActor(Actor& actor, float ratio) {
-    if (Humanoid* humanoid = actor.asHumanoid()) humanoid->advanceJumpAndGroundTimers(ratio, actor._previousVerticalSpeed);
+    if (Humanoid* humanoid = actor.asHumanoid())
+        humanoid->advanceJumpAndGroundTimers(ratio, actor._previousVerticalSpeed);
     if (!actor._body) return;
     const b2Vec2 p = actor._body->GetPosition();
     engine::Rect rect = actor._bodyRect;

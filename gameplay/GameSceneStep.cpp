@@ -186,8 +186,9 @@ void GameScene::humanoidsAfterStep(std::size_t count) {
                 }
             }
             const auto knockedSpeed = [&] {
-                return actor->hasTimer(meleeRecoveryTimer()) ? (actor->_facingRight ? actor->_maxSpeed : -actor->_maxSpeed)
-                                                             : v;
+                return actor->hasTimer(meleeRecoveryTimer())
+                           ? (actor->_facingRight ? actor->_maxSpeed : -actor->_maxSpeed)
+                           : v;
             };
             if (pathMover) {
                 humanoid->updateMovementSpeed(knockedSpeed());
@@ -258,8 +259,7 @@ void GameScene::runBodyPass(float dt) {
             break;
         case BodyKind::Bullet:
             if (auto bullet = _bodies.hold<Bullet>(handle); bullet && !bullet->_removed) {
-                // TODO(bullets): updateBulletAfterStep(bullet, dt);
-                (void)dt;
+                updateBulletAfterStep(bullet, dt);
             }
             break;
         case BodyKind::ActorBodyPart:
@@ -305,8 +305,8 @@ void GameScene::updateNetAfterStep(const std::shared_ptr<CapturingNet>& net) {
     if (!net->_readyForPickUp || !net->_hubBody) return;
     net->_readyForPickUp = false;
     const b2Body* hub = net->_hubBody;
-    _level->addPickableNetWithInfo(PickableItemsInfo::createWithPickableNet(), Box2dHelper::toPixels(hub->GetPosition()),
-                                   hub->GetLinearVelocity());
+    _level->addPickableNetWithInfo(PickableItemsInfo::createWithPickableNet(),
+                                   Box2dHelper::toPixels(hub->GetPosition()), hub->GetLinearVelocity());
     net->removeBodies();
     shrinkAndRemove(*net);
 }
@@ -394,7 +394,8 @@ void GameScene::runRequestedSceneChange() {
     }
     // Held: an actor's end may change the list.
     const std::vector<std::shared_ptr<Actor>> actors = _level->_actors;
-    for (const auto& actor : actors) actor->gameEnded();
+    for (const auto& actor : actors)
+        actor->gameEnded();
     if (const auto controls = _player ? _player->getControls() : nullptr) controls->levelEnded();
     _level->gameEnded();
 }
@@ -446,8 +447,8 @@ bool GameScene::advanceHuntEndTimer(float r) {
             data->addPerfectHuntsForTheme(info ? info->theme : WorldThemeSwamp, 1);
         }
     }
-    const float limit = boss ? kBossHuntEndFrames
-                             : (!leaderboards || escaped > 0 ? kHuntEndFrames : kPerfectHuntEndFrames);
+    const float limit =
+        boss ? kBossHuntEndFrames : (!leaderboards || escaped > 0 ? kHuntEndFrames : kPerfectHuntEndFrames);
     if (_huntEndTimer > limit) return true;
     _huntEndTimer += r;
     return false;

@@ -26,5 +26,6 @@ bool Controls::willShowFirstPerfectHuntTutorial() const {
     if (level && level->bossLevel == 1) return false;
     auto data = GameData::sharedData();
     return data->playerLevel() >= data->levelWhenLeaderboardsUnlocks() &&
-           GameCenterHelper::sharedHelper()->currentScore() == 0 && !data->isTutorialCompleted(kFirstPerfectHuntTutorial);
+           GameCenterHelper::sharedHelper()->currentScore() == 0 &&
+           !data->isTutorialCompleted(kFirstPerfectHuntTutorial);
 }

@@ -4,10 +4,10 @@
 
 #include "actors/ActorBodyPart.h"
 #include "app/SceneInfo.h"
+#include "content/ZombieInfoForGameplay.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "hud/MiddleGraphicsHolder.h"
-#include "content/ZombieInfoForGameplay.h"
 #include "state/GameData.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "weapons/Bullet.h"
@@ -63,7 +63,8 @@ TEST(HuntStepTiming, LengthAndIterationsScaleWithTheFrameRatio) {
 TEST(HuntStepTiming, ASpawnObjectSpreadsItsZombies30PxApart) {
     EXPECT_FLOAT_EQ(GameScene::spawnedZombieX(100, 1, 0), 100);
     const float three[] = {85, 115, 145};
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(GameScene::spawnedZombieX(100, 3, i), three[i]) << i;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(GameScene::spawnedZombieX(100, 3, i), three[i]) << i;
 }
 
 TEST_F(HuntStep, APausedHuntNeitherStepsNorCounts) {
@@ -216,7 +217,7 @@ TEST_F(HuntStep, AHarpoonHoldBecomesOneCatchOfItsHarpoon) {
     ASSERT_TRUE(zombie);
     harness.step();
     auto harpoon = scene->_middleGraphicsHolder->shootBulletType(EquipmentIdHarpoon1, 1, zombie->position(), 0,
-                                                                  scene->_player, scene->_world, false, 0);
+                                                                 scene->_player, scene->_world, false, 0);
     ASSERT_TRUE(harpoon);
     zombie->_harpoon = harpoon;
     zombie->_isHarpooned = true;
