@@ -3,17 +3,22 @@
 #include "tests/gameplay/HuntFixture.h"
 
 #include "actors/ActorBodyPart.h"
+#include "app/HardwareDetection.h"
 #include "app/SceneInfo.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "hud/MiddleGraphicsHolder.h"
+#include "platform/ScriptedHuntTouches.h"
 #include "state/GameData.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "weapons/Bullet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -34,7 +39,7 @@ protected:
         return -1;
     }
     std::shared_ptr<Zombie> addZombie(float dx) {
-        const engine::Vec2 at = scene->_player->position() + engine::Vec2(dx, 40);
+        const engine::Vec2 at = scene->_player->position() + engine::Vec2(dx, 10);
         return scene->addZombieWithCoords(at, ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
     }
     bool inLevel(const std::shared_ptr<Actor>& actor) const {
@@ -233,4 +238,68 @@ TEST_F(HuntStep, AHarpoonHoldBecomesOneCatchOfItsHarpoon) {
     EXPECT_EQ(level()._caughtZombieCount, caught + 1);
     harness.step();
     EXPECT_EQ(harpoon->_linkedActors.size(), 1u);
+}
+
+namespace {
+
+// FNV-1a over the bits of every body's place and angle, in the world's list order, and the hunt's counters.
+uint64_t huntHash(const GameScene& scene) {
+    uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](uint32_t word) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= (word >> (8 * i)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    const auto mixFloat = [&mix](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+    };
+    for (const b2Body* body = scene._world->GetBodyList(); body; body = body->GetNext()) {
+        mixFloat(body->GetPosition().x);
+        mixFloat(body->GetPosition().y);
+        mixFloat(body->GetAngle());
+    }
+    const CatchLevel& level = *scene._level;
+    for (const int32_t count : {level._caughtZombieCount, level._escapedZombieCount, level._zombiesInLevelCount,
+                                static_cast<int32_t>(scene._world->GetBodyCount())}) {
+        mix(static_cast<uint32_t>(count));
+    }
+    return h;
+}
+
+} // namespace
+
+// A scripted hunt: two zombies by the landed player, who harpoons the first, walks right and shoots at the second.
+// 600 frames end on the same bodies and catches every run (the value changes only with the rules).
+TEST_F(HuntStep, AScriptedHuntEndsOnItsGoldenHash) {
+    ASSERT_TRUE(startHunt());
+    std::vector<std::shared_ptr<Zombie>> zombies;
+    const engine::Size w = HardwareDetection::realWinSize();
+    const auto touch = [](int phase, const engine::Vec2& design) {
+        ScriptedHuntTouches::touch(phase, 1, engine::Director::shared().designToView(design));
+    };
+    const auto shootAt = [&touch](const Actor& target) {
+        const engine::Vec2 at = target.toWorld(engine::Vec2(0, 30));
+        touch(ScriptedHuntTouches::Down, at);
+        touch(ScriptedHuntTouches::Up, at);
+    };
+    // The player lands from the ship in the first 150 frames.
+    for (int frame = 1; frame <= 600; ++frame) {
+        if (frame == 160) {
+            for (const float dx : {220.0f, 380.0f})
+                zombies.push_back(addZombie(dx));
+            ASSERT_TRUE(zombies[0] && zombies[1]);
+        }
+        if (frame == 175 && zombies[0]->parent()) shootAt(*zombies[0]);
+        if (frame == 300) touch(ScriptedHuntTouches::Down, engine::Vec2(w.width - 10, w.height / 2));
+        if (frame == 330) touch(ScriptedHuntTouches::Up, engine::Vec2(w.width - 10, w.height / 2));
+        if (frame == 340 && zombies[1]->parent()) shootAt(*zombies[1]);
+        harness.step();
+    }
+    const uint64_t golden = 16243297347746034792ull;
+    EXPECT_EQ(level()._caughtZombieCount, 1);
+    EXPECT_EQ(huntHash(*scene), golden) << "caught " << level()._caughtZombieCount << ", bodies "
+                                        << scene->_world->GetBodyCount();
 }
