@@ -6,6 +6,7 @@
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "content/ItemsInfo.h"
+#include "engine/base/Value.h"
 #include "gameplay/PlayerInventoryItem.h"
 #include "hud/Controls.h"
 #include "hud/MiddleGraphicsHolder.h"
@@ -83,7 +84,10 @@ std::shared_ptr<Player> GameScene::addPlayerWithCoords(const engine::Vec2& posit
         }));
     player->_eventListeners.push_back(GNUtils::addCustomEventListenerCallWithEventCustom(
         "EVENT_PLAYER_THROW_BAIT", [this](engine::CustomEvent* event) {
-            if (auto* equipment = static_cast<const int*>(event->userData())) playerUsedEquipment(EquipmentIds(*equipment));
+            // The player sends the equipment as a value box.
+            if (auto* equipment = static_cast<const engine::Value*>(event->userData())) {
+                playerUsedEquipment(EquipmentIds(equipment->toInt()));
+            }
         }));
     player->_eventListeners.push_back(GNUtils::addCustomEventListenerCallWithVoid(
         "EVENT_PLAYER_SHOT_LAST_HARPOOON", [this] { playerShotLastHarpoon(); }));

@@ -24,8 +24,9 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeChangeScene(JNIE
     SceneChanger::sharedChanger()->changeScene(static_cast<SceneIds>(id));
 }
 
-// A hunt of the level, started as the world map starts one, with the physics drawn.
-JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeStartHunt(JNIEnv*, jclass, jint level) {
+// A hunt of the level, started as the world map starts one, with the physics drawn; `zombies` above 0 is the
+// hunt's zombie count instead of the record's middle one.
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeStartHunt(JNIEnv*, jclass, jint level, jint zombies) {
     if (level < LevelNumberFirst || level > LevelNumberLast) {
         GNLOG::LOG("Launcher: no level %d; no hunt", static_cast<int>(level));
         return;
@@ -35,9 +36,23 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeStartHunt(JNIEnv
     // As a droid's find would: no chosen zombies, the middle of the level's range drawn at random.
     state.huntZombies.clear();
     const auto record = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(level));
-    state.levelZombieCount = (record->minZombies + record->maxZombies + 1) / 2;
+    state.levelZombieCount =
+        zombies > 0 ? static_cast<int>(zombies) : (record->minZombies + record->maxZombies + 1) / 2;
     DebugVariables::sharedVariables()->debugDrawPhysics = true;
     SceneChanger::sharedChanger()->changeScene(SceneIdGame);
+}
+
+// A script's shot at the zombie nearest the player, and its walk under the ship's hook.
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeShootZombie(JNIEnv*, jclass) {
+    ScriptedHuntTouches::shootAtNearestZombie();
+}
+
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeThrowBait(JNIEnv*, jclass) {
+    ScriptedHuntTouches::throwBait();
+}
+
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeWalkToHook(JNIEnv*, jclass, jint frames) {
+    ScriptedHuntTouches::walkUnderHook(static_cast<int>(frames));
 }
 
 // A script's touch: played by the hunt's rules while a hunt runs, else as the engine's own.

@@ -1,11 +1,15 @@
 #include "platform/ScriptedHuntTouches.h"
 
+#include "actors/CageHook.h"
+#include "actors/CageShip.h"
 #include "actors/Player.h"
+#include "actors/Zombie.h"
 #include "app/Allocators.h"
 #include "app/HardwareDetection.h"
 #include "app/ResetRegistry.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "gameplay/Box2dHelper.h"
 #include "gameplay/GameScene.h"
 #include "hud/Controls.h"
 
@@ -26,19 +30,32 @@ const ResetRegistry::AtLoad kReset("ScriptedHuntTouches", [] { currentAdapter().
 // Finger ids the adapter presses with itself, clear of the script's own.
 constexpr int kBaitFinger = 9001;
 constexpr int kShootFinger = 9002;
+constexpr int kWalkFinger = 9003;
+// Where a shot at a zombie aims: this far above its feet (points).
+constexpr float kZombieAimHeight = 30;
 constexpr float kDegreesPerRadian = 57.29578f;
 // The adapter lives in the hunt scene under this name.
 constexpr const char* kNodeName = "ScriptedHuntTouches";
 
-engine::EventDispatcher& events() { return engine::Director::shared().eventDispatcher(); }
+engine::EventDispatcher& events() {
+    return engine::Director::shared().eventDispatcher();
+}
 
 void forward(int phase, int id, const engine::Vec2& view) {
     const std::vector<std::pair<int, engine::Vec2>> touches{{id, view}};
     switch (phase) {
-    case ScriptedHuntTouches::Down: events().touchesBegan(touches); break;
-    case ScriptedHuntTouches::Move: events().touchesMoved(touches); break;
-    case ScriptedHuntTouches::Up: events().touchesEnded(touches); break;
-    default: events().touchesCancelled({id}); break;
+    case ScriptedHuntTouches::Down:
+        events().touchesBegan(touches);
+        break;
+    case ScriptedHuntTouches::Move:
+        events().touchesMoved(touches);
+        break;
+    case ScriptedHuntTouches::Up:
+        events().touchesEnded(touches);
+        break;
+    default:
+        events().touchesCancelled({id});
+        break;
     }
 }
 
@@ -60,6 +77,71 @@ void ScriptedHuntTouches::touch(int phase, int id, const engine::Vec2& viewPoint
         return;
     }
     if (auto adapter = forHunt(hunt)) adapter->huntTouch(phase, id, viewPoint);
+}
+
+namespace {
+GameScene* runningHunt() {
+    engine::Scene* running = engine::Director::shared().runningScene();
+    if (!running || running->typeName() != "GameScene") return nullptr;
+    auto* hunt = static_cast<GameScene*>(running);
+    return hunt->_controls && hunt->_player && hunt->_level ? hunt : nullptr;
+}
+} // namespace
+
+void ScriptedHuntTouches::shootAtNearestZombie() {
+    GameScene* hunt = runningHunt();
+    if (!hunt) return;
+    const engine::Vec2 from = hunt->_player->position();
+    const Zombie* nearest = nullptr;
+    for (const auto& zombie : hunt->_level->_zombies) {
+        if (!zombie || !zombie->parent() || zombie->_isDead || zombie->_isHarpooned || zombie->_isImmobilized ||
+            zombie->_caughtOnNetOrTrap) {
+            continue;
+        }
+        if (!nearest || zombie->position().distance(from) < nearest->position().distance(from)) nearest = zombie.get();
+    }
+    if (!nearest) return;
+    if (auto adapter = forHunt(*hunt)) adapter->shootAt(nearest->toWorld(engine::Vec2(0, kZombieAimHeight)));
+}
+
+void ScriptedHuntTouches::throwBait() {
+    GameScene* hunt = runningHunt();
+    if (!hunt) return;
+    if (auto adapter = forHunt(*hunt)) adapter->tapAt(hunt->_player->toWorld(engine::Vec2(0, 0)));
+}
+
+void ScriptedHuntTouches::walkUnderHook(int frames) {
+    GameScene* hunt = runningHunt();
+    if (!hunt) return;
+    if (auto adapter = forHunt(*hunt)) {
+        adapter->_walkFramesLeft = frames;
+        adapter->walkStep();
+    }
+}
+
+void ScriptedHuntTouches::walkStep() {
+    const auto& ship = _hunt->_level ? _hunt->_level->_ship : nullptr;
+    int wanted = 0;
+    if (_walkFramesLeft > 0 && ship && ship->_hook && _hunt->_player) {
+        // The hook's body is where it hangs (level pixels); the ship's parent is the level's layer.
+        const b2Body* hook = ship->_hook->_body;
+        const engine::Node* layer = ship->parent();
+        const engine::Vec2 level = hook ? Box2dHelper::toPixels(hook->GetPosition()) : ship->position();
+        const float hookX = layer ? layer->toWorld(level).x : level.x;
+        const float dx = hookX - _hunt->_player->toWorld(engine::Vec2(0, 0)).x;
+        if (std::fabs(dx) > kUnderHookPoints) wanted = dx > 0 ? 1 : -1;
+    }
+    if (wanted == 0) _walkFramesLeft = 0;
+    if (wanted == _walkButton) return;
+    Controls& controls = *_hunt->_controls;
+    if (_walkButton != 0) {
+        forward(Up, kWalkFinger, centreInView(_walkButton < 0 ? controls._leftButtonRect : controls._rightButtonRect));
+    }
+    _walkButton = wanted;
+    if (_walkButton != 0) {
+        forward(Down, kWalkFinger,
+                centreInView(_walkButton < 0 ? controls._leftButtonRect : controls._rightButtonRect));
+    }
 }
 
 std::shared_ptr<ScriptedHuntTouches> ScriptedHuntTouches::forHunt(GameScene& hunt) {
@@ -116,9 +198,10 @@ void ScriptedHuntTouches::tapAt(const engine::Vec2& design) {
     Player& player = *_hunt->_player;
     const engine::Vec2 onScreen = player.toWorld(engine::Vec2(0, 0));
     if (onScreen.distance(design) < kOnPlayerPoints) {
-        const engine::Vec2 bait = centreInView(_hunt->_controls->_baitButtonRect);
-        forward(Down, kBaitFinger, bait);
-        forward(Up, kBaitFinger, bait);
+        if (_baitFramesLeft > 0) forward(Up, kBaitFinger, _baitButtonView);
+        _baitButtonView = centreInView(_hunt->_controls->_baitButtonRect);
+        _baitFramesLeft = kBaitHoldFrames;
+        forward(Down, kBaitFinger, _baitButtonView);
         return;
     }
     shootAt(design);
@@ -138,7 +221,13 @@ void ScriptedHuntTouches::shootAt(const engine::Vec2& design) {
 }
 
 void ScriptedHuntTouches::update(float) {
-    if (_shotFramesLeft <= 0 || !_hunt->_controls) return;
+    if (!_hunt->_controls) return;
+    if (_walkFramesLeft > 0 || _walkButton != 0) {
+        if (_walkFramesLeft > 0) --_walkFramesLeft;
+        walkStep();
+    }
+    if (_baitFramesLeft > 0 && --_baitFramesLeft == 0) forward(Up, kBaitFinger, _baitButtonView);
+    if (_shotFramesLeft <= 0) return;
     // The aim holds while the button is held, against the controls' own choice of angle.
     Controls& controls = *_hunt->_controls;
     controls._gunAngle = _shotAngle;

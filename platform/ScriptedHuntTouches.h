@@ -19,11 +19,21 @@ public:
     enum Phase { Down = 0, Move = 1, Up = 2, Cancel = 3 };
     // Frames the shoot button stays held for a scripted shot; the aim is held as long.
     static constexpr int kShotHoldFrames = 20;
+    // Frames the bait button stays held: the controls see a button only once a frame has passed with it down.
+    static constexpr int kBaitHoldFrames = 2;
     // A tap this close to the player (design points) is on the player.
     static constexpr float kOnPlayerPoints = 60;
 
     // The running scene's touch, played by the hunt's rules while a hunt runs.
     static void touch(int phase, int id, const engine::Vec2& viewPoint);
+    // A script cannot know where zombies come out: a shot as a tap on the free zombie nearest the player would
+    // fire, and a walk (the move button held, for up to `frames`) until the player stands under the ship's hook.
+    // Nothing outside a hunt or without such a zombie.
+    static void shootAtNearestZombie();
+    static void throwBait();
+    static void walkUnderHook(int frames);
+    // The player counts as under the hook this close to its x (design points).
+    static constexpr float kUnderHookPoints = 12;
 
     void update(float dt) override;
     std::string typeName() const override { return "ScriptedHuntTouches"; }
@@ -41,6 +51,12 @@ private:
     // Fingers that may end as a tap: finger id -> where they are.
     std::map<int, engine::Vec2> _taps;
     int _shotFramesLeft = 0;
+    int _baitFramesLeft = 0;
+    engine::Vec2 _baitButtonView;
+    // The walk to the hook: frames left, and the button held (0 none, -1 left, +1 right).
+    int _walkFramesLeft = 0;
+    int _walkButton = 0;
+    void walkStep();
     float _shotAngle = 0; // degrees above the facing direction
     engine::Vec2 _shootButtonView;
 };

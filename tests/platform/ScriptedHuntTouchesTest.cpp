@@ -1,6 +1,7 @@
 #include "tests/gameplay/HuntFixture.h"
 
 #include "app/HardwareDetection.h"
+#include "content/ZombieInfoForGameplay.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "platform/ScriptedHuntTouches.h"
@@ -72,6 +73,42 @@ TEST_F(HuntScript, ATapOnThePlayerPressesTheBaitButton) {
     harness.step();
     EXPECT_FALSE(controls()._shootButtonHeld);
     EXPECT_TRUE(scene->_player->_facingRight);
+    // The button stays down long enough for the controls to see it, and the bait lands in the level.
+    EXPECT_TRUE(controls()._baitHeld);
+    harness.stepFrames(ScriptedHuntTouches::kBaitHoldFrames + 1);
+    EXPECT_FALSE(controls()._baitHeld);
+    EXPECT_EQ(level()._baits.size(), 1u);
+}
+
+// A script's own helpers: a shot at the free zombie nearest the player, and a walk under the ship's hook.
+TEST_F(HuntScript, AScriptShootsTheNearestFreeZombieAndWalksUnderTheHook) {
+    start();
+    ScriptedHuntTouches::shootAtNearestZombie();
+    harness.step();
+    EXPECT_FALSE(controls()._shootButtonHeld) << "no zombie out yet";
+    const engine::Vec2 at = scene->_player->position();
+    auto far = scene->addZombieWithCoords(at + engine::Vec2(-300, 0),
+                                          ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+    auto near = scene->addZombieWithCoords(at + engine::Vec2(200, 0),
+                                           ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+    ASSERT_TRUE(far && near);
+    scene->_player->updateMovingDirectionInstantlyToRight(false);
+    ScriptedHuntTouches::shootAtNearestZombie();
+    harness.step();
+    EXPECT_TRUE(controls()._shootButtonHeld);
+    EXPECT_TRUE(scene->_player->_facingRight) << "turned to the nearer one";
+    harness.stepFrames(ScriptedHuntTouches::kShotHoldFrames + 1);
+
+    // The hook hangs from the ship over the player: with the player 400 px to its left the walk goes right.
+    scene->_player->teleportToPosition(scene->_player->position() - engine::Vec2(400, 0));
+    harness.step();
+    ScriptedHuntTouches::walkUnderHook(600);
+    harness.step();
+    EXPECT_TRUE(controls()._rightHeld);
+    EXPECT_FALSE(controls()._leftHeld);
+    ScriptedHuntTouches::walkUnderHook(1);
+    harness.stepFrames(2);
+    EXPECT_FALSE(controls()._rightHeld) << "the walk ends with its frames";
 }
 
 TEST_F(HuntScript, OutsideAHuntTouchesReachTheEngineAsTheyAre) {

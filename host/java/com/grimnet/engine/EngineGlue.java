@@ -30,7 +30,11 @@ public final class EngineGlue {
     /** A script's touch: in a hunt it plays by the hunt's script rules (host/README.md), elsewhere as nativeTouch. */
     public static native void nativeScriptTouch(int phase, int id, float x, float y);
     /** Starts a hunt of the level (2 to 213) through the game's state and loader, with the physics drawn. */
-    public static native void nativeStartHunt(int level);
+    public static native void nativeStartHunt(int level, int zombies);
+    /** In a hunt: a shot at the free zombie nearest the player; a walk of up to that many frames to the hook. */
+    public static native void nativeShootZombie();
+    public static native void nativeThrowBait();
+    public static native void nativeWalkToHook(int frames);
     public static native void nativeEnterBackground();
     public static native void nativeEnterForeground();
     /** Moves the game's wall clock on by the seconds, as time passing while the app is away would. */

@@ -153,7 +153,11 @@ public final class Launcher {
                 break;
             case SET: activity.setSetting(step.name, step.value); break;
             case SCENE: EngineGlue.nativeChangeScene(step.scene); break;
-            case HUNT: EngineGlue.nativeStartHunt(step.level); break;
+            case HUNT: EngineGlue.nativeStartHunt(step.level, 0); break;
+            case HUNT_ZOMBIES: EngineGlue.nativeStartHunt(step.level, step.zombies); break;
+            case SHOOT_ZOMBIE: EngineGlue.nativeShootZombie(); break;
+            case BAIT: EngineGlue.nativeThrowBait(); break;
+            case WALK_TO_HOOK: EngineGlue.nativeWalkToHook(step.frames); break;
             case PICTURE: pictureNames.add(step.name); break;
             case QUIT: return true;
         }

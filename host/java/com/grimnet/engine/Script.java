@@ -27,6 +27,10 @@ public final class Script {
         SET("set", "NAME VALUE"),
         SCENE("scene", "SCENE"),
         HUNT("hunt", "LEVEL"),
+        HUNT_ZOMBIES("hunt-zombies", "LEVEL ZOMBIES"),
+        SHOOT_ZOMBIE("shoot-zombie", ""),
+        BAIT("bait", ""),
+        WALK_TO_HOOK("walk-to-hook", "FRAMES"),
         PICTURE("picture", "PICTURE"),
         QUIT("quit", "");
 
@@ -64,8 +68,11 @@ public final class Script {
         public String value;
         /** scene: the game's scene id. */
         public int scene;
-        /** hunt: the level number. */
+        /** hunt: the level number; hunt-zombies: its zombie count too (0: the record's own). */
         public int level;
+        public int zombies;
+        /** walk-to-hook: the longest walk. */
+        public int frames;
         /** away: how long the app stays in the background. */
         public long seconds;
     }
@@ -121,6 +128,9 @@ public final class Script {
                 case "VALUE": step.value = word; break;
                 case "SCENE": step.scene = scene(word); break;
                 case "LEVEL": step.level = level(word); break;
+                case "ZOMBIES": step.zombies = zombies(word); break;
+                case "FRAMES": step.frames = wholeNumber(word, 1, MAX_WALK_FRAMES,
+                        "the walk lasts a whole number of frames from 1 to " + MAX_WALK_FRAMES); break;
                 case "PICTURE": step.name = pictureName(word); break;
                 case "SECONDS": step.seconds = seconds(word); break;
                 default: break;
@@ -146,6 +156,15 @@ public final class Script {
     private static int level(String word) throws UsageError {
         return wholeNumber(word, FIRST_LEVEL, LAST_LEVEL,
                 "the level is a whole number from " + FIRST_LEVEL + " to " + LAST_LEVEL);
+    }
+
+    // A hunt's zombie count, as the world map's droids find them.
+    static final int MAX_ZOMBIES = 30;
+    // A minute of walking at most.
+    static final int MAX_WALK_FRAMES = 3600;
+
+    private static int zombies(String word) throws UsageError {
+        return wholeNumber(word, 1, MAX_ZOMBIES, "the zombie count is a whole number from 1 to " + MAX_ZOMBIES);
     }
 
     // Up to a year: far beyond any timer of the game, and safe to add to any clock in milliseconds.
