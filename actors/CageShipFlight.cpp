@@ -175,11 +175,23 @@ bool CageShip::steeringTarget(Vec2& target) const {
     return true;
 }
 
+namespace {
+// The level's border box (its only edges) is no ground: a ray started above its top edge would find that edge and
+// hold the ship over the level's ceiling for good.
+class ShipGroundRay : public RayCastCallbackForGroundOnly {
+public:
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (fixture->GetType() == b2Shape::e_edge) return 1;
+        return RayCastCallbackForGroundOnly::ReportFixture(fixture, point, normal, fraction);
+    }
+};
+} // namespace
+
 bool CageShip::groundHeightAt(float x, float& groundY) const {
     if (!_world || !_body) return false;
     // From well above the ship, so that ground the ship has sunk into is found by its top.
     const float y = Box2dHelper::toPixels(_body->GetPosition()).y;
-    RayCastCallbackForGroundOnly ray;
+    ShipGroundRay ray;
     Box2dHelper::rayCast(_world, &ray, Box2dHelper::toMeters(Vec2(x, y + kGroundRayAbove)),
                          Box2dHelper::toMeters(Vec2(x, y - kGroundRayLength)));
     if (!ray._fixture) return false;

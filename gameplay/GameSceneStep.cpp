@@ -6,6 +6,7 @@
 
 #include "actors/ActorBodyPart.h"
 #include "actors/Bait.h"
+#include "actors/CageHook.h"
 #include "actors/CageShip.h"
 #include "actors/DetachedBodyPartData.h"
 #include "actors/Player.h"
@@ -74,6 +75,19 @@ constexpr int kZombieTeam = 2;
 const std::string& meleeRecoveryTimer() {
     static const std::string key = Humanoid::kMeleeRecoveryTimer;
     return key;
+}
+
+// The hook hangs from the ship on its rope and is drawn as the ship's child: placed in the ship's space.
+void placeHookOnItsBody(CageHook& hook, const b2Body& body) {
+    const engine::Node* ship = hook.parent();
+    const engine::Node* layer = ship ? ship->parent() : nullptr;
+    const engine::Vec2 at = Box2dHelper::toPixels(body.GetPosition());
+    if (!layer) {
+        hook.setPosition(at);
+        return;
+    }
+    hook.setPosition(ship->toLocal(layer->toWorld(at)));
+    hook.setRotation(body.GetAngle() * kRadiansToEngineDegrees - ship->rotation());
 }
 
 void shrinkAndRemove(engine::Node& node) {
@@ -231,6 +245,9 @@ void GameScene::runBodyPass(float dt) {
                 ship->setPosition(Box2dHelper::toPixels(body->GetPosition()));
                 ship->setRotation(body->GetAngle() * kRadiansToEngineDegrees);
             }
+            break;
+        case BodyKind::CageHook:
+            if (CageHook* hook = _bodies.find<CageHook>(handle)) placeHookOnItsBody(*hook, *body);
             break;
         case BodyKind::Trap:
         case BodyKind::TrapNormal:

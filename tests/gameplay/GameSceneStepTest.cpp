@@ -3,6 +3,8 @@
 #include "tests/gameplay/HuntFixture.h"
 
 #include "actors/ActorBodyPart.h"
+#include "actors/CageHook.h"
+#include "actors/CageShip.h"
 #include "app/HardwareDetection.h"
 #include "app/SceneInfo.h"
 #include "content/ZombieInfoForGameplay.h"
@@ -11,6 +13,7 @@
 #include "hud/MiddleGraphicsHolder.h"
 #include "platform/ScriptedHuntTouches.h"
 #include "state/GameData.h"
+#include "tests/support/Pictures.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "weapons/Bullet.h"
 
@@ -18,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -302,4 +306,36 @@ TEST_F(HuntStep, AScriptedHuntEndsOnItsGoldenHash) {
     EXPECT_EQ(level()._caughtZombieCount, 1);
     EXPECT_EQ(huntHash(*scene), golden) << "caught " << level()._caughtZombieCount << ", bodies "
                                         << scene->_world->GetBodyCount();
+}
+
+// A harpoon's catch in a picture: the rope holds the caught zombie (build/pictures/hunt-rope.png).
+TEST_F(HuntStep, AHarpoonedZombieHangsOnTheRope) {
+    ASSERT_TRUE(startHunt());
+    scene->enableDebugDraw();
+    harness.stepFrames(160);
+    auto zombie = addZombie(220);
+    ASSERT_TRUE(zombie);
+    harness.stepFrames(15);
+    const engine::Vec2 at = zombie->toWorld(engine::Vec2(0, 30));
+    ScriptedHuntTouches::touch(ScriptedHuntTouches::Down, 1, engine::Director::shared().designToView(at));
+    ScriptedHuntTouches::touch(ScriptedHuntTouches::Up, 1, engine::Director::shared().designToView(at));
+    for (int i = 0; i < 120 && !zombie->_caughtOnNetOrTrap; ++i) harness.step();
+    ASSERT_TRUE(zombie->_caughtOnNetOrTrap);
+    EXPECT_EQ(zombie->_harpoon->_linkedActors.size(), 1u);
+    EXPECT_TRUE(zombie->_activeRopeJoint) << "the rope is tied to the body";
+    harness.stepFrames(20);
+    ASSERT_TRUE(harness.renderPNG(picturePath("hunt-rope")));
+}
+
+// The ship's ground ray finds the level's ground, not the top of the level's border box above it: a ship high
+// over the level comes back down to its hover height.
+TEST_F(HuntStep, TheShipHoversOverTheGroundNotOverTheLevelsCeiling) {
+    ASSERT_TRUE(startHunt());
+    harness.stepFrames(200);
+    b2Body* body = level()._ship->_body;
+    ASSERT_TRUE(body);
+    body->SetTransform(b2Vec2(body->GetPosition().x, 2200 * kMetersPerPixel), 0);
+    harness.stepFrames(600);
+    // The border box's top is 2,048 px high; the ship hovers a few hundred pixels over the ground.
+    EXPECT_LT(body->GetPosition().y * kPixelsPerMeter, 1000);
 }
