@@ -1,9 +1,19 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "levels/LevelMaterialTypes.h"
 
+#include <box2d/box2d.h>
+
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
+
+class CatchLevel;
+class Level;
+class LevelActionArea;
+class Zombie;
 
 namespace engine {
 class Node;
@@ -18,8 +28,8 @@ namespace CatchWorld {
 // Tiles of one width that cover a band from left - margin to past right: ceil((right - left + margin) / width).
 int bandTileCount(float left, float right, float margin, float tileWidth);
 
-// A drift offset after one call: moved by the step unless frozen, then brought back by one period once past it,
-// so a band looped over that period never jumps.
+// A drift offset after one call: moved by the step unless frozen, then brought back by one period once it leaves
+// the period below 0, so a band looped over that period never jumps.
 float driftedOffset(float offset, float step, float period, bool frozen);
 
 // A fresh draw of the C library generator in [0, 1).
@@ -29,11 +39,52 @@ int frameNumber(float r, int count);
 // A frame number 1..count drawn again and again until it differs from the previous one (0: none before).
 int frameNumberOtherThan(int previous, int count);
 
+// A whole number lo..hi (`DravikMathUtil::randomNumberFrom`) drawn again and again until it differs from the
+// previous one (outside lo..hi: none before).
+int randomNumberOtherThan(int previous, int lo, int hi);
+
 // A sprite of a frame added to a parent, or an empty pointer, logged, when the frame is missing.
 std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
                                           float scale, const engine::Vec2& anchor);
 // An empty layer holder of a frame at (0, 0), anchored at (0, 0), added to a parent; a frameless one when the frame
 // is missing, so the layers keep their places.
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
+
+// One convex collision polygon of a ground piece or prop.
+struct Polygon {
+    std::vector<b2Vec2> vertices; // metres around the piece's centre
+    LevelMaterialTypes material = LevelMaterialGround;
+};
+// Each polygon as a fixture of the level's ground body, in order, around position + offset (px), mirrored in x when
+// asked.
+void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
+                 const engine::Vec2& offset, bool mirror);
+
+// The optional debug marker of a world to the point of the two debug position tuning numbers; none: nothing.
+void placeDebugMarker(engine::Node* marker);
+
+// The picture of a spawn hole, "<prefix>game_swamp_1.png" to "_4.png" for the hole types 5700 to 5703; empty for any
+// other type.
+std::string holePictureFrame(const std::string& prefix, int type);
+
+// Custom area 7666 wakes a zombie that enters it: it notices its enemies again. Other areas change nothing.
+void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie);
+
+// One ground fixture from points in pixels around position + offset, mirrored in x first, then turned clockwise by
+// the angle (degrees); null, as the level logs, when Box2D cannot take them.
+b2Fixture* addGroundPolygon(Level& level, const engine::Vec2* pixels, int count, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle = 0);
+b2Fixture* addGroundPolygon(Level& level, std::initializer_list<engine::Vec2> pixels, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle = 0);
+
+// A cliff edge of a world (prefix "beach_", "snow_", "city_"): its action area, the face and the slice reaching far
+// down (both `drop` px lower), the wall and the lip of ground material and, facing right (the ground lies left of
+// position), the bushes over the actors at the level's bottom. Facing left mirrors all but the bushes about
+// position.x.
+void addCliff(CatchLevel& level, const std::string& prefix, const engine::Vec2& position, bool facing, float drop);
+
+// One springy branch per recorded branch area, at a random x inside it: scenery `firstKind` or `secondKind` (even
+// odds), mirrored half the time; three draws an area (kind, mirror, place).
+void addRandomBranches(CatchLevel& level, int firstKind, int secondKind);
 
 } // namespace CatchWorld

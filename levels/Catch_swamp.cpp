@@ -1,13 +1,11 @@
 #include "levels/Catch_swamp.h"
 
 #include "app/Allocators.h"
-#include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "levels/CatchWorld.h"
 #include "levels/DecorationItemInfo.h"
 #include "levels/LevelInfo.h"
 #include "levels/RandomAreaInfo.h"
-#include "levels/SceneryItem.h"
 
 #include <cmath>
 
@@ -23,11 +21,7 @@ std::shared_ptr<Catch_swamp> Catch_swamp::createWithWorld(b2World* world,
 
 void Catch_swamp::levelTick(float dt) { CatchLevel::levelTick(dt); }
 
-void Catch_swamp::updateDebugVariables() {
-    if (!_debugMarker) return;
-    const auto variables = DebugVariables::sharedVariables();
-    _debugMarker->setPosition(engine::Vec2(variables->debugPositionX1, variables->debugPositionY1));
-}
+void Catch_swamp::updateDebugVariables() { CatchWorld::placeDebugMarker(_debugMarker); }
 
 void Catch_swamp::createDecorationObjects() {
     for (const auto& area : _decorationAreas) {
@@ -78,15 +72,4 @@ void Catch_swamp::addDecorationItemToPosition(const engine::Vec2& position, cons
     addDecorationItemToPosition(position, frameName, false);
 }
 
-void Catch_swamp::createRandomBranches() {
-    for (const auto& area : _branchAreas) {
-        if (!area) continue;
-        const float r1 = unitRandom();
-        const float r2 = unitRandom();
-        const float r3 = unitRandom();
-        const engine::Vec2 at(area->_areaPosition.x + r3 * area->_areaWidth, area->_areaPosition.y);
-        auto branch = SceneryItem::createSceneryItemToWorld(_world, _bodies, _groundBody, at, r1 < 0.5f ? 2 : 3, 0,
-                                                            r2 < 0.5f);
-        if (branch) _levelObjectsNode->addChild(branch.get());
-    }
-}
+void Catch_swamp::createRandomBranches() { CatchWorld::addRandomBranches(*this, 2, 3); }

@@ -5,11 +5,7 @@
 #include "app/GNUtils.h"
 #include "levels/CatchWorld.h"
 #include "levels/LevelInfo.h"
-#include "levels/LevelMaterialTypes.h"
 
-#include <box2d/box2d.h>
-
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -18,9 +14,7 @@ constexpr float kSpriteAnchorY = 0.8566667f;
 constexpr float kCentreDrop = 108; // px below the block's top to its polygons' centre
 constexpr float kBlockWidth = 200;
 
-struct Polygon {
-    std::vector<b2Vec2> vertices; // metres around the block's centre
-};
+using CatchWorld::Polygon;
 
 const std::vector<Polygon>& flatBlockPolygons() {
     static const std::vector<Polygon> polygons = {
@@ -37,16 +31,6 @@ const std::vector<Polygon>& slopeBlockPolygons() {
     return polygons;
 }
 
-void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
-                 const engine::Vec2& offset, bool mirror) {
-    for (const auto& polygon : polygons) {
-        // The level transforms the vertices in place.
-        std::vector<b2Vec2> vertices = polygon.vertices;
-        level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), LevelMaterialGround,
-                                         position, offset, mirror);
-    }
-}
-
 } // namespace
 
 void Catch_swamp::addGroundBlockWithId(int id, const engine::Vec2& position, bool mirror) {
@@ -58,8 +42,8 @@ void Catch_swamp::addGroundBlockWithId(int id, const engine::Vec2& position, boo
     }
     const bool slope = id == 2;
     const float centreX = !slope ? 100 : (mirror ? 125 : 75);
-    addPolygons(*this, slope ? slopeBlockPolygons() : flatBlockPolygons(), position,
-                engine::Vec2(centreX, height - kCentreDrop), mirror);
+    CatchWorld::addPolygons(*this, slope ? slopeBlockPolygons() : flatBlockPolygons(), position,
+                            engine::Vec2(centreX, height - kCentreDrop), mirror);
 
     if (slope && mirror)
         addAreaForShipToAvoid(engine::Vec2(position.x, position.y + height),

@@ -7,30 +7,32 @@
 
 class ButtonGraphics;
 
-// The small popup that offers a rewarded video (popup type 3): a title, an icon in its glow and a pulsing watch
-// button. The level end's double-the-zombies offer makes it with button id 2: the watch button then sends
-// "DOUBLE_ZOMBIE_VIDEO_WATCHED" with the popup and leaves it open, and the level end plays the video.
+// The offer of a rewarded video (popup type 3). The map's offer (button 1) asks for the video by closing with
+// `videoRequested()` set, and closes by itself once the world's search no longer offers a video; the level end's
+// offer (button 2) sends "DOUBLE_ZOMBIE_VIDEO_WATCHED" and stays open.
 class PopupWatchVideo : public PopupController {
 public:
     static constexpr int kPopupType = 3;
+    static constexpr int kMapOfferButtonId = 1;
     static constexpr int kDoubleZombiesButtonId = 2;
 
-    // Empty when the popup's frame cannot be made.
-    static std::shared_ptr<PopupWatchVideo> create(const std::string& title, const std::string& iconFrame,
-                                                   int buttonId);
-    bool init(const std::string& title, const std::string& iconFrame, int buttonId);
+    static std::shared_ptr<PopupWatchVideo> createWithTheme(int theme);
+    static std::shared_ptr<PopupWatchVideo> create(const std::string& title, const std::string& icon, int buttonId);
+    bool initWithTheme(int theme);
+    bool init(const std::string& title, const std::string& icon, int buttonId);
     using PopupController::init;
-    ~PopupWatchVideo() override;
 
-    // Whether the popup watches the video's availability while it is open.
-    void setShouldCheckAdAvailability(bool checks) { _shouldCheckAdAvailability = checks; }
+    void setShouldCheckAdAvailability(bool check) { _shouldCheckAdAvailability = check; }
     void buttonClicked(int buttonId) override;
     using PopupController::buttonClicked;
+    void update(float dt) override;
     void animateOutComplete() override { PopupController::animateOutComplete(); }
 
-    std::string typeName() const override { return "PopupWatchVideo"; }
+    bool videoRequested() const { return _videoRequested; }
+    int theme() const { return _theme; }
     bool shouldCheckAdAvailability() const { return _shouldCheckAdAvailability; }
     const std::shared_ptr<ButtonGraphics>& watchButton() const { return _watchButton; }
+    std::string typeName() const override { return "PopupWatchVideo"; }
 
 protected:
     PopupWatchVideo() = default;
@@ -38,4 +40,6 @@ protected:
 private:
     bool _shouldCheckAdAvailability = true;
     std::shared_ptr<ButtonGraphics> _watchButton;
+    int _theme = 0;
+    bool _videoRequested = false;
 };
