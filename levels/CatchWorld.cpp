@@ -3,6 +3,12 @@
 #include "platform/GNLOG.h"
 #include "app/GNUtils.h"
 #include "actors/Zombie.h"
+#include "app/DebugVariables.h"
+#include "app/DravikMathUtil.h"
+#include "levels/CatchLevel.h"
+#include "levels/DecorationItemInfo.h"
+#include "levels/RandomAreaInfo.h"
+#include "levels/SceneryItem.h"
 #include "levels/Level.h"
 #include "levels/LevelActionArea.h"
 
@@ -47,6 +53,13 @@ std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::strin
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
+                                          float scale, const engine::Vec2& anchor, int z) {
+    auto sprite = addSprite(nullptr, frame, position, scale, anchor);
+    if (sprite && parent) parent->addChild(sprite.get(), z);
+    return sprite;
+}
+
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame) {
     auto holder = GNUtils::createSpriteOrBlank(frame);
     holder->setPosition(engine::Vec2(0, 0));
@@ -63,6 +76,46 @@ void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engin
         level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
                                          position, offset, mirror);
     }
+}
+
+std::shared_ptr<engine::Sprite> addDecorationPicture(engine::Node* parent, const engine::Vec2& position,
+                                                     const std::string& frame, bool mirror) {
+    auto sprite = addSprite(parent, frame, position, 1, engine::Vec2(0, 0.5f));
+    if (sprite && mirror) {
+        sprite->setAnchorPoint(engine::Vec2(1, 0.5f));
+        sprite->setScaleX(-1);
+    }
+    return sprite;
+}
+
+std::shared_ptr<DecorationItemInfo> fittingDecoration(const std::vector<Decoration>& table, float width) {
+    std::vector<std::shared_ptr<DecorationItemInfo>> choices;
+    choices.reserve(table.size());
+    for (const auto& decoration : table)
+        choices.push_back(DecorationItemInfo::createWithFrameName(decoration.frame, decoration.width));
+    DravikMathUtil::shuffleArray(choices);
+    for (const auto& choice : choices)
+        if (choice && choice->_itemWidth <= width) return choice;
+    return {};
+}
+
+void addRandomBranches(CatchLevel& level, int lowDrawId, int highDrawId) {
+    for (const auto& area : level._branchAreas) {
+        if (!area) continue;
+        const float kind = unitRandom();
+        const float mirror = unitRandom();
+        const float along = unitRandom();
+        const engine::Vec2 at(area->_areaPosition.x + along * area->_areaWidth, area->_areaPosition.y);
+        auto branch = SceneryItem::createSceneryItemToWorld(level._world, level._bodies, level._groundBody, at,
+                                                            kind < 0.5f ? lowDrawId : highDrawId, 0, mirror < 0.5f);
+        if (branch) level._levelObjectsNode->addChild(branch.get());
+    }
+}
+
+void moveDebugMarker(engine::Node* marker) {
+    if (!marker) return;
+    const auto variables = DebugVariables::sharedVariables();
+    marker->setPosition(engine::Vec2(variables->debugPositionX1, variables->debugPositionY1));
 }
 
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie) {
