@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ int frameNumber(float r, int count);
 // A frame number 1..count drawn again and again until it differs from the previous one (0: none before).
 int frameNumberOtherThan(int previous, int count);
 
+// A whole number lo..hi (`DravikMathUtil::randomNumberFrom`) drawn again and again until it differs from the
+// previous one (outside lo..hi: none before).
+int randomNumberOtherThan(int previous, int lo, int hi);
+
 // A sprite of a frame added to a parent, or an empty pointer, logged, when the frame is missing.
 std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
                                           float scale, const engine::Vec2& anchor);
@@ -85,14 +90,27 @@ struct Decoration {
 // The decorations made in table order and shuffled; the first that fits the width, or empty when none does.
 std::shared_ptr<DecorationItemInfo> fittingDecoration(const std::vector<Decoration>& table, float width);
 
-// One springy branch in each branch area of the level, at a random x of it: the first scenery id on a draw below
-// one half, else the second, mirrored at random.
-void addRandomBranches(CatchLevel& level, int lowDrawId, int highDrawId);
-
 // The debug marker, when a world has one, goes to the point the tuning numbers hold.
 void moveDebugMarker(engine::Node* marker);
 
 // Custom area 7666 wakes a zombie that enters it: it notices its enemies again. Other areas change nothing.
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie);
+
+// One ground fixture from points in pixels around position + offset, mirrored in x first, then turned clockwise by
+// the angle (degrees); null, as the level logs, when Box2D cannot take them.
+b2Fixture* addGroundPolygon(Level& level, const engine::Vec2* pixels, int count, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle = 0);
+b2Fixture* addGroundPolygon(Level& level, std::initializer_list<engine::Vec2> pixels, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle = 0);
+
+// A cliff edge of a world (prefix "beach_", "snow_", "city_"): its action area, the face and the slice reaching far
+// down (both `drop` px lower), the wall and the lip of ground material and, facing right (the ground lies left of
+// position), the bushes over the actors at the level's bottom. Facing left mirrors all but the bushes about
+// position.x.
+void addCliff(CatchLevel& level, const std::string& prefix, const engine::Vec2& position, bool facing, float drop);
+
+// One springy branch per recorded branch area, at a random x inside it: scenery `firstKind` or `secondKind` (even
+// odds), mirrored half the time; three draws an area (kind, mirror, place).
+void addRandomBranches(CatchLevel& level, int firstKind, int secondKind);
 
 } // namespace CatchWorld
