@@ -13,6 +13,7 @@
 #include "levels/LevelInfo.h"
 #include "levels/RandomAreaInfo.h"
 #include "levels/SceneryItem.h"
+#include "levels/SpawnPositionTypes.h"
 #include "platform/GNLOG.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ int bandTileCount(float left, float right, float margin, float tileWidth) {
 float driftedOffset(float offset, float step, float period, bool frozen) {
     if (!frozen) offset += step;
     if (offset < -period) offset += period;
-    else if (offset > period) offset -= period;
+    else if (offset > 0) offset -= period;
     return offset;
 }
 
@@ -108,10 +109,15 @@ std::shared_ptr<DecorationItemInfo> fittingDecoration(const std::vector<Decorati
     return {};
 }
 
-void moveDebugMarker(engine::Node* marker) {
+void placeDebugMarker(engine::Node* marker) {
     if (!marker) return;
     const auto variables = DebugVariables::sharedVariables();
     marker->setPosition(engine::Vec2(variables->debugPositionX1, variables->debugPositionY1));
+}
+
+std::string holePictureFrame(const std::string& prefix, int type) {
+    if (type < SpawnPositionHoleOne || type > SpawnPositionHoleFour) return {};
+    return GNUtils::sprintf("%sgame_swamp_%d.png", prefix.c_str(), type - SpawnPositionHoleOne + 1);
 }
 
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie) {

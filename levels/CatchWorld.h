@@ -44,8 +44,8 @@ std::shared_ptr<World> create(b2World* world, const std::shared_ptr<MiddleGraphi
 // Tiles of one width that cover a band from left - margin to past right: ceil((right - left + margin) / width).
 int bandTileCount(float left, float right, float margin, float tileWidth);
 
-// A drift offset after one call: moved by the step unless frozen, then brought back by one period once past it,
-// so a band looped over that period never jumps.
+// A drift offset after one call: moved by the step unless frozen, then brought back by one period once it leaves
+// the period below 0, so a band looped over that period never jumps.
 float driftedOffset(float offset, float step, float period, bool frozen);
 
 // A fresh draw of the C library generator in [0, 1).
@@ -90,8 +90,12 @@ struct Decoration {
 // The decorations made in table order and shuffled; the first that fits the width, or empty when none does.
 std::shared_ptr<DecorationItemInfo> fittingDecoration(const std::vector<Decoration>& table, float width);
 
-// The debug marker, when a world has one, goes to the point the tuning numbers hold.
-void moveDebugMarker(engine::Node* marker);
+// The optional debug marker of a world to the point of the two debug position tuning numbers; none: nothing.
+void placeDebugMarker(engine::Node* marker);
+
+// The picture of a spawn hole, "<prefix>game_swamp_1.png" to "_4.png" for the hole types 5700 to 5703; empty for any
+// other type.
+std::string holePictureFrame(const std::string& prefix, int type);
 
 // Custom area 7666 wakes a zombie that enters it: it notices its enemies again. Other areas change nothing.
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie);

@@ -68,7 +68,7 @@ void Catch_lagoon::gameResumed() {
     for (const auto& fish : _bottomFish) fish->gameResumed();
 }
 
-void Catch_lagoon::updateDebugVariables() { CatchWorld::moveDebugMarker(_debugMarker.get()); }
+void Catch_lagoon::updateDebugVariables() { CatchWorld::placeDebugMarker(_debugMarker.get()); }
 
 void Catch_lagoon::customActionAreaHit(const std::shared_ptr<LevelActionArea>& area,
                                        const std::shared_ptr<Actor>& actor) {

@@ -16,7 +16,7 @@ std::shared_ptr<Catch_swamp> Catch_swamp::createWithWorld(b2World* world,
 
 void Catch_swamp::levelTick(float dt) { CatchLevel::levelTick(dt); }
 
-void Catch_swamp::updateDebugVariables() { CatchWorld::moveDebugMarker(_debugMarker); }
+void Catch_swamp::updateDebugVariables() { CatchWorld::placeDebugMarker(_debugMarker); }
 
 void Catch_swamp::createDecorationObjects() {
     for (const auto& area : _decorationAreas) {

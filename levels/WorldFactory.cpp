@@ -2,14 +2,16 @@
 
 #include "levels/CatchLevel.h"
 #include "levels/Catch_lagoon.h"
+#include "levels/Catch_snow.h"
 #include "levels/Catch_swamp.h"
 
 std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2World* world,
                                                               const std::shared_ptr<MiddleGraphicsHolder>& middle,
                                                               BodyTable* bodies) {
     switch (theme) {
-    case WorldThemeBeach:
     case WorldThemeSnow:
+        return Catch_snow::createWithWorld(world, middle, bodies);
+    case WorldThemeBeach:
     case WorldThemeCity:
         // Worlds without a class of their own yet play on the catching level's frame.
         return CatchLevel::createWithWorld(world, middle, bodies);
