@@ -33,19 +33,17 @@ const WallArt& wallArtAtHeight(float y, float waterLine) {
     return y >= waterLine - 200 ? kShallow : kDeep;
 }
 
-struct HolePicture {
-    float shift; // px of x, the hole itself moves too
-    const char* frame;
+struct HoleShape {
+    float shift; // px of x; the hole itself moves too
     float debugWidth;
 };
 
-HolePicture holePicture(int type) {
+HoleShape holeShape(int type) {
     switch (type) {
-    case SpawnPositionHoleOne: return {0, "lagoon_game_swamp_1.png", 50};
-    case SpawnPositionHoleTwo: return {-4, "lagoon_game_swamp_2.png", 100};
-    case SpawnPositionHoleThree: return {-15, "lagoon_game_swamp_3.png", 150};
-    case SpawnPositionHoleFour: return {-8, "lagoon_game_swamp_4.png", 200};
-    default: return {0, nullptr, 50};
+    case SpawnPositionHoleTwo: return {-4, 100};
+    case SpawnPositionHoleThree: return {-15, 150};
+    case SpawnPositionHoleFour: return {-8, 200};
+    default: return {0, 50};
     }
 }
 
@@ -87,18 +85,19 @@ void Catch_lagoon::addWallToPosition(const engine::Vec2& position, bool mirror) 
 
 std::vector<std::shared_ptr<SpawnPoint>> Catch_lagoon::addSwampToPosition(const engine::Vec2& position, int type,
                                                                          int variant) {
-    const HolePicture picture = holePicture(type);
-    const engine::Vec2 at(position.x + picture.shift, position.y);
+    const HoleShape shape = holeShape(type);
+    const engine::Vec2 at(position.x + shape.shift, position.y);
     auto points = CatchLevel::addSwampToPosition(at, type, variant);
     const float y = at.y + 5;
-    if (picture.frame) {
-        auto sprite = CatchWorld::addSprite(_levelObjectsNode.get(), picture.frame, engine::Vec2(at.x, y), 1,
+    const std::string frame = CatchWorld::holePictureFrame("lagoon_", type);
+    if (!frame.empty()) {
+        auto sprite = CatchWorld::addSprite(_levelObjectsNode.get(), frame, engine::Vec2(at.x, y), 1,
                                             engine::Vec2(0, 0.75f), -2);
         if (sprite && y < _waterLevelY) sprite->setColour(CatchWorld::kUnderwaterColour);
     }
     auto front = FrontGraphicsHolder::sharedHolder();
     if (_drawDebugAreas && front)
-        front->addDebugAreaToPosition(engine::Vec2(at.x, y - 100), engine::Size(picture.debugWidth, 120),
+        front->addDebugAreaToPosition(engine::Vec2(at.x, y - 100), engine::Size(shape.debugWidth, 120),
                                       engine::Color3B(255, 0, 0), "SWAMP");
     return points;
 }
