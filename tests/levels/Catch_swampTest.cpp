@@ -1,8 +1,7 @@
 // The swamp world headless: the class chosen by theme, its bands where the tables put them, the parallax and the
 // fog's drift, and its decorations.
 
-#include "CatchLevelFixture.h"
-#include "WorldTestHelpers.h"
+#include "SwampFixture.h"
 
 #include "app/HardwareDetection.h"
 #include "actors/AreaForShipToAvoid.h"
@@ -52,23 +51,6 @@ TEST_F(SwampWorld, TheThemeChoosesTheWorldClass) {
         bodies.clear();
     }
 }
-
-class SwampBuilt : public CatchLevelTest {
-protected:
-    void buildSwamp(int levelNumber) {
-        GameState::sharedState()->currentLevelNumber = levelNumber;
-        swamp = Catch_swamp::createWithWorld(&world, middle, &bodies);
-        ASSERT_TRUE(swamp);
-        hunt = swamp;
-        scene->addChild(swamp.get());
-    }
-    float width() const { return swamp->_rightTopBorder.x - swamp->_leftBottomBorder.x; }
-    void TearDown() override {
-        swamp.reset();
-        CatchLevelTest::TearDown();
-    }
-    std::shared_ptr<Catch_swamp> swamp;
-};
 
 TEST_F(SwampBuilt, BandsAreLaidBackToFrontOverTheWholeLevel) {
     buildSwamp(27);
