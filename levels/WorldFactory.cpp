@@ -1,6 +1,7 @@
 #include "levels/WorldFactory.h"
 
 #include "levels/CatchLevel.h"
+#include "levels/Catch_city.h"
 #include "levels/Catch_swamp.h"
 
 std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2World* world,
@@ -9,10 +10,11 @@ std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2Worl
     switch (theme) {
     case WorldThemeBeach:
     case WorldThemeSnow:
-    case WorldThemeCity:
     case WorldThemeLagoon:
         // Worlds without a class of their own yet play on the catching level's frame.
         return CatchLevel::createWithWorld(world, middle, bodies);
+    case WorldThemeCity:
+        return Catch_city::createWithWorld(world, middle, bodies);
     default:
         return Catch_swamp::createWithWorld(world, middle, bodies);
     }
