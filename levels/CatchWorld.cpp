@@ -1,6 +1,7 @@
 #include "levels/CatchWorld.h"
 
 #include "actors/Zombie.h"
+#include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "gameplay/Box2dHelper.h"
@@ -11,6 +12,7 @@
 #include "levels/LevelInfo.h"
 #include "levels/RandomAreaInfo.h"
 #include "levels/SceneryItem.h"
+#include "levels/SpawnPositionTypes.h"
 #include "platform/GNLOG.h"
 
 #include <algorithm>
@@ -27,7 +29,7 @@ int bandTileCount(float left, float right, float margin, float tileWidth) {
 float driftedOffset(float offset, float step, float period, bool frozen) {
     if (!frozen) offset += step;
     if (offset < -period) offset += period;
-    else if (offset > period) offset -= period;
+    else if (offset > 0) offset -= period;
     return offset;
 }
 
@@ -84,6 +86,17 @@ void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engin
         level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
                                          position, offset, mirror);
     }
+}
+
+void placeDebugMarker(engine::Node* marker) {
+    if (!marker) return;
+    const auto variables = DebugVariables::sharedVariables();
+    marker->setPosition(engine::Vec2(variables->debugPositionX1, variables->debugPositionY1));
+}
+
+std::string holePictureFrame(const std::string& prefix, int type) {
+    if (type < SpawnPositionHoleOne || type > SpawnPositionHoleFour) return {};
+    return GNUtils::sprintf("%sgame_swamp_%d.png", prefix.c_str(), type - SpawnPositionHoleOne + 1);
 }
 
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie) {

@@ -2,19 +2,21 @@
 
 #include "levels/CatchLevel.h"
 #include "levels/Catch_city.h"
+#include "levels/Catch_snow.h"
 #include "levels/Catch_swamp.h"
 
 std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2World* world,
                                                               const std::shared_ptr<MiddleGraphicsHolder>& middle,
                                                               BodyTable* bodies) {
     switch (theme) {
-    case WorldThemeBeach:
     case WorldThemeSnow:
+        return Catch_snow::createWithWorld(world, middle, bodies);
+    case WorldThemeCity:
+        return Catch_city::createWithWorld(world, middle, bodies);
+    case WorldThemeBeach:
     case WorldThemeLagoon:
         // Worlds without a class of their own yet play on the catching level's frame.
         return CatchLevel::createWithWorld(world, middle, bodies);
-    case WorldThemeCity:
-        return Catch_city::createWithWorld(world, middle, bodies);
     default:
         return Catch_swamp::createWithWorld(world, middle, bodies);
     }
