@@ -94,22 +94,15 @@ const SlopeBlock* slopeBlock(int id) {
     return found == blocks.end() ? nullptr : &found->second;
 }
 
-void addSlopeBlock(CatchLevel& level, const std::string& prefix, const SlopeBlock* block,
+void addSlopeBlock(CatchLevel& level, const std::string& prefix, const SlopeBlock& block,
                    const engine::Vec2& position, bool mirror, float lift) {
-    const engine::Vec2 picture(position.x, position.y + lift);
-    if (!block) {
-        addSprite(level._groundDetailNode.get(), prefix + "bg_empty.png", picture, 1, engine::Vec2(0, 0));
-        addFill(level, prefix, position, 0, position.y + kFillBottom);
-        level.addAreaForShipToAvoid(position, position, false);
-        return;
-    }
-    const float w = block->width, h = block->height;
-    addPolygons(level, block->polygons, position, engine::Vec2(w / 2, h / 2), mirror);
-    auto sprite = addSprite(level._groundDetailNode.get(), prefix + "ground_" + block->size + ".png", picture, 1,
-                            engine::Vec2(0, block->anchorY));
+    const float w = block.width, h = block.height;
+    addPolygons(level, block.polygons, position, engine::Vec2(w / 2, h / 2), mirror);
+    auto sprite = addSprite(level._groundDetailNode.get(), prefix + "ground_" + block.size + ".png",
+                            engine::Vec2(position.x, position.y + lift), 1, engine::Vec2(0, block.anchorY));
     if (sprite && mirror) {
         sprite->setScaleX(-1);
-        sprite->setAnchorPoint(engine::Vec2(1, block->anchorY));
+        sprite->setAnchorPoint(engine::Vec2(1, block.anchorY));
     }
     addFill(level, prefix, position, w, position.y + kFillBottom);
     if (mirror)

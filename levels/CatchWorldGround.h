@@ -37,9 +37,8 @@ struct SlopeBlock {
 const SlopeBlock* slopeBlock(int id);
 
 // The block's polygons, its picture on the detail container, the colour fill under it down to y = -320 and the
-// ship's line along its surface. Without a block only an empty picture, a fill of no width and a ship line of no
-// length.
-void addSlopeBlock(CatchLevel& level, const std::string& prefix, const SlopeBlock* block,
+// ship's line along its surface.
+void addSlopeBlock(CatchLevel& level, const std::string& prefix, const SlopeBlock& block,
                    const engine::Vec2& position, bool mirror, float lift);
 
 // How deep a world's flat strips are coloured and how densely their detail sprites lie.

@@ -37,7 +37,7 @@ public:
     std::shared_ptr<engine::Sprite> createGroundDetailSprite();
 
     // --- ground (Catch_snowGround.cpp) -------------------------------------------------------------------------
-    // A sloped block of ids 1 and 3 to 16; any other id only an invisible placeholder.
+    // A sloped block of ids 1 and 3 to 16; any other id builds nothing.
     void addGroundBlockWithId(int id, const engine::Vec2& position, bool mirror);
     void addGroundBlockWithId(int id, const engine::Vec2& position) { addGroundBlockWithId(id, position, false); }
     void addFlatGroundToPosition(const engine::Vec2& position, float width);

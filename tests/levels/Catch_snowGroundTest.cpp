@@ -125,13 +125,12 @@ TEST_F(SnowBuilders, GroundBlocksKeepTheirFootprintMirroredOrNot) {
 
     for (int id : {0, 2, 17}) {
         const std::size_t before = fixtureCount();
+        const std::size_t pictures = snow->_groundDetailNode->childCount() + snow->_groundNode->childCount();
+        const std::size_t lines = flyOver().size();
         snow->addGroundBlockWithId(id, engine::Vec2(40, 10));
         EXPECT_EQ(fixtureCount(), before) << id;
-        const auto* placeholder = snow->_groundDetailNode->children().back();
-        EXPECT_EQ(frameOf(placeholder), "snow_bg_empty.png");
-        EXPECT_EQ(placeholder->position(), engine::Vec2(40, 15));
-        EXPECT_FLOAT_EQ(snow->_groundNode->children().back()->scaleX(), 0) << "nothing visible below";
-        EXPECT_FALSE(flyOver().back()->isPositionXBetweenPoints(40)) << "a ship line of no length";
+        EXPECT_EQ(snow->_groundDetailNode->childCount() + snow->_groundNode->childCount(), pictures) << id;
+        EXPECT_EQ(flyOver().size(), lines) << id << ": the ship's look-ahead would find even a line of no length";
     }
 }
 
