@@ -40,8 +40,8 @@ private:
     engine::Vec2 _origin;
 };
 
-TEST_F(CatchWorldPicture, ASwampLevelShowsItsBandsGroundBlocksAndDecorations) {
-    auto* view = pictureView(engine::Vec2(640, 250));
+TEST_F(CatchWorldPicture, ASwampLevelShowsItsBandsGroundBlocksPropsAndDecorations) {
+    auto* view = pictureView(engine::Vec2(520, 250));
 
     GameState::sharedState()->currentLevelNumber = 27;
     auto swamp = Catch_swamp::createWithWorld(&world, middle, &bodies);
@@ -54,11 +54,21 @@ TEST_F(CatchWorldPicture, ASwampLevelShowsItsBandsGroundBlocksAndDecorations) {
     swamp->addGroundBlockWithId(1, engine::Vec2(-100, 0), false);
     swamp->addGroundBlockWithId(2, engine::Vec2(100, 0), true);
     swamp->addDecorationItemToPosition(engine::Vec2(-880, 140), "swamp_ground_decorations_4.png");
+    // Two more banks; a stump with its branch, a rock, the bait pick-up, a house with its front and a trunk.
+    swamp->addGroundBlockWithId(1, engine::Vec2(300, 0), false);
+    swamp->addGroundBlockWithId(1, engine::Vec2(500, 0), false);
+    swamp->addGameElementWithId(7, engine::Vec2(-850, 125), false);
+    swamp->addGameElementWithId(13, engine::Vec2(-80, 125), true);
+    swamp->addPickableBaitsToPosition(engine::Vec2(-740, 125));
+    swamp->addGameElementWithId(33, engine::Vec2(300, 125), false);
+    swamp->addGameElementWithId(23, engine::Vec2(560, 125), false);
     swamp->updateLayerPositionsWithRatio(engine::Vec2(1, 0), engine::Vec2(0, 0));
 
     const engine::Image image = renderPicture("swamp-level");
     EXPECT_TRUE(lit(image, engine::Vec2(-800, 120))) << "the first bank";
     EXPECT_TRUE(lit(image, engine::Vec2(0, 120))) << "the second bank";
+    EXPECT_TRUE(lit(image, engine::Vec2(420, 230))) << "the house's floor";
+    EXPECT_TRUE(lit(image, engine::Vec2(-795, 150))) << "the stump";
 }
 
 TEST_F(CatchWorldPicture, ACityLevelShowsItsRoofsPropsAndLitFacades) {
