@@ -1,7 +1,7 @@
 // The swamp world headless: the class chosen by theme, its bands where the tables put them, the parallax and the
 // fog's drift, and its decorations.
 
-#include "CatchLevelFixture.h"
+#include "SwampFixture.h"
 
 #include "app/HardwareDetection.h"
 #include "actors/AreaForShipToAvoid.h"
@@ -14,15 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-
-namespace {
-
-std::string frameOf(const engine::Node* node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    return sprite ? sprite->frameName() : std::string();
-}
-
-} // namespace
 
 TEST(CatchWorldFrame, BandsCoverTheLevelAndDriftLoopsWithinOnePeriod) {
     EXPECT_EQ(CatchWorld::bandTileCount(-50, 50, 200, 1024), 1);
@@ -52,7 +43,7 @@ TEST_F(SwampWorld, TheThemeChoosesTheWorldClass) {
     const struct {
         int theme;
         const char* type;
-    } cases[] = {{0, "Catch_swamp"}, {7, "Catch_swamp"}, {-1, "Catch_swamp"}, {1, "CatchLevel"}, {4, "CatchLevel"}};
+    } cases[] = {{0, "Catch_swamp"}, {7, "Catch_swamp"}, {-1, "Catch_swamp"}, {1, "CatchLevel"}, {4, "Catch_lagoon"}};
     for (const auto& c : cases) {
         auto built = WorldFactory::createLevelWithTheme(c.theme, &world, middle, &bodies);
         ASSERT_TRUE(built) << c.theme;
@@ -60,23 +51,6 @@ TEST_F(SwampWorld, TheThemeChoosesTheWorldClass) {
         bodies.clear();
     }
 }
-
-class SwampBuilt : public CatchLevelTest {
-protected:
-    void buildSwamp(int levelNumber) {
-        GameState::sharedState()->currentLevelNumber = levelNumber;
-        swamp = Catch_swamp::createWithWorld(&world, middle, &bodies);
-        ASSERT_TRUE(swamp);
-        hunt = swamp;
-        scene->addChild(swamp.get());
-    }
-    float width() const { return swamp->_rightTopBorder.x - swamp->_leftBottomBorder.x; }
-    void TearDown() override {
-        swamp.reset();
-        CatchLevelTest::TearDown();
-    }
-    std::shared_ptr<Catch_swamp> swamp;
-};
 
 TEST_F(SwampBuilt, BandsAreLaidBackToFrontOverTheWholeLevel) {
     buildSwamp(27);
@@ -202,33 +176,6 @@ TEST_F(SwampBuilt, DecorationsFitTheirAreaAndMirrorInPlace) {
     EXPECT_FLOAT_EQ(mirrored->scaleX(), -1);
     EXPECT_EQ(mirrored->position(), engine::Vec2(40, 7));
 }
-
-namespace {
-
-// The x range (px) of the ground body's fixtures made after the first `skip`.
-std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
-    std::vector<b2Fixture*> fixtures;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
-    std::reverse(fixtures.begin(), fixtures.end()); // Box2D lists the newest first
-    float lo = 1e9f, hi = -1e9f;
-    for (std::size_t i = static_cast<std::size_t>(skip); i < fixtures.size(); ++i) {
-        const auto* shape = static_cast<const b2PolygonShape*>(fixtures[i]->GetShape());
-        for (int v = 0; v < shape->m_count; ++v) {
-            const b2Vec2 p = body->GetWorldPoint(shape->m_vertices[v]);
-            lo = std::min(lo, p.x * 32);
-            hi = std::max(hi, p.x * 32);
-        }
-    }
-    return {lo, hi};
-}
-
-int fixtureCount(b2Body* body) {
-    int n = 0;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++n;
-    return n;
-}
-
-} // namespace
 
 TEST_F(SwampBuilt, GroundBlocksBuildTheirPolygonsPictureAndShipLine) {
     buildSwamp(27);
