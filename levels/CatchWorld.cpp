@@ -52,6 +52,14 @@ int randomNumberOtherThan(int previous, int lo, int hi) {
     return n;
 }
 
+ElementPick pickElement(int lo, int hi, const engine::Vec2& position, float spread) {
+    ElementPick pick;
+    pick.id = static_cast<int>(DravikMathUtil::randomNumberFrom(lo, hi));
+    pick.mirror = unitRandom() < 0.5f;
+    pick.position = engine::Vec2(position.x + std::round(unitRandom() * spread), position.y);
+    return pick;
+}
+
 std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
                                           float scale, const engine::Vec2& anchor) {
     auto sprite = GNUtils::createSprite(frame, position, scale, anchor);

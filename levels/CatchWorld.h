@@ -59,6 +59,15 @@ int frameNumberOtherThan(int previous, int count);
 // previous one (outside lo..hi: none before).
 int randomNumberOtherThan(int previous, int lo, int hi);
 
+// A prop a layout asks for by type: an id of the type's range (lo..hi as `DravikMathUtil::randomNumberFrom` takes
+// them), mirrored half the time, moved right by up to `spread` to the nearest pixel; three draws in that order.
+struct ElementPick {
+    int id = 0;
+    engine::Vec2 position;
+    bool mirror = false;
+};
+ElementPick pickElement(int lo, int hi, const engine::Vec2& position, float spread);
+
 // A sprite of a frame added to a parent, or an empty pointer, logged, when the frame is missing.
 std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
                                           float scale, const engine::Vec2& anchor);
