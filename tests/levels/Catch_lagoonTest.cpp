@@ -217,6 +217,7 @@ TEST_F(LagoonWorld, GeysersBreatheBubblesOnTheirOwnClock) {
 
     int bubbles = 0;
     float before = emitter.floatValue;
+    const std::size_t particles = front->_batchNode->childCount();
     for (int i = 0; i < 400; ++i) {
         lagoon->levelTick(1.0f / 60);
         if (emitter.floatValue > before) {
@@ -230,6 +231,7 @@ TEST_F(LagoonWorld, GeysersBreatheBubblesOnTheirOwnClock) {
         before = emitter.floatValue;
     }
     EXPECT_GE(bubbles, 10);
+    EXPECT_GE(front->_batchNode->childCount(), particles + 1) << "bubbles rise into the front layer";
 }
 
 TEST_F(LagoonWorld, TheAmbienceListensFromTheSurfaceOrTheDeep) {
