@@ -185,9 +185,8 @@ bool CatchStep::mayStartReeling() const {
     if (ship._liftPending || !GameState::sharedState()->matchesFrameNumber(kReelTestFrames) || A._isElectrocuted)
         return false;
     const Bullet* harpoon = A._isHarpooned ? A._harpoon.get() : nullptr;
-    if (harpoon && !harpoon->_carriedBalloon) {
+    if (harpoon && !harpoon->_carriedBalloon && shotByPlayer(*harpoon)) {
         // The player's own counted catch waits for him to come under the hook; an uncounted one waits for good.
-        if (!shotByPlayer(*harpoon)) return false;
         if (harpoon->_noCount || !S._player) return false;
         return S._player->position().distance(hookPoint()) < kPlayerReelReachPx;
     }
