@@ -27,6 +27,7 @@
 
 namespace {
 
+constexpr int kPlayerTeam = 1;
 constexpr int kZombieTeam = 2;
 // The bomb net takes the zombies within this half box (m, 100 px).
 constexpr float kBombNetReach = 3.125f;
@@ -310,7 +311,7 @@ void GameScene::burstBombNet(const std::shared_ptr<Bullet>& bullet) {
     for (const auto& part : query.bodyParts) {
         auto actor = part->getOwner();
         // Marking it held keeps an actor with several parts in the box from being added twice.
-        if (!actor || actor->_isImmobilized || actor->_isDead || actor->_isHarpooned || actor->_team != kZombieTeam)
+        if (!actor || actor->_isImmobilized || actor->_isDead || actor->_isHarpooned || actor->_team == kPlayerTeam)
             continue;
         caught.push_back(actor);
         actor->_isImmobilized = true;
