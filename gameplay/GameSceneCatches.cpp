@@ -27,6 +27,7 @@
 
 namespace {
 
+constexpr int kPlayerTeam = 1;
 constexpr int kZombieTeam = 2;
 // The bomb net takes the zombies within this half box (m, 100 px).
 constexpr float kBombNetReach = 3.125f;
@@ -185,9 +186,8 @@ bool CatchStep::mayStartReeling() const {
     if (ship._liftPending || !GameState::sharedState()->matchesFrameNumber(kReelTestFrames) || A._isElectrocuted)
         return false;
     const Bullet* harpoon = A._isHarpooned ? A._harpoon.get() : nullptr;
-    if (harpoon && !harpoon->_carriedBalloon) {
+    if (harpoon && !harpoon->_carriedBalloon && shotByPlayer(*harpoon)) {
         // The player's own counted catch waits for him to come under the hook; an uncounted one waits for good.
-        if (!shotByPlayer(*harpoon)) return false;
         if (harpoon->_noCount || !S._player) return false;
         return S._player->position().distance(hookPoint()) < kPlayerReelReachPx;
     }
@@ -311,7 +311,7 @@ void GameScene::burstBombNet(const std::shared_ptr<Bullet>& bullet) {
     for (const auto& part : query.bodyParts) {
         auto actor = part->getOwner();
         // Marking it held keeps an actor with several parts in the box from being added twice.
-        if (!actor || actor->_isImmobilized || actor->_isDead || actor->_isHarpooned || actor->_team != kZombieTeam)
+        if (!actor || actor->_isImmobilized || actor->_isDead || actor->_isHarpooned || actor->_team == kPlayerTeam)
             continue;
         caught.push_back(actor);
         actor->_isImmobilized = true;

@@ -128,6 +128,34 @@ TEST_F(HuntCatches, AHeldZombieNearTheHookIsReeledInOnTheNextFifthFrame) {
     }
 }
 
+// The player's own harpoon catch waits for him, not for the zombie, to come within 40 px of the hook point.
+TEST_F(HuntCatches, AHarpoonedZombieIsReeledInOnceThePlayerStandsUnderTheHook) {
+    auto zombie = zombieAt(hookPoint() + engine::Vec2(10, 0));
+    auto harpoon = scene->_middleGraphicsHolder->shootBulletType(EquipmentIdHarpoon1, 1, zombie->position(), 0,
+                                                                  scene->_player, scene->_world, false, 0);
+    ASSERT_TRUE(harpoon);
+    zombie->_isHarpooned = true;
+    zombie->_harpoon = harpoon;
+    zombie->firstOfCatch = true;
+    zombie->catchOnNetOrTrap();
+    harpoon->_linkedActors.push_back(zombie);
+    scene->_player->teleportToPosition(hookPoint() + engine::Vec2(300, 0));
+    frame({zombie}, 10);
+    EXPECT_FALSE(zombie->_reelingStarted);
+    scene->_player->teleportToPosition(hookPoint() + engine::Vec2(39, 0));
+    frame({zombie}, 5);
+    EXPECT_TRUE(zombie->_reelingStarted);
+    EXPECT_TRUE(harpoon->_hookedByShip);
+
+    // Once its balloon has flown it into the ship, the catch goes into the cage with the harpoon's whole list.
+    harpoon->_balloonLaunched = true;
+    zombie->teleportToPosition(level()._ship->position() + engine::Vec2(0, -100));
+    frame({zombie}, 8);
+    EXPECT_TRUE(zombie->_liftedToCage);
+    EXPECT_TRUE(harpoon->_removed);
+    EXPECT_FALSE(zombie->_harpoon);
+}
+
 TEST_F(HuntCatches, AGroupHungAtTheOpeningForEightFramesIsLiftedWhole) {
     CageShip& ship = *level()._ship;
     const engine::Vec2 at(900, 400);
