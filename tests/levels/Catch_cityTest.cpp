@@ -120,6 +120,13 @@ TEST_F(CityLevel, TheCityThemeBuildsTheCityWithoutEndWalls) {
     EXPECT_TRUE(spritesOf(city->_levelObjectsNode.get(), "swamp_").empty());
     ASSERT_EQ(city->_roofEscapePlaces.size(), 2u);
     EXPECT_FLOAT_EQ(city->_endOffsets.left, 220);
+
+    auto zombie = teamActorAt<Zombie>(engine::Vec2(0, 0), 2);
+    zombie->_holdsThrowable = true;
+    auto area = LevelActionArea::create();
+    area->_areaId = 7666;
+    city->customActionAreaHit(area, zombie);
+    EXPECT_FALSE(zombie->_holdsThrowable) << "the wake area";
 }
 
 class CityBuilt : public CatchLevelTest {
