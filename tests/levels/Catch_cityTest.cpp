@@ -6,6 +6,7 @@
 #include "actors/AreaForShipToAvoid.h"
 #include "actors/CageShip.h"
 #include "app/DataNode.h"
+#include "app/HardwareDetection.h"
 #include "app/SoundEmitter.h"
 #include "engine/nodes/FrameCache.h"
 #include "levels/BuildingInfo.h"
@@ -443,6 +444,11 @@ TEST_F(CityBuilt, PropsByTypeDrawTheirIdsAndLargeObstaclesBringTheirShipAreas) {
     ASSERT_EQ(city->_shipAvoidAreas.size(), avoid + 1);
     EXPECT_EQ(city->_shipAvoidAreas.back()->_startPoint, engine::Vec2(120, 490));
     EXPECT_EQ(spritesOf(city->_backgroundObjectLayer.get(), "city_crane_piece.png").size(), pieces + 14);
+    const float windowWidth = HardwareDetection::scaledWinSizeInverted().width;
+    city->addCraneToPositionX(windowWidth);
+    const auto mast = spritesOf(city->_backgroundObjectLayer.get(), "city_crane_piece.png");
+    EXPECT_FLOAT_EQ(mast.back()->position().x, 1.5f * 560 - 0.25f * windowWidth) << "where the band shows x";
+    EXPECT_FLOAT_EQ(mast.back()->position().y, 102 * 13 - 200);
     city->addGameElementWithType(LevelElementTypes(8), engine::Vec2(0, 0), 0);
     EXPECT_EQ(childrenOfType<CustomObstacle>(city->_levelObjectsNode.get()).size(), 2u) << "type 8: a billboard";
 }
