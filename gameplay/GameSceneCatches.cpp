@@ -136,6 +136,8 @@ void CatchStep::run() {
 }
 
 void CatchStep::firstCatch() {
+    // Frozen and stunned zombies are caught by what immobilised them.
+    if (A.caughtByEquipment == EquipmentIdNone) A.caughtByEquipment = A._immobilizingEquipment;
     // A zombie frozen or stunned on its own leads its own catch.
     if ((A._isFrozen || A._isElectrocuted) && !A.linkedEquipment && !A._capturingNet && A.companions.empty())
         A.firstOfCatch = true;

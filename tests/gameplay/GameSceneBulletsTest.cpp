@@ -152,6 +152,19 @@ TEST_F(HuntBullets, AHarpoonThatHoldsAZombieCountsItAtOnceReelsAndLiftsItByBallo
     scene->removeBullet(b, true); // a removed harpoon is left alone
 }
 
+// A zombie the harpoon hit but that never joined its list is given up after 30 frames; then the catch counts.
+TEST_F(HuntBullets, AHarpoonWaitsThirtyFramesForEveryZombieItHitToJoinItsCatch) {
+    auto b = shoot(EquipmentIdHarpoon1, engine::Vec2(500, 300));
+    hold(b, zombieAt(engine::Vec2(520, 300)));
+    ++b->_hitCount;
+    frame(b, 29);
+    EXPECT_FALSE(b->_processed);
+    EXPECT_EQ(b->_hitCount, 2);
+    frame(b, 2);
+    EXPECT_EQ(b->_hitCount, 1);
+    EXPECT_TRUE(b->_processed);
+}
+
 TEST_F(HuntBullets, AStrainedOrOldWeldLetsTheHarpoonSpringBack) {
     struct Case {
         float age;

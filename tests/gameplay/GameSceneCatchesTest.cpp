@@ -114,6 +114,7 @@ TEST_F(HuntCatches, AHeldZombieNearTheHookIsReeledInOnTheNextFifthFrame) {
         zombie->freezeActor();
         frame({zombie});
         EXPECT_TRUE(zombie->_catchRegistered) << "frozen alone, it is its own catch";
+        EXPECT_EQ(zombie->caughtByEquipment, EquipmentIdFreezerGun);
         int reeledAt = -1;
         for (int i = 0; i < 10 && reeledAt < 0; ++i) {
             frame({zombie});
