@@ -21,6 +21,7 @@ class Touch;
 enum class KeyCode;
 } // namespace engine
 class ButtonGraphics;
+class TextContainer;
 class ChallengeIndicator;
 class CoinCollectIndicator;
 class CurrencyIndicator;
@@ -245,15 +246,40 @@ public:
     void zombieButtonPressAnimation();
     void zombieButtonReleaseAnimation();
 
-    // --- panels (their visuals come with the rest of the HUD) -------------------------------------------------------
-    void closeRankInfoPanel() {}
-    void closeChallengeInfoPanel() {}
-    void openRankInfoPanel(bool) {}
-    void openChallengeInfoPanel() {}
-    void updateRankButtonRect() {}
-    void hideInfoPanels() {}
-    void showInfoPanels() {}
-    void hideRankInfoPanelForEnding() {}
+    // --- the rank and challenge panels, the boss bar, the perfect hunt ----------------------------------------------
+    // Each panel is closed (0), open (1) or hidden (2); opening one hides the other, closing one closes both, and
+    // nothing moves while the perfect hunt's icon is about to fly.
+    void openRankInfoPanel(bool slow);
+    void openRankInfoPanel() { openRankInfoPanel(false); }
+    void closeRankInfoPanel();
+    void hideRankInfoPanel(bool slow = false);
+    void hideRankInfoPanelForEnding() { hideRankInfoPanel(true); }
+    void updateRankProgressBar(bool advance);
+    void updateRankProgressBar() { updateRankProgressBar(true); }
+    void updateRankButtonRect();
+    void openChallengeInfoPanel();
+    void closeChallengeInfoPanel();
+    void hideChallengeInfoPanel();
+    void hideInfoPanels();
+    void showInfoPanels();
+    void closeInfoPanels();
+    void showBossLevelProgressbar(bool slow);
+    void hideBossLevelProgressbar();
+    void showPerfectHuntChallengeAnimation();
+    void showPerfectHuntAnimation();
+    void startPerfectHuntAnimation();
+    bool willShowFirstPerfectHuntTutorial() const;
+    int rankInfoPanelState() const { return _rankInfoPanelState; }
+    int challengeInfoPanelState() const { return _challengeInfoPanelState; }
+    bool perfectHuntAnimating() const { return _perfectHuntAnimating; }
+    engine::Node* topPanelRoot() const { return _topPanelRoot.get(); }
+    engine::Node* challengePanelRoot() const { return _challengePanelRoot.get(); }
+    engine::Node* bossBarRoot() const { return _bossBarRoot.get(); }
+    ButtonGraphics* rankInfoPanel() const { return _rankInfoPanel.get(); }
+    ButtonGraphics* challengeInfoPanel() const { return _challengeInfoPanel.get(); }
+    engine::Sprite* challengeHintArrowHolder() const { return _challengeHintArrowHolder.get(); }
+    const engine::Rect& rankButtonRect() const { return _rankButtonRect; }
+    const engine::Rect& challengeButtonRect() const { return _challengeButtonRect; }
 
     // --- tips and highlights ----------------------------------------------------------------------------------------
     // Harpoon shots the player made: enough weak ones in a row bring the power tip, a full-power one ends it.
@@ -282,15 +308,6 @@ public:
     void showEndConversation();
     void showEndConversationWithId(int id);
     void showTaskList(int list);
-
-    // --- the perfect hunt (ControlsPerfectHunt.cpp) -------------------------------------------------------------------
-    // Every zombie of a normal level caught, none escaped: the zombie bar's challenge icon flies to the HUD.
-    void showPerfectHuntChallengeAnimation();
-    // A perfect hunt that counts for the rank: the controls leave the screen for the animation.
-    void showPerfectHuntAnimation();
-    // The first perfect hunt's conversation is due: not on a boss level; the player at the leaderboard level, no
-    // leaderboard score yet and the tutorial not done.
-    bool willShowFirstPerfectHuntTutorial() const;
     void taskCompleted(int task);
     // A conversation closed: what follows depends on which.
     void tutorialLayerAnimatedOut();
@@ -313,8 +330,6 @@ public:
     bool _levelEnded = false;
     // Added to the camera's y by the game layer (points).
     float _screenOffsetY = 0;
-    // From the perfect-hunt animation's start until the level ends.
-    bool _perfectHuntAnimating = false;
     bool _endScreenShowing = false;
     bool _shootHeld = false;
     float _pickUpSignHiddenScale = 0.7f;
@@ -433,6 +448,11 @@ public:
     std::shared_ptr<GameDataForChallengeItem> _challengeInProgress;
     std::shared_ptr<engine::Node> _challengePanelRoot;
     std::shared_ptr<GameplayProgressBar> _challengeProgressBar;
+    std::shared_ptr<ButtonGraphics> _challengeInfoPanel;
+    std::shared_ptr<TextContainer> _challengeDescriptionText;
+    std::shared_ptr<engine::Sprite> _challengeHintArrowHolder;
+    bool _perfectHuntAnimating = false;
+    bool _challengeEndHandled = false;
     int _currentWeaponId = -1;
     int _selectedWeaponIndex = 0;
     int _previousWeaponId = -1;
@@ -468,6 +488,10 @@ private:
     // Credits coins still in flight, once: the hunt ends or the controls go before they land.
     void _creditCoinsInFlight();
     void _buildHud();
+    void _buildInfoPanels();
+    void _buildChallengePanel();
+    void _endChallengeHint();
+    void _updateFailedChallenge();
     void _requestPause(bool withSound);
     void _rebuildHeldFlags();
     void _updateGunAngle(float ratio);
