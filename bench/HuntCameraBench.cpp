@@ -1,5 +1,6 @@
 // The hunt camera's frame: the scene's aim (the watched zombie chosen among 30, the blend and the look-ahead) and
 // the camera's easing and clamping, against a bare loop over the same zombies' distances to the player.
+#include "BenchHunt.h"
 #include "ThreadClock.h"
 
 #include "actors/Player.h"
@@ -21,22 +22,8 @@ constexpr int kZombies = 30;
 constexpr int kFrames = 1000;
 
 GameScene* startHunt() {
-    GameState::sharedState()->currentLevelNumber = LevelNumberSwampFirst;
-    auto* scene = new GameScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    engine::Director::shared().start(scene);
-    engine::Director::shared().step(1.0f / 60);
-    const engine::Vec2 p = scene->_player->position();
-    for (int i = 0; i < kZombies; ++i) {
-        CatchLevel::ZombieSpawnInfo info;
-        info.position = p + engine::Vec2(static_cast<float>(i - kZombies / 2) * 90, 0);
-        info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(20));
-        scene->handleZombieSpawn(info);
-    }
+    GameScene* scene = startBenchHunt(kZombies, 90, 0);
+    if (!scene) return nullptr;
     scene->_level->_cameraFollowsMainCharacter = true;
     return scene;
 }

@@ -1,6 +1,7 @@
 // A hunt frame (the scene's whole step: players, humanoids, the physics step, the body pass over every body, the
 // camera, the sound listener and the end-of-hunt timer) against the bare physics step of the same bodies, taken in
 // turn on the same world.
+#include "BenchHunt.h"
 #include "ThreadClock.h"
 
 #include "actors/Player.h"
@@ -21,22 +22,8 @@ constexpr int kFrames = 300;
 constexpr float kFrameSeconds = 1.0f / 60;
 
 GameScene* startHunt() {
-    GameState::sharedState()->currentLevelNumber = LevelNumberSwampFirst;
-    auto* scene = new GameScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    engine::Director::shared().start(scene);
-    engine::Director::shared().step(kFrameSeconds);
-    const engine::Vec2 p = scene->_player->position();
-    for (int i = 0; i < kZombies; ++i) {
-        CatchLevel::ZombieSpawnInfo info;
-        info.position = p + engine::Vec2(static_cast<float>(i - kZombies / 2) * 80, 40);
-        info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(20));
-        scene->handleZombieSpawn(info);
-    }
+    GameScene* scene = startBenchHunt(kZombies, 80, 40);
+    if (!scene) return nullptr;
     // Settled, and the first frames left out.
     for (int i = 0; i < 30; ++i)
         scene->update(kFrameSeconds);

@@ -77,6 +77,11 @@ const std::string& meleeRecoveryTimer() {
     return key;
 }
 
+void placeOnBody(engine::Node& node, const b2Body& body) {
+    node.setPosition(Box2dHelper::toPixels(body.GetPosition()));
+    node.setRotation(body.GetAngle() * kRadiansToEngineDegrees);
+}
+
 // The hook hangs from the ship on its rope and is drawn as the ship's child: placed in the ship's space.
 void placeHookOnItsBody(CageHook& hook, const b2Body& body) {
     const engine::Node* ship = hook.parent();
@@ -232,19 +237,13 @@ void GameScene::runBodyPass(float dt) {
         const BodyHandle handle = BodyHandle::of(body);
         switch (handle.kind) {
         case BodyKind::LevelObject:
-            if (LevelObject* object = _bodies.find<LevelObject>(handle)) {
-                object->setPosition(Box2dHelper::toPixels(body->GetPosition()));
-                object->setRotation(body->GetAngle() * kRadiansToEngineDegrees);
-            }
+            if (LevelObject* object = _bodies.find<LevelObject>(handle)) placeOnBody(*object, *body);
             break;
         case BodyKind::SceneryItem:
             if (SceneryItem* item = _bodies.find<SceneryItem>(handle)) item->followBody();
             break;
         case BodyKind::CageShip:
-            if (CageShip* ship = _bodies.find<CageShip>(handle)) {
-                ship->setPosition(Box2dHelper::toPixels(body->GetPosition()));
-                ship->setRotation(body->GetAngle() * kRadiansToEngineDegrees);
-            }
+            if (CageShip* ship = _bodies.find<CageShip>(handle)) placeOnBody(*ship, *body);
             break;
         case BodyKind::CageHook:
             if (CageHook* hook = _bodies.find<CageHook>(handle)) placeHookOnItsBody(*hook, *body);
@@ -266,10 +265,7 @@ void GameScene::runBodyPass(float dt) {
             if (auto net = _bodies.hold<CapturingNet>(handle)) updateNetAfterStep(net);
             break;
         case BodyKind::DetailObject:
-            if (DetailObject* detail = _bodies.find<DetailObject>(handle)) {
-                detail->setPosition(Box2dHelper::toPixels(body->GetPosition()));
-                detail->setRotation(body->GetAngle() * kRadiansToEngineDegrees);
-            }
+            if (DetailObject* detail = _bodies.find<DetailObject>(handle)) placeOnBody(*detail, *body);
             break;
         case BodyKind::BreakableSpawnObject:
             if (auto object = _bodies.hold<BreakableSpawnObject>(handle)) updateSpawnObjectAfterStep(object);
