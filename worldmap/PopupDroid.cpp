@@ -200,7 +200,7 @@ void PopupDroid::_buildEquipmentView() {
         for (const auto& roll : _rolls)
             if (roll) roll->hideUpgradeButtonForTutorial();
 
-    if (!_checkIcon && !_jetpackButton) _buildJetpack();
+    if (!_jetpackBuilt) _buildJetpack();
     _view = DroidPopupViewEquipment;
 }
 
@@ -283,6 +283,7 @@ std::shared_ptr<WeaponSelectionRoll> PopupDroid::addRollWithEquipmentType(Equipm
 }
 
 void PopupDroid::_buildJetpack() {
+    _jetpackBuilt = true;
     const Vec2 p(_size.width / 2 - 140, 88 - _size.height / 2);
     const int world = _droidWorld();
     const bool cityOwned = owns(EquipmentIdCityJetpack);

@@ -114,6 +114,7 @@ private:
     std::shared_ptr<engine::Sprite> _checkIcon, _crossIcon;
     float _creationNumber = 0; // kept, never read
     bool _normalJetpackChosen = true;
+    bool _jetpackBuilt = false;
     DroidPopupViews _view = DroidPopupViewNone;
     std::shared_ptr<engine::Sprite> _droidPicture;
     std::shared_ptr<ButtonGraphics> _goButton, _offerButton, _jetpackButton;

@@ -18,13 +18,20 @@ using engine::Vec2;
 
 namespace {
 
-// A veteran's map with two droids in the swamp, the first of them back with zombies.
+// A map with two droids in the swamp, the first of them back with zombies; by default a veteran's.
 class WorldMapDroidPopupTest : public WorldMapSceneTest {
 protected:
     void SetUp() override {
         WorldMapSceneTest::SetUp();
+        if (!startsItself()) start();
+    }
+    virtual bool startsItself() const { return false; }
+    void start() {
         veteran();
         for (const char* id : {"jjdibdsf14", "jjdibdsf18"}) data()->updateTutorialAsCompleted(id);
+        openWithTwoDroids();
+    }
+    void openWithTwoDroids() {
         setDroids({{0, true}, {0, false}});
         map = openMap();
         harness.stepSeconds(0.5f);
@@ -144,6 +151,24 @@ TEST_F(WorldMapDroidPopupTest, AnOpenAreaViewClosesWhenItsDroidFindsZombies) {
     EXPECT_FALSE(popup->isAnimatingOut()) << "another droid";
     map->droidFoundZombies(droid(1)->droidId());
     EXPECT_TRUE(popup->isAnimatingOut());
+}
+
+// At the snow world's level with the transfer step open: a droid's equipment view leaves it, its area view ends it.
+class WorldMapTransferStepTest : public WorldMapDroidPopupTest {
+protected:
+    bool startsItself() const override { return true; }
+};
+
+TEST_F(WorldMapTransferStepTest, TheAreaViewOfASearchingDroidEndsTheTransferStep) {
+    data()->setPlayerLevel(40);
+    for (const char* id : {"jjdibdsf6", "jjdibdsf9", "jjdibdsf17", "jjdibdsf22"}) data()->updateTutorialAsCompleted(id);
+    openWithTwoDroids();
+    openFor(0)->animateOut();
+    harness.stepSeconds(0.4f);
+    EXPECT_FALSE(data()->isTutorialCompleted("jjdibdsf25"));
+    openFor(1);
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf25"));
+    EXPECT_FALSE(map->tutorialLayer()->arrowShown());
 }
 
 // Both views over the map, as build/pictures/droid-popup-equipment.png and droid-popup-area.png.
