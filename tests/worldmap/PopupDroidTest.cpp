@@ -24,6 +24,7 @@
 #include "worldmap/WeaponSelectionRoll.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Vec2;
 using testing_support::Jvm;
@@ -405,6 +406,48 @@ TEST_F(PopupDroidShopTest, ADroidIsBoughtUpToTheMostAPlayerMayOwn) {
     EXPECT_EQ(data()->currentPremiumCurrencyAmount(), plutonium - PopupDroidShop::kPrice) << "nothing charged";
     full->animateOut();
     EXPECT_EQ(events.take(), std::vector<std::string>{"START_ANIMATING_OUT_0"}) << "closing sends no purchase";
+}
+
+} // namespace
+
+namespace {
+
+// Real taps: the go button and a world button inside the scrolling strip.
+TEST_F(PopupDroidTest, TapsReachTheGoButtonAndTheWorldButtonsOfTheStrip) {
+    events.listenDouble("PLAYER_WENT_TO_DROID_LEVEL_0");
+    events.listenDouble("DROID_SWAPPED_TO_OTHER_THEME_0");
+    open();
+    const Vec2 go = popup->goButton()->toWorld(Vec2(0, 0));
+    harness.touchDown(1, go);
+    harness.touchUp(1, go);
+    const std::string id = std::to_string(popup->droidId());
+    EXPECT_EQ(events.take(), std::vector<std::string>{"PLAYER_WENT_TO_DROID_LEVEL_0 " + id + " -1"});
+    harness.stepSeconds(0.5f);
+
+    // A drag up the secondary roll turns it to a later entry, where it comes to rest.
+    own(EquipmentIdNetGun, 3);
+    own(EquipmentIdTeslaGun, 3);
+    data()->getMiscData()->selectedSecondaryWeaponId = EquipmentIdFreezerGun;
+    open();
+    WeaponSelectionRoll* secondary = popup->roll(1);
+    const Vec2 middle = secondary->toWorld(Vec2(0, 0));
+    harness.touchDown(2, middle);
+    for (int step = 1; step <= 12; ++step) {
+        harness.touchMove(2, middle - Vec2(0, 10.0f * float(step)));
+        harness.step();
+    }
+    harness.touchUp(2, middle - Vec2(0, 120));
+    harness.stepSeconds(1.5f);
+    EXPECT_NE(secondary->selectedEquipment(), EquipmentIds(-2));
+    EXPECT_NE(secondary->selectedItem(), secondary->items()[0]) << "moved off the freezer";
+    EXPECT_FLOAT_EQ(std::fmod(secondary->content()->position().y, 110.0f), 0) << "at rest on an entry";
+    close();
+
+    open(0, false);
+    const Vec2 beach = popup->worldItems()[1]->toWorld(Vec2(0, 0));
+    harness.touchDown(1, beach);
+    harness.touchUp(1, beach);
+    EXPECT_EQ(events.take(), std::vector<std::string>{"DROID_SWAPPED_TO_OTHER_THEME_0 " + id + " 1"});
 }
 
 } // namespace
