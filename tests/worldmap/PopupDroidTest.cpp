@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/HardwareDetection.h"
 #include "app/TextContainer.h"
 #include "app/TextManager.h"
 #include "content/ItemsInfo.h"
@@ -115,6 +116,8 @@ TEST_F(PopupDroidTest, AFoundDroidOpensTheEquipmentViewAndASearchingOneTheAreaVi
     open(0, true);
     EXPECT_TRUE(popup->isEquipmentSelectionPopup());
     EXPECT_EQ(popup->size(), engine::Size(880, 636));
+    ASSERT_EQ(HardwareDetection::platformType(), HardwareDetection::kPhone) << "the desktop stands in for a phone";
+    EXPECT_FLOAT_EQ(popup->popupScale(), 0.9f * HardwareDetection::PopUpScale()) << "drawn smaller on a phone";
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(popup->roll(i)) << i;
     const float xs[] = {-300, -100, 100, 300};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(popup->roll(i)->position(), Vec2(xs[i], 38)) << i;
@@ -126,6 +129,7 @@ TEST_F(PopupDroidTest, AFoundDroidOpensTheEquipmentViewAndASearchingOneTheAreaVi
     EXPECT_FALSE(popup->isEquipmentSelectionPopup());
     EXPECT_EQ(popup->view(), DroidPopupViewAreaSelection);
     EXPECT_EQ(popup->size(), engine::Size(700, 450));
+    EXPECT_FLOAT_EQ(popup->popupScale(), HardwareDetection::PopUpScale()) << "no phone variant";
     EXPECT_FALSE(popup->roll(0));
     EXPECT_FALSE(popup->buttonWithId(PopupDroid::kGoButtonId));
     ASSERT_TRUE(popup->droidPicture());
