@@ -10,6 +10,8 @@
 //   An x,y,w,h (a,b,o)  custom action area    V0 / V1  hunt-completion switch   L x1,y1>x2,y2  debug line
 //   DI x,y "frame" / DIm  decoration sprite   SIn x,y  springy branch item   TSn  tutorial start event
 //   K x,y  crawling hazard at once   AV x1,y1>x2,y2  area the ship flies over   Pt x,y  spawn hole of a type
+//   bld x/w  building   roofT x/w  roof span of a kind   J> x,y/w / J< x,y/w (J>! J<!: far jumpers only)  roof jump
+//   L x,y/w (L*: near landing)  roof landing   X x,y (X*: exact)  roof escape point   line x1,y1>x2,y2  debug line
 enum class LayoutCode {
     FlatGround,
     GroundBlock,
@@ -19,6 +21,11 @@ enum class LayoutCode {
     FlyingArea,
     DecorationArea,
     DecorationAreaNoBranch,
+    Building,
+    RoofSpan,
+    RoofJumpArea,
+    RoofLandingArea,
+    RoofEscapePoint,
     ActionArea,
     HuntCompletion,
     DebugLine,
@@ -37,6 +44,8 @@ struct LayoutCall {
     float w = 0, h = 0;    // width (and height of an action area); spread of a random prop
     float x2 = 0, y2 = 0;  // a line's end
     bool mirrored = false; // B, E, DI
+    bool toRight = false;  // J> (J< false)
+    bool variant = false;  // J!: far jumpers only; L*: near landing; X*: an exact escape point
     bool flagA = false, flagB = false, oneShot = true; // action areas
     std::string frame;     // DI
 };
