@@ -109,7 +109,21 @@ bool readCall(const std::string& text, LayoutCall& call) {
     auto numbers = [&](int expected) { return readNumbers(p, n, 4) == expected; };
     if (const auto roofCall = readRoofCall(head, hasNumber, text, p, call)) return *roofCall;
 
-    if (head == "F" || head == "H" || head == "Y" || head == "D" || head == "DN") {
+    if (head == "DK" || head == "JS" || head == "J" || head == "S" || head == "BF") {
+        call.code = head == "DK"   ? LayoutCode::DockArea
+                    : head == "JS" ? LayoutCode::HazardPair
+                    : head == "J"  ? LayoutCode::JellyFishArea
+                    : head == "S"  ? LayoutCode::SharkArea
+                                   : LayoutCode::BottomFishArea;
+        if (!numbers(3)) return false;
+        call.x = n[0], call.y = n[1], call.w = n[2];
+    } else if (head == "JF") {
+        call.code = LayoutCode::JellyFish;
+        if (!numbers(2)) return false;
+        call.x = n[0], call.y = n[1];
+    } else if (head == "WA" || head == "DKS") {
+        call.code = head == "WA" ? LayoutCode::WaterAreas : LayoutCode::Docks;
+    } else if (head == "F" || head == "H" || head == "Y" || head == "D" || head == "DN") {
         call.code = head == "F"    ? LayoutCode::FlatGround
                     : head == "H"  ? LayoutCode::CrawlingArea
                     : head == "Y"  ? LayoutCode::FlyingArea
@@ -189,6 +203,12 @@ LayoutListing parse(const std::string& listing) {
     return calls;
 }
 
+std::vector<LayoutListing> parseEach(std::initializer_list<const char*> listings) {
+    std::vector<LayoutListing> parsed;
+    for (const char* text : listings) parsed.push_back(parse(text));
+    return parsed;
+}
+
 std::string format(const LayoutCall& c) {
     const std::string m = c.mirrored ? "m" : "";
     const std::string at = num(c.x) + "," + num(c.y);
@@ -218,6 +238,14 @@ std::string format(const LayoutCall& c) {
     case LayoutCode::CrawlingHazard: return "K " + at;
     case LayoutCode::ShipAvoidArea: return "AV " + at + ">" + num(c.x2) + "," + num(c.y2);
     case LayoutCode::SpawnHole: return "P" + std::to_string(c.id) + " " + at;
+    case LayoutCode::DockArea: return "DK " + at + "/" + num(c.w);
+    case LayoutCode::HazardPair: return "JS " + at + "/" + num(c.w);
+    case LayoutCode::JellyFishArea: return "J " + at + "/" + num(c.w);
+    case LayoutCode::SharkArea: return "S " + at + "/" + num(c.w);
+    case LayoutCode::BottomFishArea: return "BF " + at + "/" + num(c.w);
+    case LayoutCode::JellyFish: return "JF " + at;
+    case LayoutCode::WaterAreas: return "WA";
+    case LayoutCode::Docks: return "DKS";
     }
     return {};
 }
