@@ -11,6 +11,8 @@
 #include "gameplay/PhysicsDebugDraw.h"
 #include "levels/Catch_city.h"
 #include "levels/CityLayouts.h"
+#include "levels/LevelInfo.h"
+#include "levels/LevelNumbers.h"
 #include "tests/support/Pictures.h"
 
 #include <cmath>
@@ -265,6 +267,42 @@ TEST(CityLayouts, TheBossLevelLaysFourDistinctSegmentsAtFixedStarts) {
     EXPECT_EQ(kinds.size(), 4u) << "no kind twice";
     RandomShuffle::reset();
     EXPECT_EQ(record(212).log(), boss.log());
+}
+
+// Every city row of the level table stands on its layout: the borders in the street 200 outside the outermost roofs,
+// each hatch's rim and each box's foot on one roof piece at the row's height (a hatch on a slope at its centre's).
+TEST(CityLayouts, EveryCityRowStandsOnItsLaidRoofs) {
+    int rows = 0;
+    for (int number = 100; number <= 220; ++number) {
+        auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(number));
+        if (info->theme != WorldThemeCity || info->bossLevel) continue;
+        ++rows;
+        LayoutRecorder r;
+        CityLayouts::build(number, r, info->leftBorder, info->rightBorder);
+        const Row extent = countsOf(number, r.calls);
+        EXPECT_FLOAT_EQ(info->leftBorder, extent.from - 200) << number;
+        EXPECT_FLOAT_EQ(info->rightBorder, extent.to + 200) << number;
+        EXPECT_FLOAT_EQ(info->leftWallHeight, 0) << number;
+        EXPECT_FLOAT_EQ(info->rightWallHeight, 0) << number;
+        const city_check::Layout laid(r.calls);
+        for (const auto& place : info->spawnPositions) {
+            const float x = place->_position.x, y = place->_position.y;
+            const bool box = place->_spawnPositionType == SpawnPositionBreakableByWorld;
+            const float from = box ? x - 80 : x - 31, to = box ? x + 80 : x + 81;
+            const auto piece = std::find_if(laid.surfaces.begin(), laid.surfaces.end(), [&](const auto& s) {
+                return s.x0 <= from && to <= s.x1 && !std::any_of(laid.surfaces.begin(), laid.surfaces.end(),
+                                                                  [&](const auto& o) {
+                                                                      return &o != &s && !o.slope && o.h0 > s.h0 &&
+                                                                             o.x0 < to && o.x1 > from;
+                                                                  });
+            });
+            ASSERT_NE(piece, laid.surfaces.end()) << number << ": no roof piece under the place at " << x;
+            const float height = piece->slope ? laid.heightAt(x + 25) : piece->h0;
+            EXPECT_NEAR(height, y, piece->slope ? 1 : 0) << number << " at " << x;
+            EXPECT_TRUE(!piece->slope || !box) << number << ": a box on a slope at " << x;
+        }
+    }
+    EXPECT_EQ(rows, 39) << "120 to 144, 159 to 172";
 }
 
 // The real city world, laid by its own script.
