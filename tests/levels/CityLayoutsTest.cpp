@@ -337,7 +337,7 @@ class AuthoredCityLayout : public CityLayoutWorld, public testing::WithParamInte
 
 TEST_P(AuthoredCityLayout, LeavesAPictureOfTheWholeLevel) {
     const int level = GetParam();
-    auto* view = physicsViewAt(engine::Vec2(640, 260), 0.19f);
+    auto* view = physicsViewAt(engine::Vec2(640, 260), 0.185f);
     auto city = buildCity(level);
     ASSERT_TRUE(city);
     view->addChild(city.get());
