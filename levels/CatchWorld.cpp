@@ -1,7 +1,14 @@
 #include "levels/CatchWorld.h"
 
-#include "platform/GNLOG.h"
+#include "actors/Zombie.h"
+#include "app/Allocators.h"
 #include "app/GNUtils.h"
+#include "engine/actions/Actions.h"
+#include "hud/FrontGraphicsHolder.h"
+#include "levels/Level.h"
+#include "levels/LevelActionArea.h"
+#include "levels/LevelItemBush.h"
+#include "platform/GNLOG.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +57,53 @@ std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::
     holder->setAnchorPoint(engine::Vec2(0, 0));
     if (parent) parent->addChild(holder.get());
     return holder;
+}
+
+std::shared_ptr<engine::Node> addContainer(engine::Node* parent) {
+    auto node = gn_vantic_allocator<engine::Node>::alloc();
+    node->init();
+    if (parent) parent->addChild(node.get());
+    return node;
+}
+
+std::shared_ptr<engine::Sprite> addHidingBush(Level& level, const std::string& frame, const engine::Vec2& position,
+                                              const engine::Vec2& anchor) {
+    auto bush = GNUtils::createSprite(frame, position, 1, anchor);
+    if (!bush) {
+        GNLOG::LOG("CatchWorld: picture %s missing; no bush", frame.c_str());
+        return bush;
+    }
+    if (auto front = FrontGraphicsHolder::sharedHolder()) front->addLevelBatchNodeItem(bush, 1);
+    if (auto item = LevelItemBush::createWithFrontBush(bush, nullptr))
+        level.addBushActionArea(engine::Rect(position.x - 40, position.y - 30, 80, 60), item, 1);
+    return bush;
+}
+
+void sway(engine::Node& node, float seconds, float skew) {
+    using namespace engine::act;
+    node.run(forever(sequence({sineInOut(skewTo(seconds, skew, 0)), sineInOut(skewTo(seconds, -skew, 0))})));
+}
+
+void breathe(engine::Node& node, float seconds, const engine::Vec2& first, const engine::Vec2& second) {
+    using namespace engine::act;
+    node.run(forever(sequence({sineInOut(scaleTo(seconds, first.x, first.y)),
+                               sineInOut(scaleTo(seconds, second.x, second.y))})));
+}
+
+void addGroundPolygons(Level& level, const std::vector<GroundPolygon>& polygons, const engine::Vec2& position,
+                       const engine::Vec2& offset, bool mirror, float unitsPerMetre) {
+    std::vector<b2Vec2> vertices;
+    for (const auto& polygon : polygons) {
+        // The level transforms the vertices in place.
+        vertices.clear();
+        for (const b2Vec2& v : polygon.vertices) vertices.emplace_back(v.x / unitsPerMetre, v.y / unitsPerMetre);
+        level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
+                                         position, offset, mirror);
+    }
+}
+
+void wakeZombieEnteringArea(const LevelActionArea& area, Zombie* zombie) {
+    if (zombie && area._areaId == kWakeUpAreaId) zombie->_holdsThrowable = false;
 }
 
 } // namespace CatchWorld

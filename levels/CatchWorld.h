@@ -1,9 +1,17 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "levels/LevelMaterialTypes.h"
+
+#include <box2d/box2d.h>
 
 #include <memory>
 #include <string>
+#include <vector>
+
+class Level;
+class LevelActionArea;
+class Zombie;
 
 namespace engine {
 class Node;
@@ -35,5 +43,33 @@ std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::strin
 // An empty layer holder of a frame at (0, 0), anchored at (0, 0), added to a parent; a frameless one when the frame
 // is missing, so the layers keep their places.
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
+// A plain container node added to a parent (the level's ground and ground detail containers).
+std::shared_ptr<engine::Node> addContainer(engine::Node* parent);
+
+// A bush zombies can hide in: its picture on the front level sheet at z 1 and a bush action area of 80 x 60 px
+// centred on its foot point. Empty, logged, when the picture is missing.
+std::shared_ptr<engine::Sprite> addHidingBush(Level& level, const std::string& frame, const engine::Vec2& position,
+                                              const engine::Vec2& anchor);
+
+// Repeats forever a skew to (skew, 0) degrees and one to (-skew, 0), each over the seconds, sine eased.
+void sway(engine::Node& node, float seconds, float skew);
+// Repeats forever a scale to the first pair and one to the second, each over the seconds, sine eased.
+void breathe(engine::Node& node, float seconds, const engine::Vec2& first, const engine::Vec2& second);
+
+// One convex polygon of a world's table: its material and its vertices around the piece's centre, in the unit the
+// table lists them in.
+struct GroundPolygon {
+    LevelMaterialTypes material;
+    std::vector<b2Vec2> vertices;
+};
+// Each polygon as a fixture of the level's ground body, centred at position + offset (px) and mirrored about that
+// centre line when asked; the vertices are divided by `unitsPerMetre` (1 for tables in metres, 32 in pixels).
+void addGroundPolygons(Level& level, const std::vector<GroundPolygon>& polygons, const engine::Vec2& position,
+                       const engine::Vec2& offset, bool mirror, float unitsPerMetre);
+
+// The custom area that wakes zombies up: a zombie entering it loses its unaware flag and notices its enemies again
+// (the beach, snow, city and lagoon; only beach layouts place it).
+constexpr int kWakeUpAreaId = 7666;
+void wakeZombieEnteringArea(const LevelActionArea& area, Zombie* zombie);
 
 } // namespace CatchWorld
