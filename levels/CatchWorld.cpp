@@ -90,20 +90,25 @@ void breathe(engine::Node& node, float seconds, const engine::Vec2& first, const
                                sineInOut(scaleTo(seconds, second.x, second.y))})));
 }
 
-void addGroundPolygons(Level& level, const std::vector<GroundPolygon>& polygons, const engine::Vec2& position,
-                       const engine::Vec2& offset, bool mirror, float unitsPerMetre) {
-    std::vector<b2Vec2> vertices;
+void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
+                 const engine::Vec2& offset, bool mirror) {
     for (const auto& polygon : polygons) {
         // The level transforms the vertices in place.
-        vertices.clear();
-        for (const b2Vec2& v : polygon.vertices) vertices.emplace_back(v.x / unitsPerMetre, v.y / unitsPerMetre);
+        std::vector<b2Vec2> vertices = polygon.vertices;
         level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
                                          position, offset, mirror);
     }
 }
 
-void wakeZombieEnteringArea(const LevelActionArea& area, Zombie* zombie) {
-    if (zombie && area._areaId == kWakeUpAreaId) zombie->_holdsThrowable = false;
+std::vector<Polygon> polygonsFromPixels(std::vector<Polygon> polygons) {
+    for (auto& polygon : polygons)
+        for (auto& vertex : polygon.vertices) vertex *= 1.0f / 32;
+    return polygons;
+}
+
+void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie) {
+    constexpr int kWakeArea = 7666;
+    if (zombie && area._areaId == kWakeArea) zombie->_holdsThrowable = false;
 }
 
 } // namespace CatchWorld

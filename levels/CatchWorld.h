@@ -43,6 +43,7 @@ std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::strin
 // An empty layer holder of a frame at (0, 0), anchored at (0, 0), added to a parent; a frameless one when the frame
 // is missing, so the layers keep their places.
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
+
 // A plain container node added to a parent (the level's ground and ground detail containers).
 std::shared_ptr<engine::Node> addContainer(engine::Node* parent);
 
@@ -56,20 +57,19 @@ void sway(engine::Node& node, float seconds, float skew);
 // Repeats forever a scale to the first pair and one to the second, each over the seconds, sine eased.
 void breathe(engine::Node& node, float seconds, const engine::Vec2& first, const engine::Vec2& second);
 
-// One convex polygon of a world's table: its material and its vertices around the piece's centre, in the unit the
-// table lists them in.
-struct GroundPolygon {
-    LevelMaterialTypes material;
-    std::vector<b2Vec2> vertices;
+// One convex collision polygon of a ground piece or prop.
+struct Polygon {
+    std::vector<b2Vec2> vertices; // metres around the piece's centre
+    LevelMaterialTypes material = LevelMaterialGround;
 };
-// Each polygon as a fixture of the level's ground body, centred at position + offset (px) and mirrored about that
-// centre line when asked; the vertices are divided by `unitsPerMetre` (1 for tables in metres, 32 in pixels).
-void addGroundPolygons(Level& level, const std::vector<GroundPolygon>& polygons, const engine::Vec2& position,
-                       const engine::Vec2& offset, bool mirror, float unitsPerMetre);
+// Each polygon as a fixture of the level's ground body, in order, around position + offset (px), mirrored in x when
+// asked.
+void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
+                 const engine::Vec2& offset, bool mirror);
+// A table listed in pixels, in metres (32 px a metre).
+std::vector<Polygon> polygonsFromPixels(std::vector<Polygon> polygons);
 
-// The custom area that wakes zombies up: a zombie entering it loses its unaware flag and notices its enemies again
-// (the beach, snow, city and lagoon; only beach layouts place it).
-constexpr int kWakeUpAreaId = 7666;
-void wakeZombieEnteringArea(const LevelActionArea& area, Zombie* zombie);
+// Custom area 7666 wakes a zombie that enters it: it notices its enemies again. Other areas change nothing.
+void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie);
 
 } // namespace CatchWorld

@@ -5,7 +5,6 @@
 #include "app/GNUtils.h"
 #include "levels/CatchWorld.h"
 #include "levels/LevelInfo.h"
-#include "levels/LevelMaterialTypes.h"
 
 #include <vector>
 
@@ -15,22 +14,20 @@ constexpr float kSpriteAnchorY = 0.8566667f;
 constexpr float kCentreDrop = 108; // px below the block's top to its polygons' centre
 constexpr float kBlockWidth = 200;
 
-// Metres around the block's centre.
-const std::vector<CatchWorld::GroundPolygon>& flatBlockPolygons() {
-    static const std::vector<CatchWorld::GroundPolygon> polygons = {
-        {LevelMaterialGround,
-         {{3.4375f, 3.0625f}, {3.125f, 3.375f}, {-3.125f, 3.375f}, {-3.4375f, 3.0625f}, {-3.4375f, -3.1875f},
+using CatchWorld::Polygon;
+
+const std::vector<Polygon>& flatBlockPolygons() {
+    static const std::vector<Polygon> polygons = {
+        {{{3.4375f, 3.0625f}, {3.125f, 3.375f}, {-3.125f, 3.375f}, {-3.4375f, 3.0625f}, {-3.4375f, -3.1875f},
           {3.4375f, -3.1875f}}}};
     return polygons;
 }
 
-const std::vector<CatchWorld::GroundPolygon>& slopeBlockPolygons() {
-    static const std::vector<CatchWorld::GroundPolygon> polygons = {
-        {LevelMaterialGround,
-         {{4.21875f, 3.0625f}, {3.90625f, 3.375f}, {2.875f, 3.3125f}, {2.15625f, 2.90625f}, {-0.375f, 0.15625f},
+const std::vector<Polygon>& slopeBlockPolygons() {
+    static const std::vector<Polygon> polygons = {
+        {{{4.21875f, 3.0625f}, {3.90625f, 3.375f}, {2.875f, 3.3125f}, {2.15625f, 2.90625f}, {-0.375f, 0.15625f},
           {-0.8125f, -1.03125f}, {-0.8125f, -3.1875f}, {4.21875f, -3.1875f}}},
-        {LevelMaterialGround,
-         {{0.3125f, -3.1875f}, {0.375f, 0.625f}, {-2.5625f, -1.21875f}, {-2.875f, -1.53125f}, {-2.875f, -3.1875f}}}};
+        {{{0.3125f, -3.1875f}, {0.375f, 0.625f}, {-2.5625f, -1.21875f}, {-2.875f, -1.53125f}, {-2.875f, -3.1875f}}}};
     return polygons;
 }
 
@@ -45,8 +42,8 @@ void Catch_swamp::addGroundBlockWithId(int id, const engine::Vec2& position, boo
     }
     const bool slope = id == 2;
     const float centreX = !slope ? 100 : (mirror ? 125 : 75);
-    CatchWorld::addGroundPolygons(*this, slope ? slopeBlockPolygons() : flatBlockPolygons(), position,
-                                  engine::Vec2(centreX, height - kCentreDrop), mirror, 1);
+    CatchWorld::addPolygons(*this, slope ? slopeBlockPolygons() : flatBlockPolygons(), position,
+                            engine::Vec2(centreX, height - kCentreDrop), mirror);
 
     if (slope && mirror)
         addAreaForShipToAvoid(engine::Vec2(position.x, position.y + height),
