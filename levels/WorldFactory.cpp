@@ -1,6 +1,7 @@
 #include "levels/WorldFactory.h"
 
 #include "levels/CatchLevel.h"
+#include "levels/Catch_beach.h"
 #include "levels/Catch_swamp.h"
 
 std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2World* world,
@@ -8,6 +9,7 @@ std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2Worl
                                                               BodyTable* bodies) {
     switch (theme) {
     case WorldThemeBeach:
+        return Catch_beach::createWithWorld(world, middle, bodies);
     case WorldThemeSnow:
     case WorldThemeCity:
     case WorldThemeLagoon:

@@ -2,6 +2,7 @@
 // fog's drift, and its decorations.
 
 #include "CatchLevelFixture.h"
+#include "WorldFixture.h"
 
 #include "app/HardwareDetection.h"
 #include "actors/AreaForShipToAvoid.h"
@@ -14,15 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-
-namespace {
-
-std::string frameOf(const engine::Node* node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    return sprite ? sprite->frameName() : std::string();
-}
-
-} // namespace
 
 TEST(CatchWorldFrame, BandsCoverTheLevelAndDriftLoopsWithinOnePeriod) {
     EXPECT_EQ(CatchWorld::bandTileCount(-50, 50, 200, 1024), 1);
@@ -52,7 +44,7 @@ TEST_F(SwampWorld, TheThemeChoosesTheWorldClass) {
     const struct {
         int theme;
         const char* type;
-    } cases[] = {{0, "Catch_swamp"}, {7, "Catch_swamp"}, {-1, "Catch_swamp"}, {1, "CatchLevel"}, {4, "CatchLevel"}};
+    } cases[] = {{0, "Catch_swamp"}, {7, "Catch_swamp"}, {-1, "Catch_swamp"}, {1, "Catch_beach"}, {4, "CatchLevel"}};
     for (const auto& c : cases) {
         auto built = WorldFactory::createLevelWithTheme(c.theme, &world, middle, &bodies);
         ASSERT_TRUE(built) << c.theme;
@@ -203,33 +195,6 @@ TEST_F(SwampBuilt, DecorationsFitTheirAreaAndMirrorInPlace) {
     EXPECT_EQ(mirrored->position(), engine::Vec2(40, 7));
 }
 
-namespace {
-
-// The x range (px) of the ground body's fixtures made after the first `skip`.
-std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
-    std::vector<b2Fixture*> fixtures;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
-    std::reverse(fixtures.begin(), fixtures.end()); // Box2D lists the newest first
-    float lo = 1e9f, hi = -1e9f;
-    for (std::size_t i = static_cast<std::size_t>(skip); i < fixtures.size(); ++i) {
-        const auto* shape = static_cast<const b2PolygonShape*>(fixtures[i]->GetShape());
-        for (int v = 0; v < shape->m_count; ++v) {
-            const b2Vec2 p = body->GetWorldPoint(shape->m_vertices[v]);
-            lo = std::min(lo, p.x * 32);
-            hi = std::max(hi, p.x * 32);
-        }
-    }
-    return {lo, hi};
-}
-
-int fixtureCount(b2Body* body) {
-    int n = 0;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++n;
-    return n;
-}
-
-} // namespace
-
 TEST_F(SwampBuilt, GroundBlocksBuildTheirPolygonsPictureAndShipLine) {
     buildSwamp(27);
     b2Body* ground = swamp->_groundBody;
@@ -257,9 +222,9 @@ TEST_F(SwampBuilt, GroundBlocksBuildTheirPolygonsPictureAndShipLine) {
         const std::size_t areas = shipLines.size();
         swamp->addGroundBlockWithId(c.id, engine::Vec2(0, 0), c.mirror);
         ASSERT_EQ(fixtureCount(ground), before + c.polygons) << c.id << c.mirror;
-        const auto span = fixtureSpan(ground, before);
-        EXPECT_NEAR(span.first, c.spanLo, 0.01f) << c.id << c.mirror;
-        EXPECT_NEAR(span.second, c.spanHi, 0.01f) << c.id << c.mirror;
+        const auto span = fixtureBox(ground, before);
+        EXPECT_NEAR(span.left, c.spanLo, 0.01f) << c.id << c.mirror;
+        EXPECT_NEAR(span.right, c.spanHi, 0.01f) << c.id << c.mirror;
         ASSERT_EQ(shipLines.size(), areas + 1) << "the ship flies over the block's surface line";
         const bool falls = c.id == 2 && c.mirror;
         EXPECT_EQ(shipLines.back()->_startPoint, engine::Vec2(0, falls ? 125 : 0));
