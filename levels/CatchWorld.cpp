@@ -2,12 +2,18 @@
 
 #include "actors/Zombie.h"
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
+#include "gameplay/Box2dHelper.h"
 #include "hud/FrontGraphicsHolder.h"
+#include "levels/CatchLevel.h"
 #include "levels/Level.h"
 #include "levels/LevelActionArea.h"
+#include "levels/LevelInfo.h"
 #include "levels/LevelItemBush.h"
+#include "levels/RandomAreaInfo.h"
+#include "levels/SceneryItem.h"
 #include "platform/GNLOG.h"
 
 #include <algorithm>
@@ -37,6 +43,12 @@ int frameNumber(float r, int count) {
 int frameNumberOtherThan(int previous, int count) {
     int n = frameNumber(unitRandom(), count);
     while (count > 1 && n == previous) n = frameNumber(unitRandom(), count);
+    return n;
+}
+
+int randomNumberOtherThan(int previous, int lo, int hi) {
+    int n = static_cast<int>(DravikMathUtil::randomNumberFrom(lo, hi));
+    while (hi > lo && n == previous) n = static_cast<int>(DravikMathUtil::randomNumberFrom(lo, hi));
     return n;
 }
 
@@ -102,13 +114,70 @@ void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engin
 
 std::vector<Polygon> polygonsFromPixels(std::vector<Polygon> polygons) {
     for (auto& polygon : polygons)
-        for (auto& vertex : polygon.vertices) vertex *= 1.0f / 32;
+        for (auto& vertex : polygon.vertices) vertex *= 1 / kPixelsPerMeter;
     return polygons;
 }
 
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie) {
     constexpr int kWakeArea = 7666;
     if (zombie && area._areaId == kWakeArea) zombie->_holdsThrowable = false;
+}
+
+b2Fixture* addGroundPolygon(Level& level, const engine::Vec2* pixels, int count, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle) {
+    b2Vec2 vertices[b2_maxPolygonVertices];
+    if (!pixels || count < 3 || count > b2_maxPolygonVertices) {
+        GNLOG::LOG("CatchWorld: ground polygon of %d points skipped", count);
+        return nullptr;
+    }
+    for (int i = 0; i < count; ++i) vertices[i].Set(pixels[i].x / kPixelsPerMeter, pixels[i].y / kPixelsPerMeter);
+    return level.createGroundShapeWithVerts(vertices, count, material, position, offset, mirror, false, angle);
+}
+
+b2Fixture* addGroundPolygon(Level& level, std::initializer_list<engine::Vec2> pixels, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle) {
+    return addGroundPolygon(level, pixels.begin(), static_cast<int>(pixels.size()), material, position, offset,
+                            mirror, angle);
+}
+
+void addCliff(CatchLevel& level, const std::string& prefix, const engine::Vec2& position, bool facing, float drop) {
+    level.addCliffActionAreaToPosition(position, facing);
+    engine::Node* detail = level._groundDetailNode.get();
+    auto face = addSprite(detail, prefix + "ground_cliff_1.png", engine::Vec2(position.x, position.y - drop), 1,
+                          engine::Vec2(0, 0.8569364f));
+    auto slice = addSprite(detail, prefix + "ground_cliff_slice.png",
+                           engine::Vec2(position.x, position.y - 296 - drop), 1, engine::Vec2(0, 1));
+    if (slice) slice->setScaleY(30);
+    if (!facing) {
+        if (face) face->setScaleX(-1);
+        if (slice) slice->setScaleX(-1);
+    }
+
+    const engine::Vec2 base(position.x + (facing ? 100 : -100), position.y - 130);
+    addGroundPolygon(level, {{-82, -600}, {-82, -46}, {-110, -46}, {-110, -600}}, LevelMaterialGround, base,
+                     engine::Vec2(0, 0), !facing);
+    addGroundPolygon(level, {{-88, -96}, {-37, 64}, {-29, 125}, {-31, 130}, {-100, 130}, {-110, 120}, {-110, -96}},
+                     LevelMaterialGround, base, engine::Vec2(0, 0), !facing);
+    if (!facing) return;
+
+    const float bottom = level._levelInfo ? level._levelInfo->bottomBorder : level._leftBottomBorder.y;
+    auto bushes = GNUtils::createSprite(prefix + "cliff_bushes.png", engine::Vec2(position.x + 150, bottom - 10), 1,
+                                        engine::Vec2(0.5f, 0));
+    auto front = FrontGraphicsHolder::sharedHolder();
+    if (bushes && front) front->addLevelBatchNodeItem(bushes, 1);
+}
+
+void addRandomBranches(CatchLevel& level, int firstKind, int secondKind) {
+    for (const auto& area : level._branchAreas) {
+        if (!area) continue;
+        const float r1 = unitRandom();
+        const float r2 = unitRandom();
+        const float r3 = unitRandom();
+        const engine::Vec2 at(area->_areaPosition.x + r3 * area->_areaWidth, area->_areaPosition.y);
+        auto branch = SceneryItem::createSceneryItemToWorld(level._world, level._bodies, level._groundBody, at,
+                                                            r1 < 0.5f ? firstKind : secondKind, 0, r2 < 0.5f);
+        if (branch && level._levelObjectsNode) level._levelObjectsNode->addChild(branch.get());
+    }
 }
 
 } // namespace CatchWorld

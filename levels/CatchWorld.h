@@ -5,10 +5,12 @@
 
 #include <box2d/box2d.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CatchLevel;
 class Level;
 class LevelActionArea;
 class Zombie;
@@ -36,6 +38,10 @@ float unitRandom();
 int frameNumber(float r, int count);
 // A frame number 1..count drawn again and again until it differs from the previous one (0: none before).
 int frameNumberOtherThan(int previous, int count);
+
+// A whole number lo..hi (`DravikMathUtil::randomNumberFrom`) drawn again and again until it differs from the
+// previous one (outside lo..hi: none before).
+int randomNumberOtherThan(int previous, int lo, int hi);
 
 // A sprite of a frame added to a parent, or an empty pointer, logged, when the frame is missing.
 std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
@@ -66,10 +72,27 @@ struct Polygon {
 // asked.
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
                  const engine::Vec2& offset, bool mirror);
-// A table listed in pixels, in metres (32 px a metre).
+// A table listed in pixels, in metres.
 std::vector<Polygon> polygonsFromPixels(std::vector<Polygon> polygons);
 
 // Custom area 7666 wakes a zombie that enters it: it notices its enemies again. Other areas change nothing.
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie);
+
+// One ground fixture from points in pixels around position + offset, mirrored in x first, then turned clockwise by
+// the angle (degrees); null, as the level logs, when Box2D cannot take them.
+b2Fixture* addGroundPolygon(Level& level, const engine::Vec2* pixels, int count, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle = 0);
+b2Fixture* addGroundPolygon(Level& level, std::initializer_list<engine::Vec2> pixels, LevelMaterialTypes material,
+                            const engine::Vec2& position, const engine::Vec2& offset, bool mirror, float angle = 0);
+
+// A cliff edge of a world (prefix "beach_", "snow_", "city_"): its action area, the face and the slice reaching far
+// down (both `drop` px lower), the wall and the lip of ground material and, facing right (the ground lies left of
+// position), the bushes over the actors at the level's bottom. Facing left mirrors all but the bushes about
+// position.x.
+void addCliff(CatchLevel& level, const std::string& prefix, const engine::Vec2& position, bool facing, float drop);
+
+// One springy branch per recorded branch area, at a random x inside it: scenery `firstKind` or `secondKind` (even
+// odds), mirrored half the time; three draws an area (kind, mirror, place).
+void addRandomBranches(CatchLevel& level, int firstKind, int secondKind);
 
 } // namespace CatchWorld

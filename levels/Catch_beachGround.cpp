@@ -2,7 +2,6 @@
 
 #include "levels/Catch_beach.h"
 
-#include "hud/FrontGraphicsHolder.h"
 #include "levels/CatchWorld.h"
 #include "levels/LevelInfo.h"
 
@@ -79,15 +78,6 @@ const GroundBlock* groundBlockWithId(int id) {
     return nullptr;
 }
 
-// A cliff edge's rock around (x + 100, y - 130) from its top corner, for the left bank of a drop.
-const std::vector<Polygon>& cliffPolygons() {
-    static const std::vector<Polygon> polygons = polygonsFromPixels({
-        {{{-82, -600}, {-82, -46}, {-110, -46}, {-110, -600}}},
-        {{{-88, -96}, {-37, 64}, {-29, 125}, {-31, 130}, {-100, 130}, {-110, 120}, {-110, -96}}},
-    });
-    return polygons;
-}
-
 } // namespace
 
 void Catch_beach::_addSandFill(const engine::Vec2& position, float width, float depth) {
@@ -156,22 +146,5 @@ void Catch_beach::addFlatGroundToPosition(const engine::Vec2& position, float wi
 }
 
 void Catch_beach::addCliffToPosition(const engine::Vec2& position, bool facing) {
-    addCliffActionAreaToPosition(position, facing);
-    auto face = CatchWorld::addSprite(_groundDetailNode.get(), "beach_ground_cliff_1.png", position, 1,
-                                      engine::Vec2(0, 0.8569364f));
-    auto slice = CatchWorld::addSprite(_groundDetailNode.get(), "beach_ground_cliff_slice.png",
-                                       engine::Vec2(position.x, position.y - 296), 1, engine::Vec2(0, 1));
-    if (slice) slice->setScaleY(30); // the rock face continues far down
-    if (!facing) {
-        if (face) face->setScaleX(-1);
-        if (slice) slice->setScaleX(-1);
-    }
-    const engine::Vec2 base(position.x + (facing ? 100 : -100), position.y - 130);
-    CatchWorld::addPolygons(*this, cliffPolygons(), base, engine::Vec2(0, 0), !facing);
-
-    if (!facing) return;
-    auto bushes = CatchWorld::addSprite(nullptr, "beach_cliff_bushes.png",
-                                        engine::Vec2(position.x + 150, _recordBottom() - 10), 1, engine::Vec2(0.5f, 0));
-    auto front = FrontGraphicsHolder::sharedHolder();
-    if (bushes && front) front->addLevelBatchNodeItem(bushes, 1);
+    CatchWorld::addCliff(*this, "beach_", position, facing, 0);
 }

@@ -7,7 +7,6 @@
 #include "levels/DecorationItemInfo.h"
 #include "levels/LevelInfo.h"
 #include "levels/RandomAreaInfo.h"
-#include "levels/SceneryItem.h"
 
 #include <cmath>
 
@@ -78,15 +77,4 @@ void Catch_swamp::addDecorationItemToPosition(const engine::Vec2& position, cons
     addDecorationItemToPosition(position, frameName, false);
 }
 
-void Catch_swamp::createRandomBranches() {
-    for (const auto& area : _branchAreas) {
-        if (!area) continue;
-        const float r1 = unitRandom();
-        const float r2 = unitRandom();
-        const float r3 = unitRandom();
-        const engine::Vec2 at(area->_areaPosition.x + r3 * area->_areaWidth, area->_areaPosition.y);
-        auto branch = SceneryItem::createSceneryItemToWorld(_world, _bodies, _groundBody, at, r1 < 0.5f ? 2 : 3, 0,
-                                                            r2 < 0.5f);
-        if (branch) _levelObjectsNode->addChild(branch.get());
-    }
-}
+void Catch_swamp::createRandomBranches() { CatchWorld::addRandomBranches(*this, 2, 3); }
