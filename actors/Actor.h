@@ -393,6 +393,13 @@ public:
     std::vector<std::weak_ptr<Actor>> companions;
     std::vector<std::shared_ptr<BulletHitData>> recentBulletHits;
 
+    // A catch on its way to the cage: registered with the level (once per group), the ship's hook reeling it in
+    // (its rope joint), and frames (ratio units) hung at the ship's opening.
+    bool _catchRegistered = false;
+    bool _reelingStarted = false;
+    b2DistanceJoint* _hookJoint = nullptr;
+    float _liftTimer = 0;
+
 private:
     static int32_t _creationCounter;
 

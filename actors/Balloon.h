@@ -27,6 +27,8 @@ public:
     bool _active = false;
     std::shared_ptr<engine::Sprite> _balloonSprite;
     b2Body* _body = nullptr;
+    // The rope piece the balloon pulls up.
+    b2Body* _ropeBody = nullptr;
 
 private:
     b2World* _world = nullptr;

@@ -75,6 +75,8 @@ public:
     const engine::Vec2& velocity() const { return _velocity; }
     bool isStopped() const { return _stopped; }
     bool isFinished() const { return _finished; }
+    // Drifting in a gust that `addWindWithRatio` started.
+    bool isInGust() const { return _gustActive; }
     bool isKept() const { return _keep; }
     float lifeTime() const { return _life; }
     std::string typeName() const override { return "Box2dParticle"; }

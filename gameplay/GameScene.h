@@ -21,6 +21,7 @@ class Value;
 } // namespace engine
 class CameraHelper;
 class Bait;
+class Bullet;
 class ContactListener;
 class Controls;
 class DebugScreen;
@@ -137,6 +138,22 @@ public:
     void debugEndScreenAnimation();
     void cheatPerfectHunt();
     void debugRestartLevel() { _restartLevel = true; }
+
+    // --- bullets in flight (GameSceneBullets.cpp) ---------------------------------------------------------------------
+    // The body pass's work for one projectile that is not removed: wall bushes, splash, the rules of its kind (rope
+    // retract and reel, darts, bomb net, tesla chain, freezer homing), sticking, the balloon lift and giving the
+    // harpoon back. `dt` is the frame's seconds (the freezer's homing delay only). Every body it destroys leaves the
+    // body table first, so a handle read earlier in the pass finds nothing.
+    void updateBulletAfterStep(const std::shared_ptr<Bullet>& bullet, float dt);
+    // The one way a projectile leaves the hunt; a removed rope shot is left alone, a missing body destroys nothing.
+    void removeBullet(const std::shared_ptr<Bullet>& bullet, bool instantly);
+
+    // --- catches, reeling in and lifting into the cage (GameSceneCatches.cpp) -----------------------------------------
+    // A bomb shot whose flight has run out: the zombies within 100 px become one catch, the shot goes.
+    void burstBombNet(const std::shared_ptr<Bullet>& bullet);
+    // Once a frame for an immobilised or harpooned actor, from its main body part: the catch, its registration
+    // (once per group), the ship's hook reeling it in and the lift of the whole group into the cage.
+    void updateCatchOfHeldActor(const std::shared_ptr<Actor>& actor);
 
     // --- camera (GameSceneCamera.cpp) --------------------------------------------------------------------------------
     std::shared_ptr<CameraHelper> createCamera(bool bossLevel);

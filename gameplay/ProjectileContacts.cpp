@@ -245,11 +245,18 @@ void dartOrFreezerMiss(const Shot& s) {
 
 // --- Ground, wood, rock, metal and obstacles -------------------------------------------------------------------
 
+// The hunt's step welds the shot where it went in (px).
+void stickInSurface(Bullet& P, const engine::Vec2& at) {
+    P._groundHit = P._stuckInSurface = true;
+    P._stuckPoint = at;
+}
+
 void hitWood(const Shot& s) {
     Bullet& P = s.P();
     bool show = s.speed <= kGlancingSpeed;
     if (s.aligned && s.frontal && s.steep) {
         P._stuck = true;
+        stickInSurface(P, s.hp + along(s.bodyAngle, kStickDepthPx));
         play(kTreeSound, 1.0f, P.position());
         show = true;
     } else if (s.frontal) {
@@ -286,6 +293,7 @@ void hitSoil(const Shot& s) {
     if (!keep && P._lastSurfaceMaterial == LevelMaterialGround) {
         P._stuck = true;
         at = at + along(s.bodyAngle, kStickDepthPx);
+        stickInSurface(P, at);
     }
     s.effect(at);
 }

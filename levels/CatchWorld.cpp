@@ -2,6 +2,7 @@
 
 #include "actors/Zombie.h"
 #include "app/Allocators.h"
+#include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
@@ -14,6 +15,7 @@
 #include "levels/LevelItemBush.h"
 #include "levels/RandomAreaInfo.h"
 #include "levels/SceneryItem.h"
+#include "levels/SpawnPositionTypes.h"
 #include "platform/GNLOG.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ int bandTileCount(float left, float right, float margin, float tileWidth) {
 float driftedOffset(float offset, float step, float period, bool frozen) {
     if (!frozen) offset += step;
     if (offset < -period) offset += period;
-    else if (offset > period) offset -= period;
+    else if (offset > 0) offset -= period;
     return offset;
 }
 
@@ -112,10 +114,15 @@ void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engin
     }
 }
 
-std::vector<Polygon> polygonsFromPixels(std::vector<Polygon> polygons) {
-    for (auto& polygon : polygons)
-        for (auto& vertex : polygon.vertices) vertex *= 1 / kPixelsPerMeter;
-    return polygons;
+void placeDebugMarker(engine::Node* marker) {
+    if (!marker) return;
+    const auto variables = DebugVariables::sharedVariables();
+    marker->setPosition(engine::Vec2(variables->debugPositionX1, variables->debugPositionY1));
+}
+
+std::string holePictureFrame(const std::string& prefix, int type) {
+    if (type < SpawnPositionHoleOne || type > SpawnPositionHoleFour) return {};
+    return GNUtils::sprintf("%sgame_swamp_%d.png", prefix.c_str(), type - SpawnPositionHoleOne + 1);
 }
 
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie) {

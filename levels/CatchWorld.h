@@ -28,8 +28,8 @@ namespace CatchWorld {
 // Tiles of one width that cover a band from left - margin to past right: ceil((right - left + margin) / width).
 int bandTileCount(float left, float right, float margin, float tileWidth);
 
-// A drift offset after one call: moved by the step unless frozen, then brought back by one period once past it,
-// so a band looped over that period never jumps.
+// A drift offset after one call: moved by the step unless frozen, then brought back by one period once it leaves
+// the period below 0, so a band looped over that period never jumps.
 float driftedOffset(float offset, float step, float period, bool frozen);
 
 // A fresh draw of the C library generator in [0, 1).
@@ -72,8 +72,13 @@ struct Polygon {
 // asked.
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
                  const engine::Vec2& offset, bool mirror);
-// A table listed in pixels, in metres.
-std::vector<Polygon> polygonsFromPixels(std::vector<Polygon> polygons);
+
+// The optional debug marker of a world to the point of the two debug position tuning numbers; none: nothing.
+void placeDebugMarker(engine::Node* marker);
+
+// The picture of a spawn hole, "<prefix>game_swamp_1.png" to "_4.png" for the hole types 5700 to 5703; empty for any
+// other type.
+std::string holePictureFrame(const std::string& prefix, int type);
 
 // Custom area 7666 wakes a zombie that enters it: it notices its enemies again. Other areas change nothing.
 void wakeZombieInArea(const LevelActionArea& area, const std::shared_ptr<Zombie>& zombie);

@@ -1,7 +1,6 @@
 #include "levels/Catch_beach.h"
 
 #include "app/Allocators.h"
-#include "app/DebugVariables.h"
 #include "levels/CatchWorld.h"
 #include "levels/LevelActionArea.h"
 
@@ -17,11 +16,7 @@ void Catch_beach::levelTick(float dt) {
     CatchLevel::levelTick(dt);
 }
 
-void Catch_beach::updateDebugVariables() {
-    if (!_debugMarker) return;
-    const auto variables = DebugVariables::sharedVariables();
-    _debugMarker->setPosition(engine::Vec2(variables->debugPositionX1, variables->debugPositionY1));
-}
+void Catch_beach::updateDebugVariables() { CatchWorld::placeDebugMarker(_debugMarker); }
 
 void Catch_beach::customActionAreaHit(const std::shared_ptr<LevelActionArea>& area,
                                       const std::shared_ptr<Actor>& actor) {

@@ -69,6 +69,4 @@ private:
     void _addFrontPlants(float left, float right);
     void _addPalms(float left, float right);
     void _addSandColour(float left, float width);
-    // The sand colour picture hanging down from a point, stretched over a width and down by a depth (px).
-    void _addSandFill(const engine::Vec2& position, float width, float depth);
 };

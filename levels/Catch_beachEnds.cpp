@@ -2,7 +2,6 @@
 
 #include "levels/Catch_beach.h"
 
-#include "app/GNUtils.h"
 #include "levels/CatchWorld.h"
 
 void Catch_beach::addWallToPosition(const engine::Vec2& position, bool mirror) {
@@ -24,9 +23,7 @@ void Catch_beach::addWallToPosition(const engine::Vec2& position, bool mirror) {
 std::vector<std::shared_ptr<SpawnPoint>> Catch_beach::addSwampToPosition(const engine::Vec2& position, int type,
                                                                          int variant) {
     auto points = CatchLevel::addSwampToPosition(position, type, variant);
-    if (type >= SpawnPositionHoleOne && type <= SpawnPositionHoleFour)
-        CatchWorld::addSprite(_levelObjectsNode.get(),
-                              GNUtils::sprintf("beach_game_swamp_%d.png", type - SpawnPositionHoleOne + 1), position, 1,
-                              engine::Vec2(0, 0.75f));
+    const std::string frame = CatchWorld::holePictureFrame("beach_", type);
+    if (!frame.empty()) CatchWorld::addSprite(_levelObjectsNode.get(), frame, position, 1, engine::Vec2(0, 0.75f));
     return points;
 }

@@ -1,7 +1,6 @@
 #include "levels/Catch_swamp.h"
 
 #include "app/Allocators.h"
-#include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "levels/CatchWorld.h"
 #include "levels/DecorationItemInfo.h"
@@ -22,11 +21,7 @@ std::shared_ptr<Catch_swamp> Catch_swamp::createWithWorld(b2World* world,
 
 void Catch_swamp::levelTick(float dt) { CatchLevel::levelTick(dt); }
 
-void Catch_swamp::updateDebugVariables() {
-    if (!_debugMarker) return;
-    const auto variables = DebugVariables::sharedVariables();
-    _debugMarker->setPosition(engine::Vec2(variables->debugPositionX1, variables->debugPositionY1));
-}
+void Catch_swamp::updateDebugVariables() { CatchWorld::placeDebugMarker(_debugMarker); }
 
 void Catch_swamp::createDecorationObjects() {
     for (const auto& area : _decorationAreas) {

@@ -2,15 +2,17 @@
 
 #include "levels/CatchLevel.h"
 #include "levels/Catch_beach.h"
+#include "levels/Catch_snow.h"
 #include "levels/Catch_swamp.h"
 
 std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2World* world,
                                                               const std::shared_ptr<MiddleGraphicsHolder>& middle,
                                                               BodyTable* bodies) {
     switch (theme) {
+    case WorldThemeSnow:
+        return Catch_snow::createWithWorld(world, middle, bodies);
     case WorldThemeBeach:
         return Catch_beach::createWithWorld(world, middle, bodies);
-    case WorldThemeSnow:
     case WorldThemeCity:
     case WorldThemeLagoon:
         // Worlds without a class of their own yet play on the catching level's frame.

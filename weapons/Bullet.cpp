@@ -498,6 +498,10 @@ void Bullet::update(float) {
             makeBulletIneffective();
         }
     }
+    if (_reelStartDelay > 0) {
+        _reelStartDelay -= ratio;
+        if (_reelStartDelay <= 0) _reelIn = true;
+    }
     if (_releasedTimer > 0 && !_released) {
         _releasedTimer -= ratio;
         if (_releasedTimer <= 0) _released = true;
@@ -512,12 +516,15 @@ void Bullet::removeBodies() {
     if (_stickJoint && _world) _world->DestroyJoint(_stickJoint);
     _stickJoint = nullptr;
     _stuckGently = false;
+    // The weld goes with the body.
+    _weldJoint = nullptr;
     for (const auto& data : _ropeDrawData) {
         if (!data->_ropeBody || !_world) continue;
         if (table) table->remove(BodyHandle::of(data->_ropeBody));
         _world->DestroyBody(data->_ropeBody);
         data->_ropeBody = nullptr;
         data->_joint = nullptr;
+        data->_reelJoint = nullptr;
     }
     if (_body && _world) {
         if (table) table->remove(_bodyHandle);

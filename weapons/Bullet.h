@@ -14,6 +14,7 @@
 class Actor;
 class Balloon;
 class Humanoid;
+class LevelHazard;
 class RopeDrawData;
 
 // The flying projectile of a gun (harpoons, darts, bomb, tesla and freezer shots; a net shot's fixtures too), one
@@ -209,8 +210,50 @@ public:
     int _ropePiecesInUse = 0;
     int _ropePieceLimit = 5;
     bool _ropeDropped = false;
-    // Zombies of a net shot that were netted.
+    // Zombies of a net shot that were netted (a bomb net's burst too).
     bool _netDelivered = false;
+
+    // --- the hunt step's state of a shot after the physics step ------------------------------------------------------
+    // `_linkedActors` is the harpoon's caught list, `_reelIn` its reel, `_returnTimer` the time the player has stood
+    // by a harpoon he may take back.
+    // Stuck in soil or wood: where (px), and that it went into the level's ground.
+    bool _stuckInSurface = false;
+    bool _groundHit = false;
+    engine::Vec2 _stuckPoint;
+    // A physics object the harpoon went into, and a hazard held on its rope.
+    b2Body* _stuckObject = nullptr;
+    std::shared_ptr<LevelHazard> _harpoonedHazard;
+    // The rope hangs from the ship's hook.
+    bool _hookedByShip = false;
+    // Frames (ratio units) the caught list may lag the hit count.
+    float _catchWindowTimer = 0;
+    // The harpoon's stick has been handled; the multi-catch animation has been asked for.
+    bool _processed = false;
+    bool _multiCatchChecked = false;
+    // Made so that its catches are not counted by the hunt.
+    bool _noCount = false;
+    // Ratio units until `_reelIn` is set by the update.
+    float _reelStartDelay = 0;
+    int _reeledPieceCount = 0;
+    // Flying back to the shooter after a release: progress 0..1, from (m).
+    bool _retracting = false;
+    float _retractProgress = 0;
+    b2Vec2 _retractStart{0, 0};
+    bool _releaseEnabled = false;
+    bool _limitedLife = false;
+    float _lifeTimer = 0; // ratio units
+    // The balloon that lifts the catch: its countdown (ratio units) and launch, and the rope's reel having reached it.
+    bool _balloonCountdownActive = false;
+    bool _balloonLaunched = false;
+    float _balloonCountdown = 0;
+    bool _balloonReeled = false;
+    // The weld of a stuck harpoon, ratio units it has been stuck and has strained to come loose.
+    b2Joint* _weldJoint = nullptr;
+    float _stuckAge = 0;
+    float _looseningTimer = 0;
+    // The tesla chain has found no further target; the shot leaves no ammunition behind.
+    bool _chainClosed = false;
+    bool _noTeslaAmmoDrop = false;
 
 private:
     void updateWater();

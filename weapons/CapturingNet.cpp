@@ -317,6 +317,7 @@ bool CapturingNet::zombieCaught(const std::shared_ptr<Actor>& actor) {
     }
     if (!_hasCaught) GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdNetGun);
     actor->linkedEquipment = true;
+    actor->_isImmobilized = true;
     actor->_capturingNet = this;
     actor->_catchingBody = _hubBody;
     _hasCaught = true;

@@ -27,4 +27,7 @@ public:
     b2Joint* _joint = nullptr;
     // Rope joints of the harpooned actor that still hold the body.
     int jointCount = 0;
+    // The hunt's reel: the rope joint that pulls this piece in, and where the piece was when the harpoon let go (m).
+    b2DistanceJoint* _reelJoint = nullptr;
+    b2Vec2 _storedPosition{0, 0};
 };

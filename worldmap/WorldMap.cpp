@@ -95,6 +95,7 @@ bool WorldMap::init() {
     listen("DID_ENTER_BACKGROUND", [this](engine::CustomEvent*) { enteredBackground(); });
     listen("DID_ENTER_FOREGROUND", [this](engine::CustomEvent*) { enteredForeground(); });
     listen("UPDATE_BOSS_ZOMBIES_ON_MAP", [this](engine::CustomEvent*) { updateBossZombiesOnMap(); });
+    listenToPopupsOncePerMap();
     _mapTouching = _droidTouching = true;
     computeUIMetrics();
 
@@ -139,6 +140,7 @@ bool WorldMap::init() {
     createDroidShops();
     for (const auto& [id, type] : {std::pair<int, int>{2, 4}, {3, 27}, {1, 2}, {23, 149}, {4, 3}})
         _createUIButtonWithId(id, ButtonGraphicTypes(type));
+    showMoreGamesButtonForLevel(level);
     buildCounters();
     createAvailableZombieIcons();
 
@@ -299,7 +301,7 @@ WorldMap::~WorldMap() {
     engine::Director::shared().eventDispatcher().setInputEnabled(true);
     _listeners.clear();
     // The listeners the map attached to its open popups call into the map: they go with it.
-    for (HeldPopup slot : {HeldPopup::Droid, HeldPopup::FreeZombies, HeldPopup::Boss})
-        if (PopupController* popup = heldPopup(slot)) popup->clearHostEventListeners();
+    for (const auto& popup : _popups)
+        if (popup) popup->clearHostEventListeners();
     IronSourceHelper::sharedHelper()->destroyIronSourceBanner();
 }

@@ -7,7 +7,9 @@
 #include "engine/events/Touch.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "frontend/ShopViews.h"
 #include "frontend/VersionCheckPopupLayer.h"
+#include "ui/PopupController.h"
 
 #include <array>
 #include <functional>
@@ -20,6 +22,7 @@ class BuyButton;
 class ButtonGraphics;
 class CurrencyIndicator;
 class Droid;
+class DroidShopElement;
 class GameDataForDroids;
 class GameplayProgressBar;
 class GNButtonData;
@@ -29,10 +32,12 @@ class PopupController;
 class RankProgressButton;
 class TouchPointInfo;
 class TutorialLayer;
+class UIHintBubble;
 class WorldMapSearchProgress;
 namespace engine {
 class CustomEvent;
 class Event;
+class Label;
 } // namespace engine
 
 // Scene 4: the strip of the five worlds with the search droids, each world's search bar, the lock badges and the
@@ -96,23 +101,98 @@ public:
     // --- built by later work; empty until then ---
     void createBossZombiesOnMap() {}
     void createZombiesOnMap() {}
-    void createDroidShops() {}
     void createAvailableZombieIcons() {}
     void updateBossZombiesOnMap() {}
+    void updateTotalZombiesCount() {}
     void openDroidPopupWithDroidData(const std::shared_ptr<GameDataForDroids>&, const std::shared_ptr<Droid>&) {}
+    void popupStartedAnimatingOut() {}
+    void droidRadarUpgraded(const GNUtils::IntIdInfo&) {}
+    void wantsToUpgradeEquipment(const GNUtils::IntIdInfo&) {}
+    void wantsToBuyAccessory() {}
+    void droidSwappedToOtherTheme(const GNUtils::DoubleIntIdInfo&) {}
+    void accessoryBought() {}
+    void findZombiesInstantly(int) {}
+    void hideFreeZombieIcons() {}
     void tutorialLayerAnimatedOut() {}
     void unlockWorld(int) {}
     void showArrowToSearchingDroid() {}
     void showArrowToDroid(const std::shared_ptr<Droid>&) {}
     void showSecondDroneIntro() {}
-    void openCompetition() {}
-    void openChallenges() {}
     void openBossZombiePopupWithTheme(int, engine::Node*) {}
-    void hideAllUIElements() {}
-    void showAllUIElements() {}
+    void openZombiePopupWithTheme(int, engine::Node*) {}
     void findZombiesButtonAction(int) {}
     void watchVideoButtonAction(int) {}
-    void openDroidShop() {}
+    void addUpgradeParticleExplosionAtPosition(const engine::Vec2&) {}
+    // The video's result for the world's search: drops the watch-video popup and brings the UI back.
+    void rewardVideoWatched(bool watched, int world);
+
+    // --- popups: one routine opens them all, their events come back through the listeners it attaches ---
+    // The popups the map holds while they are open, one field a kind.
+    enum class HeldPopup {
+        WatchVideo,
+        NotEnoughResources,
+        Droid,
+        FreeZombies,
+        Boss,
+        Shop,
+        MoreGamesShop,
+        Competition,
+        Challenge,
+        NewChallengeConfirm,
+        SlotMachine,
+        Count
+    };
+    void holdPopup(HeldPopup slot, std::shared_ptr<PopupController> popup) { _popups[int(slot)] = std::move(popup); }
+    PopupController* heldPopup(HeldPopup slot) const { return _popups[int(slot)].get(); }
+    // Adds the popup over the map, hands it the dim layer if free, slides the UI away and attaches the listeners;
+    // it grows from the point unless centred. An empty popup opens nothing.
+    void openPopupWithPopupController(const std::shared_ptr<PopupController>& popup, const engine::Vec2& point,
+                                      bool centred);
+    void openPopupWithPopupController(const std::shared_ptr<PopupController>& popup, const engine::Vec2& point);
+    void openPopupWithPopupController(const std::shared_ptr<PopupController>& popup);
+    void popupAnimatedOut(PopupController* popup);
+    void popupClosed();
+    void popUpOpened();
+    void popUpScreenClosed();
+    void notEnoughResources(const PopupController::NotEnoughResourcesInfo& info);
+    void openShopToBuyResources(const PopupController::NotEnoughResourcesInfo& info);
+    void cashAmountUpdated();
+    void updateCashAmount() { cashAmountUpdated(); }
+    void updateCurrencyValue();
+    void challengeRewardClaimed() { openSlotMachine(); }
+    void openChallengeChangePopup() { openNewChallengeConfirm(); }
+    void popupChangedView() { _cachedDroid.reset(); }
+    void tweenCurrencyElement(const std::shared_ptr<engine::Node>& node, const engine::Vec2& point);
+    void openDroidShop();
+    void openEquipmentShop();
+    void openMoreGamesShop();
+    // 0 coins, 1 plutonium, anything else the currency view; an open shop only changes its view.
+    void openCurrencyShopWithDefaultCurrency(int currency);
+    void openCompetition();
+    void openChallenges();
+    void openNewChallengeConfirm();
+    void openSlotMachine();
+    bool popupOpen() const { return _popupOpen; }
+    void setCachedDroid(std::shared_ptr<GameDataForDroids> record) { _cachedDroid = std::move(record); }
+    const std::shared_ptr<GameDataForDroids>& cachedDroid() const { return _cachedDroid; }
+    engine::Node* dimLayer() const { return _dimLayer.get(); }
+
+    // --- the corner buttons, the droid-shop element and the hint bubbles ---
+    void createDroidShops();
+    // Puts the droids bought since the map was built into the world on screen.
+    void droidBought();
+    void hideAllUIElements();
+    void showAllUIElements();
+    void animateMoreGameButton();
+    void stopAnimatingMoreGameButton();
+    void activateHintBubble(const std::shared_ptr<UIHintBubble>& bubble);
+    void removeAllHintBubbles();
+    DroidShopElement* droidShopElement() const { return _droidShopElement.get(); }
+    const std::vector<std::shared_ptr<UIHintBubble>>& hintBubbles() const { return _hintBubbles; }
+    engine::Vec2 cornerButtonHome(int buttonId) const;
+    GNButtonData* cornerButtonData(int buttonId) const;
+    RankProgressButton* rankButton() const { return _rankButton.get(); }
+    GameplayProgressBar* challengeBar() const { return _challengeBar.get(); }
 
     // --- touch and scrolling ---
     bool touchBegan(engine::Touch* touch, engine::Event* event);
@@ -130,7 +210,6 @@ public:
     void enableMapTouching() { _mapTouching = _droidTouching = true; }
     void disableMapTouching() { _mapTouching = false; }
     bool dragStarted() const { return _dragStarted; }
-    void removeAllHintBubbles() {}
 
     // --- ways off the map ---
     void playerWentToDroidLevel(const GNUtils::DoubleIntIdInfo& info);
@@ -154,11 +233,6 @@ public:
     bool canRefreshScene() const { return !_firstMapTutorial; }
     // Saves, pushes to the cloud, remembers the world in view and takes input off before the map is left.
     void sceneChanged();
-
-    // --- popups the map holds while they are open (the routing keeps them here) ---
-    enum class HeldPopup { WatchVideo, NotEnoughResources, Droid, FreeZombies, Boss };
-    void holdPopup(HeldPopup slot, std::shared_ptr<PopupController> popup) { _popups[int(slot)] = std::move(popup); }
-    PopupController* heldPopup(HeldPopup slot) const { return _popups[int(slot)].get(); }
 
     // --- nodes, for owners and tests ---
     engine::Node* mapRoot() const { return _mapRoot.get(); }
@@ -206,6 +280,13 @@ private:
     MapTouch* mapTouchFor(engine::Touch* touch);
     void startMovingTouch(const std::shared_ptr<TouchPointInfo>& info);
     void listen(const std::string& event, std::function<void(engine::CustomEvent*)> handler);
+    void listenToPopupsOncePerMap();
+    void addZombieCountBadge(ButtonGraphics& kiosk);
+    void showMoreGamesButtonForLevel(int level);
+    void setAvailableZombieIconsVisible(bool) {}
+    void tweenUiHideRatio(float target);
+    void playDroidTimerVideo(int world);
+    void openShop(ShopViews view, HeldPopup slot, engine::Node* from);
 
     // A corner button: its face, touch behaviour and where it stands while the UI is in.
     struct CornerButton {
@@ -226,7 +307,15 @@ private:
     std::vector<std::shared_ptr<LockedWorldItem>> _lockBadges;
     std::vector<std::shared_ptr<Droid>> _droids;
     std::vector<std::shared_ptr<WorldMapSearchProgress>> _searchBars;
-    std::array<std::shared_ptr<PopupController>, 5> _popups; // by HeldPopup
+    std::array<std::shared_ptr<PopupController>, std::size_t(HeldPopup::Count)> _popups; // by HeldPopup
+    std::shared_ptr<GameDataForDroids> _cachedDroid;
+    std::shared_ptr<DroidShopElement> _droidShopElement;
+    engine::Vec2 _droidShopHome;
+    std::vector<std::shared_ptr<UIHintBubble>> _hintBubbles;
+    std::shared_ptr<engine::Sprite> _totalZombiesBackground;
+    std::shared_ptr<engine::Label> _totalZombiesLabel;
+    bool _popupOpen = false;
+    bool _popupOpenedToggle = false;
     std::shared_ptr<engine::Node> _dimLayer;
     std::shared_ptr<CurrencyIndicator> _currencyCounters;
     std::shared_ptr<MachinePartsIndicator> _partCounters;

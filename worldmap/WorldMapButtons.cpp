@@ -2,7 +2,18 @@
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
 #include "app/HardwareDetection.h"
+#include "app/Allocators.h"
 #include "app/SceneChanger.h"
+#include "content/DroidInfo.h"
+#include "engine/actions/Actions.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/labels/Label.h"
+#include "services/AnalyticsHelper.h"
+#include "services/FirebaseRCHelper.h"
+#include "state/GameDataForDroids.h"
+#include "ui/UIHintBubble.h"
+#include "worldmap/Droid.h"
+#include "worldmap/DroidShopElement.h"
 #include "engine/nodes/Sprite.h"
 #include "services/AdjustHelper.h"
 #include "state/GameData.h"
@@ -22,6 +33,9 @@
 using namespace engine;
 
 namespace {
+
+namespace act = engine::act;
+constexpr const char* kMoreGamesClicked = "MORE_GAME_CLICKED";
 
 bool interfaceHidden() {
     return DebugVariables::sharedVariables()->interfaceHidden;
@@ -59,14 +73,37 @@ void WorldMap::_createUIButtonWithId(int buttonId, ButtonGraphicTypes type) {
             SceneChanger::sharedChanger()->changeScene(SceneIdKiosk);
         };
         break;
-    case 2: home = Vec2(_uiRightX - g - halfW, _uiTopY - g - halfH); break;
-    case 3: home = Vec2(_uiLeftX + g + halfW, _uiBottomY + g + halfH); break;
+    case 2:
+        home = Vec2(_uiRightX - g - halfW, _uiTopY - g - halfH);
+        action = [this] {
+            AnalyticsHelper::trackNavigationCurrencyShop(false);
+            openCurrencyShopWithDefaultCurrency(-1);
+            GameData::sharedData()->stopCurrentBundleSaleHighlight();
+            if (GNButtonData* data = cornerButtonData(2)) data->stopHighlightingButton();
+        };
+        break;
+    case 3:
+        home = Vec2(_uiLeftX + g + halfW, _uiBottomY + g + halfH);
+        action = [this] { openEquipmentShop(); };
+        break;
     case 4:
         home = Vec2(_uiLeftX + g + halfW, _uiTopY - g - halfH);
         clickSound = true;
+        action = [this] { openMainMenu(); };
         break;
     case 5: action = [this] { openDroidShop(); }; break;
-    case 23: home = Vec2(_uiRightX - (g + 120 * u) - halfW, _uiBottomY + 60 * u); break;
+    case 23:
+        home = Vec2(_uiRightX - (g + 120 * u) - halfW, _uiBottomY + 60 * u);
+        action = [this] {
+            engine::KeyValueStore& store = engine::KeyValueStore::shared();
+            if (!store.getBool(kMoreGamesClicked)) {
+                store.setBool(kMoreGamesClicked, true);
+                stopAnimatingMoreGameButton();
+            }
+            AdjustHelper::sharedHelper()->trackEvent("u6ct4b");
+            openMoreGamesShop();
+        };
+        break;
     default: return;
     }
     auto data = GNButtonData::create();
@@ -75,6 +112,153 @@ void WorldMap::_createUIButtonWithId(int buttonId, ButtonGraphicTypes type) {
     graphics->setPosition(buttonId == 5 ? Vec2(0, 0) : home);
     if (action) data->addOnButtonActionListener([action](Ref*) { action(); }, clickSound);
     _cornerButtons[buttonId] = CornerButton{graphics, data, home};
+    if (buttonId == 1) addZombieCountBadge(*graphics);
+}
+
+void WorldMap::addZombieCountBadge(ButtonGraphics& kiosk) {
+    _totalZombiesBackground = GNUtils::createSprite("zombie_list_zombie_count_bg.png", Vec2(-56, 56));
+    if (!_totalZombiesBackground) return;
+    if (kiosk.buttonNode) kiosk.buttonNode->addChild(_totalZombiesBackground.get());
+    _totalZombiesLabel =
+        gn_vantic_allocator<engine::Label>::wrap(engine::Label::createWithBMFont("double_font.fnt", "", engine::TextHAlign::Left));
+    if (!_totalZombiesLabel) return;
+    const Size badge = _totalZombiesBackground->contentSize();
+    _totalZombiesLabel->setPosition(0.5f * badge.width, 0.5f * badge.height);
+    _totalZombiesLabel->setScale(0.5f);
+    _totalZombiesLabel->setAnchorPoint(Vec2(0.5f, 0.4f));
+    _totalZombiesBackground->addChild(_totalZombiesLabel.get());
+}
+
+void WorldMap::showMoreGamesButtonForLevel(int level) {
+    GNButtonData* data = cornerButtonData(23);
+    if (!data) return;
+    auto rc = FirebaseRCHelper::sharedHelper();
+    if (level < rc->minLevelForMoreGame() || level > rc->maxLevelForMoreGame() || !rc->isMoreGameAvailable())
+        data->setVisible(false);
+    else
+        animateMoreGameButton();
+}
+
+void WorldMap::animateMoreGameButton() {
+    if (engine::KeyValueStore::shared().getBool(kMoreGamesClicked)) return;
+    ButtonGraphics* button = cornerButton(23);
+    if (!button || !button->buttonNode) return;
+    button->buttonNode->run(act::forever(
+        act::sequence({act::sineInOut(act::scaleTo(0.3f, 1.0f)), act::sineInOut(act::scaleTo(0.3f, 0.9f))})));
+}
+
+void WorldMap::stopAnimatingMoreGameButton() {
+    ButtonGraphics* button = cornerButton(23);
+    if (button && button->buttonNode) button->buttonNode->stopAllActions();
+}
+
+Vec2 WorldMap::cornerButtonHome(int buttonId) const {
+    auto it = _cornerButtons.find(buttonId);
+    return it == _cornerButtons.end() ? Vec2(0, 0) : it->second.home;
+}
+
+GNButtonData* WorldMap::cornerButtonData(int buttonId) const {
+    auto it = _cornerButtons.find(buttonId);
+    return it == _cornerButtons.end() ? nullptr : it->second.data.get();
+}
+
+void WorldMap::createDroidShops() {
+    if (interfaceHidden()) return;
+    _droidShopHome = Vec2(_uiRightX - _uiSpacing, _uiTopY - _uiSpacing - 112 * HardwareDetection::UIScale());
+    auto it = _cornerButtons.find(5);
+    _droidShopElement = DroidShopElement::createWithBuyButtonGraphics(it == _cornerButtons.end() ? nullptr : it->second.graphics);
+    if (!_droidShopElement) return;
+    _droidShopElement->setScale(HardwareDetection::UIScale());
+    _uiLayer->addChild(_droidShopElement.get());
+    _droidShopElement->setPosition(_droidShopHome);
+}
+
+void WorldMap::droidBought() {
+    auto game = GameData::sharedData();
+    const auto records = game->getDroidData();
+    if (records.empty()) return;
+    const int world = _currentWorld >= 0 && _currentWorld <= 3 ? _currentWorld : 4;
+    for (const auto& record : records)
+        if (!hasDroidWithId(record->droidId)) record->updateCurrentTheme(world);
+    createDroids();
+    if (_droidShopElement) _droidShopElement->updateState();
+    if (!_droids.empty() && _particleLayer) {
+        const Vec2 point = _droids.back()->toWorld(Vec2(0, 50));
+        addUpgradeParticleExplosionAtPosition(_particleLayer->toLocal(point));
+    }
+    for (const auto& bar : _searchBars)
+        if (bar) bar->droidBought();
+    if (!game->isTutorialCompleted("jjdibdsf17") && game->currentDroidCountForDroidType(DroidTypes(100), false) == 2 &&
+        !_secondDroidIntro)
+        showSecondDroneIntro();
+}
+
+namespace {
+
+// World 0 and the worlds the player's level has opened.
+bool worldOpen(GameData& game, int world) {
+    return world == 0 || game.playerLevel() >= game.levelWhenThemeUnlocks(world);
+}
+
+void setNodeVisible(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+} // namespace
+
+void WorldMap::hideAllUIElements() {
+    auto game = GameData::sharedData();
+    setNodeVisible(_currencyCounters.get(), false);
+    for (int id : {2, 4, 1, 3, 5}) setNodeVisible(cornerButton(id), false);
+    setNodeVisible(_droidShopElement.get(), false);
+    setNodeVisible(_rankButton.get(), false);
+    setNodeVisible(_challengeBar.get(), false);
+    setAvailableZombieIconsVisible(false);
+    for (int world = 0; world < int(_searchBars.size()); ++world)
+        if (_searchBars[std::size_t(world)] && worldOpen(*game, world)) _searchBars[std::size_t(world)]->hideAndDisable();
+    removeAllHintBubbles();
+}
+
+void WorldMap::showAllUIElements() {
+    auto game = GameData::sharedData();
+    const int level = game->playerLevel();
+    setNodeVisible(_currencyCounters.get(), true);
+    for (int id : {2, 4, 1, 3}) setNodeVisible(cornerButton(id), true);
+    // Hidden once the droids owned reach the maximum, whatever that maximum is.
+    const DroidTypes type = game->droidTypeForWorldTheme(0);
+    if (game->currentDroidCountForDroidType(type, false) >= DroidInfo::maxDroidCountWithDroidType(type)) {
+        setNodeVisible(cornerButton(5), false);
+    } else {
+        setNodeVisible(_droidShopElement.get(), true);
+        setNodeVisible(cornerButton(5), true);
+    }
+    if (_challengeBar && level >= game->levelWhenChallengesUnlocks()) {
+        _challengeBar->setVisible(true);
+        if (_challengeBarData) _challengeBarData->enableButton();
+    }
+    if (_rankButton && level >= game->levelWhenLeaderboardsUnlocks()) {
+        _rankButton->setVisible(true);
+        if (_rankButtonData) _rankButtonData->enableButton();
+    }
+    setAvailableZombieIconsVisible(true);
+    for (int world = 0; world < int(_searchBars.size()); ++world)
+        if (_searchBars[std::size_t(world)] && worldOpen(*game, world)) _searchBars[std::size_t(world)]->showAndEnable();
+}
+
+void WorldMap::activateHintBubble(const std::shared_ptr<UIHintBubble>& bubble) {
+    if (!bubble) return;
+    _hintBubbles.push_back(bubble);
+    _uiLayer->addChild(bubble.get(), 1000);
+    bubble->animateIn();
+}
+
+void WorldMap::removeAllHintBubbles() {
+    // Taken out last to first; each removes itself once animated out.
+    while (!_hintBubbles.empty()) {
+        const std::shared_ptr<UIHintBubble> bubble = std::move(_hintBubbles.back());
+        _hintBubbles.pop_back();
+        bubble->animateOut();
+    }
 }
 
 std::shared_ptr<ButtonGraphics> WorldMap::createBuybuttonWithType(ButtonGraphicTypes type, int buttonId, int price,

@@ -8,6 +8,7 @@
 #include "services/IronSourceHelper.h"
 #include "state/GameData.h"
 #include "worldmap/LockedWorldItem.h"
+#include "worldmap/DroidShopElement.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapSearchProgress.h"
 
@@ -183,6 +184,7 @@ void WorldMap::update(float) {
         if (_searchBars[i])
             _searchBars[i]->setPosition(Vec2(_searchBarBase.x, _searchBarBase.y - 400 * std::fabs(p - float(i)) -
                                                                    270 * _uiHideRatio));
+    if (_droidShopElement) _droidShopElement->setPosition(_droidShopHome.x + 300 * _uiHideRatio, _droidShopHome.y);
     IronSourceHelper::sharedHelper()->update();
     GameState::sharedState()->advanceOneFrame();
 }

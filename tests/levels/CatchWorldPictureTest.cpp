@@ -12,9 +12,9 @@
 
 using CatchWorldPicture = CatchLevelTest;
 
-TEST_F(CatchWorldPicture, ASwampLevelShowsItsBandsGroundBlocksAndDecorations) {
+TEST_F(CatchWorldPicture, ASwampLevelShowsItsBandsGroundBlocksPropsAndDecorations) {
     constexpr float kScale = 0.3f;
-    const engine::Vec2 origin(640, 250);
+    const engine::Vec2 origin(520, 250);
     auto* view = physicsViewAt(origin, kScale);
 
     GameState::sharedState()->currentLevelNumber = 27;
@@ -28,6 +28,14 @@ TEST_F(CatchWorldPicture, ASwampLevelShowsItsBandsGroundBlocksAndDecorations) {
     swamp->addGroundBlockWithId(1, engine::Vec2(-100, 0), false);
     swamp->addGroundBlockWithId(2, engine::Vec2(100, 0), true);
     swamp->addDecorationItemToPosition(engine::Vec2(-880, 140), "swamp_ground_decorations_4.png");
+    // Two more banks; a stump with its branch, a rock, the bait pick-up, a house with its front and a trunk.
+    swamp->addGroundBlockWithId(1, engine::Vec2(300, 0), false);
+    swamp->addGroundBlockWithId(1, engine::Vec2(500, 0), false);
+    swamp->addGameElementWithId(7, engine::Vec2(-850, 125), false);
+    swamp->addGameElementWithId(13, engine::Vec2(-80, 125), true);
+    swamp->addPickableBaitsToPosition(engine::Vec2(-740, 125));
+    swamp->addGameElementWithId(33, engine::Vec2(300, 125), false);
+    swamp->addGameElementWithId(23, engine::Vec2(560, 125), false);
     swamp->updateLayerPositionsWithRatio(engine::Vec2(1, 0), engine::Vec2(0, 0));
 
     PhysicsDebugDraw draw;
@@ -41,5 +49,7 @@ TEST_F(CatchWorldPicture, ASwampLevelShowsItsBandsGroundBlocksAndDecorations) {
     };
     EXPECT_TRUE(lit(engine::Vec2(-800, 120))) << "the first bank";
     EXPECT_TRUE(lit(engine::Vec2(0, 120))) << "the second bank";
+    EXPECT_TRUE(lit(engine::Vec2(420, 230))) << "the house's floor";
+    EXPECT_TRUE(lit(engine::Vec2(-795, 150))) << "the stump";
     world.SetDebugDraw(nullptr);
 }

@@ -1,8 +1,7 @@
 // The swamp world headless: the class chosen by theme, its bands where the tables put them, the parallax and the
 // fog's drift, and its decorations.
 
-#include "CatchLevelFixture.h"
-#include "WorldFixture.h"
+#include "SwampFixture.h"
 
 #include "app/HardwareDetection.h"
 #include "actors/AreaForShipToAvoid.h"
@@ -52,23 +51,6 @@ TEST_F(SwampWorld, TheThemeChoosesTheWorldClass) {
         bodies.clear();
     }
 }
-
-class SwampBuilt : public CatchLevelTest {
-protected:
-    void buildSwamp(int levelNumber) {
-        GameState::sharedState()->currentLevelNumber = levelNumber;
-        swamp = Catch_swamp::createWithWorld(&world, middle, &bodies);
-        ASSERT_TRUE(swamp);
-        hunt = swamp;
-        scene->addChild(swamp.get());
-    }
-    float width() const { return swamp->_rightTopBorder.x - swamp->_leftBottomBorder.x; }
-    void TearDown() override {
-        swamp.reset();
-        CatchLevelTest::TearDown();
-    }
-    std::shared_ptr<Catch_swamp> swamp;
-};
 
 TEST_F(SwampBuilt, BandsAreLaidBackToFrontOverTheWholeLevel) {
     buildSwamp(27);
@@ -222,9 +204,9 @@ TEST_F(SwampBuilt, GroundBlocksBuildTheirPolygonsPictureAndShipLine) {
         const std::size_t areas = shipLines.size();
         swamp->addGroundBlockWithId(c.id, engine::Vec2(0, 0), c.mirror);
         ASSERT_EQ(fixtureCount(ground), before + c.polygons) << c.id << c.mirror;
-        const auto span = fixtureBox(ground, before);
-        EXPECT_NEAR(span.left, c.spanLo, 0.01f) << c.id << c.mirror;
-        EXPECT_NEAR(span.right, c.spanHi, 0.01f) << c.id << c.mirror;
+        const auto span = fixtureSpan(ground, before);
+        EXPECT_NEAR(span.first, c.spanLo, 0.01f) << c.id << c.mirror;
+        EXPECT_NEAR(span.second, c.spanHi, 0.01f) << c.id << c.mirror;
         ASSERT_EQ(shipLines.size(), areas + 1) << "the ship flies over the block's surface line";
         const bool falls = c.id == 2 && c.mirror;
         EXPECT_EQ(shipLines.back()->_startPoint, engine::Vec2(0, falls ? 125 : 0));

@@ -122,7 +122,7 @@ TEST_F(WorldMapSceneTest, TheBeachOpeningEndsTheSwampSearchFiveMinutesLater) {
     EXPECT_FALSE(map->mapTouching());
     EXPECT_DOUBLE_EQ(banked(0), kInterval - 300);
     EXPECT_FALSE(map->searchBars()[1]->isVisible()); // its world still opening
-    EXPECT_TRUE(map->searchBars()[0]->isVisible());
+    EXPECT_FALSE(map->searchBars()[0]->isVisible()); // the whole UI waits for the opening
 }
 
 TEST_F(WorldMapSceneTest, TheRememberedWorldAndTheBossRequestLastOneVisit) {
