@@ -114,6 +114,14 @@ void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engin
     }
 }
 
+PropPick pickPropOfClass(int lo, int hi, const engine::Vec2& position, float spread) {
+    PropPick pick;
+    pick.id = static_cast<int>(DravikMathUtil::randomNumberFrom(lo, hi));
+    pick.mirror = unitRandom() < 0.5f;
+    pick.position = engine::Vec2(position.x + std::round(spread * unitRandom()), position.y);
+    return pick;
+}
+
 void placeDebugMarker(engine::Node* marker) {
     if (!marker) return;
     const auto variables = DebugVariables::sharedVariables();

@@ -73,6 +73,15 @@ struct Polygon {
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
                  const engine::Vec2& offset, bool mirror);
 
+// What `addGameElementWithType` places: a prop id lo..hi (`DravikMathUtil::randomNumberFrom`), mirrored half the
+// time, moved right by a whole number of pixels up to the spread; three draws in that order.
+struct PropPick {
+    int id;
+    engine::Vec2 position;
+    bool mirror;
+};
+PropPick pickPropOfClass(int lo, int hi, const engine::Vec2& position, float spread);
+
 // The optional debug marker of a world to the point of the two debug position tuning numbers; none: nothing.
 void placeDebugMarker(engine::Node* marker);
 

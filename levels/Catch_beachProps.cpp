@@ -2,14 +2,12 @@
 
 #include "levels/Catch_beach.h"
 
-#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/CatchWorld.h"
 #include "levels/CatchWorldGround.h"
 #include "levels/SceneryItem.h"
 
-#include <cmath>
 #include <vector>
 
 using CatchWorld::pixelPolygon;
@@ -233,10 +231,9 @@ void Catch_beach::addGameElementWithId(int id, const engine::Vec2& position) {
 
 void Catch_beach::addGameElementWithType(LevelElementTypes type, const engine::Vec2& position, float spread) {
     CatchLevel::addGameElementWithType(type, position, spread);
-    const float x = static_cast<int>(type) == 4 ? position.x + 250 : position.x;
+    // Houses and the big boat stand on their centre line.
+    const float shift = static_cast<int>(type) == 4 ? 250 : 0;
     const IdRange range = propsOfType(type);
-    const int id = static_cast<int>(DravikMathUtil::randomNumberFrom(range.lo, range.hi));
-    const bool mirror = CatchWorld::unitRandom() < 0.5f;
-    const float shift = std::round(CatchWorld::unitRandom() * spread);
-    addGameElementWithId(id, engine::Vec2(x + shift, position.y), mirror);
+    const auto pick = CatchWorld::pickPropOfClass(range.lo, range.hi, position + engine::Vec2(shift, 0), spread);
+    addGameElementWithId(pick.id, pick.position, pick.mirror);
 }
