@@ -124,7 +124,10 @@ void GameScene::showEndingScreen() {
         GNUtils::addCustomEventListenerCallWithVoid("GAMEPLAY_DEBUG_ANIMATION", [this] { debugEndScreenAnimation(); }));
 
     const GameplayPopupTypes type = _perfectHuntForRank ? GameplayPopupTypeLevelEndRankUp : GameplayPopupTypeLevelEnd;
-    _endingPopup = GameplayPopup::createWithGameplayPopupType(type, levelInfo(), _oneLinerEndingText, _rankUpText);
+    // A perfect hunt: no zombie escaped a level that is not a boss level.
+    const bool perfectHunt = !isBossLevel() && _level->_escapedZombieCount == 0;
+    _endingPopup =
+        GameplayPopup::createWithGameplayPopupType(type, levelInfo(), _oneLinerEndingText, _rankUpText, perfectHunt);
     if (!_endingPopup) return;
     if (type == GameplayPopupTypeLevelEndRankUp && _endingPopup->_premiumFromRankUp >= 1)
         GameData::sharedData()->addEarnedPremiumCurrencyFromRankUp(_endingPopup->_premiumFromRankUp);

@@ -2,6 +2,8 @@
 
 #include "levels/CatchLevel.h"
 #include "levels/Catch_beach.h"
+#include "levels/Catch_city.h"
+#include "levels/Catch_lagoon.h"
 #include "levels/Catch_snow.h"
 #include "levels/Catch_swamp.h"
 
@@ -9,14 +11,14 @@ std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2Worl
                                                               const std::shared_ptr<MiddleGraphicsHolder>& middle,
                                                               BodyTable* bodies) {
     switch (theme) {
-    case WorldThemeSnow:
-        return Catch_snow::createWithWorld(world, middle, bodies);
     case WorldThemeBeach:
         return Catch_beach::createWithWorld(world, middle, bodies);
+    case WorldThemeSnow:
+        return Catch_snow::createWithWorld(world, middle, bodies);
     case WorldThemeCity:
+        return Catch_city::createWithWorld(world, middle, bodies);
     case WorldThemeLagoon:
-        // Worlds without a class of their own yet play on the catching level's frame.
-        return CatchLevel::createWithWorld(world, middle, bodies);
+        return Catch_lagoon::createWithWorld(world, middle, bodies);
     default:
         return Catch_swamp::createWithWorld(world, middle, bodies);
     }

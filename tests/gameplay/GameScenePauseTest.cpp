@@ -50,8 +50,9 @@ TEST_F(HuntPause, ThePauseButtonPausesTheHuntUnderItsPopupOnce) {
     send("PAUSE_BUTTON_PRESSED");
     EXPECT_EQ(popups(), 1);
 
-    // Resume on the popup: the popup closes, then the hunt runs again.
-    scene->_pausePopup->buttonPressed(GameplayPopup::PauseResumeButton);
+    // Resume on the popup once it has come in: the popup closes, then the hunt runs again.
+    harness.stepFrames(31);
+    scene->_pausePopup->buttonClicked(GameplayPopup::PauseResumeButton);
     EXPECT_TRUE(scene->_paused);
     harness.stepFrames(30);
     EXPECT_FALSE(scene->_paused);

@@ -2,7 +2,7 @@
 // the wake-up area, and the builders of its ground, cliffs, walls, holes and props.
 
 #include "CatchLevelFixture.h"
-#include "WorldFixture.h"
+#include "WorldTestHelpers.h"
 
 #include "actors/AreaForShipToAvoid.h"
 #include "actors/CageShip.h"

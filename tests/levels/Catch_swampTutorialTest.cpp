@@ -6,8 +6,8 @@
 #include "actors/Player.h"
 #include "actors/Zombie.h"
 #include "frontend/TutorialLayer.h"
-#include "ui/InventoryItem.h"
 #include "levels/LevelActionArea.h"
+#include "ui/InventoryItem.h"
 
 class SwampTutorial : public SwampBuilt {
 protected:
@@ -220,4 +220,22 @@ TEST_F(SwampTutorial, TheJumpAreaMakesTheFirstHumanoidInItJumpAtOnce) {
     EXPECT_FALSE(second->_jumpStarted) << "one-shot: only the first jumps";
     EXPECT_FLOAT_EQ(second->_body->GetLinearVelocity().y, 0);
     EXPECT_FALSE(swamp->getActionAreaById(8212));
+}
+
+TEST_F(SwampTutorial, WithoutControlsTheStepsRunButCompleteAndGrantNothing) {
+    buildSwamp(187);
+    swamp->_totalZombieCount = 1;
+    catchZombie(); // no player at all
+    EXPECT_TRUE(swamp->getActionAreaById(8209));
+
+    player = teamActorAt<Player>(engine::Vec2(0, 60), 1);
+    swamp->addPlayer(player, false); // its controls never made
+    swamp->addCustomActionAreaWithId(8208, engine::Rect(-200, 0, 100, 1000), false, false, true);
+    enter(8208);
+    EXPECT_TRUE(swamp->_baitAreaArrow) << "the arrows still point the way";
+    swamp->actorUsedEquipment(player, EquipmentIdBait);
+    EXPECT_TRUE(swamp->_leftGoalArrow && swamp->_rightGoalArrow);
+    swamp->addPickableBaitsToPosition(engine::Vec2(300, 10));
+    enter(8203);
+    EXPECT_FALSE(swamp->_baitPickup->isVisible());
 }

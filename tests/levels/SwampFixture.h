@@ -1,19 +1,11 @@
 #pragma once
 
-// A swamp level built from a row of the level table, and what its tests read off the ground body and the sprites.
+// A swamp level built from a row of the level table.
 
 #include "CatchLevelFixture.h"
-#include "WorldFixture.h"
+#include "WorldTestHelpers.h"
 
 #include "levels/Catch_swamp.h"
-
-#include <utility>
-
-// The x range (px) of the ground body's fixtures made after the first `skip`.
-inline std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
-    const PixelBox box = fixtureBox(body, skip);
-    return {box.left, box.right};
-}
 
 class SwampBuilt : public CatchLevelTest {
 protected:

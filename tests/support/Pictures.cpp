@@ -1,7 +1,14 @@
 #include "tests/support/Pictures.h"
 
+#include <filesystem>
+#include <system_error>
+
 std::string picturePath(const std::string& name) {
-    return std::string(GAME_TEST_BINARY_DIR) + "/pictures/" + name + ".png";
+    const std::string folder = std::string(GAME_TEST_BINARY_DIR) + "/pictures";
+    // A fresh build folder has none yet.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder + "/" + name + ".png";
 }
 
 bool litNear(const engine::Image& image, int x, int y) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Where a test leaves a picture for a person to open: build/pictures/NAME.png.
+// Where a test leaves a picture for a person to open: build/pictures/NAME.png (the folder is made when missing).
 std::string picturePath(const std::string& name);
 
 // Something is drawn (not black) within three pixels of the picture pixel.

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the world tests read back from a built level: pictures by frame, and the ground body's fixtures in the
-// order they were made.
+// What the world tests read off a built level: picture frames and the ground body's fixtures.
 
 #include "engine/nodes/Sprite.h"
 
@@ -9,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::string frameOf(const engine::Node* node) {
@@ -16,6 +16,7 @@ inline std::string frameOf(const engine::Node* node) {
     return sprite ? sprite->frameName() : std::string();
 }
 
+// The ground body's fixtures in the order they were made.
 inline std::vector<b2Fixture*> fixturesOf(b2Body* body) {
     std::vector<b2Fixture*> fixtures;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
@@ -25,7 +26,7 @@ inline std::vector<b2Fixture*> fixturesOf(b2Body* body) {
 
 inline int fixtureCount(b2Body* body) { return static_cast<int>(fixturesOf(body).size()); }
 
-// The box (px) around the polygons of fixtures [first, last) in making order; last -1: to the newest.
+// The box (px) around the polygons of the fixtures [first, last) in making order; last -1: to the newest.
 struct PixelBox {
     float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
 };
@@ -44,4 +45,10 @@ inline PixelBox fixtureBox(b2Body* body, int first, int last = -1) {
         }
     }
     return box;
+}
+
+// The x range (px) of the ground body's fixtures made after the first `skip`.
+inline std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
+    const PixelBox box = fixtureBox(body, skip);
+    return {box.left, box.right};
 }

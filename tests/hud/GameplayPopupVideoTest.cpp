@@ -1,0 +1,143 @@
+// The level end's rewarded videos against the desktop activity's ad network: the double-the-zombies offer and
+// the rank-up reward video, with the answers the test scripts.
+#include "tests/hud/GameplayPopupFixture.h"
+
+#include "services/FirebaseRCHelper.h"
+#include "services/IronSourceHelper.h"
+#include "state/GameDataForRankInfo.h"
+#include "tests/support/BridgeTest.h"
+#include "ui/GNButtonData.h"
+#include "worldmap/PopupWatchVideo.h"
+
+#include <rapidjson/document.h>
+
+using namespace popup_test;
+using testing_support::Jvm;
+
+namespace {
+
+class GameplayPopupVideo : public testing_support::BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        harness = std::make_unique<engine::Harness>(harnessConfig());
+        world = std::make_unique<PopupWorld>();
+        Jvm::setSetting("ads", "true");
+        IronSourceHelper::sharedHelper()->initSDK();
+        FirebaseRCHelper::sharedHelper()->setMinLevelForDoubleZombies(5);
+        harness->step();
+    }
+    void TearDown() override {
+        world.reset();
+        harness.reset();
+        BridgeTest::TearDown();
+    }
+    // The activity answers the video and the popup's frames deliver the answer.
+    void videoEnds(const char* outcome) {
+        Jvm::setSetting("videoOutcome", outcome);
+        Jvm::flushAnswers();
+        harness->stepFrames(2);
+    }
+    static int storedYellow() {
+        for (const auto& entry : GameData::sharedData()->getKioskInfo()->storedZombies)
+            if (entry->zombieId == kYellowZombie) return entry->zombieCount;
+        return 0;
+    }
+
+    // The plutonium paid since the last look.
+    std::vector<std::string> claims() {
+        std::vector<std::string> paid;
+        for (const auto& event : world->take())
+            if (event.rfind("plutonium ", 0) == 0) paid.push_back(event);
+        return paid;
+    }
+
+    std::unique_ptr<engine::Harness> harness;
+    std::unique_ptr<PopupWorld> world;
+};
+
+} // namespace
+
+TEST_F(GameplayPopupVideo, AWatchedVideoStoresTheCatchOnceMoreAndCountsItAgain) {
+    PopupWorld::stored(2);
+    PopupWorld::hunt({kYellowZombie, kYellowZombie});
+    auto popup = world->end(kSwampLevel);
+    harness->stepSeconds(6);
+    ASSERT_TRUE(popup->_watchVideoPopup);
+    EXPECT_EQ(popup->_watchVideoPopup->parent(), popup.get());
+    EXPECT_EQ(popup->_watchVideoPopup->z(), 800);
+    EXPECT_FALSE(popup->_watchVideoPopup->shouldCheckAdAvailability());
+    EXPECT_EQ(popup->_zombieCountLabel->text(), "2");
+
+    // Skipped: nothing doubles and the offer stays up for another try.
+    Jvm::setSetting("videoOutcome", "skipped");
+    popup->_watchVideoPopup->buttonClicked(PopupWatchVideo::kDoubleZombiesButtonId);
+    videoEnds("skipped");
+    EXPECT_EQ(storedYellow(), 2);
+    EXPECT_FALSE(popup->_doubleZombiesOfferUsed);
+    EXPECT_FALSE(popup->_watchVideoPopup->isAnimatingOut());
+
+    Jvm::setSetting("videoOutcome", "watched");
+    popup->_watchVideoPopup->buttonClicked(PopupWatchVideo::kDoubleZombiesButtonId);
+    videoEnds("watched");
+    EXPECT_EQ(storedYellow(), 4);
+    EXPECT_TRUE(popup->_doubleZombiesOfferUsed);
+    EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+    EXPECT_TRUE(popup->_watchVideoPopup->isAnimatingOut());
+    // The second flight counts on the button; no second offer follows.
+    harness->stepSeconds(2);
+    EXPECT_EQ(popup->_zombieCountLabel->text(), "4");
+    EXPECT_EQ(storedYellow(), 4);
+}
+
+TEST_F(GameplayPopupVideo, BelowTheRemoteLevelNoOfferIsMade) {
+    GameData::sharedData()->setPlayerLevel(4);
+    PopupWorld::hunt({kYellowZombie});
+    auto popup = world->end(kSwampLevel);
+    harness->stepSeconds(6);
+    EXPECT_FALSE(popup->_watchVideoPopup);
+}
+
+TEST_F(GameplayPopupVideo, TheRankUpVideoPaysTheRewardAndTheRemoteExtraOnce) {
+    struct Case {
+        const char* name;
+        int remoteExtra;
+        bool rankReward; // false: a rank without plutonium of its own
+        int paidBeyondReward;
+    };
+    const Case cases[] = {
+        {"extra", 3, true, 3},
+        {"a negative extra counts as none", -5, true, 0},
+        {"no reward of its own", 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto data = GameData::sharedData();
+        data->addCurrentRankScore(4 - data->currentRankScore());
+        const int reward = GameDataForRankInfo::createWithStatus(false)->premiumReward;
+        rapidjson::Document table;
+        table.Parse(("[{\"perfectCatchesStart\": 0, \"perfectCatchesEnd\": 100, \"reward\": " +
+                     std::to_string(c.remoteExtra) + "}]")
+                        .c_str());
+        FirebaseRCHelper::sharedHelper()->setAdditionalRankUpRewardData(table);
+        GameState::sharedState()->caughtZombies.clear();
+        GameState::sharedState()->spawnedZombies.clear();
+        PopupWorld::hunt({kYellowZombie});
+        world->take();
+        auto popup = world->end(kSwampLevel, GameplayPopupTypeLevelEndRankUp, true);
+        if (!c.rankReward) popup->_premiumFromRankUp = 0;
+        harness->stepSeconds(4.2f);
+        ASSERT_TRUE(popup->_rewardClaimable);
+        Jvm::setSetting("videoOutcome", "watched");
+        popup->buttonClicked(GameplayPopup::RankUpVideoButton);
+        videoEnds("watched");
+        const int expected = (c.rankReward ? reward : 0) + c.paidBeyondReward;
+        EXPECT_EQ(claims(), std::vector<std::string>{"plutonium " + std::to_string(expected)});
+        EXPECT_FALSE(popup->_rewardClaimable);
+        popup->buttonClicked(GameplayPopup::RankUpClaimButton);
+        EXPECT_TRUE(claims().empty());
+        popup->removeFromParent();
+        popup.reset();
+        harness->step();
+    }
+}
