@@ -16,16 +16,7 @@
 
 namespace {
 
-// A beach level whose record a test reshapes right after the lookup, before the build reads it.
-class ShapedBeach : public Catch_beach {
-public:
-    bool init() override {
-        if (!Catch_beach::init()) return false;
-        if (shape) shape(*_levelInfo);
-        return true;
-    }
-    static inline std::function<void(LevelInfo&)> shape;
-};
+using ShapedBeach = Shaped<Catch_beach>;
 
 constexpr int kNormalBeachLevel = 29;
 constexpr int kDeepBeachLevel = 30;

@@ -9,15 +9,7 @@
 
 #include <functional>
 
-class ShapedLagoon : public Catch_lagoon {
-public:
-    bool init() override {
-        if (!Catch_lagoon::init()) return false;
-        if (shape) shape(*_levelInfo);
-        return true;
-    }
-    static inline std::function<void(LevelInfo&)> shape;
-};
+using ShapedLagoon = Shaped<Catch_lagoon>;
 
 class LagoonTest : public CatchLevelTest {
 protected:
