@@ -84,8 +84,8 @@ void BuildingNeonSign::update(float) {
         _flickerTimer = kDragonBlink;
     } else {
         if (_rattleCooldown <= 0) {
-            const char* rattle = CatchWorld::unitRandom() < kFirstRattleChance ? "neon_rattle_1.aifc"
-                                                                               : "neon_rattle_2.aifc";
+            static const std::string kRattles[] = {"neon_rattle_1.aifc", "neon_rattle_2.aifc"};
+            const std::string& rattle = kRattles[CatchWorld::unitRandom() < kFirstRattleChance ? 0 : 1];
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(rattle, DravikMathUtil::randomFloatFrom(0.2f, 0.7f),
                                                                  position());
             _rattleCooldown = kRattleCooldown;

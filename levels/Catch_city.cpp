@@ -45,6 +45,8 @@ void Catch_city::customActionAreaHit(const std::shared_ptr<LevelActionArea>& are
     if (area) CatchWorld::wakeZombieInArea(*area, zombieOf(actor));
 }
 
+void Catch_city::updateDebugVariables() { CatchWorld::placeDebugMarker(_debugMarker); }
+
 void Catch_city::addBuildingIdAreaToPositionX(float x, float width) {
     auto building = BuildingInfo::create();
     building->startX = x;

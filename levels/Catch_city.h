@@ -23,6 +23,7 @@ public:
     bool init() override;
     void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area,
                              const std::shared_ptr<Actor>& actor) override;
+    void updateDebugVariables() override;
 
     // --- background and parallax (Catch_cityBackground.cpp) --------------------------------------------------
     void createLevelBackground() override;
@@ -89,6 +90,8 @@ public:
     float _mistTileWidth = 2230; // px
     engine::Vec2 _mistBasePosition;
     float _mistScrollOffset = 0; // px, in [-2230, -1] once placed
+    // Moved by `updateDebugVariables` when set; nothing sets it.
+    engine::Node* _debugMarker = nullptr;
 
 private:
     bool isBossLevel() const;

@@ -4,7 +4,11 @@
 #include "actors/CageShip.h"
 #include "app/FPSManager.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "engine/debugdraw/DebugPicture.h"
+#include "engine/debugdraw/Image.h"
+#include "tests/support/Pictures.h"
 #include "gameplay/Box2dHelper.h"
+#include "hud/GameLayer.h"
 #include "hud/MiddleGraphicsHolder.h"
 #include "weapons/Bullet.h"
 #include "weapons/RopeDrawData.h"
@@ -127,12 +131,38 @@ TEST_F(HuntBullets, AHarpoonThatHoldsAZombieCountsItAtOnceReelsAndLiftsItByBallo
     EXPECT_EQ(player->_harpoonRope, nullptr) << "the balloon takes the rope from the player";
     EXPECT_EQ(level()._ship->catchData().size(), catches + 1) << "the lift counts nothing again";
 
+    // The picture: the player, the reeled-in rope from the balloon down to the harpoon in the zombie.
+    frame(b, 20);
+    scene->enableDebugDraw();
+    const engine::Size window = scene->currentWindowSize();
+    const engine::Vec2 view = engine::Vec2(window.width / 2, window.height / 2) - player->position();
+    scene->_gameLayer->setScale(1);
+    scene->_gameLayer->setPosition(view);
+    harness.step();
+    ASSERT_TRUE(harness.renderPNG(picturePath("hunt-harpoon-balloon")));
+    const engine::Image image = engine::renderPicture();
+    const engine::Vec2 balloonAt = view + Box2dHelper::toPixels(b->_carriedBalloon->_body->GetPosition());
+    EXPECT_TRUE(litNear(image, int(balloonAt.x), int(balloonAt.y))) << "the balloon";
+
     scene->removeBullet(b, true);
     EXPECT_TRUE(b->_removed);
     EXPECT_FALSE(b->_carriedBalloon);
     EXPECT_TRUE(b->_linkedActors.empty());
     for (std::size_t i = 0; i + 1 < b->_ropeDrawData.size(); ++i) EXPECT_FALSE(b->_ropeDrawData[i]->_ropeBody);
     scene->removeBullet(b, true); // a removed harpoon is left alone
+}
+
+// A zombie the harpoon hit but that never joined its list is given up after 30 frames; then the catch counts.
+TEST_F(HuntBullets, AHarpoonWaitsThirtyFramesForEveryZombieItHitToJoinItsCatch) {
+    auto b = shoot(EquipmentIdHarpoon1, engine::Vec2(500, 300));
+    hold(b, zombieAt(engine::Vec2(520, 300)));
+    ++b->_hitCount;
+    frame(b, 29);
+    EXPECT_FALSE(b->_processed);
+    EXPECT_EQ(b->_hitCount, 2);
+    frame(b, 2);
+    EXPECT_EQ(b->_hitCount, 1);
+    EXPECT_TRUE(b->_processed);
 }
 
 TEST_F(HuntBullets, AStrainedOrOldWeldLetsTheHarpoonSpringBack) {

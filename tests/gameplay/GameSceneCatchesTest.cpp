@@ -114,6 +114,7 @@ TEST_F(HuntCatches, AHeldZombieNearTheHookIsReeledInOnTheNextFifthFrame) {
         zombie->freezeActor();
         frame({zombie});
         EXPECT_TRUE(zombie->_catchRegistered) << "frozen alone, it is its own catch";
+        EXPECT_EQ(zombie->caughtByEquipment, EquipmentIdFreezerGun);
         int reeledAt = -1;
         for (int i = 0; i < 10 && reeledAt < 0; ++i) {
             frame({zombie});
@@ -126,6 +127,48 @@ TEST_F(HuntCatches, AHeldZombieNearTheHookIsReeledInOnTheNextFifthFrame) {
         EXPECT_EQ(zombie->_hookJoint->GetBodyA(), level()._ship->_hook->_body);
         EXPECT_TRUE(level()._ship->_liftPending) << "the hook reels one catch at a time";
     }
+}
+
+// A tesla trap's body goes when it discharges; the zombie it held is reeled in all the same.
+TEST_F(HuntCatches, AZombieWhoseTrapHasGoneIsReeledInWithoutIt) {
+    auto zombie = zombieAt(hookPoint() + engine::Vec2(10, 0));
+    b2BodyDef def;
+    b2Body* trapBody = scene->_world->CreateBody(&def);
+    zombie->_isImmobilized = zombie->linkedEquipment = zombie->firstOfCatch = true;
+    zombie->caughtByEquipment = EquipmentIdTeslaTrap;
+    zombie->_catchingBody = trapBody;
+    scene->_world->DestroyBody(trapBody);
+    frame({zombie}, 6);
+    EXPECT_TRUE(zombie->_catchRegistered);
+    EXPECT_TRUE(zombie->_reelingStarted);
+}
+
+// The player's own harpoon catch waits for him, not for the zombie, to come within 40 px of the hook point.
+TEST_F(HuntCatches, AHarpoonedZombieIsReeledInOnceThePlayerStandsUnderTheHook) {
+    auto zombie = zombieAt(hookPoint() + engine::Vec2(10, 0));
+    auto harpoon = scene->_middleGraphicsHolder->shootBulletType(EquipmentIdHarpoon1, 1, zombie->position(), 0,
+                                                                  scene->_player, scene->_world, false, 0);
+    ASSERT_TRUE(harpoon);
+    zombie->_isHarpooned = true;
+    zombie->_harpoon = harpoon;
+    zombie->firstOfCatch = true;
+    zombie->catchOnNetOrTrap();
+    harpoon->_linkedActors.push_back(zombie);
+    scene->_player->teleportToPosition(hookPoint() + engine::Vec2(300, 0));
+    frame({zombie}, 10);
+    EXPECT_FALSE(zombie->_reelingStarted);
+    scene->_player->teleportToPosition(hookPoint() + engine::Vec2(39, 0));
+    frame({zombie}, 5);
+    EXPECT_TRUE(zombie->_reelingStarted);
+    EXPECT_TRUE(harpoon->_hookedByShip);
+
+    // Once its balloon has flown it into the ship, the catch goes into the cage with the harpoon's whole list.
+    harpoon->_balloonLaunched = true;
+    zombie->teleportToPosition(level()._ship->position() + engine::Vec2(0, -100));
+    frame({zombie}, 8);
+    EXPECT_TRUE(zombie->_liftedToCage);
+    EXPECT_TRUE(harpoon->_removed);
+    EXPECT_FALSE(zombie->_harpoon);
 }
 
 TEST_F(HuntCatches, AGroupHungAtTheOpeningForEightFramesIsLiftedWhole) {

@@ -16,7 +16,11 @@
 
 namespace {
 
-using ShapedBeach = Shaped<Catch_beach>;
+// Bare of any layout: the tests lay their own pieces.
+class ShapedBeach : public Shaped<Catch_beach> {
+public:
+    void createLevelObjectsToLevelWithLevelNumber(int) override {}
+};
 
 constexpr int kNormalBeachLevel = 29;
 constexpr int kDeepBeachLevel = 30;

@@ -6,6 +6,7 @@
 #include "actors/AreaForShipToAvoid.h"
 #include "actors/CageShip.h"
 #include "app/DataNode.h"
+#include "app/HardwareDetection.h"
 #include "app/SoundEmitter.h"
 #include "engine/nodes/FrameCache.h"
 #include "levels/BuildingInfo.h"
@@ -120,6 +121,13 @@ TEST_F(CityLevel, TheCityThemeBuildsTheCityWithoutEndWalls) {
     EXPECT_TRUE(spritesOf(city->_levelObjectsNode.get(), "swamp_").empty());
     ASSERT_EQ(city->_roofEscapePlaces.size(), 2u);
     EXPECT_FLOAT_EQ(city->_endOffsets.left, 220);
+
+    auto zombie = teamActorAt<Zombie>(engine::Vec2(0, 0), 2);
+    zombie->_holdsThrowable = true;
+    auto area = LevelActionArea::create();
+    area->_areaId = 7666;
+    city->customActionAreaHit(area, zombie);
+    EXPECT_FALSE(zombie->_holdsThrowable) << "the wake area";
 }
 
 class CityBuilt : public CatchLevelTest {
@@ -436,6 +444,11 @@ TEST_F(CityBuilt, PropsByTypeDrawTheirIdsAndLargeObstaclesBringTheirShipAreas) {
     ASSERT_EQ(city->_shipAvoidAreas.size(), avoid + 1);
     EXPECT_EQ(city->_shipAvoidAreas.back()->_startPoint, engine::Vec2(120, 490));
     EXPECT_EQ(spritesOf(city->_backgroundObjectLayer.get(), "city_crane_piece.png").size(), pieces + 14);
+    const float windowWidth = HardwareDetection::scaledWinSizeInverted().width;
+    city->addCraneToPositionX(windowWidth);
+    const auto mast = spritesOf(city->_backgroundObjectLayer.get(), "city_crane_piece.png");
+    EXPECT_FLOAT_EQ(mast.back()->position().x, 1.5f * 560 - 0.25f * windowWidth) << "where the band shows x";
+    EXPECT_FLOAT_EQ(mast.back()->position().y, 102 * 13 - 200);
     city->addGameElementWithType(LevelElementTypes(8), engine::Vec2(0, 0), 0);
     EXPECT_EQ(childrenOfType<CustomObstacle>(city->_levelObjectsNode.get()).size(), 2u) << "type 8: a billboard";
 }

@@ -9,12 +9,20 @@
 
 #include <functional>
 
-using ShapedLagoon = Shaped<Catch_lagoon>;
+class ShapedLagoon : public Shaped<Catch_lagoon> {
+public:
+    // Bare unless asked: the builder tests lay their own pieces.
+    void createLevelObjectsToLevelWithLevelNumber(int level) override {
+        if (withLayout) Catch_lagoon::createLevelObjectsToLevelWithLevelNumber(level);
+    }
+    static inline bool withLayout = false;
+};
 
 class LagoonTest : public CatchLevelTest {
 protected:
     void TearDown() override {
         ShapedLagoon::shape = nullptr;
+        ShapedLagoon::withLayout = false;
         lagoon.reset();
         CatchLevelTest::TearDown();
     }

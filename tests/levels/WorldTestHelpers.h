@@ -3,10 +3,12 @@
 // What the world tests read off a built level: picture frames and the ground body's fixtures.
 
 #include "engine/nodes/Sprite.h"
+#include "gameplay/Box2dHelper.h"
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,4 +53,21 @@ inline PixelBox fixtureBox(b2Body* body, int first, int last = -1) {
 inline std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
     const PixelBox box = fixtureBox(body, skip);
     return {box.left, box.right};
+}
+
+// The top of the level's ground at x (px), or NAN where there is none.
+inline float groundTop(b2World& world, b2Body* ground, float x) {
+    struct Highest : b2RayCastCallback {
+        b2Body* ground = nullptr;
+        float fraction = 2;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float f) override {
+            if (fixture->GetBody() != ground || fixture->GetShape()->GetType() != b2Shape::e_polygon) return -1;
+            fraction = std::min(fraction, f);
+            return f;
+        }
+    } highest;
+    highest.ground = ground;
+    const float from = 3000, to = -3000;
+    world.RayCast(&highest, Box2dHelper::toMeters(engine::Vec2(x, from)), Box2dHelper::toMeters(engine::Vec2(x, to)));
+    return highest.fraction > 1 ? NAN : from + (to - from) * highest.fraction;
 }
