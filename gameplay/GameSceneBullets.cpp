@@ -535,6 +535,7 @@ void BulletStep::stickOnce() {
     if (B._hitCount > 0) {
         if (shotByPlayer() && !B._noCount && S._player) {
             S._level->zombiesCaught(B._linkedActors, CatchTypeHarpoon, static_cast<EquipmentIds>(B._weaponId));
+            B._catchCounted = true;
             S._player->makeFace(Player::kFaceSurprised);
         }
     } else {
@@ -577,7 +578,10 @@ void BulletStep::balloonCountdown() {
     }
     B._carriedBalloon = balloon;
     player->makeFace(Player::kFaceSurprised);
-    S._level->zombiesCaught(B._linkedActors, CatchTypeBalloon, static_cast<EquipmentIds>(B._weaponId));
+    if (!B._catchCounted) {
+        S._level->zombiesCaught(B._linkedActors, CatchTypeBalloon, static_cast<EquipmentIds>(B._weaponId));
+        B._catchCounted = true;
+    }
     S._harpoonCatchPending = false;
 }
 

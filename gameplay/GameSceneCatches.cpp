@@ -27,6 +27,7 @@
 
 namespace {
 
+constexpr int kPlayerTeam = 1;
 constexpr int kZombieTeam = 2;
 // The bomb net takes the zombies within this half box (m, 100 px).
 constexpr float kBombNetReach = 3.125f;
@@ -100,7 +101,15 @@ private:
     const std::shared_ptr<Actor>& _shared;
     float r;
 
-    Trap* trap() const { return A._catchingBody ? S._bodies.find<Trap>(A._catchingBody) : nullptr; }
+    // The trap that holds the actor; none once its body has gone (a tesla trap's goes when it discharges).
+    Trap* trap() const {
+        if (!A._catchingBody) return nullptr;
+        for (b2Body* body = S._world->GetBodyList(); body; body = body->GetNext()) {
+            if (body == A._catchingBody) return S._bodies.find<Trap>(body);
+        }
+        A._catchingBody = nullptr;
+        return nullptr;
+    }
     bool shotByPlayer(const Bullet& harpoon) const {
         auto shooter = harpoon._shooter.lock();
         return shooter ? (S._player && shooter.get() == static_cast<Humanoid*>(S._player.get())) : !S._player;
@@ -135,6 +144,8 @@ void CatchStep::run() {
 }
 
 void CatchStep::firstCatch() {
+    // Frozen and stunned zombies are caught by what immobilised them.
+    if (A.caughtByEquipment == EquipmentIdNone) A.caughtByEquipment = A._immobilizingEquipment;
     // A zombie frozen or stunned on its own leads its own catch.
     if ((A._isFrozen || A._isElectrocuted) && !A.linkedEquipment && !A._capturingNet && A.companions.empty())
         A.firstOfCatch = true;
@@ -185,9 +196,8 @@ bool CatchStep::mayStartReeling() const {
     if (ship._liftPending || !GameState::sharedState()->matchesFrameNumber(kReelTestFrames) || A._isElectrocuted)
         return false;
     const Bullet* harpoon = A._isHarpooned ? A._harpoon.get() : nullptr;
-    if (harpoon && !harpoon->_carriedBalloon) {
+    if (harpoon && !harpoon->_carriedBalloon && shotByPlayer(*harpoon)) {
         // The player's own counted catch waits for him to come under the hook; an uncounted one waits for good.
-        if (!shotByPlayer(*harpoon)) return false;
         if (harpoon->_noCount || !S._player) return false;
         return S._player->position().distance(hookPoint()) < kPlayerReelReachPx;
     }
@@ -311,7 +321,7 @@ void GameScene::burstBombNet(const std::shared_ptr<Bullet>& bullet) {
     for (const auto& part : query.bodyParts) {
         auto actor = part->getOwner();
         // Marking it held keeps an actor with several parts in the box from being added twice.
-        if (!actor || actor->_isImmobilized || actor->_isDead || actor->_isHarpooned || actor->_team != kZombieTeam)
+        if (!actor || actor->_isImmobilized || actor->_isDead || actor->_isHarpooned || actor->_team == kPlayerTeam)
             continue;
         caught.push_back(actor);
         actor->_isImmobilized = true;

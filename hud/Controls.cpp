@@ -96,6 +96,8 @@ bool Controls::init() {
     const int levelNumber = GameState::sharedState()->currentLevelNumber;
     auto level = LevelInfo::levelInfoForLevelNumber(LevelNumbers(levelNumber));
     _isBossLevel = _bossControls = level && level->bossLevel == 1;
+    _challengeInProgress = game->getCurrentChallengeDataInProgress();
+    _hasChallengeInProgress = _challengeInProgress && !_isBossLevel;
     _noItemButtons = _isBossLevel;
     _experimentalControls = debug->touchSteering;
     GNUtils::setUserInteractionEnabled(this, true);
@@ -171,22 +173,7 @@ void Controls::_buildHud() {
     _topPanelRoot->setPosition(0.5f * W, H + _infoPanelClosedY);
     _topPanelRoot->setScale(u);
     _hudRoot->addChild(_topPanelRoot.get());
-    if ((_rankProgressBar = RankProgressBar::create())) {
-        _rankProgressBar->setPosition(0, 170);
-        GNUtils::setCascadeOpacityEnabledForAllChildren(_rankProgressBar, true);
-        _rankProgressBar->setVisible(false);
-        _rankProgressBar->setOpacity(0);
-        _topPanelRoot->addChild(_rankProgressBar.get());
-    }
-    if ((_zombieProgressBar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(kZombieBarMaximum))) {
-        _zombieProgressBar->setPosition(0, 70);
-        _topPanelRoot->addChild(_zombieProgressBar.get());
-    }
-    auto level = LevelInfo::levelInfoForLevelNumber(LevelNumbers(GameState::sharedState()->currentLevelNumber));
-    if (!level || !level->showsAllControls || _isBossLevel) {
-        _topPanelRoot->setVisible(false);
-        _rankButtonRect = _challengeButtonRect = engine::Rect(-100, -100, 0, 0);
-    }
+    _buildInfoPanels();
 
     if (_isBossLevel) {
         // Above the screen until the end of the intro brings it in.

@@ -21,6 +21,7 @@ class Touch;
 enum class KeyCode;
 } // namespace engine
 class ButtonGraphics;
+class TextContainer;
 class ChallengeIndicator;
 class CoinCollectIndicator;
 class CurrencyIndicator;
@@ -245,15 +246,40 @@ public:
     void zombieButtonPressAnimation();
     void zombieButtonReleaseAnimation();
 
-    // --- panels (their visuals come with the rest of the HUD) -------------------------------------------------------
-    void closeRankInfoPanel() {}
-    void closeChallengeInfoPanel() {}
-    void openRankInfoPanel(bool) {}
-    void openChallengeInfoPanel() {}
-    void updateRankButtonRect() {}
-    void hideInfoPanels() {}
-    void showInfoPanels() {}
-    void hideRankInfoPanelForEnding() {}
+    // --- the rank and challenge panels, the boss bar, the perfect hunt ----------------------------------------------
+    // Each panel is closed (0), open (1) or hidden (2); opening one hides the other, closing one closes both, and
+    // nothing moves while the perfect hunt's icon is about to fly.
+    void openRankInfoPanel(bool slow);
+    void openRankInfoPanel() { openRankInfoPanel(false); }
+    void closeRankInfoPanel();
+    void hideRankInfoPanel(bool slow = false);
+    void hideRankInfoPanelForEnding() { hideRankInfoPanel(true); }
+    void updateRankProgressBar(bool advance);
+    void updateRankProgressBar() { updateRankProgressBar(true); }
+    void updateRankButtonRect();
+    void openChallengeInfoPanel();
+    void closeChallengeInfoPanel();
+    void hideChallengeInfoPanel();
+    void hideInfoPanels();
+    void showInfoPanels();
+    void closeInfoPanels();
+    void showBossLevelProgressbar(bool slow);
+    void hideBossLevelProgressbar();
+    void showPerfectHuntChallengeAnimation();
+    void showPerfectHuntAnimation();
+    void startPerfectHuntAnimation();
+    bool willShowFirstPerfectHuntTutorial() const;
+    int rankInfoPanelState() const { return _rankInfoPanelState; }
+    int challengeInfoPanelState() const { return _challengeInfoPanelState; }
+    bool perfectHuntAnimating() const { return _perfectHuntAnimating; }
+    engine::Node* topPanelRoot() const { return _topPanelRoot.get(); }
+    engine::Node* challengePanelRoot() const { return _challengePanelRoot.get(); }
+    engine::Node* bossBarRoot() const { return _bossBarRoot.get(); }
+    ButtonGraphics* rankInfoPanel() const { return _rankInfoPanel.get(); }
+    ButtonGraphics* challengeInfoPanel() const { return _challengeInfoPanel.get(); }
+    engine::Sprite* challengeHintArrowHolder() const { return _challengeHintArrowHolder.get(); }
+    const engine::Rect& rankButtonRect() const { return _rankButtonRect; }
+    const engine::Rect& challengeButtonRect() const { return _challengeButtonRect; }
 
     // --- tips and highlights ----------------------------------------------------------------------------------------
     // Harpoon shots the player made: enough weak ones in a row bring the power tip, a full-power one ends it.
@@ -420,6 +446,11 @@ public:
     std::shared_ptr<GameDataForChallengeItem> _challengeInProgress;
     std::shared_ptr<engine::Node> _challengePanelRoot;
     std::shared_ptr<GameplayProgressBar> _challengeProgressBar;
+    std::shared_ptr<ButtonGraphics> _challengeInfoPanel;
+    std::shared_ptr<TextContainer> _challengeDescriptionText;
+    std::shared_ptr<engine::Sprite> _challengeHintArrowHolder;
+    bool _perfectHuntAnimating = false;
+    bool _challengeEndHandled = false;
     int _currentWeaponId = -1;
     int _selectedWeaponIndex = 0;
     int _previousWeaponId = -1;
@@ -455,6 +486,10 @@ private:
     // Credits coins still in flight, once: the hunt ends or the controls go before they land.
     void _creditCoinsInFlight();
     void _buildHud();
+    void _buildInfoPanels();
+    void _buildChallengePanel();
+    void _endChallengeHint();
+    void _updateFailedChallenge();
     void _requestPause(bool withSound);
     void _rebuildHeldFlags();
     void _updateGunAngle(float ratio);

@@ -178,6 +178,7 @@ void Controls::update(float dt) {
     _plutoniumCollectDelay = std::max(0.0f, _plutoniumCollectDelay - dt);
     if (_isBossLevel && _controlsEnabled && !_pausedByPlayer && !DebugVariables::sharedVariables()->skipBossIntro)
         _updateBossTips(dt);
+    _updateFailedChallenge();
     if (auto front = FrontGraphicsHolder::sharedHolder()) {
         auto& flying = front->_hudChallengeIndicators;
         while (!flying.empty()) {

@@ -28,6 +28,7 @@ constexpr int kParticleCount = 12;
 } // namespace
 
 void GameplayPopup::animateRankUpScreenIn() {
+    if (!_rankUpScreen) return;
     const float s = _uiScale;
     if (_rankUpTitle && _rankUpTitleEntrance) _rankUpTitle->run(_rankUpTitleEntrance.get());
     _rankUpScreen->setVisible(true);
@@ -132,6 +133,7 @@ void GameplayPopup::claimReward(int extraAmount) {
 
 void GameplayPopup::animateRankUpScreenOut() {
     _rewardClaimable = false;
+    if (!_rankUpScreen) return;
     const engine::Vec2 down(0, -_buttonsSlideDistance);
     for (const auto& button : {_claimRewardButton, _videoRewardButton}) {
         button->setVisible(true);
@@ -155,6 +157,7 @@ void GameplayPopup::animateRankUpScreenOut() {
 // --- the global-rank screen -------------------------------------------------------------------------------------
 
 void GameplayPopup::animateLeaderboardScreenIn() {
+    if (!_leaderboardScreen) return;
     const float s = _uiScale;
     if (_rankUpScreen) _rankUpScreen->setVisible(false);
     _leaderboardScreen->setVisible(true);
@@ -187,6 +190,7 @@ void GameplayPopup::continueButtonAnimatedIn() {
 }
 
 void GameplayPopup::animateLeaderboardScreenOut() {
+    if (!_leaderboardScreen) return;
     const float s = _uiScale;
     if (_leaderboardTitle) _leaderboardTitle->run(act::sineIn(act::fadeTo(0.4f, 0)));
     if (_globalRankMeter)

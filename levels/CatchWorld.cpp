@@ -7,6 +7,7 @@
 #include "gameplay/Box2dHelper.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/CatchLevel.h"
+#include "levels/DecorationItemInfo.h"
 #include "levels/Level.h"
 #include "levels/LevelActionArea.h"
 #include "levels/LevelInfo.h"
@@ -51,6 +52,14 @@ int randomNumberOtherThan(int previous, int lo, int hi) {
     return n;
 }
 
+ElementPick pickElement(int lo, int hi, const engine::Vec2& position, float spread) {
+    ElementPick pick;
+    pick.id = static_cast<int>(DravikMathUtil::randomNumberFrom(lo, hi));
+    pick.mirror = unitRandom() < 0.5f;
+    pick.position = engine::Vec2(position.x + std::round(unitRandom() * spread), position.y);
+    return pick;
+}
+
 std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
                                           float scale, const engine::Vec2& anchor) {
     auto sprite = GNUtils::createSprite(frame, position, scale, anchor);
@@ -59,6 +68,13 @@ std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::strin
         return sprite;
     }
     if (parent) parent->addChild(sprite.get());
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
+                                          float scale, const engine::Vec2& anchor, int z) {
+    auto sprite = addSprite(nullptr, frame, position, scale, anchor);
+    if (sprite && parent) parent->addChild(sprite.get(), z);
     return sprite;
 }
 
@@ -78,6 +94,27 @@ void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engin
         level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
                                          position, offset, mirror);
     }
+}
+
+std::shared_ptr<engine::Sprite> addDecorationPicture(engine::Node* parent, const engine::Vec2& position,
+                                                     const std::string& frame, bool mirror) {
+    auto sprite = addSprite(parent, frame, position, 1, engine::Vec2(0, 0.5f));
+    if (sprite && mirror) {
+        sprite->setAnchorPoint(engine::Vec2(1, 0.5f));
+        sprite->setScaleX(-1);
+    }
+    return sprite;
+}
+
+std::shared_ptr<DecorationItemInfo> fittingDecoration(const std::vector<Decoration>& table, float width) {
+    std::vector<std::shared_ptr<DecorationItemInfo>> choices;
+    choices.reserve(table.size());
+    for (const auto& decoration : table)
+        choices.push_back(DecorationItemInfo::createWithFrameName(decoration.frame, decoration.width));
+    DravikMathUtil::shuffleArray(choices);
+    for (const auto& choice : choices)
+        if (choice && choice->_itemWidth <= width) return choice;
+    return {};
 }
 
 void placeDebugMarker(engine::Node* marker) {

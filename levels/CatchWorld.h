@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Allocators.h"
 #include "engine/base/Types.h"
 #include "levels/LevelMaterialTypes.h"
 
@@ -10,9 +11,12 @@
 #include <string>
 #include <vector>
 
+class BodyTable;
 class CatchLevel;
+class DecorationItemInfo;
 class Level;
 class LevelActionArea;
+class MiddleGraphicsHolder;
 class Zombie;
 
 namespace engine {
@@ -24,6 +28,18 @@ class Sprite;
 // from `CatchLevel` and fills its world hooks (background, parallax, walls, holes, props, ground blocks, own areas);
 // `WorldFactory` chooses the class by theme.
 namespace CatchWorld {
+
+// The colour of a picture that lies below the water line.
+constexpr engine::Color3B kUnderwaterColour(205, 220, 255);
+
+// The factory of every world class: allocated, then the whole level built; empty when the build fails.
+template <typename World>
+std::shared_ptr<World> create(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics,
+                              BodyTable* bodies) {
+    auto level = gn_vantic_allocator<World>::alloc();
+    if (!level->initWithWorld(world, middleGraphics, bodies)) return {};
+    return level;
+}
 
 // Tiles of one width that cover a band from left - margin to past right: ceil((right - left + margin) / width).
 int bandTileCount(float left, float right, float margin, float tileWidth);
@@ -43,9 +59,20 @@ int frameNumberOtherThan(int previous, int count);
 // previous one (outside lo..hi: none before).
 int randomNumberOtherThan(int previous, int lo, int hi);
 
+// A prop a layout asks for by type: an id of the type's range (lo..hi as `DravikMathUtil::randomNumberFrom` takes
+// them), mirrored half the time, moved right by up to `spread` to the nearest pixel; three draws in that order.
+struct ElementPick {
+    int id = 0;
+    engine::Vec2 position;
+    bool mirror = false;
+};
+ElementPick pickElement(int lo, int hi, const engine::Vec2& position, float spread);
+
 // A sprite of a frame added to a parent, or an empty pointer, logged, when the frame is missing.
 std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
                                           float scale, const engine::Vec2& anchor);
+std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
+                                          float scale, const engine::Vec2& anchor, int z);
 // An empty layer holder of a frame at (0, 0), anchored at (0, 0), added to a parent; a frameless one when the frame
 // is missing, so the layers keep their places.
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
@@ -59,6 +86,18 @@ struct Polygon {
 // asked.
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
                  const engine::Vec2& offset, bool mirror);
+
+// A decoration picture of a layout, anchored at its left middle (its right middle, flipped, when mirrored).
+std::shared_ptr<engine::Sprite> addDecorationPicture(engine::Node* parent, const engine::Vec2& position,
+                                                     const std::string& frame, bool mirror);
+
+// A world's decoration: its frame and the room it takes (px).
+struct Decoration {
+    const char* frame;
+    float width;
+};
+// The decorations made in table order and shuffled; the first that fits the width, or empty when none does.
+std::shared_ptr<DecorationItemInfo> fittingDecoration(const std::vector<Decoration>& table, float width);
 
 // The optional debug marker of a world to the point of the two debug position tuning numbers; none: nothing.
 void placeDebugMarker(engine::Node* marker);

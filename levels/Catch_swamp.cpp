@@ -1,10 +1,7 @@
 #include "levels/Catch_swamp.h"
 
-#include "app/Allocators.h"
-#include "app/DravikMathUtil.h"
 #include "levels/CatchWorld.h"
 #include "levels/DecorationItemInfo.h"
-#include "levels/LevelInfo.h"
 #include "levels/RandomAreaInfo.h"
 
 #include <cmath>
@@ -14,9 +11,7 @@ using CatchWorld::unitRandom;
 std::shared_ptr<Catch_swamp> Catch_swamp::createWithWorld(b2World* world,
                                                           const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics,
                                                           BodyTable* bodies) {
-    auto level = gn_vantic_allocator<Catch_swamp>::alloc();
-    if (!level->initWithWorld(world, middleGraphics, bodies)) return {};
-    return level;
+    return CatchWorld::create<Catch_swamp>(world, middleGraphics, bodies);
 }
 
 void Catch_swamp::levelTick(float dt) { CatchLevel::levelTick(dt); }
@@ -33,39 +28,21 @@ void Catch_swamp::createDecorationObjects() {
 
 std::shared_ptr<engine::Sprite> Catch_swamp::randomDecorationItemWithAreaPosition(const engine::Vec2& position,
                                                                                  float width) {
-    static const struct {
-        const char* frame;
-        float width;
-    } kDecorations[] = {
+    static const std::vector<CatchWorld::Decoration> kDecorations = {
         {"swamp_ground_decorations_1.png", 400}, {"swamp_ground_decorations_2.png", 330},
         {"swamp_ground_decorations_3.png", 300}, {"swamp_ground_decorations_4.png", 100},
         {"swamp_ground_decorations_5.png", 200}, {"swamp_ground_decorations_6.png", 200},
     };
-    std::vector<std::shared_ptr<DecorationItemInfo>> choices;
-    for (const auto& decoration : kDecorations)
-        choices.push_back(DecorationItemInfo::createWithFrameName(decoration.frame, decoration.width));
-    DravikMathUtil::shuffleArray(choices);
-    for (const auto& choice : choices) {
-        if (!choice || choice->_itemWidth > width) continue;
-        const float x = position.x + std::round((width - choice->_itemWidth) * unitRandom());
-        auto sprite = CatchWorld::addSprite(nullptr, choice->_frameName, engine::Vec2(x, position.y), 1,
-                                            engine::Vec2(0, 0.5f));
-        if (sprite && unitRandom() < 0.5f) {
-            sprite->setAnchorPoint(engine::Vec2(1, 0.5f));
-            sprite->setScaleX(-1);
-        }
-        return sprite;
-    }
-    return {};
+    const auto choice = CatchWorld::fittingDecoration(kDecorations, width);
+    if (!choice) return {};
+    const float x = position.x + std::round((width - choice->_itemWidth) * unitRandom());
+    const bool mirror = unitRandom() < 0.5f;
+    return CatchWorld::addDecorationPicture(nullptr, engine::Vec2(x, position.y), choice->_frameName, mirror);
 }
 
 void Catch_swamp::addDecorationItemToPosition(const engine::Vec2& position, const std::string& frameName,
                                               bool mirror) {
-    auto sprite = CatchWorld::addSprite(_groundNode.get(), frameName, position, 1, engine::Vec2(0, 0.5f));
-    if (sprite && mirror) {
-        sprite->setAnchorPoint(engine::Vec2(1, 0.5f));
-        sprite->setScaleX(-1);
-    }
+    CatchWorld::addDecorationPicture(_groundNode.get(), position, frameName, mirror);
 }
 
 void Catch_swamp::addDecorationItemToPosition(const engine::Vec2& position, const std::string& frameName) {

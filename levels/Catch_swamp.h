@@ -16,6 +16,7 @@ public:
     createWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middleGraphics, BodyTable* bodies);
 
     void createLevelBackground() override;
+    void createLevelObjectsToLevelWithLevelNumber(int level) override;
     // Ratio and world position as the hunt scene passes them every frame after the camera moved.
     void updateLayerPositionsWithRatio(const engine::Vec2& ratio, const engine::Vec2& worldPosition) override;
     void createDecorationObjects() override;

@@ -1,6 +1,8 @@
 #include "levels/WorldFactory.h"
 
 #include "levels/CatchLevel.h"
+#include "levels/Catch_city.h"
+#include "levels/Catch_lagoon.h"
 #include "levels/Catch_snow.h"
 #include "levels/Catch_swamp.h"
 
@@ -10,11 +12,13 @@ std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2Worl
     switch (theme) {
     case WorldThemeSnow:
         return Catch_snow::createWithWorld(world, middle, bodies);
-    case WorldThemeBeach:
     case WorldThemeCity:
-    case WorldThemeLagoon:
+        return Catch_city::createWithWorld(world, middle, bodies);
+    case WorldThemeBeach:
         // Worlds without a class of their own yet play on the catching level's frame.
         return CatchLevel::createWithWorld(world, middle, bodies);
+    case WorldThemeLagoon:
+        return Catch_lagoon::createWithWorld(world, middle, bodies);
     default:
         return Catch_swamp::createWithWorld(world, middle, bodies);
     }

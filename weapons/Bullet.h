@@ -230,8 +230,10 @@ public:
     // The harpoon's stick has been handled; the multi-catch animation has been asked for.
     bool _processed = false;
     bool _multiCatchChecked = false;
-    // Made so that its catches are not counted by the hunt.
+    // Made so that its catches are not counted by the hunt; counted when it stuck (not again when its balloon
+    // lifts them).
     bool _noCount = false;
+    bool _catchCounted = false;
     // Ratio units until `_reelIn` is set by the update.
     float _reelStartDelay = 0;
     int _reeledPieceCount = 0;

@@ -149,6 +149,35 @@ TEST_F(GameplayPopupEndScreen, PulsesAndLocksFollowTheKioskAndTheDroids) {
     EXPECT_EQ(GameState::sharedState()->bossAttemptCount, attempts + 1);
 }
 
+TEST_F(GameplayPopupEndScreen, PlutoniumZombiesThatGotAwayDoNotCountAgainstTheBossCatch) {
+    PopupWorld::plutonium(20);
+    PopupWorld::hunt({kYellowZombie});
+    for (const int id : {131, 132, 137}) GameState::sharedState()->spawnedZombies.push_back(PopupWorld::zombie(id));
+    auto popup = world.end(kSwampBossLevel);
+    EXPECT_FALSE(popup->_firstButton->isVisible());
+    EXPECT_EQ(popup->_secondButton->type(), ButtonGraphicTypes(38));
+    popup->removeFromParent();
+
+    GameState::sharedState()->spawnedZombies.push_back(PopupWorld::zombie(130));
+    popup = world.end(kSwampBossLevel);
+    EXPECT_EQ(popup->_firstButton->type(), ButtonGraphicTypes(53));
+}
+
+TEST_F(GameplayPopupEndScreen, BackFromTheBackgroundTheBandWidensAtOnceButTheButtonsWaitTheirSecond) {
+    GameState::sharedState()->isInBackground = true;
+    PopupWorld::hunt({kYellowZombie});
+    auto popup = world.end(kSwampLevel);
+    auto pause = world.pause();
+    harness.stepFrames(2);
+    EXPECT_FLOAT_EQ(popup->_background->scaleX(), 63.2f);
+    EXPECT_LT(pause->_background->scaleX(), 63.2f);
+    harness.stepSeconds(0.9f);
+    EXPECT_TRUE(popup->_buttonsDisabled);
+    EXPECT_FALSE(pause->_buttonsDisabled);
+    harness.stepSeconds(0.15f);
+    EXPECT_FALSE(popup->_buttonsDisabled);
+}
+
 TEST_F(GameplayPopupEndScreen, TheRowSpacesItsZombiesAndShrinksToFitTheBand) {
     struct Case {
         int caught;

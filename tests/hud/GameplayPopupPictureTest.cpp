@@ -4,14 +4,15 @@
 
 #include "engine/debugdraw/DebugPicture.h"
 #include "engine/nodes/LayerColor.h"
-#include "tests/support/FreshTest.h"
+#include "tests/support/TextsFromTheActivity.h"
 #include "tests/support/Pictures.h"
 
 using namespace popup_test;
 
 namespace {
 
-class GameplayPopupPicture : public testing_support::FreshTest {
+// Texts come from the desktop activity, so that titles and captions show.
+class GameplayPopupPicture : public testing_support::TextsFromTheActivity {
 protected:
     static engine::HarnessConfig withInterfaceArt() {
         engine::HarnessConfig config;

@@ -2,6 +2,7 @@
 // placing of its zombies.
 
 #include "CatchLevelFixture.h"
+#include "WorldTestHelpers.h"
 
 #include "actors/CageShip.h"
 #include "app/DataNode.h"
@@ -12,23 +13,6 @@
 #include <cmath>
 
 namespace {
-
-// The top of the level's ground at x (px), or NAN where there is none.
-float groundTop(b2World& world, b2Body* ground, float x) {
-    struct Highest : b2RayCastCallback {
-        b2Body* ground = nullptr;
-        float fraction = 2;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float f) override {
-            if (fixture->GetBody() != ground || fixture->GetShape()->GetType() != b2Shape::e_polygon) return -1;
-            fraction = std::min(fraction, f);
-            return f;
-        }
-    } highest;
-    highest.ground = ground;
-    const float from = 3000, to = -3000;
-    world.RayCast(&highest, Box2dHelper::toMeters(engine::Vec2(x, from)), Box2dHelper::toMeters(engine::Vec2(x, to)));
-    return highest.fraction > 1 ? NAN : from + (to - from) * highest.fraction;
-}
 
 std::vector<std::shared_ptr<LevelActionArea>> areasWithId(const Level& level, int id) {
     std::vector<std::shared_ptr<LevelActionArea>> found;

@@ -1,45 +1,11 @@
 #pragma once
 
-// A swamp level built from a row of the level table, and what its tests read off the ground body and the sprites.
+// A swamp level built from a row of the level table.
 
 #include "CatchLevelFixture.h"
+#include "WorldTestHelpers.h"
 
 #include "levels/Catch_swamp.h"
-
-#include <algorithm>
-#include <string>
-#include <utility>
-#include <vector>
-
-inline std::string frameOf(const engine::Node* node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    return sprite ? sprite->frameName() : std::string();
-}
-
-// The x range (px) of the ground body's fixtures made after the first `skip`.
-inline std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
-    std::vector<b2Fixture*> fixtures;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-        fixtures.push_back(f);
-    std::reverse(fixtures.begin(), fixtures.end()); // Box2D lists the newest first
-    float lo = 1e9f, hi = -1e9f;
-    for (std::size_t i = static_cast<std::size_t>(skip); i < fixtures.size(); ++i) {
-        const auto* shape = static_cast<const b2PolygonShape*>(fixtures[i]->GetShape());
-        for (int v = 0; v < shape->m_count; ++v) {
-            const b2Vec2 p = body->GetWorldPoint(shape->m_vertices[v]);
-            lo = std::min(lo, p.x * 32);
-            hi = std::max(hi, p.x * 32);
-        }
-    }
-    return {lo, hi};
-}
-
-inline int fixtureCount(b2Body* body) {
-    int n = 0;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-        ++n;
-    return n;
-}
 
 class SwampBuilt : public CatchLevelTest {
 protected:

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "levels/LayoutBuilder.h"
+
+#include <type_traits>
+#include <utility>
+
+class CatchLevel;
+
+// The calls every world answers the same way, on the catching level: areas and stretches, random props, hazards,
+// spawn holes, springy branches, debug lines, the hunt-completion switch and the tutorial start event.
+class CatchLevelLayoutBuilder : public LayoutBuilder {
+public:
+    explicit CatchLevelLayoutBuilder(CatchLevel& level) : _level(level) {}
+    void addGameElementWithType(int type, const engine::Vec2& position, float spread) override;
+    void addCrawlingHazardArea(const engine::Rect& area) override;
+    void addFlyingHazardArea(const engine::Rect& area) override;
+    void addAreaForDecorationObjectsToPosition(const engine::Vec2& position, float width, bool allowBranch) override;
+    void addCustomActionAreaWithId(int id, const engine::Rect& area, bool flagA, bool flagB, bool oneShot) override;
+    void setHuntCompletionCheck(bool on) override;
+    void addDebugLineFromPosition(const engine::Vec2& from, const engine::Vec2& to) override;
+    void addSceneryItem(int id, const engine::Vec2& position) override;
+    void trackTutorialStart(int tutorialId) override;
+    void addCrawlingHazardToPosition(const engine::Vec2& position) override;
+    void addAreaForShipToAvoid(const engine::Vec2& from, const engine::Vec2& to) override;
+    void addSwampToPosition(const engine::Vec2& position, int type) override;
+
+protected:
+    CatchLevel& _level;
+};
+
+namespace layout_detail {
+template <class W, class = void> struct HasFlatGround : std::false_type {};
+template <class W>
+struct HasFlatGround<W, std::void_t<decltype(std::declval<W&>().addFlatGroundToPosition(engine::Vec2(), 0.0f))>>
+    : std::true_type {};
+template <class W, class = void> struct HasDecorationItems : std::false_type {};
+template <class W>
+struct HasDecorationItems<W, std::void_t<decltype(std::declval<W&>().addDecorationItemToPosition(
+                                 engine::Vec2(), std::string(), false))>> : std::true_type {};
+} // namespace layout_detail
+
+// A world's own pieces: its ground blocks, flat ground and fixed props (a world without a builder ignores the call).
+template <class World> class WorldLayoutBuilder final : public CatchLevelLayoutBuilder {
+public:
+    explicit WorldLayoutBuilder(World& world) : CatchLevelLayoutBuilder(world), _world(world) {}
+    void addFlatGroundToPosition(const engine::Vec2& position, float width) override {
+        if constexpr (layout_detail::HasFlatGround<World>::value) _world.addFlatGroundToPosition(position, width);
+    }
+    void addGroundBlockWithId(int id, const engine::Vec2& position, bool mirrored) override {
+        _world.addGroundBlockWithId(id, position, mirrored);
+    }
+    void addGameElementWithId(int id, const engine::Vec2& position, bool mirrored) override {
+        _world.addGameElementWithId(id, position, mirrored);
+    }
+    void addDecorationItemToPosition(const engine::Vec2& position, const std::string& frame, bool mirrored) override {
+        if constexpr (layout_detail::HasDecorationItems<World>::value)
+            _world.addDecorationItemToPosition(position, frame, mirrored);
+    }
+
+private:
+    World& _world;
+};

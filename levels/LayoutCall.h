@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One call of a level's layout script, in the notation the level designers write listings in:
+//   F x,y/w   flat ground            Bn x,y / Bnm x,y  ground block (m: mirrored)   En / Enm  fixed prop
+//   Tt x,y~s  random prop of a type  H x,y/w  crawling-hazard stretch   Y x,y/w  flying-hazard stretch
+//   D x,y/w   decoration (or branch) stretch   DN x,y/w  decoration stretch, never a branch
+//   An x,y,w,h (a,b,o)  custom action area    V0 / V1  hunt-completion switch   L x1,y1>x2,y2  debug line
+//   DI x,y "frame" / DIm  decoration sprite   SIn x,y  springy branch item   TSn  tutorial start event
+//   K x,y  crawling hazard at once   AV x1,y1>x2,y2  area the ship flies over   Pt x,y  spawn hole of a type
+enum class LayoutCode {
+    FlatGround,
+    GroundBlock,
+    Element,
+    ElementOfType,
+    CrawlingArea,
+    FlyingArea,
+    DecorationArea,
+    DecorationAreaNoBranch,
+    ActionArea,
+    HuntCompletion,
+    DebugLine,
+    DecorationItem,
+    SceneryItem,
+    TutorialStart,
+    CrawlingHazard,
+    ShipAvoidArea,
+    SpawnHole,
+};
+
+struct LayoutCall {
+    LayoutCode code = LayoutCode::FlatGround;
+    int id = 0;            // block, prop, type, area, scenery item, tutorial or hole type; 0/1 for V
+    float x = 0, y = 0;    // the position, or a line's start
+    float w = 0, h = 0;    // width (and height of an action area); spread of a random prop
+    float x2 = 0, y2 = 0;  // a line's end
+    bool mirrored = false; // B, E, DI
+    bool flagA = false, flagB = false, oneShot = true; // action areas
+    std::string frame;     // DI
+};
+
+using LayoutListing = std::vector<LayoutCall>;

@@ -1,0 +1,65 @@
+#include "levels/LayoutScript.h"
+
+#include "app/RandomShuffle.h"
+#include "levels/LayoutBuilder.h"
+#include "levels/LayoutNotation.h"
+
+namespace LayoutScript {
+
+void run(const LayoutListing& calls, LayoutBuilder& b, float dx) {
+    for (const LayoutCall& c : calls) {
+        const engine::Vec2 at(c.x + dx, c.y);
+        switch (c.code) {
+        case LayoutCode::FlatGround: b.addFlatGroundToPosition(at, c.w); break;
+        case LayoutCode::GroundBlock: b.addGroundBlockWithId(c.id, at, c.mirrored); break;
+        case LayoutCode::Element: b.addGameElementWithId(c.id, at, c.mirrored); break;
+        case LayoutCode::ElementOfType: b.addGameElementWithType(c.id, at, c.w); break;
+        case LayoutCode::CrawlingArea: b.addCrawlingHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::FlyingArea: b.addFlyingHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::DecorationArea: b.addAreaForDecorationObjectsToPosition(at, c.w, true); break;
+        case LayoutCode::DecorationAreaNoBranch: b.addAreaForDecorationObjectsToPosition(at, c.w, false); break;
+        case LayoutCode::ActionArea:
+            b.addCustomActionAreaWithId(c.id, engine::Rect(at.x, at.y, c.w, c.h), c.flagA, c.flagB, c.oneShot);
+            break;
+        case LayoutCode::HuntCompletion: b.setHuntCompletionCheck(c.id != 0); break;
+        case LayoutCode::DebugLine: b.addDebugLineFromPosition(at, engine::Vec2(c.x2 + dx, c.y2)); break;
+        case LayoutCode::DecorationItem: b.addDecorationItemToPosition(at, c.frame, c.mirrored); break;
+        case LayoutCode::SceneryItem: b.addSceneryItem(c.id, at); break;
+        case LayoutCode::TutorialStart: b.trackTutorialStart(c.id); break;
+        case LayoutCode::CrawlingHazard: b.addCrawlingHazardToPosition(at); break;
+        case LayoutCode::ShipAvoidArea: b.addAreaForShipToAvoid(at, engine::Vec2(c.x2 + dx, c.y2)); break;
+        case LayoutCode::SpawnHole: b.addSwampToPosition(at, c.id); break;
+        }
+    }
+}
+
+Listings::Listings(std::map<int, const char*> notation) {
+    for (const auto& [level, text] : notation) _byLevel[level] = LayoutNotation::parse(text);
+}
+
+const LayoutListing* Listings::find(int level) const {
+    auto it = _byLevel.find(level);
+    return it == _byLevel.end() ? nullptr : &it->second;
+}
+
+std::vector<int> Listings::levels() const {
+    std::vector<int> out;
+    for (const auto& entry : _byLevel) out.push_back(entry.first);
+    return out;
+}
+
+float layBossSegments(LayoutBuilder& builder, const std::vector<LayoutListing>& kinds, int firstValue, int laid,
+                      float startX, const std::function<float(float x)>& gap) {
+    std::vector<int> order;
+    for (std::size_t i = 0; i < kinds.size(); ++i) order.push_back(firstValue + int(i));
+    RandomShuffle::shuffle(order);
+    float x = startX;
+    for (int i = 0; i < laid && std::size_t(i) < order.size(); ++i) {
+        run(kinds[std::size_t(order[std::size_t(i)] - firstValue)], builder, x);
+        x += kBossSegmentWidth;
+        if (i < laid - 1 && gap) x += gap(x);
+    }
+    return x;
+}
+
+} // namespace LayoutScript

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "levels/LayoutCall.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class LayoutBuilder;
+
+namespace LayoutScript {
+
+constexpr float kBossSegmentWidth = 2000;
+
+// Runs the calls in order with every x moved by dx (a boss segment's start).
+void run(const LayoutListing& calls, LayoutBuilder& builder, float dx = 0);
+
+// A world's listings by level number, read once from their notation.
+class Listings {
+public:
+    explicit Listings(std::map<int, const char*> notation);
+    // Empty pointer for a number without a listing.
+    const LayoutListing* find(int level) const;
+    std::vector<int> levels() const;
+
+private:
+    std::map<int, LayoutListing> _byLevel;
+};
+
+// A boss level: `laid` of the segment kinds in a shuffled order, each 2000 wide from startX; after every segment but
+// the last, `gap` lays the world's gap from the running x and answers its width. Kind values run from firstValue.
+// Answers the x where the last segment ends.
+float layBossSegments(LayoutBuilder& builder, const std::vector<LayoutListing>& kinds, int firstValue, int laid,
+                      float startX, const std::function<float(float x)>& gap);
+
+} // namespace LayoutScript
