@@ -285,7 +285,7 @@ void PopupZombiesOnMap::animatedZombieViewIn() {
 }
 
 void PopupZombiesOnMap::claimZombies() {
-    if (!_slot->parent() || _slot->parent() != _contentRoot.get()) return; // already flying
+    if (_slot->parent() != _contentRoot.get()) return; // already flying
     if (_claimButton) _claimButton->run(act::sineIn(act::scaleTo(0.2f, 0)));
     // The head leaves the frame and flies off the bottom of the screen.
     const Vec2 world = _contentRoot->toWorld(_slot->position());

@@ -118,22 +118,25 @@ std::shared_ptr<ZombiesOnMap> WorldMap::zombieAtTouchPosition(const Vec2& point)
     return nearestIcon(_freeZombieIcons, _droidLayer->toLocal(point));
 }
 
-void WorldMap::openBossZombiePopupWithTheme(int world, const std::shared_ptr<BossZombiesOnMap>& icon) {
-    auto popup = PopupBossZombiesOnMap::createWithTheme(world, _tutorialLayer);
+namespace {
+
+// Grows from the icon, or opens centred without one.
+void openFromIcon(WorldMap& map, WorldMap::HeldPopup slot, const std::shared_ptr<PopupController>& popup,
+                  const engine::Node* icon) {
     if (!popup) return;
-    holdPopup(HeldPopup::Boss, popup);
+    map.holdPopup(slot, popup);
     if (icon)
-        openPopupWithPopupController(popup, icon->toWorld(Vec2(0, 0)));
+        map.openPopupWithPopupController(popup, icon->toWorld(Vec2(0, 0)));
     else
-        openPopupWithPopupController(popup);
+        map.openPopupWithPopupController(popup);
+}
+
+} // namespace
+
+void WorldMap::openBossZombiePopupWithTheme(int world, const std::shared_ptr<BossZombiesOnMap>& icon) {
+    openFromIcon(*this, HeldPopup::Boss, PopupBossZombiesOnMap::createWithTheme(world, _tutorialLayer), icon.get());
 }
 
 void WorldMap::openZombiePopupWithTheme(int world, const std::shared_ptr<ZombiesOnMap>& icon) {
-    auto popup = PopupZombiesOnMap::createWithTheme(world);
-    if (!popup) return;
-    holdPopup(HeldPopup::FreeZombies, popup);
-    if (icon)
-        openPopupWithPopupController(popup, icon->toWorld(Vec2(0, 0)));
-    else
-        openPopupWithPopupController(popup);
+    openFromIcon(*this, HeldPopup::FreeZombies, PopupZombiesOnMap::createWithTheme(world), icon.get());
 }
