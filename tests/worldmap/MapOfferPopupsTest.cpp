@@ -183,11 +183,12 @@ TEST_F(FreeZombiesPopupTest, AWatchedVideoStoresTheZombiesAtOnceAndOnlyTheClaimE
     const bool several = popup.zombieCount() >= 2;
     EXPECT_EQ(popup.title(), several ? "TEXT_VIDEO_ZOMBIES_CAUGHT" : "TEXT_VIDEO_ZOMBIE_CAUGHT");
 
-    popup.buttonClicked(PopupZombiesOnMap::kClaimButtonId);
+    const int given = popup.zombieCount();
+    popup.buttonClicked(PopupZombiesOnMap::kClaimButtonId); // the popup goes after its flight
     EXPECT_FALSE(data()->getMiscData()->freeZombiesPending);
     harness.stepSeconds(1.5f);
     EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::FreeZombies)) << "the flight ends by closing the popup";
-    EXPECT_EQ(storedCount(), popup.zombieCount());
+    EXPECT_EQ(storedCount(), given);
 }
 
 TEST_F(FreeZombiesPopupTest, WithoutAVideoTheFirstOpeningWaitsAndLaterOnesGiveUpAtOnce) {
