@@ -57,3 +57,19 @@ void CatchLevelLayoutBuilder::addAreaForShipToAvoid(const engine::Vec2& from, co
 void CatchLevelLayoutBuilder::addSwampToPosition(const engine::Vec2& position, int type) {
     _level.addSwampToPosition(position, type);
 }
+
+void CatchLevelLayoutBuilder::addJellyFishHazardArea(const engine::Rect& area) {
+    _level.addJellyFishHazardArea(area);
+}
+
+void CatchLevelLayoutBuilder::addSharkHazardArea(const engine::Rect& area) {
+    _level.addSharkHazardArea(area);
+}
+
+void CatchLevelLayoutBuilder::addBottomFishArea(const engine::Rect& area) {
+    _level.addBottomFishArea(area);
+}
+
+void CatchLevelLayoutBuilder::addJellyFishHazardToPosition(const engine::Vec2& position) {
+    _level.addJellyFishHazardToPosition(position);
+}

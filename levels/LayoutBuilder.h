@@ -25,4 +25,12 @@ public:
     virtual void addCrawlingHazardToPosition(const engine::Vec2& position) = 0;
     virtual void addAreaForShipToAvoid(const engine::Vec2& from, const engine::Vec2& to) = 0;
     virtual void addSwampToPosition(const engine::Vec2& position, int type) = 0;
+    virtual void addDockArea(const engine::Rect& area) = 0;
+    virtual void addHazardArea(const engine::Rect& area) = 0;
+    virtual void addJellyFishHazardArea(const engine::Rect& area) = 0;
+    virtual void addSharkHazardArea(const engine::Rect& area) = 0;
+    virtual void addBottomFishArea(const engine::Rect& area) = 0;
+    virtual void addJellyFishHazardToPosition(const engine::Vec2& position) = 0;
+    virtual void addWaterAreasToLevel() = 0;
+    virtual void addDocksToLevel() = 0;
 };

@@ -10,6 +10,8 @@
 //   An x,y,w,h (a,b,o)  custom action area    V0 / V1  hunt-completion switch   L x1,y1>x2,y2  debug line
 //   DI x,y "frame" / DIm  decoration sprite   SIn x,y  springy branch item   TSn  tutorial start event
 //   K x,y  crawling hazard at once   AV x1,y1>x2,y2  area the ship flies over   Pt x,y  spawn hole of a type
+//   DK x,y/w  dock span   JS x,y/w  jellyfish and shark stretch   J x,y/w / S x,y/w  jellyfish or shark stretch alone
+//   BF x,y/w  bottom-fish hole   JF x,y  jellyfish at once   WA  water surfaces from the shores   DKS  docks built
 enum class LayoutCode {
     FlatGround,
     GroundBlock,
@@ -28,6 +30,14 @@ enum class LayoutCode {
     CrawlingHazard,
     ShipAvoidArea,
     SpawnHole,
+    DockArea,
+    HazardPair,
+    JellyFishArea,
+    SharkArea,
+    BottomFishArea,
+    JellyFish,
+    WaterAreas,
+    Docks,
 };
 
 struct LayoutCall {

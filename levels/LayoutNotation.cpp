@@ -66,7 +66,21 @@ bool readCall(const std::string& text, LayoutCall& call) {
     float n[4] = {};
     auto numbers = [&](int expected) { return readNumbers(p, n, 4) == expected; };
 
-    if (head == "F" || head == "H" || head == "Y" || head == "D" || head == "DN") {
+    if (head == "DK" || head == "JS" || head == "J" || head == "S" || head == "BF") {
+        call.code = head == "DK"   ? LayoutCode::DockArea
+                    : head == "JS" ? LayoutCode::HazardPair
+                    : head == "J"  ? LayoutCode::JellyFishArea
+                    : head == "S"  ? LayoutCode::SharkArea
+                                   : LayoutCode::BottomFishArea;
+        if (!numbers(3)) return false;
+        call.x = n[0], call.y = n[1], call.w = n[2];
+    } else if (head == "JF") {
+        call.code = LayoutCode::JellyFish;
+        if (!numbers(2)) return false;
+        call.x = n[0], call.y = n[1];
+    } else if (head == "WA" || head == "DKS") {
+        call.code = head == "WA" ? LayoutCode::WaterAreas : LayoutCode::Docks;
+    } else if (head == "F" || head == "H" || head == "Y" || head == "D" || head == "DN") {
         call.code = head == "F"    ? LayoutCode::FlatGround
                     : head == "H"  ? LayoutCode::CrawlingArea
                     : head == "Y"  ? LayoutCode::FlyingArea
@@ -169,6 +183,14 @@ std::string format(const LayoutCall& c) {
     case LayoutCode::CrawlingHazard: return "K " + at;
     case LayoutCode::ShipAvoidArea: return "AV " + at + ">" + num(c.x2) + "," + num(c.y2);
     case LayoutCode::SpawnHole: return "P" + std::to_string(c.id) + " " + at;
+    case LayoutCode::DockArea: return "DK " + at + "/" + num(c.w);
+    case LayoutCode::HazardPair: return "JS " + at + "/" + num(c.w);
+    case LayoutCode::JellyFishArea: return "J " + at + "/" + num(c.w);
+    case LayoutCode::SharkArea: return "S " + at + "/" + num(c.w);
+    case LayoutCode::BottomFishArea: return "BF " + at + "/" + num(c.w);
+    case LayoutCode::JellyFish: return "JF " + at;
+    case LayoutCode::WaterAreas: return "WA";
+    case LayoutCode::Docks: return "DKS";
     }
     return {};
 }

@@ -29,6 +29,14 @@ void run(const LayoutListing& calls, LayoutBuilder& b, float dx) {
         case LayoutCode::CrawlingHazard: b.addCrawlingHazardToPosition(at); break;
         case LayoutCode::ShipAvoidArea: b.addAreaForShipToAvoid(at, engine::Vec2(c.x2 + dx, c.y2)); break;
         case LayoutCode::SpawnHole: b.addSwampToPosition(at, c.id); break;
+        case LayoutCode::DockArea: b.addDockArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::HazardPair: b.addHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::JellyFishArea: b.addJellyFishHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::SharkArea: b.addSharkHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::BottomFishArea: b.addBottomFishArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::JellyFish: b.addJellyFishHazardToPosition(at); break;
+        case LayoutCode::WaterAreas: b.addWaterAreasToLevel(); break;
+        case LayoutCode::Docks: b.addDocksToLevel(); break;
         }
     }
 }
