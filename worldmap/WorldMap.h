@@ -101,15 +101,6 @@ public:
                                                                  int code = -1);
     const std::vector<std::shared_ptr<WorldMapSearchProgress>>& searchBars() const { return _searchBars; }
 
-    // --- built by later work; empty until then ---
-    void openDroidPopupWithDroidData(const std::shared_ptr<GameDataForDroids>&, const std::shared_ptr<Droid>&) {}
-    void popupStartedAnimatingOut() {}
-    void droidRadarUpgraded(const GNUtils::IntIdInfo&) {}
-    void wantsToUpgradeEquipment(const GNUtils::IntIdInfo&) {}
-    void wantsToBuyAccessory() {}
-    void droidSwappedToOtherTheme(const GNUtils::DoubleIntIdInfo&) {}
-    void accessoryBought() {}
-
     // --- find-now and video shortcuts ---
     // The find-now button at that index of its list: ends the world's current search for plutonium.
     void findZombiesButtonAction(int index);
@@ -217,7 +208,22 @@ public:
     void updateCurrencyValue();
     void challengeRewardClaimed() { openSlotMachine(); }
     void openChallengeChangePopup() { openNewChallengeConfirm(); }
+    // --- the droid popup and what its events do on the map ---
+    // Opens the droid's popup, growing from the droid when one is given.
+    void openDroidPopupWithDroidData(const std::shared_ptr<GameDataForDroids>& record,
+                                     const std::shared_ptr<Droid>& droid);
+    // Closes the droid popup (its droid kept for later) and opens the shop on the equipment's tab.
+    void wantsToUpgradeEquipment(const GNUtils::IntIdInfo& info);
+    void wantsToBuyAccessory();
+    // A shop that replaced the droid popup leaves the dim layer dark for the popup that comes back.
+    void popupStartedAnimatingOut();
+    // The droid popup will not come back.
     void popupChangedView() { _cachedDroid.reset(); }
+    void resetCachedDroid() { _cachedDroid.reset(); }
+    // The currency-shop button stops advertising the bundle once its accessory is owned.
+    void accessoryBought();
+    void droidRadarUpgraded(const GNUtils::IntIdInfo& info);
+    void droidSwappedToOtherTheme(const GNUtils::DoubleIntIdInfo& info);
     void tweenCurrencyElement(const std::shared_ptr<engine::Node>& node, const engine::Vec2& point);
     void openDroidShop();
     void openEquipmentShop();
