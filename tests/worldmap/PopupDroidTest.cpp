@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/HardwareDetection.h"
 #include "app/TextContainer.h"
 #include "app/TextManager.h"
 #include "content/ItemsInfo.h"
@@ -24,6 +25,7 @@
 #include "worldmap/WeaponSelectionRoll.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Vec2;
 using testing_support::Jvm;
@@ -114,6 +116,8 @@ TEST_F(PopupDroidTest, AFoundDroidOpensTheEquipmentViewAndASearchingOneTheAreaVi
     open(0, true);
     EXPECT_TRUE(popup->isEquipmentSelectionPopup());
     EXPECT_EQ(popup->size(), engine::Size(880, 636));
+    ASSERT_EQ(HardwareDetection::platformType(), HardwareDetection::kPhone) << "the desktop stands in for a phone";
+    EXPECT_FLOAT_EQ(popup->popupScale(), 0.9f * HardwareDetection::PopUpScale()) << "drawn smaller on a phone";
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(popup->roll(i)) << i;
     const float xs[] = {-300, -100, 100, 300};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(popup->roll(i)->position(), Vec2(xs[i], 38)) << i;
@@ -125,6 +129,7 @@ TEST_F(PopupDroidTest, AFoundDroidOpensTheEquipmentViewAndASearchingOneTheAreaVi
     EXPECT_FALSE(popup->isEquipmentSelectionPopup());
     EXPECT_EQ(popup->view(), DroidPopupViewAreaSelection);
     EXPECT_EQ(popup->size(), engine::Size(700, 450));
+    EXPECT_FLOAT_EQ(popup->popupScale(), HardwareDetection::PopUpScale()) << "no phone variant";
     EXPECT_FALSE(popup->roll(0));
     EXPECT_FALSE(popup->buttonWithId(PopupDroid::kGoButtonId));
     ASSERT_TRUE(popup->droidPicture());
@@ -405,6 +410,48 @@ TEST_F(PopupDroidShopTest, ADroidIsBoughtUpToTheMostAPlayerMayOwn) {
     EXPECT_EQ(data()->currentPremiumCurrencyAmount(), plutonium - PopupDroidShop::kPrice) << "nothing charged";
     full->animateOut();
     EXPECT_EQ(events.take(), std::vector<std::string>{"START_ANIMATING_OUT_0"}) << "closing sends no purchase";
+}
+
+} // namespace
+
+namespace {
+
+// Real taps: the go button and a world button inside the scrolling strip.
+TEST_F(PopupDroidTest, TapsReachTheGoButtonAndTheWorldButtonsOfTheStrip) {
+    events.listenDouble("PLAYER_WENT_TO_DROID_LEVEL_0");
+    events.listenDouble("DROID_SWAPPED_TO_OTHER_THEME_0");
+    open();
+    const Vec2 go = popup->goButton()->toWorld(Vec2(0, 0));
+    harness.touchDown(1, go);
+    harness.touchUp(1, go);
+    const std::string id = std::to_string(popup->droidId());
+    EXPECT_EQ(events.take(), std::vector<std::string>{"PLAYER_WENT_TO_DROID_LEVEL_0 " + id + " -1"});
+    harness.stepSeconds(0.5f);
+
+    // A drag up the secondary roll turns it to a later entry, where it comes to rest.
+    own(EquipmentIdNetGun, 3);
+    own(EquipmentIdTeslaGun, 3);
+    data()->getMiscData()->selectedSecondaryWeaponId = EquipmentIdFreezerGun;
+    open();
+    WeaponSelectionRoll* secondary = popup->roll(1);
+    const Vec2 middle = secondary->toWorld(Vec2(0, 0));
+    harness.touchDown(2, middle);
+    for (int step = 1; step <= 12; ++step) {
+        harness.touchMove(2, middle - Vec2(0, 10.0f * float(step)));
+        harness.step();
+    }
+    harness.touchUp(2, middle - Vec2(0, 120));
+    harness.stepSeconds(1.5f);
+    EXPECT_NE(secondary->selectedEquipment(), EquipmentIds(-2));
+    EXPECT_NE(secondary->selectedItem(), secondary->items()[0]) << "moved off the freezer";
+    EXPECT_FLOAT_EQ(std::fmod(secondary->content()->position().y, 110.0f), 0) << "at rest on an entry";
+    close();
+
+    open(0, false);
+    const Vec2 beach = popup->worldItems()[1]->toWorld(Vec2(0, 0));
+    harness.touchDown(1, beach);
+    harness.touchUp(1, beach);
+    EXPECT_EQ(events.take(), std::vector<std::string>{"DROID_SWAPPED_TO_OTHER_THEME_0 " + id + " 1"});
 }
 
 } // namespace
