@@ -12,6 +12,8 @@
 //   K x,y  crawling hazard at once   AV x1,y1>x2,y2  area the ship flies over   Pt x,y  spawn hole of a type
 //   DK x,y/w  dock span   JS x,y/w  jellyfish and shark stretch   J x,y/w / S x,y/w  jellyfish or shark stretch alone
 //   BF x,y/w  bottom-fish hole   JF x,y  jellyfish at once   WA  water surfaces from the shores   DKS  docks built
+//   bld x/w  building   roofT x/w  roof span of a kind   J> x,y/w / J< x,y/w (J>! J<!: far jumpers only)  roof jump
+//   L x,y/w (L*: near landing)  roof landing   X x,y (X*: exact)  roof escape point   line x1,y1>x2,y2  debug line
 enum class LayoutCode {
     FlatGround,
     GroundBlock,
@@ -21,6 +23,11 @@ enum class LayoutCode {
     FlyingArea,
     DecorationArea,
     DecorationAreaNoBranch,
+    Building,
+    RoofSpan,
+    RoofJumpArea,
+    RoofLandingArea,
+    RoofEscapePoint,
     ActionArea,
     HuntCompletion,
     DebugLine,
@@ -47,6 +54,8 @@ struct LayoutCall {
     float w = 0, h = 0;    // width (and height of an action area); spread of a random prop
     float x2 = 0, y2 = 0;  // a line's end
     bool mirrored = false; // B, E, DI
+    bool toRight = false;  // J> (J< false)
+    bool variant = false;  // J!: far jumpers only; L*: near landing; X*: an exact escape point
     bool flagA = false, flagB = false, oneShot = true; // action areas
     std::string frame;     // DI
 };
