@@ -57,3 +57,19 @@ void CatchLevelLayoutBuilder::addAreaForShipToAvoid(const engine::Vec2& from, co
 void CatchLevelLayoutBuilder::addSwampToPosition(const engine::Vec2& position, int type) {
     _level.addSwampToPosition(position, type);
 }
+
+void CatchLevelLayoutBuilder::addCirclingHazardToArea(const engine::Rect& area) {
+    _level.addCirclingHazardToArea(area);
+}
+
+void CatchLevelLayoutBuilder::addHostileHazardToPosition(const engine::Vec2& position) {
+    _level.addHostileHazardToPosition(position);
+}
+
+void CatchLevelLayoutBuilder::addBreakableSpawnObjectWithId(int type, const engine::Vec2& position, bool mirrored) {
+    _level.addBreakableSpawnObjectWithId(SpawnPositionTypes(type), position, mirrored, 0);
+}
+
+void CatchLevelLayoutBuilder::setTenHazardsPerLevel(bool on) {
+    DebugVariables::sharedVariables()->levelHazardsPresent = on;
+}

@@ -24,6 +24,10 @@ public:
     void addCrawlingHazardToPosition(const engine::Vec2& position) override;
     void addAreaForShipToAvoid(const engine::Vec2& from, const engine::Vec2& to) override;
     void addSwampToPosition(const engine::Vec2& position, int type) override;
+    void addCirclingHazardToArea(const engine::Rect& area) override;
+    void addHostileHazardToPosition(const engine::Vec2& position) override;
+    void addBreakableSpawnObjectWithId(int type, const engine::Vec2& position, bool mirrored) override;
+    void setTenHazardsPerLevel(bool on) override;
 
 protected:
     CatchLevel& _level;
@@ -34,13 +38,18 @@ template <class W, class = void> struct HasFlatGround : std::false_type {};
 template <class W>
 struct HasFlatGround<W, std::void_t<decltype(std::declval<W&>().addFlatGroundToPosition(engine::Vec2(), 0.0f))>>
     : std::true_type {};
+template <class W, class = void> struct HasCliffs : std::false_type {};
+template <class W>
+struct HasCliffs<W, std::void_t<decltype(std::declval<W&>().addCliffToPosition(engine::Vec2(), false))>>
+    : std::true_type {};
 template <class W, class = void> struct HasDecorationItems : std::false_type {};
 template <class W>
 struct HasDecorationItems<W, std::void_t<decltype(std::declval<W&>().addDecorationItemToPosition(
                                  engine::Vec2(), std::string(), false))>> : std::true_type {};
 } // namespace layout_detail
 
-// A world's own pieces: its ground blocks, flat ground and fixed props (a world without a builder ignores the call).
+// A world's own pieces: its ground blocks, flat ground, cliffs and fixed props (a world without a builder ignores the
+// call).
 template <class World> class WorldLayoutBuilder final : public CatchLevelLayoutBuilder {
 public:
     explicit WorldLayoutBuilder(World& world) : CatchLevelLayoutBuilder(world), _world(world) {}
@@ -52,6 +61,9 @@ public:
     }
     void addGameElementWithId(int id, const engine::Vec2& position, bool mirrored) override {
         _world.addGameElementWithId(id, position, mirrored);
+    }
+    void addCliffToPosition(const engine::Vec2& position, bool leftBank) override {
+        if constexpr (layout_detail::HasCliffs<World>::value) _world.addCliffToPosition(position, leftBank);
     }
     void addDecorationItemToPosition(const engine::Vec2& position, const std::string& frame, bool mirrored) override {
         if constexpr (layout_detail::HasDecorationItems<World>::value)

@@ -10,6 +10,8 @@
 //   An x,y,w,h (a,b,o)  custom action area    V0 / V1  hunt-completion switch   L x1,y1>x2,y2  debug line
 //   DI x,y "frame" / DIm  decoration sprite   SIn x,y  springy branch item   TSn  tutorial start event
 //   K x,y  crawling hazard at once   AV x1,y1>x2,y2  area the ship flies over   Pt x,y  spawn hole of a type
+//   CL x,y / CR x,y  left / right bank of a pit   W x,y/w  circling flyer over a stretch   O x,y  hostile runner
+//   St x,y / Stm  breakable spawn object of a type   N0 / N1  ten-hazards switch
 enum class LayoutCode {
     FlatGround,
     GroundBlock,
@@ -28,15 +30,20 @@ enum class LayoutCode {
     CrawlingHazard,
     ShipAvoidArea,
     SpawnHole,
+    Cliff,
+    CirclingHazard,
+    HostileHazard,
+    BreakableSpawnObject,
+    TenHazards,
 };
 
 struct LayoutCall {
     LayoutCode code = LayoutCode::FlatGround;
-    int id = 0;            // block, prop, type, area, scenery item, tutorial or hole type; 0/1 for V
+    int id = 0;            // block, prop, type, area, scenery item, tutorial, hole or object type; 0/1 for V and N
     float x = 0, y = 0;    // the position, or a line's start
     float w = 0, h = 0;    // width (and height of an action area); spread of a random prop
     float x2 = 0, y2 = 0;  // a line's end
-    bool mirrored = false; // B, E, DI
+    bool mirrored = false; // B, E, DI, S; a cliff's left bank (CL)
     bool flagA = false, flagB = false, oneShot = true; // action areas
     std::string frame;     // DI
 };
