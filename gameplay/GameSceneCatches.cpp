@@ -101,7 +101,15 @@ private:
     const std::shared_ptr<Actor>& _shared;
     float r;
 
-    Trap* trap() const { return A._catchingBody ? S._bodies.find<Trap>(A._catchingBody) : nullptr; }
+    // The trap that holds the actor; none once its body has gone (a tesla trap's goes when it discharges).
+    Trap* trap() const {
+        if (!A._catchingBody) return nullptr;
+        for (b2Body* body = S._world->GetBodyList(); body; body = body->GetNext()) {
+            if (body == A._catchingBody) return S._bodies.find<Trap>(body);
+        }
+        A._catchingBody = nullptr;
+        return nullptr;
+    }
     bool shotByPlayer(const Bullet& harpoon) const {
         auto shooter = harpoon._shooter.lock();
         return shooter ? (S._player && shooter.get() == static_cast<Humanoid*>(S._player.get())) : !S._player;

@@ -73,3 +73,19 @@ void CatchLevelLayoutBuilder::addBreakableSpawnObjectWithId(int type, const engi
 void CatchLevelLayoutBuilder::setTenHazardsPerLevel(bool on) {
     DebugVariables::sharedVariables()->levelHazardsPresent = on;
 }
+
+void CatchLevelLayoutBuilder::addJellyFishHazardArea(const engine::Rect& area) {
+    _level.addJellyFishHazardArea(area);
+}
+
+void CatchLevelLayoutBuilder::addSharkHazardArea(const engine::Rect& area) {
+    _level.addSharkHazardArea(area);
+}
+
+void CatchLevelLayoutBuilder::addBottomFishArea(const engine::Rect& area) {
+    _level.addBottomFishArea(area);
+}
+
+void CatchLevelLayoutBuilder::addJellyFishHazardToPosition(const engine::Vec2& position) {
+    _level.addJellyFishHazardToPosition(position);
+}

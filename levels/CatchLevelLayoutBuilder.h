@@ -28,6 +28,10 @@ public:
     void addHostileHazardToPosition(const engine::Vec2& position) override;
     void addBreakableSpawnObjectWithId(int type, const engine::Vec2& position, bool mirrored) override;
     void setTenHazardsPerLevel(bool on) override;
+    void addJellyFishHazardArea(const engine::Rect& area) override;
+    void addSharkHazardArea(const engine::Rect& area) override;
+    void addBottomFishArea(const engine::Rect& area) override;
+    void addJellyFishHazardToPosition(const engine::Vec2& position) override;
 
 protected:
     CatchLevel& _level;
@@ -46,6 +50,12 @@ template <class W, class = void> struct HasDecorationItems : std::false_type {};
 template <class W>
 struct HasDecorationItems<W, std::void_t<decltype(std::declval<W&>().addDecorationItemToPosition(
                                  engine::Vec2(), std::string(), false))>> : std::true_type {};
+template <class W, class = void> struct HasDocks : std::false_type {};
+template <class W>
+struct HasDocks<W, std::void_t<decltype(std::declval<W&>().addDockArea(engine::Rect())),
+                               decltype(std::declval<W&>().addHazardArea(engine::Rect())),
+                               decltype(std::declval<W&>().addWaterAreasToLevel()),
+                               decltype(std::declval<W&>().addDocksToLevel())>> : std::true_type {};
 } // namespace layout_detail
 
 // A world's own pieces: its ground blocks, flat ground, cliffs and fixed props (a world without a builder ignores the
@@ -68,6 +78,20 @@ public:
     void addDecorationItemToPosition(const engine::Vec2& position, const std::string& frame, bool mirrored) override {
         if constexpr (layout_detail::HasDecorationItems<World>::value)
             _world.addDecorationItemToPosition(position, frame, mirrored);
+    }
+
+    // The water world's docks, hazard pairs and closing calls.
+    void addDockArea(const engine::Rect& area) override {
+        if constexpr (layout_detail::HasDocks<World>::value) _world.addDockArea(area);
+    }
+    void addHazardArea(const engine::Rect& area) override {
+        if constexpr (layout_detail::HasDocks<World>::value) _world.addHazardArea(area);
+    }
+    void addWaterAreasToLevel() override {
+        if constexpr (layout_detail::HasDocks<World>::value) _world.addWaterAreasToLevel();
+    }
+    void addDocksToLevel() override {
+        if constexpr (layout_detail::HasDocks<World>::value) _world.addDocksToLevel();
     }
 
 private:

@@ -48,6 +48,7 @@ public:
 
     // --- background (Catch_lagoonBackground.cpp) ------------------------------------------------------------------
     void createLevelBackground() override;
+    void createLevelObjectsToLevelWithLevelNumber(int level) override;
     void updateLayerPositionsWithRatio(const engine::Vec2& ratio, const engine::Vec2& worldPosition) override;
 
     // --- ground (Catch_lagoonGround.cpp) --------------------------------------------------------------------------

@@ -31,4 +31,12 @@ public:
     virtual void addHostileHazardToPosition(const engine::Vec2& position) = 0;
     virtual void addBreakableSpawnObjectWithId(int type, const engine::Vec2& position, bool mirrored) = 0;
     virtual void setTenHazardsPerLevel(bool on) = 0;
+    virtual void addDockArea(const engine::Rect& area) = 0;
+    virtual void addHazardArea(const engine::Rect& area) = 0;
+    virtual void addJellyFishHazardArea(const engine::Rect& area) = 0;
+    virtual void addSharkHazardArea(const engine::Rect& area) = 0;
+    virtual void addBottomFishArea(const engine::Rect& area) = 0;
+    virtual void addJellyFishHazardToPosition(const engine::Vec2& position) = 0;
+    virtual void addWaterAreasToLevel() = 0;
+    virtual void addDocksToLevel() = 0;
 };

@@ -12,6 +12,8 @@
 //   K x,y  crawling hazard at once   AV x1,y1>x2,y2  area the ship flies over   Pt x,y  spawn hole of a type
 //   CL x,y / CR x,y  left / right bank of a pit   W x,y/w  circling flyer over a stretch   O x,y  hostile runner
 //   St x,y / Stm  breakable spawn object of a type   N0 / N1  ten-hazards switch
+//   DK x,y/w  dock span   JS x,y/w  jellyfish and shark stretch   J x,y/w / S x,y/w  jellyfish or shark stretch alone
+//   BF x,y/w  bottom-fish hole   JF x,y  jellyfish at once   WA  water surfaces from the shores   DKS  docks built
 enum class LayoutCode {
     FlatGround,
     GroundBlock,
@@ -35,6 +37,14 @@ enum class LayoutCode {
     HostileHazard,
     BreakableSpawnObject,
     TenHazards,
+    DockArea,
+    HazardPair,
+    JellyFishArea,
+    SharkArea,
+    BottomFishArea,
+    JellyFish,
+    WaterAreas,
+    Docks,
 };
 
 struct LayoutCall {

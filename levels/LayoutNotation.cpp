@@ -66,7 +66,22 @@ bool readCall(const std::string& text, LayoutCall& call) {
     float n[4] = {};
     auto numbers = [&](int expected) { return readNumbers(p, n, 4) == expected; };
 
-    if (head == "F" || head == "H" || head == "Y" || head == "D" || head == "DN" || head == "W") {
+    // S with a type is a breakable spawn object; without, a shark stretch.
+    if (head == "DK" || head == "JS" || head == "J" || (head == "S" && !hasNumber) || head == "BF") {
+        call.code = head == "DK"   ? LayoutCode::DockArea
+                    : head == "JS" ? LayoutCode::HazardPair
+                    : head == "J"  ? LayoutCode::JellyFishArea
+                    : head == "S"  ? LayoutCode::SharkArea
+                                   : LayoutCode::BottomFishArea;
+        if (!numbers(3)) return false;
+        call.x = n[0], call.y = n[1], call.w = n[2];
+    } else if (head == "JF") {
+        call.code = LayoutCode::JellyFish;
+        if (!numbers(2)) return false;
+        call.x = n[0], call.y = n[1];
+    } else if (head == "WA" || head == "DKS") {
+        call.code = head == "WA" ? LayoutCode::WaterAreas : LayoutCode::Docks;
+    } else if (head == "F" || head == "H" || head == "Y" || head == "D" || head == "DN" || head == "W") {
         call.code = head == "F"    ? LayoutCode::FlatGround
                     : head == "H"  ? LayoutCode::CrawlingArea
                     : head == "Y"  ? LayoutCode::FlyingArea
@@ -179,6 +194,14 @@ std::string format(const LayoutCall& c) {
     case LayoutCode::HostileHazard: return "O " + at;
     case LayoutCode::BreakableSpawnObject: return "S" + std::to_string(c.id) + m + " " + at;
     case LayoutCode::TenHazards: return "N" + std::to_string(c.id);
+    case LayoutCode::DockArea: return "DK " + at + "/" + num(c.w);
+    case LayoutCode::HazardPair: return "JS " + at + "/" + num(c.w);
+    case LayoutCode::JellyFishArea: return "J " + at + "/" + num(c.w);
+    case LayoutCode::SharkArea: return "S " + at + "/" + num(c.w);
+    case LayoutCode::BottomFishArea: return "BF " + at + "/" + num(c.w);
+    case LayoutCode::JellyFish: return "JF " + at;
+    case LayoutCode::WaterAreas: return "WA";
+    case LayoutCode::Docks: return "DKS";
     }
     return {};
 }

@@ -35,6 +35,14 @@ void run(const LayoutListing& calls, LayoutBuilder& b, float dx) {
         case LayoutCode::HostileHazard: b.addHostileHazardToPosition(at); break;
         case LayoutCode::BreakableSpawnObject: b.addBreakableSpawnObjectWithId(c.id, at, c.mirrored); break;
         case LayoutCode::TenHazards: b.setTenHazardsPerLevel(c.id != 0); break;
+        case LayoutCode::DockArea: b.addDockArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::HazardPair: b.addHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::JellyFishArea: b.addJellyFishHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::SharkArea: b.addSharkHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::BottomFishArea: b.addBottomFishArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::JellyFish: b.addJellyFishHazardToPosition(at); break;
+        case LayoutCode::WaterAreas: b.addWaterAreasToLevel(); break;
+        case LayoutCode::Docks: b.addDocksToLevel(); break;
         }
     }
 }
@@ -68,7 +76,7 @@ float layBossSegments(LayoutBuilder& builder, const std::vector<LayoutListing>& 
     return x;
 }
 
-void layBossLevelOnFlatGround(LayoutBuilder& builder, const std::vector<LayoutListing>& kinds, float y) {
+float layBossLevelOnFlatGround(LayoutBuilder& builder, const std::vector<LayoutListing>& kinds, float y) {
     constexpr float kLeadX = -8800, kLeadWidth = 3800, kStartX = -5000, kGapWidth = 500, kClosingWidth = 2500;
     constexpr int kLaid = 6;
     builder.addFlatGroundToPosition(engine::Vec2(kLeadX, y), kLeadWidth);
@@ -77,6 +85,7 @@ void layBossLevelOnFlatGround(LayoutBuilder& builder, const std::vector<LayoutLi
         return kGapWidth;
     });
     builder.addFlatGroundToPosition(engine::Vec2(end, y), kClosingWidth);
+    return end;
 }
 
 bool layFlatTestGround(LayoutBuilder& builder, float leftBorder, float rightBorder) {

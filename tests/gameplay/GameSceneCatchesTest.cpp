@@ -129,6 +129,20 @@ TEST_F(HuntCatches, AHeldZombieNearTheHookIsReeledInOnTheNextFifthFrame) {
     }
 }
 
+// A tesla trap's body goes when it discharges; the zombie it held is reeled in all the same.
+TEST_F(HuntCatches, AZombieWhoseTrapHasGoneIsReeledInWithoutIt) {
+    auto zombie = zombieAt(hookPoint() + engine::Vec2(10, 0));
+    b2BodyDef def;
+    b2Body* trapBody = scene->_world->CreateBody(&def);
+    zombie->_isImmobilized = zombie->linkedEquipment = zombie->firstOfCatch = true;
+    zombie->caughtByEquipment = EquipmentIdTeslaTrap;
+    zombie->_catchingBody = trapBody;
+    scene->_world->DestroyBody(trapBody);
+    frame({zombie}, 6);
+    EXPECT_TRUE(zombie->_catchRegistered);
+    EXPECT_TRUE(zombie->_reelingStarted);
+}
+
 // The player's own harpoon catch waits for him, not for the zombie, to come within 40 px of the hook point.
 TEST_F(HuntCatches, AHarpoonedZombieIsReeledInOnceThePlayerStandsUnderTheHook) {
     auto zombie = zombieAt(hookPoint() + engine::Vec2(10, 0));

@@ -16,13 +16,19 @@ public:
         if (shape) shape(*_levelInfo);
         return true;
     }
+    // Bare unless asked: the builder tests lay their own pieces.
+    void createLevelObjectsToLevelWithLevelNumber(int level) override {
+        if (withLayout) Catch_lagoon::createLevelObjectsToLevelWithLevelNumber(level);
+    }
     static inline std::function<void(LevelInfo&)> shape;
+    static inline bool withLayout = false;
 };
 
 class LagoonTest : public CatchLevelTest {
 protected:
     void TearDown() override {
         ShapedLagoon::shape = nullptr;
+        ShapedLagoon::withLayout = false;
         lagoon.reset();
         CatchLevelTest::TearDown();
     }

@@ -65,6 +65,16 @@ public:
         add(LayoutCode::BreakableSpawnObject, type, p, 0, m);
     }
     void setTenHazardsPerLevel(bool on) override { add(LayoutCode::TenHazards, on ? 1 : 0, {}); }
+    void addDockArea(const engine::Rect& r) override { add(LayoutCode::DockArea, 0, r.origin, r.size.width); }
+    void addHazardArea(const engine::Rect& r) override { add(LayoutCode::HazardPair, 0, r.origin, r.size.width); }
+    void addJellyFishHazardArea(const engine::Rect& r) override {
+        add(LayoutCode::JellyFishArea, 0, r.origin, r.size.width);
+    }
+    void addSharkHazardArea(const engine::Rect& r) override { add(LayoutCode::SharkArea, 0, r.origin, r.size.width); }
+    void addBottomFishArea(const engine::Rect& r) override { add(LayoutCode::BottomFishArea, 0, r.origin, r.size.width); }
+    void addJellyFishHazardToPosition(const engine::Vec2& p) override { add(LayoutCode::JellyFish, 0, p); }
+    void addWaterAreasToLevel() override { add(LayoutCode::WaterAreas, 0, {}); }
+    void addDocksToLevel() override { add(LayoutCode::Docks, 0, {}); }
 
 private:
     LayoutCall& add(LayoutCode code, int id, const engine::Vec2& p, float w = 0, bool mirrored = false) {
