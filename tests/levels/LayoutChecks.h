@@ -8,11 +8,15 @@
 #include "app/GNUtils.h"
 #include "levels/CatchWorldGround.h"
 #include "levels/LayoutCall.h"
+#include "levels/LayoutNotation.h"
+#include "levels/LevelInfo.h"
+#include "levels/SpawnPositionInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -144,4 +148,70 @@ inline std::vector<std::pair<float, float>> groundSamples(const LayoutListing& c
         if (clear) samples.push_back({middle, c.y});
     }
     return samples;
+}
+
+// A flat-ground world's boss level: its lead stretch, six segments from -5000 each followed (but the last) by 500 of
+// flat ground, and its closing stretch to 12000. Answers the kinds (indices into `kinds`) in the order laid, -1 for a
+// segment that is none of them.
+inline std::vector<int> expectBossLevelOnFlatGround(const LayoutListing& calls, const std::vector<LayoutListing>& kinds,
+                                                    float y) {
+    const std::string at = GNUtils::sprintf("%g", double(y));
+    EXPECT_GE(calls.size(), 2u);
+    if (calls.size() < 2) return {};
+    EXPECT_EQ(LayoutNotation::format(calls.front()), "F -8800," + at + "/3800");
+    EXPECT_EQ(LayoutNotation::format(calls.back()), "F 9500," + at + "/2500") << "the ground ends at 12000";
+    std::vector<LayoutListing> segments(6);
+    std::vector<std::string> gaps;
+    for (std::size_t i = 1; i + 1 < calls.size(); ++i) {
+        LayoutCall c = calls[i];
+        const int segment = int(std::floor((c.x + 5000) / 2500));
+        EXPECT_TRUE(segment >= 0 && segment < 6) << c.x;
+        if (segment < 0 || segment >= 6) continue;
+        c.x -= -5000 + 2500.0f * float(segment);
+        if (c.x >= 2000)
+            gaps.push_back(LayoutNotation::format(c));
+        else
+            segments[std::size_t(segment)].push_back(c);
+    }
+    EXPECT_EQ(gaps, std::vector<std::string>(5, "F 2000," + at + "/500"));
+    std::vector<int> order;
+    for (const LayoutListing& segment : segments) {
+        int kind = -1;
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            if (LayoutNotation::format(kinds[k]) == LayoutNotation::format(segment)) kind = int(k);
+        EXPECT_NE(kind, -1) << LayoutNotation::format(segment);
+        order.push_back(kind);
+    }
+    return order;
+}
+
+// Each record of the world between the numbers has its borders on its laid ground at their end heights, and each of
+// its spawn places wholly on laid ground at its height: a hole along its points, a breakable container around its
+// foot. Answers how many records it checked.
+inline int expectRecordsStandOnLaidGround(WorldThemes theme, int first, int last,
+                                          const std::function<LayoutListing(int, const LevelInfo&)>& layout) {
+    int records = 0;
+    for (int number = first; number <= last; ++number) {
+        auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(number));
+        if (info->theme != theme) continue;
+        ++records;
+        const LayoutGround ground(layout(number, *info));
+        const auto surface = [&](float x) {
+            const float laid = ground.heightAt(x);
+            // Without a deep floor the base ground at 0 lies under everything.
+            return info->deepFloor ? laid : std::isnan(laid) ? 0 : std::max(laid, 0.0f);
+        };
+        EXPECT_EQ(surface(info->leftBorder), info->leftWallHeight) << number << " left border";
+        EXPECT_EQ(surface(info->rightBorder), info->rightWallHeight) << number << " right border";
+        for (const auto& place : info->spawnPositions) {
+            const float x = place->_position.x;
+            const bool hole = isSpawnHole(place->_spawnPositionType);
+            const float from = hole ? x : x - 80;
+            const float to =
+                hole ? x + 100.0f * SpawnPositionInfo::defaultCapacityWithType(place->_spawnPositionType) : x + 80;
+            for (float at = from; at <= to; at += 10)
+                EXPECT_EQ(surface(at), place->_position.y) << number << " place at " << x << ", ground at " << at;
+        }
+    }
+    return records;
 }

@@ -183,35 +183,9 @@ TEST_F(SnowListings, EitherTestSwitchLaysOneFlatGroundBetweenTheBorders) {
 TEST_F(SnowListings, TheBossLevelLaysSixDistinctSegmentsBetweenFlatStretches) {
     RandomShuffle::reset();
     const LayoutRecorder boss = record(211);
-    ASSERT_GE(boss.calls.size(), 3u);
-    EXPECT_EQ(LayoutNotation::format(boss.calls.front()), "F -8800,0/3800");
-    EXPECT_EQ(LayoutNotation::format(boss.calls.back()), "F 9500,0/2500") << "the ground ends at 12000";
-    // Segment i starts at -5000 + 2500 i; the 500 after it (but the last) is flat ground at 0.
-    std::vector<LayoutListing> segments(6);
-    std::vector<std::string> gaps;
-    for (std::size_t i = 1; i + 1 < boss.calls.size(); ++i) {
-        LayoutCall c = boss.calls[i];
-        const int segment = int(std::floor((c.x + 5000) / 2500));
-        ASSERT_TRUE(segment >= 0 && segment < 6) << c.x;
-        c.x -= -5000 + 2500.0f * float(segment);
-        if (c.x >= 2000) {
-            gaps.push_back(LayoutNotation::format(c));
-            continue;
-        }
-        segments[std::size_t(segment)].push_back(c);
-    }
-    EXPECT_EQ(gaps, std::vector<std::string>(5, "F 2000,0/500"));
-    std::set<int> kinds;
-    const auto& all = SnowLayouts::bossSegmentKinds();
-    ASSERT_EQ(all.size(), 10u);
-    for (const LayoutListing& segment : segments) {
-        int kind = -1;
-        for (std::size_t k = 0; k < all.size(); ++k)
-            if (LayoutNotation::format(all[k]) == LayoutNotation::format(segment)) kind = int(k);
-        EXPECT_NE(kind, -1) << LayoutNotation::format(segment);
-        kinds.insert(kind);
-    }
-    EXPECT_EQ(kinds.size(), 6u) << "no kind twice";
+    const std::vector<int> order = expectBossLevelOnFlatGround(boss.calls, SnowLayouts::bossSegmentKinds(), 0);
+    EXPECT_EQ(SnowLayouts::bossSegmentKinds().size(), 10u);
+    EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), 6u) << "no kind twice";
     EXPECT_EQ(boss.count(LayoutCode::HuntCompletion), 0) << "the snow boss leaves the completion check alone";
 
     RandomShuffle::reset();
@@ -226,33 +200,10 @@ protected:
     engine::Harness harness;
 };
 
-// Each snow record's borders stand on its laid ground at their end heights, and each of its spawn places lies
-// wholly on laid ground at its height: a hole along its points, a breakable container around its foot.
 TEST_F(SnowRecords, BordersAndPlacesStandOnTheLaidGroundAtTheirHeights) {
-    int records = 0;
-    for (int number = 93; number <= 211; ++number) {
-        auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(number));
-        if (info->theme != WorldThemeSnow) continue;
-        ++records;
-        RandomShuffle::reset();
-        const LayoutGround ground(record(number, info->leftBorder, info->rightBorder).calls);
-        const auto surface = [&](float x) {
-            const float laid = ground.heightAt(x);
-            // Without a deep floor the base ground at 0 lies under everything.
-            return info->deepFloor ? laid : std::isnan(laid) ? 0 : std::max(laid, 0.0f);
-        };
-        EXPECT_EQ(surface(info->leftBorder), info->leftWallHeight) << number << " left border";
-        EXPECT_EQ(surface(info->rightBorder), info->rightWallHeight) << number << " right border";
-        for (const auto& place : info->spawnPositions) {
-            const float x = place->_position.x;
-            const bool hole = isSpawnHole(place->_spawnPositionType);
-            const float from = hole ? x : x - 80;
-            const float to = hole ? x + 100.0f * SpawnPositionInfo::defaultCapacityWithType(place->_spawnPositionType)
-                                  : x + 80;
-            for (float at = from; at <= to; at += 10)
-                EXPECT_EQ(surface(at), place->_position.y) << number << " place at " << x << ", ground at " << at;
-        }
-    }
+    const int records = expectRecordsStandOnLaidGround(WorldThemeSnow, 93, 211, [](int number, const LevelInfo& info) {
+        return record(number, info.leftBorder, info.rightBorder).calls;
+    });
     EXPECT_EQ(records, 25 + 12 + 1) << "93-117, 173-185 but 177, and 211";
 }
 
