@@ -107,6 +107,22 @@ public:
     static std::shared_ptr<engine::Sprite> _iconForOutOfSync();
     void drawUISafeArea();
 
+    // --- progress presets (debug/MainMenuPresets.cpp): fixed states of the saved progress for development, tests
+    // and trailers; nothing in the game calls them. Each but the intro preset starts from a new game.
+    static void _loadPlayerSkipStatus();
+    static void _loadPlayerSkipStatusBeach();
+    static void _loadPlayerSkipStatusIntro();
+    static void _loadKioskTrailerScene();
+    static void _loadPlayerDebugStatus();
+    static void _loadPlayerDebugStatusSnowStart();
+    static void _loadPlayerDebugStatusCityStart();
+    static void _loadPlayerDebugStatusCityEnd();
+    static void _loadPlayerDebugStatusLagoonEnd();
+    static void _loadPlayerDebugStatusForQA();
+    // Set by the first preset of their kind in a process; later ones that test them do nothing.
+    static bool progressPresetApplied;
+    static bool trailerPresetApplied;
+
     // --- process-wide flags (tests put the process back through the reset registry) ---
     static bool servicesStarted();
     static bool playPressed();

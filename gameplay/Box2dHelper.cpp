@@ -149,6 +149,14 @@ void Box2dHelper::ensurePositiveMass(b2Body* body) {
     body->SetMassData(&data);
 }
 
+bool Box2dHelper::bodyHoldsJoint(const b2Body* body, const b2Joint* joint) {
+    if (!body || !joint) return false;
+    for (const b2JointEdge* e = body->GetJointList(); e; e = e->next) {
+        if (e->joint == joint) return true;
+    }
+    return false;
+}
+
 bool Box2dHelper::isValidRay(const b2Vec2& from, const b2Vec2& to) {
     return finite(from) && finite(to) && (to - from).LengthSquared() > 0.0f;
 }

@@ -40,6 +40,9 @@ public:
     // A dynamic body whose fixtures give it no mass weighs 1 kg (turning freely no more), as the game's bodies
     // assume; Box2D would leave it weightless.
     static void ensurePositiveMass(b2Body* body);
+    // Whether the body still lists the joint: Box2D destroys a body's joints with it, so a joint pointer kept
+    // across frames is followed only while its body holds it.
+    static bool bodyHoldsJoint(const b2Body* body, const b2Joint* joint);
 
     // --- guarded Box2D calls ----------------------------------------------------------------------------------
     // A ray Box2D accepts: finite ends that differ.

@@ -130,15 +130,6 @@ void setVelocity(b2Body* body, const b2Vec2& v) {
     if (v.x != 0.0f || v.y != 0.0f) body->SetAwake(true);
 }
 
-// Whether a stored joint still holds the body: Box2D destroys a body's joints with it, so a pointer kept across
-// frames is followed only when its body still lists it.
-bool holds(const b2Body* body, const b2Joint* joint) {
-    if (!body || !joint) return false;
-    for (const b2JointEdge* e = body->GetJointList(); e; e = e->next) {
-        if (e->joint == joint) return true;
-    }
-    return false;
-}
 
 float random01() { return static_cast<float>(std::rand() / (RAND_MAX + 1.0)); }
 
@@ -558,7 +549,7 @@ void BulletStep::balloonCountdown() {
     auto balloon = Balloon::createWithWorld(S._world, player->position() + engine::Vec2(0, kBalloonStartAbovePx));
     if (!balloon) return;
     if (S._middleGraphicsHolder) S._middleGraphicsHolder->addBatchNodeItem(balloon, kBalloonZ);
-    if (holds(player->_body, player->_harpoonRope)) S._world->DestroyJoint(player->_harpoonRope);
+    if (Box2dHelper::bodyHoldsJoint(player->_body, player->_harpoonRope)) S._world->DestroyJoint(player->_harpoonRope);
     player->_harpoonRope = nullptr;
     if (balloon->_body->GetType() == b2_dynamicBody) {
         balloon->_body->SetLinearVelocity(
@@ -607,7 +598,7 @@ void BulletStep::drawRope() {
 
 void BulletStep::strainWeld() {
     if (!B._weldJoint) return;
-    if (!holds(B._body, B._weldJoint)) {
+    if (!Box2dHelper::bodyHoldsJoint(B._body, B._weldJoint)) {
         B._weldJoint = nullptr;
         return;
     }
@@ -649,7 +640,7 @@ void BulletStep::reel() {
     const int index = total - B._reeledPieceCount - 1;
     RopeDrawData* p = piece(index);
     if (!p || !p->_ropeBody) return;
-    if (p->_reelJoint && !holds(p->_ropeBody, p->_reelJoint)) p->_reelJoint = nullptr;
+    if (p->_reelJoint && !Box2dHelper::bodyHoldsJoint(p->_ropeBody, p->_reelJoint)) p->_reelJoint = nullptr;
     if (p->_reelJoint) {
         pullPiece(*p, keepOut, hits);
     } else {
@@ -720,7 +711,7 @@ void BulletStep::makeReelJoint(RopeDrawData& p) {
 
 void BulletStep::destroyPiece(RopeDrawData& p, int index) {
     Player* player = S._player.get();
-    if (player && holds(p._ropeBody, player->_harpoonRope)) {
+    if (player && Box2dHelper::bodyHoldsJoint(p._ropeBody, player->_harpoonRope)) {
         S._world->DestroyJoint(player->_harpoonRope);
         player->_harpoonRope = nullptr;
     }
@@ -813,7 +804,7 @@ void GameScene::removeBullet(const std::shared_ptr<Bullet>& bullet, bool instant
         for (std::size_t i = 0; i < n; ++i) {
             RopeDrawData& p = *B._ropeDrawData[i];
             if (!p._ropeBody || !_world) continue;
-            if (_player && holds(p._ropeBody, _player->_harpoonRope)) _player->_harpoonRope = nullptr;
+            if (_player && Box2dHelper::bodyHoldsJoint(p._ropeBody, _player->_harpoonRope)) _player->_harpoonRope = nullptr;
             _bodies.remove(BodyHandle::of(p._ropeBody));
             _world->DestroyBody(p._ropeBody);
             p._ropeBody = nullptr;
@@ -849,7 +840,7 @@ void GameScene::removeBullet(const std::shared_ptr<Bullet>& bullet, bool instant
     }
     if (B._weaponId == EquipmentIdFreezerGun && _level) _level->freezerGunBulletRemoved(&B);
     if (B._body && _world) {
-        if (_player && holds(B._body, _player->_harpoonRope)) _player->_harpoonRope = nullptr;
+        if (_player && Box2dHelper::bodyHoldsJoint(B._body, _player->_harpoonRope)) _player->_harpoonRope = nullptr;
         B.removeBodies();
     }
     if (instantly) {

@@ -79,13 +79,6 @@ b2DistanceJoint* ropeJoint(b2World& world, b2Body* a, const b2Vec2& localA, b2Bo
 
 float anchorDistance(const b2Joint& joint) { return (joint.GetAnchorA() - joint.GetAnchorB()).Length(); }
 
-bool holds(const b2Body* body, const b2Joint* joint) {
-    if (!body || !joint) return false;
-    for (const b2JointEdge* e = body->GetJointList(); e; e = e->next) {
-        if (e->joint == joint) return true;
-    }
-    return false;
-}
 
 // The handling of one held actor; the scene's members are public.
 class CatchStep {
@@ -223,7 +216,7 @@ void CatchStep::startReeling() {
             if (index >= 0 && static_cast<std::size_t>(index) < harpoon._ropeDrawData.size() && hook) {
                 auto& piece = *harpoon._ropeDrawData[static_cast<std::size_t>(index)];
                 if (piece._ropeBody) {
-                    if (holds(piece._ropeBody, piece._reelJoint)) S._world->DestroyJoint(piece._reelJoint);
+                    if (Box2dHelper::bodyHoldsJoint(piece._ropeBody, piece._reelJoint)) S._world->DestroyJoint(piece._reelJoint);
                     const b2Vec2 anchor = hook->GetWorldPoint(b2Vec2(0, kHookRopeAnchorY));
                     piece._reelJoint = ropeJoint(*S._world, hook, b2Vec2(0, kHookRopeAnchorY), piece._ropeBody,
                                                  b2Vec2(0, 0), (anchor - piece._ropeBody->GetPosition()).Length());
@@ -250,7 +243,7 @@ void CatchStep::reelAndLift() {
         if (mayStartReeling()) startReeling();
         return;
     }
-    if (A._hookJoint && holds(A._body, A._hookJoint)) {
+    if (A._hookJoint && Box2dHelper::bodyHoldsJoint(A._body, A._hookJoint)) {
         const float d = anchorDistance(*A._hookJoint);
         if (d < A._hookJoint->GetMaxLength()) A._hookJoint->SetMaxLength(std::max(d, b2_linearSlop));
     } else {
@@ -266,7 +259,7 @@ void CatchStep::lift() {
         A._contactSprite->removeFromParent();
         A._contactSprite.reset();
     }
-    if (holds(A._body, A._hookJoint)) S._world->DestroyJoint(A._hookJoint);
+    if (Box2dHelper::bodyHoldsJoint(A._body, A._hookJoint)) S._world->DestroyJoint(A._hookJoint);
     A._hookJoint = nullptr;
     if (Trap* t = A._capturingNet ? nullptr : trap()) {
         t->removeTrapBody();

@@ -20,6 +20,8 @@ namespace {
 
 // Zombies of this template count for the missions and the play but are never stored.
 constexpr ActorTemplates kUnstoredTemplate = ActorTemplates(8);
+// The test boss that the overlay's "SPAWN MORE ZOMBIES" adds on every accept.
+constexpr ActorTemplates kTestBossTemplate = ActorTemplates(51);
 
 } // namespace
 
@@ -61,6 +63,11 @@ void GameScene::debugSettingsAccepted(const engine::Value& values) {
     // An actor's refresh may add or drop actors.
     const auto actors = _level->_actors;
     for (const auto& actor : actors) actor->updateDebugVariables();
+    if (DebugVariables::sharedVariables()->debugSpawnMoreZombies) {
+        const auto info = ZombieInfoForGameplay::createWithZombieTemplate(
+            kTestBossTemplate, ZombieSpecialFeatureNone, ZombieSecondSpecialFeatureNone, ArmorTypeNone);
+        if (auto zombie = addZombieWithCoords(engine::Vec2(0, 0), info)) zombie->_waitsForPlayer1 = true;
+    }
 }
 
 void GameScene::debugSettingsCanceled() {

@@ -78,8 +78,7 @@ void buildAssembled(LayoutBuilder& builder) {
 } // namespace
 
 const std::vector<LayoutListing>& assembledSegmentKinds() {
-    // clang-format off
-    static const std::vector<LayoutListing> kinds = LayoutScript::parseEach({
+    static const std::vector<LayoutListing> kinds = LayoutNotation::parseEach({
         "B4m 0,0; B1 300,0; F 500,100/500; B6m 1000,0; F 1300,0/400; B5 1700,0; D 532,100/425; D 1399,0/200",
         "F 0,100/200; B4m 200,0; F 500,0/300; B2 800,0; F 1000,100/150; B2m 1150,0; F 1350,0/350; B5 1700,0; T1 599,0~50; T2 1380,0~50",
         "F 0,100/200; B14 200,100; B16m 600,0; F 700,0/1000; B5 1700,0; T2 1147,0~50",
@@ -88,7 +87,6 @@ const std::vector<LayoutListing>& assembledSegmentKinds() {
         "F 0,100/100; B6 100,100; B15m 400,0; F 500,0/600; B2 1100,0; B5 1300,100; B0m 1600,100; F 1700,100/300; T3 595,0~50; D 1746,100/200",
         "F 0,100/100; B1m 100,0; F 300,0/600; B5 900,0; F 1200,100/300; B0m 1500,0; F 1600,0/100; B6 1700,0; T3 350,0~50; T1 1252,100~50",
     });
-    // clang-format on
     return kinds;
 }
 

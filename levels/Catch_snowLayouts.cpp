@@ -68,7 +68,7 @@ const LayoutListing& defaultLayout() {
 
 const std::vector<LayoutListing>& bossSegmentKinds() {
     // clang-format off
-    static const std::vector<LayoutListing> kinds = LayoutScript::parseEach({
+    static const std::vector<LayoutListing> kinds = LayoutNotation::parseEach({
         "F 0,0/500; B16 500,0; F 900,200/500; B14m 1400,0; F 1800,0/200; T2 150,0~13; T1 950,200~50",
         "F 0,0/300; B10 300,0; F 700,100/500; B10m 1200,0; F 1600,0/400; T2 750,100~50; D 1623,0/300",
         "F 0,0/200; B6 200,0; F 500,100/300; B1m 800,0; F 900,0/300; B6 1200,0; F 1500,100/200; B6m 1700,0; T1 589,100~50; D 900,0/300",

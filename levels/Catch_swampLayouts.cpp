@@ -68,8 +68,7 @@ const LayoutScript::Listings& levelListings() {
 } // namespace
 
 const std::vector<LayoutListing>& bossSegmentKinds() {
-    // clang-format off
-    static const std::vector<LayoutListing> kinds = LayoutScript::parseEach({
+    static const std::vector<LayoutListing> kinds = LayoutNotation::parseEach({
         "B2 650,0; B1 850,0; B1 1050,0; B1 1250,0; B1 1450,0; B2m 1650,0; T1 93,0~100; D 375,0/100; T2 948,125~322",
         "B2 250,0; B1 450,0; B1 650,0; B1 850,0; B2m 1050,0; D 1591,0/200",
         "B2 150,0; B1 350,0; B2m 550,0; D 350,125/200; T4 1048,0~253; D 1893,0/100",
@@ -78,7 +77,6 @@ const std::vector<LayoutListing>& bossSegmentKinds() {
         "B2 0,0; B1 200,0; B1 400,0; B2m 600,0; T3 864,0~104; D 1400,0/209; T2 1700,0~20",
         "B2 800,0; B2m 1000,0; T4 100,0~100; T2 1450,0~170",
     });
-    // clang-format on
     return kinds;
 }
 

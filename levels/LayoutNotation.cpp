@@ -166,6 +166,12 @@ LayoutListing parse(const std::string& listing) {
     return calls;
 }
 
+std::vector<LayoutListing> parseEach(std::initializer_list<const char*> listings) {
+    std::vector<LayoutListing> parsed;
+    for (const char* text : listings) parsed.push_back(parse(text));
+    return parsed;
+}
+
 std::string format(const LayoutCall& c) {
     const std::string m = c.mirrored ? "m" : "";
     const std::string at = num(c.x) + "," + num(c.y);

@@ -47,12 +47,6 @@ void run(const LayoutListing& calls, LayoutBuilder& b, float dx) {
     }
 }
 
-std::vector<LayoutListing> parseEach(std::initializer_list<const char*> notation) {
-    std::vector<LayoutListing> parsed;
-    for (const char* text : notation) parsed.push_back(LayoutNotation::parse(text));
-    return parsed;
-}
-
 Listings::Listings(std::map<int, const char*> notation) {
     for (const auto& [level, text] : notation) _byLevel[level] = LayoutNotation::parse(text);
 }

@@ -3,7 +3,6 @@
 #include "levels/LayoutCall.h"
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,9 +15,6 @@ constexpr float kBossSegmentWidth = 2000;
 
 // Runs the calls in order with every x moved by dx (a boss segment's start).
 void run(const LayoutListing& calls, LayoutBuilder& builder, float dx = 0);
-
-// Listings read from their notation, in order (a boss level's segment kinds).
-std::vector<LayoutListing> parseEach(std::initializer_list<const char*> notation);
 
 // A world's listings by level number, read once from their notation.
 class Listings {

@@ -41,8 +41,8 @@ inline std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
     return {lo, hi};
 }
 
-// The top of the level's ground at x (px), or NAN where there is none.
-inline float groundTop(b2World& world, b2Body* ground, float x) {
+// The top of the level's ground at x (px) below `from`, or NAN where there is none.
+inline float groundTop(b2World& world, b2Body* ground, float x, float from = 3000) {
     struct Highest : b2RayCastCallback {
         b2Body* ground = nullptr;
         float fraction = 2;
@@ -53,7 +53,7 @@ inline float groundTop(b2World& world, b2Body* ground, float x) {
         }
     } highest;
     highest.ground = ground;
-    const float from = 3000, to = -3000;
+    const float to = -3000;
     world.RayCast(&highest, Box2dHelper::toMeters(engine::Vec2(x, from)), Box2dHelper::toMeters(engine::Vec2(x, to)));
     return highest.fraction > 1 ? NAN : from + (to - from) * highest.fraction;
 }
