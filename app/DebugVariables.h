@@ -134,6 +134,8 @@ struct DebugVariablesValues {
     bool menuOptionC = false;
     bool firstMapTutorialDoneOnMenu = false;
     bool droidRollLayout = true;
+    // The droid popup's go button only prints the world's random zombie set.
+    bool droidGoPrintsZombies = false;
     bool allDecorationsPlaced = false;
     bool zombieInitSwitch = true;
     bool randomChallengeOption = true;

@@ -30,4 +30,6 @@ enum EquipmentTypes : int {
     EquipmentTypeBait = 3,
     EquipmentTypeTrap = 4,
     EquipmentTypeJetpack = 5,
+    // The droid popup's accessory roll; no equipment record has it.
+    EquipmentTypeAccessory = 6,
 };

@@ -94,7 +94,14 @@ std::vector<Upgrade> upgradesOf(std::initializer_list<int> ids, Upgrade each) {
     }
     return upgrades;
 }
-void append(std::vector<Upgrade>& to, const std::vector<Upgrade>& more) { to.insert(to.end(), more.begin(), more.end()); }
+// The end-game upgrades: both jetpacks 3 and 3, ammunition and refill once on each listed item, the three
+// harpoons 4 and 4.
+std::vector<Upgrade> endGameUpgrades(std::initializer_list<int> ammunitionItems) {
+    std::vector<Upgrade> upgrades = {{15, 3, 3}, {16, 3, 3}};
+    for (const auto& group : {upgradesOf(ammunitionItems, {0, 0, 0, 1, 1}), upgradesOf({0, 1, 2}, {0, 4, 4})})
+        upgrades.insert(upgrades.end(), group.begin(), group.end());
+    return upgrades;
+}
 
 // A late-game preset: reset, currencies zeroed, 150 premium counted from zombies.
 ProgressPreset latePreset(Guard guard) {
@@ -316,9 +323,7 @@ void MainMenu::_loadPlayerDebugStatusCityEnd() {
     p.primary = 2;
     p.secondary = 7;
     p.special = 14;
-    p.upgrades = {{15, 3, 3}, {16, 3, 3}};
-    append(p.upgrades, upgradesOf({5, 4, 7, 13, 14}, {0, 0, 0, 1, 1}));
-    append(p.upgrades, upgradesOf({0, 1, 2}, {0, 4, 4}));
+    p.upgrades = endGameUpgrades({5, 4, 7, 13, 14});
     p.level = 67;
     p.missionScore = 5000;
     p.droids = [](int) {
@@ -348,9 +353,7 @@ void MainMenu::_loadPlayerDebugStatusLagoonEnd() {
     p.primary = 2;
     p.secondary = 4;
     p.special = 13;
-    p.upgrades = {{15, 3, 3}, {16, 3, 3}};
-    append(p.upgrades, upgradesOf({5, 4, 7, 13}, {0, 0, 0, 1, 1}));
-    append(p.upgrades, upgradesOf({0, 1, 2}, {0, 4, 4}));
+    p.upgrades = endGameUpgrades({5, 4, 7, 13});
     p.level = 82;
     p.droids = [](int) {
         buyDroids(3);

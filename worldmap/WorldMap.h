@@ -104,13 +104,6 @@ public:
     void createAvailableZombieIcons() {}
     void updateBossZombiesOnMap() {}
     void updateTotalZombiesCount() {}
-    void openDroidPopupWithDroidData(const std::shared_ptr<GameDataForDroids>&, const std::shared_ptr<Droid>&) {}
-    void popupStartedAnimatingOut() {}
-    void droidRadarUpgraded(const GNUtils::IntIdInfo&) {}
-    void wantsToUpgradeEquipment(const GNUtils::IntIdInfo&) {}
-    void wantsToBuyAccessory() {}
-    void droidSwappedToOtherTheme(const GNUtils::DoubleIntIdInfo&) {}
-    void accessoryBought() {}
     void findZombiesInstantly(int) {}
     void hideFreeZombieIcons() {}
     void tutorialLayerAnimatedOut() {}
@@ -161,7 +154,22 @@ public:
     void updateCurrencyValue();
     void challengeRewardClaimed() { openSlotMachine(); }
     void openChallengeChangePopup() { openNewChallengeConfirm(); }
+    // --- the droid popup and what its events do on the map ---
+    // Opens the droid's popup, growing from the droid when one is given.
+    void openDroidPopupWithDroidData(const std::shared_ptr<GameDataForDroids>& record,
+                                     const std::shared_ptr<Droid>& droid);
+    // Closes the droid popup (its droid kept for later) and opens the shop on the equipment's tab.
+    void wantsToUpgradeEquipment(const GNUtils::IntIdInfo& info);
+    void wantsToBuyAccessory();
+    // A shop that replaced the droid popup leaves the dim layer dark for the popup that comes back.
+    void popupStartedAnimatingOut();
+    // The droid popup will not come back.
     void popupChangedView() { _cachedDroid.reset(); }
+    void resetCachedDroid() { _cachedDroid.reset(); }
+    // The currency-shop button stops advertising the bundle once its accessory is owned.
+    void accessoryBought();
+    void droidRadarUpgraded(const GNUtils::IntIdInfo& info);
+    void droidSwappedToOtherTheme(const GNUtils::DoubleIntIdInfo& info);
     void tweenCurrencyElement(const std::shared_ptr<engine::Node>& node, const engine::Vec2& point);
     void openDroidShop();
     void openEquipmentShop();

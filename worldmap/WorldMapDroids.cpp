@@ -8,6 +8,7 @@
 #include "worldmap/Droid.h"
 #include "worldmap/DroidProgressBar.h"
 #include "worldmap/DroidStatusText.h"
+#include "worldmap/PopupDroid.h"
 #include "worldmap/WorldMap.h"
 
 #include <algorithm>
@@ -130,7 +131,9 @@ std::shared_ptr<Droid> WorldMap::droidAtTouchPosition(const Vec2& point) const {
 }
 
 void WorldMap::droidFoundZombies(int droidId) {
-    // The droid popup closes itself for its droid once it exists.
+    // An open area view of that droid is out of date: it closes.
+    if (auto* popup = dynamic_cast<PopupDroid*>(heldPopup(HeldPopup::Droid)))
+        if (popup->droidId() == droidId && !popup->isAnimatingOut()) popup->droidFoundZombies();
     if (_firstMapTutorial && _tutorialLayer && !_tutorialLayer->isShowingConversation())
         showArrowToDroid(droidWithDroidId(droidId));
     GameData::sharedData()->saveDroidData();

@@ -92,8 +92,9 @@ void WorldMap::openPopupWithPopupController(const std::shared_ptr<PopupControlle
         popup->addHostEventListener(GNUtils::addCustomEventListenerCallWithEventCustom(name, std::move(handler)));
     };
     using Resources = PopupController::NotEnoughResourcesInfo;
-    add(suffixed("ANIMATED_OUT"), [this](engine::CustomEvent* e) {
-        if (e && e->userData()) popupAnimatedOut(static_cast<PopupController*>(e->userData()));
+    // Popups of one type share the event: each listener answers only for its own popup.
+    add(suffixed("ANIMATED_OUT"), [this, own = popup.get()](engine::CustomEvent* e) {
+        if (e && e->userData() == own) popupAnimatedOut(own);
     });
     add(suffixed("CASH_AMOUNT_UPDATED"), [this](engine::CustomEvent*) { cashAmountUpdated(); });
     add(suffixed("NOT_ENOUGH_RESOURCES"), [this](engine::CustomEvent* e) {

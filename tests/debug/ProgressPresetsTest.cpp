@@ -94,10 +94,10 @@ TEST_F(PresetTest, EachPresetLeavesItsStateInTheSavedGroups) {
         {"beach", MainMenu::_loadPlayerSkipStatusBeach, 5000050, 100010, 41, 3, {9, 22, 12}, {1, 4, 5, 7, 13, 15}, 1, 7, 13, {{15, 2}, {1, 2}}, {{101, 6}, {102, 3}, {103, 4}, {106, 3}, {107, 2}}, false},
         {"trailer", MainMenu::_loadKioskTrailerScene, 5000, 50, 7, 1, {12, 14}, {1, 4, 5}, 1, 4, -2, {{15, 3}, {1, 2}}, zombiesFrom101(10, 50), true},
         {"debug", MainMenu::_loadPlayerDebugStatus, 2000, 10000, 12, 2, {0, 19, 26, 33}, {4, 5, 7, 13, 14, 15}, 0, 4, -2, {{15, 2}, {0, 3}}, {}, true},
-        {"snow start", MainMenu::_loadPlayerDebugStatusSnowStart, 55000, 5000, 31, 2, {19, 27, 31}, {1, 2, 4, 5, 7, 13, 14, 15}, 2, 7, 14, {{15, 3}, {2, 3}}, {{101, 50}}, true},
+        {"snow start", MainMenu::_loadPlayerDebugStatusSnowStart, 55000, 5000, 31, 2, {19, 27, 31}, {1, 2, 4, 5, 7, 13, 14, 15}, 2, 7, 14, {{15, 3}, {2, 3}, {14, 3}}, {{101, 50}}, true},
         {"city start", MainMenu::_loadPlayerDebugStatusCityStart, 175000, 5000, 45, 3, {19, 22, 33}, {1, 4, 5, 7, 13, 15}, 1, 4, 13, {{0, 3}, {1, 3}}, {}, true},
-        {"city end", MainMenu::_loadPlayerDebugStatusCityEnd, 60000, 5000, 67, 3, {19, 27, 33}, {1, 2, 4, 5, 7, 13, 14, 15, 16}, 2, 7, 14, {{16, 3}, {2, 3}}, {}, true},
-        {"lagoon end", MainMenu::_loadPlayerDebugStatusLagoonEnd, 75000000, 5000000, 82, 4, {19, 30}, {1, 2, 4, 5, 7, 8, 13, 14, 15, 16}, 2, 4, 13, {{16, 3}, {0, 3}}, zombiesFrom101(5, 50), true},
+        {"city end", MainMenu::_loadPlayerDebugStatusCityEnd, 60000, 5000, 67, 3, {19, 27, 33}, {1, 2, 4, 5, 7, 13, 14, 15, 16}, 2, 7, 14, {{16, 3}, {2, 3}, {5, 1}, {14, 1}}, {}, true},
+        {"lagoon end", MainMenu::_loadPlayerDebugStatusLagoonEnd, 75000000, 5000000, 82, 4, {19, 30}, {1, 2, 4, 5, 7, 8, 13, 14, 15, 16}, 2, 4, 13, {{16, 3}, {0, 3}, {13, 1}, {14, 0}}, zombiesFrom101(5, 50), true},
         {"qa", MainMenu::_loadPlayerDebugStatusForQA, 50000000, 1000000, 82, 4, {19, 32}, {15, 16}, 0, -2, -2, {{15, 0}}, zombiesFrom101(20, 20), true},
     };
     for (const auto& c : cases) {
