@@ -11,6 +11,19 @@ void CatchLevelLayoutBuilder::addGameElementWithType(int type, const engine::Vec
     _level.addGameElementWithType(LevelElementTypes(type), position, spread);
 }
 
+void CatchLevelLayoutBuilder::addRoofJumpAreaToPosition(const engine::Vec2& position, float width, bool toRight,
+                                                        bool farOnly) {
+    _level.addRoofJumpAreaToPosition(position, width, toRight, farOnly);
+}
+
+void CatchLevelLayoutBuilder::addRoofLandingAreaToPosition(const engine::Vec2& position, float width, bool near) {
+    _level.addRoofLandingAreaToPosition(position, width, near);
+}
+
+void CatchLevelLayoutBuilder::addRoofEscapePointToPosition(const engine::Vec2& position, bool exact) {
+    _level.addRoofEscapePointToPosition(position, exact);
+}
+
 void CatchLevelLayoutBuilder::addCrawlingHazardArea(const engine::Rect& area) {
     _level.addCrawlingHazardArea(area);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/LayoutBuilder.h"
+#include "levels/RoofTypes.h"
 
 #include <type_traits>
 #include <utility>
@@ -13,6 +14,9 @@ class CatchLevelLayoutBuilder : public LayoutBuilder {
 public:
     explicit CatchLevelLayoutBuilder(CatchLevel& level) : _level(level) {}
     void addGameElementWithType(int type, const engine::Vec2& position, float spread) override;
+    void addRoofJumpAreaToPosition(const engine::Vec2& position, float width, bool toRight, bool farOnly) override;
+    void addRoofLandingAreaToPosition(const engine::Vec2& position, float width, bool near) override;
+    void addRoofEscapePointToPosition(const engine::Vec2& position, bool exact) override;
     void addCrawlingHazardArea(const engine::Rect& area) override;
     void addFlyingHazardArea(const engine::Rect& area) override;
     void addAreaForDecorationObjectsToPosition(const engine::Vec2& position, float width, bool allowBranch) override;
@@ -38,6 +42,10 @@ protected:
 };
 
 namespace layout_detail {
+template <class W, class = void> struct HasBuildings : std::false_type {};
+template <class W>
+struct HasBuildings<W, std::void_t<decltype(std::declval<W&>().addBuildingIdAreaToPositionX(0.0f, 0.0f))>>
+    : std::true_type {};
 template <class W, class = void> struct HasFlatGround : std::false_type {};
 template <class W>
 struct HasFlatGround<W, std::void_t<decltype(std::declval<W&>().addFlatGroundToPosition(engine::Vec2(), 0.0f))>>
@@ -65,6 +73,13 @@ public:
     explicit WorldLayoutBuilder(World& world) : CatchLevelLayoutBuilder(world), _world(world) {}
     void addFlatGroundToPosition(const engine::Vec2& position, float width) override {
         if constexpr (layout_detail::HasFlatGround<World>::value) _world.addFlatGroundToPosition(position, width);
+    }
+    // The rooftop world's buildings and roof spans.
+    void addBuildingIdAreaToPositionX(float x, float width) override {
+        if constexpr (layout_detail::HasBuildings<World>::value) _world.addBuildingIdAreaToPositionX(x, width);
+    }
+    void addRoofType(int type, float x, float width) override {
+        if constexpr (layout_detail::HasBuildings<World>::value) _world.addRoofType(RoofTypes(type), x, width);
     }
     void addGroundBlockWithId(int id, const engine::Vec2& position, bool mirrored) override {
         _world.addGroundBlockWithId(id, position, mirrored);

@@ -24,6 +24,8 @@ public:
     void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area,
                              const std::shared_ptr<Actor>& actor) override;
     void updateDebugVariables() override;
+    // The rooftops of the level number (Catch_cityLayouts.cpp).
+    void createLevelObjectsToLevelWithLevelNumber(int level) override;
 
     // --- background and parallax (Catch_cityBackground.cpp) --------------------------------------------------
     void createLevelBackground() override;

@@ -13,6 +13,11 @@ public:
     virtual void addGroundBlockWithId(int id, const engine::Vec2& position, bool mirrored) = 0;
     virtual void addGameElementWithId(int id, const engine::Vec2& position, bool mirrored) = 0;
     virtual void addGameElementWithType(int type, const engine::Vec2& position, float spread) = 0;
+    virtual void addBuildingIdAreaToPositionX(float x, float width) = 0;
+    virtual void addRoofType(int type, float x, float width) = 0;
+    virtual void addRoofJumpAreaToPosition(const engine::Vec2& position, float width, bool toRight, bool farOnly) = 0;
+    virtual void addRoofLandingAreaToPosition(const engine::Vec2& position, float width, bool near) = 0;
+    virtual void addRoofEscapePointToPosition(const engine::Vec2& position, bool exact) = 0;
     virtual void addCrawlingHazardArea(const engine::Rect& area) = 0;
     virtual void addFlyingHazardArea(const engine::Rect& area) = 0;
     virtual void addAreaForDecorationObjectsToPosition(const engine::Vec2& position, float width, bool allowBranch) = 0;

@@ -14,6 +14,8 @@
 //   St x,y / Stm  breakable spawn object of a type   N0 / N1  ten-hazards switch
 //   DK x,y/w  dock span   JS x,y/w  jellyfish and shark stretch   J x,y/w / S x,y/w  jellyfish or shark stretch alone
 //   BF x,y/w  bottom-fish hole   JF x,y  jellyfish at once   WA  water surfaces from the shores   DKS  docks built
+//   bld x/w  building   roofT x/w  roof span of a kind   J> x,y/w / J< x,y/w (J>! J<!: far jumpers only)  roof jump
+//   L x,y/w (L*: near landing)  roof landing   X x,y (X*: exact)  roof escape point   line x1,y1>x2,y2  debug line
 enum class LayoutCode {
     FlatGround,
     GroundBlock,
@@ -23,6 +25,11 @@ enum class LayoutCode {
     FlyingArea,
     DecorationArea,
     DecorationAreaNoBranch,
+    Building,
+    RoofSpan,
+    RoofJumpArea,
+    RoofLandingArea,
+    RoofEscapePoint,
     ActionArea,
     HuntCompletion,
     DebugLine,
@@ -54,6 +61,8 @@ struct LayoutCall {
     float w = 0, h = 0;    // width (and height of an action area); spread of a random prop
     float x2 = 0, y2 = 0;  // a line's end
     bool mirrored = false; // B, E, DI, S; a cliff's left bank (CL)
+    bool toRight = false;  // J> (J< false)
+    bool variant = false;  // J!: far jumpers only; L*: near landing; X*: an exact escape point
     bool flagA = false, flagB = false, oneShot = true; // action areas
     std::string frame;     // DI
 };

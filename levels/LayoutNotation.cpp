@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <cstdlib>
+#include <optional>
 
 namespace LayoutNotation {
 namespace {
@@ -44,6 +45,47 @@ bool readFlags(const char* p, LayoutCall& call) {
     return true;
 }
 
+// The rooftop codes: bld, roofT, J> J< (J>! J<!), L x,y/w (L*), X (X*) and line. Empty for any other code; a
+// landing has a width where the shared debug line "L x1,y1>x2,y2" has a second point.
+std::optional<bool> readRoofCall(const std::string& head, bool hasNumber, const std::string& text, const char*& p,
+                                 LayoutCall& call) {
+    float n[4] = {};
+    auto numbers = [&](int expected) { return readNumbers(p, n, 4) == expected; };
+    auto marked = [&](char mark) {
+        if (*p != mark) return false;
+        ++p;
+        return true;
+    };
+    if (head == "bld" || (head == "roof" && hasNumber)) {
+        call.code = head == "bld" ? LayoutCode::Building : LayoutCode::RoofSpan;
+        if (!numbers(2)) return false;
+        call.x = n[0], call.w = n[1];
+    } else if (head == "J" && (*p == '>' || *p == '<')) {
+        call.code = LayoutCode::RoofJumpArea;
+        call.toRight = *p++ == '>';
+        call.variant = marked('!');
+        if (!numbers(3)) return false;
+        call.x = n[0], call.y = n[1], call.w = n[2];
+    } else if (head == "L" && (*p == '*' || text.find('>') == std::string::npos)) {
+        call.code = LayoutCode::RoofLandingArea;
+        call.variant = marked('*');
+        if (!numbers(3)) return false;
+        call.x = n[0], call.y = n[1], call.w = n[2];
+    } else if (head == "X") {
+        call.code = LayoutCode::RoofEscapePoint;
+        call.variant = marked('*');
+        if (!numbers(2)) return false;
+        call.x = n[0], call.y = n[1];
+    } else if (head == "line") {
+        call.code = LayoutCode::DebugLine;
+        if (!numbers(4)) return false;
+        call.x = n[0], call.y = n[1], call.x2 = n[2], call.y2 = n[3];
+    } else {
+        return std::nullopt;
+    }
+    return true;
+}
+
 bool readCall(const std::string& text, LayoutCall& call) {
     std::size_t i = 0;
     while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
@@ -65,6 +107,7 @@ bool readCall(const std::string& text, LayoutCall& call) {
     call.mirrored = mirrored;
     float n[4] = {};
     auto numbers = [&](int expected) { return readNumbers(p, n, 4) == expected; };
+    if (const auto roofCall = readRoofCall(head, hasNumber, text, p, call)) return *roofCall;
 
     // S with a type is a breakable spawn object; without, a shark stretch.
     if (head == "DK" || head == "JS" || head == "J" || (head == "S" && !hasNumber) || head == "BF") {
@@ -184,6 +227,12 @@ std::string format(const LayoutCall& c) {
     case LayoutCode::FlyingArea: return "Y " + at + "/" + num(c.w);
     case LayoutCode::DecorationArea: return "D " + at + "/" + num(c.w);
     case LayoutCode::DecorationAreaNoBranch: return "DN " + at + "/" + num(c.w);
+    case LayoutCode::Building: return "bld " + num(c.x) + "/" + num(c.w);
+    case LayoutCode::RoofSpan: return "roof" + std::to_string(c.id) + " " + num(c.x) + "/" + num(c.w);
+    case LayoutCode::RoofJumpArea:
+        return std::string("J") + (c.toRight ? ">" : "<") + (c.variant ? "!" : "") + " " + at + "/" + num(c.w);
+    case LayoutCode::RoofLandingArea: return std::string(c.variant ? "L* " : "L ") + at + "/" + num(c.w);
+    case LayoutCode::RoofEscapePoint: return std::string(c.variant ? "X* " : "X ") + at;
     case LayoutCode::ActionArea:
         return "A" + std::to_string(c.id) + " " + at + "," + num(c.w) + "," + num(c.h) + " (" + (c.flagA ? "t" : "f") +
                "," + (c.flagB ? "t" : "f") + "," + (c.oneShot ? "t" : "f") + ")";

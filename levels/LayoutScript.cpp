@@ -19,6 +19,11 @@ void run(const LayoutListing& calls, LayoutBuilder& b, float dx) {
         case LayoutCode::FlyingArea: b.addFlyingHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
         case LayoutCode::DecorationArea: b.addAreaForDecorationObjectsToPosition(at, c.w, true); break;
         case LayoutCode::DecorationAreaNoBranch: b.addAreaForDecorationObjectsToPosition(at, c.w, false); break;
+        case LayoutCode::Building: b.addBuildingIdAreaToPositionX(at.x, c.w); break;
+        case LayoutCode::RoofSpan: b.addRoofType(c.id, at.x, c.w); break;
+        case LayoutCode::RoofJumpArea: b.addRoofJumpAreaToPosition(at, c.w, c.toRight, c.variant); break;
+        case LayoutCode::RoofLandingArea: b.addRoofLandingAreaToPosition(at, c.w, c.variant); break;
+        case LayoutCode::RoofEscapePoint: b.addRoofEscapePointToPosition(at, c.variant); break;
         case LayoutCode::ActionArea:
             b.addCustomActionAreaWithId(c.id, engine::Rect(at.x, at.y, c.w, c.h), c.flagA, c.flagB, c.oneShot);
             break;

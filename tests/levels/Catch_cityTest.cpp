@@ -119,7 +119,7 @@ TEST_F(CityLevel, TheCityThemeBuildsTheCityWithoutEndWalls) {
     EXPECT_FLOAT_EQ(city->_branchAreaChance, 0.5f);
     EXPECT_TRUE(city->_pickableFlag) << "the city flag for drops";
     EXPECT_TRUE(spritesOf(city->_levelObjectsNode.get(), "swamp_").empty());
-    ASSERT_EQ(city->_roofEscapePlaces.size(), 2u);
+    ASSERT_EQ(city->_roofEscapePlaces.size(), 5u) << "one inside each border, and the layout's three";
     EXPECT_FLOAT_EQ(city->_endOffsets.left, 220);
 
     auto zombie = teamActorAt<Zombie>(engine::Vec2(0, 0), 2);
@@ -130,12 +130,19 @@ TEST_F(CityLevel, TheCityThemeBuildsTheCityWithoutEndWalls) {
     EXPECT_FALSE(zombie->_holdsThrowable) << "the wake area";
 }
 
+// The city world without its layout, so that a test lays every piece itself.
+class BareCity : public Catch_city {
+public:
+    void createLevelObjectsToLevelWithLevelNumber(int) override {}
+};
+
 class CityBuilt : public CatchLevelTest {
 protected:
     void buildCity(int levelNumber = LevelNumberCityFirst) {
         GameState::sharedState()->currentLevelNumber = levelNumber;
-        city = Catch_city::createWithWorld(&world, middle, &bodies);
-        ASSERT_TRUE(city);
+        auto bare = gn_vantic_allocator<BareCity>::alloc();
+        ASSERT_TRUE(bare->initWithWorld(&world, middle, &bodies));
+        city = bare;
         hunt = city;
         scene->addChild(city.get());
     }

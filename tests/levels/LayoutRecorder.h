@@ -30,6 +30,18 @@ public:
     void addGameElementWithType(int type, const engine::Vec2& p, float s) override {
         add(LayoutCode::ElementOfType, type, p, s);
     }
+    void addBuildingIdAreaToPositionX(float x, float w) override { add(LayoutCode::Building, 0, {x, 0}, w); }
+    void addRoofType(int type, float x, float w) override { add(LayoutCode::RoofSpan, type, {x, 0}, w); }
+    void addRoofJumpAreaToPosition(const engine::Vec2& p, float w, bool toRight, bool farOnly) override {
+        LayoutCall& c = add(LayoutCode::RoofJumpArea, 0, p, w);
+        c.toRight = toRight, c.variant = farOnly;
+    }
+    void addRoofLandingAreaToPosition(const engine::Vec2& p, float w, bool near) override {
+        add(LayoutCode::RoofLandingArea, 0, p, w).variant = near;
+    }
+    void addRoofEscapePointToPosition(const engine::Vec2& p, bool exact) override {
+        add(LayoutCode::RoofEscapePoint, 0, p).variant = exact;
+    }
     void addCrawlingHazardArea(const engine::Rect& r) override { add(LayoutCode::CrawlingArea, 0, r.origin, r.size.width); }
     void addFlyingHazardArea(const engine::Rect& r) override { add(LayoutCode::FlyingArea, 0, r.origin, r.size.width); }
     void addAreaForDecorationObjectsToPosition(const engine::Vec2& p, float w, bool branch) override {
