@@ -74,6 +74,8 @@ struct DebugVariablesValues {
     bool interfaceHidden = false;
     bool backgroundDetailShown = true;
     bool secondSkyLayer = true;
+    // The beach draws its drifting clouds.
+    bool beachCloudsShown = true;
     bool hidingPlaceOption = false;
     bool aimAngleMirrors = true;
     bool safeUIAreaShown = false;

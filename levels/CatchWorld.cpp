@@ -1,9 +1,11 @@
 #include "levels/CatchWorld.h"
 
 #include "actors/Zombie.h"
+#include "app/Allocators.h"
 #include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
+#include "engine/actions/Actions.h"
 #include "gameplay/Box2dHelper.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/CatchLevel.h"
@@ -11,6 +13,7 @@
 #include "levels/Level.h"
 #include "levels/LevelActionArea.h"
 #include "levels/LevelInfo.h"
+#include "levels/LevelItemBush.h"
 #include "levels/RandomAreaInfo.h"
 #include "levels/SceneryItem.h"
 #include "levels/SpawnPositionTypes.h"
@@ -86,6 +89,37 @@ std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::
     return holder;
 }
 
+std::shared_ptr<engine::Node> addContainer(engine::Node* parent) {
+    auto node = gn_vantic_allocator<engine::Node>::alloc();
+    node->init();
+    if (parent) parent->addChild(node.get());
+    return node;
+}
+
+std::shared_ptr<engine::Sprite> addHidingBush(Level& level, const std::string& frame, const engine::Vec2& position,
+                                              const engine::Vec2& anchor) {
+    auto bush = GNUtils::createSprite(frame, position, 1, anchor);
+    if (!bush) {
+        GNLOG::LOG("CatchWorld: picture %s missing; no bush", frame.c_str());
+        return bush;
+    }
+    if (auto front = FrontGraphicsHolder::sharedHolder()) front->addLevelBatchNodeItem(bush, 1);
+    if (auto item = LevelItemBush::createWithFrontBush(bush, nullptr))
+        level.addBushActionArea(engine::Rect(position.x - 40, position.y - 30, 80, 60), item, 1);
+    return bush;
+}
+
+void sway(engine::Node& node, float seconds, float skew) {
+    using namespace engine::act;
+    node.run(forever(sequence({sineInOut(skewTo(seconds, skew, 0)), sineInOut(skewTo(seconds, -skew, 0))})));
+}
+
+void breathe(engine::Node& node, float seconds, const engine::Vec2& first, const engine::Vec2& second) {
+    using namespace engine::act;
+    node.run(forever(sequence({sineInOut(scaleTo(seconds, first.x, first.y)),
+                               sineInOut(scaleTo(seconds, second.x, second.y))})));
+}
+
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
                  const engine::Vec2& offset, bool mirror) {
     for (const auto& polygon : polygons) {
@@ -94,6 +128,14 @@ void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engin
         level.createGroundShapeWithVerts(vertices.data(), static_cast<int>(vertices.size()), polygon.material,
                                          position, offset, mirror);
     }
+}
+
+PropPick pickPropOfClass(int lo, int hi, const engine::Vec2& position, float spread) {
+    PropPick pick;
+    pick.id = static_cast<int>(DravikMathUtil::randomNumberFrom(lo, hi));
+    pick.mirror = unitRandom() < 0.5f;
+    pick.position = engine::Vec2(position.x + std::round(spread * unitRandom()), position.y);
+    return pick;
 }
 
 std::shared_ptr<engine::Sprite> addDecorationPicture(engine::Node* parent, const engine::Vec2& position,

@@ -77,6 +77,19 @@ std::shared_ptr<engine::Sprite> addSprite(engine::Node* parent, const std::strin
 // is missing, so the layers keep their places.
 std::shared_ptr<engine::Sprite> addLayerHolder(engine::Node* parent, const std::string& frame);
 
+// A plain container node added to a parent (the level's ground and ground detail containers).
+std::shared_ptr<engine::Node> addContainer(engine::Node* parent);
+
+// A bush zombies can hide in: its picture on the front level sheet at z 1 and a bush action area of 80 x 60 px
+// centred on its foot point. Empty, logged, when the picture is missing.
+std::shared_ptr<engine::Sprite> addHidingBush(Level& level, const std::string& frame, const engine::Vec2& position,
+                                              const engine::Vec2& anchor);
+
+// Repeats forever a skew to (skew, 0) degrees and one to (-skew, 0), each over the seconds, sine eased.
+void sway(engine::Node& node, float seconds, float skew);
+// Repeats forever a scale to the first pair and one to the second, each over the seconds, sine eased.
+void breathe(engine::Node& node, float seconds, const engine::Vec2& first, const engine::Vec2& second);
+
 // One convex collision polygon of a ground piece or prop.
 struct Polygon {
     std::vector<b2Vec2> vertices; // metres around the piece's centre
@@ -86,6 +99,15 @@ struct Polygon {
 // asked.
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
                  const engine::Vec2& offset, bool mirror);
+
+// What `addGameElementWithType` places: a prop id lo..hi (`DravikMathUtil::randomNumberFrom`), mirrored half the
+// time, moved right by a whole number of pixels up to the spread; three draws in that order.
+struct PropPick {
+    int id;
+    engine::Vec2 position;
+    bool mirror;
+};
+PropPick pickPropOfClass(int lo, int hi, const engine::Vec2& position, float spread);
 
 // A decoration picture of a layout, anchored at its left middle (its right middle, flipped, when mirrored).
 std::shared_ptr<engine::Sprite> addDecorationPicture(engine::Node* parent, const engine::Vec2& position,

@@ -2,14 +2,12 @@
 
 #include "levels/Catch_snow.h"
 
-#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/CatchWorld.h"
 #include "levels/CatchWorldGround.h"
 #include "levels/LevelMaterialTypes.h"
 
-#include <cmath>
 #include <map>
 
 using CatchWorld::Polygon;
@@ -161,10 +159,8 @@ void Catch_snow::addGameElementWithType(LevelElementTypes type, const engine::Ve
     engine::Vec2 at = position;
     if (type == 5) at.x += kHouseShift;
     const IdRange ids = idsOfClass(type);
-    const int id = static_cast<int>(DravikMathUtil::randomNumberFrom(ids.first, ids.last));
-    const bool mirror = CatchWorld::unitRandom() < 0.5f;
-    at.x += std::round(spread * CatchWorld::unitRandom());
-    addGameElementWithId(id, at, mirror);
+    const auto pick = CatchWorld::pickPropOfClass(ids.first, ids.last, at, spread);
+    addGameElementWithId(pick.id, pick.position, pick.mirror);
 }
 
 void Catch_snow::createRandomBranches() { CatchWorld::addRandomBranches(*this, kSkis, kSticks); }

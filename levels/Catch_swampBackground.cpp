@@ -2,7 +2,6 @@
 
 #include "levels/Catch_swamp.h"
 
-#include "app/Allocators.h"
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
 #include "app/HardwareDetection.h"
@@ -27,9 +26,7 @@ int tileCount(float width, float tileWidth) { return CatchWorld::bandTileCount(0
 bool Catch_swamp::_isBossLevel() const { return _levelInfo && _levelInfo->bossLevel == 1; }
 
 void Catch_swamp::createLevelBackground() {
-    _groundNode = gn_vantic_allocator<engine::Node>::alloc();
-    _groundNode->init();
-    addChild(_groundNode.get());
+    _groundNode = CatchWorld::addContainer(this);
     _endOffsets.left = 200;
     _endOffsets.right = 200;
 

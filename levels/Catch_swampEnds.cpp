@@ -2,12 +2,8 @@
 
 #include "levels/Catch_swamp.h"
 
-#include "app/GNUtils.h"
-#include "hud/FrontGraphicsHolder.h"
 #include "levels/CatchWorld.h"
 #include "levels/LevelInfo.h"
-#include "levels/LevelItemBush.h"
-#include "platform/GNLOG.h"
 
 void Catch_swamp::addWallToPosition(const engine::Vec2& position, bool mirror) {
     CatchLevel::addWallToPosition(position, mirror);
@@ -19,20 +15,12 @@ void Catch_swamp::addWallToPosition(const engine::Vec2& position, bool mirror) {
     if (!forest) return;
     if (!mirror) forest->setScaleX(-1);
 
-    auto front = FrontGraphicsHolder::sharedHolder();
     const char* bushes[] = {"swamp_border_bush_1.png", "swamp_border_bush_2.png"};
     const float offsets[] = {120, 220};
     for (int i = 0; i < 2; ++i) {
         const engine::Vec2 at(forest->position().x + side * offsets[i], forest->position().y + 25);
-        auto bush = GNUtils::createSprite(bushes[i], at, 1, engine::Vec2(0.5f, 0.2f));
-        if (!bush) {
-            GNLOG::LOG("Catch_swamp: picture %s missing; no bush", bushes[i]);
-            continue;
-        }
-        if (!mirror) bush->setScaleX(-1);
-        if (front) front->addLevelBatchNodeItem(bush, 1);
-        auto item = LevelItemBush::createWithFrontBush(bush, nullptr);
-        if (item) addBushActionArea(engine::Rect(at.x - 40, at.y - 30, 80, 60), item, 1);
+        auto bush = CatchWorld::addHidingBush(*this, bushes[i], at, engine::Vec2(0.5f, 0.2f));
+        if (bush && !mirror) bush->setScaleX(-1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "levels/WorldFactory.h"
 
 #include "levels/CatchLevel.h"
+#include "levels/Catch_beach.h"
 #include "levels/Catch_city.h"
 #include "levels/Catch_lagoon.h"
 #include "levels/Catch_snow.h"
@@ -10,13 +11,12 @@ std::shared_ptr<CatchLevel> WorldFactory::createLevelWithTheme(int theme, b2Worl
                                                               const std::shared_ptr<MiddleGraphicsHolder>& middle,
                                                               BodyTable* bodies) {
     switch (theme) {
+    case WorldThemeBeach:
+        return Catch_beach::createWithWorld(world, middle, bodies);
     case WorldThemeSnow:
         return Catch_snow::createWithWorld(world, middle, bodies);
     case WorldThemeCity:
         return Catch_city::createWithWorld(world, middle, bodies);
-    case WorldThemeBeach:
-        // Worlds without a class of their own yet play on the catching level's frame.
-        return CatchLevel::createWithWorld(world, middle, bodies);
     case WorldThemeLagoon:
         return Catch_lagoon::createWithWorld(world, middle, bodies);
     default:

@@ -11,7 +11,6 @@ class CatchLevel;
 class MiddleGraphicsHolder;
 
 // The catching level of a hunt, of the world class of a theme (any value outside the five is the swamp's).
-// Themes whose world class is not built yet get a plain catching level.
 namespace WorldFactory {
 
 // Empty when the level cannot be built.

@@ -71,15 +71,19 @@ protected:
     std::shared_ptr<Controls> controls;
 };
 
-// A catching level whose record a test reshapes right after the lookup, before the build reads it.
-class ShapedHunt : public CatchLevel {
+// A level of a world class whose record a test reshapes right after the lookup, before the build reads it.
+template <typename World> class Shaped : public World {
 public:
     bool init() override {
-        if (!CatchLevel::init()) return false;
-        if (shape) shape(*_levelInfo);
+        if (!World::init()) return false;
+        if (shape) shape(*this->_levelInfo);
         return true;
     }
     static inline std::function<void(LevelInfo&)> shape;
+};
+
+class ShapedHunt : public Shaped<CatchLevel> {
+public:
     std::string typeName() const override { return "ShapedHunt"; }
 };
 

@@ -43,7 +43,7 @@ TEST_F(SwampWorld, TheThemeChoosesTheWorldClass) {
     const struct {
         int theme;
         const char* type;
-    } cases[] = {{0, "Catch_swamp"}, {7, "Catch_swamp"}, {-1, "Catch_swamp"}, {1, "CatchLevel"}, {4, "Catch_lagoon"}};
+    } cases[] = {{0, "Catch_swamp"}, {7, "Catch_swamp"}, {-1, "Catch_swamp"}, {1, "Catch_beach"}, {4, "Catch_lagoon"}};
     for (const auto& c : cases) {
         auto built = WorldFactory::createLevelWithTheme(c.theme, &world, middle, &bodies);
         ASSERT_TRUE(built) << c.theme;

@@ -9,18 +9,12 @@
 
 #include <functional>
 
-class ShapedLagoon : public Catch_lagoon {
+class ShapedLagoon : public Shaped<Catch_lagoon> {
 public:
-    bool init() override {
-        if (!Catch_lagoon::init()) return false;
-        if (shape) shape(*_levelInfo);
-        return true;
-    }
     // Bare unless asked: the builder tests lay their own pieces.
     void createLevelObjectsToLevelWithLevelNumber(int level) override {
         if (withLayout) Catch_lagoon::createLevelObjectsToLevelWithLevelNumber(level);
     }
-    static inline std::function<void(LevelInfo&)> shape;
     static inline bool withLayout = false;
 };
 

@@ -9,8 +9,7 @@
 using WorldFactoryRecords = CatchLevelTest;
 
 TEST_F(WorldFactoryRecords, EveryRecordNumberBuildsItsWorldClass) {
-    // The beach still plays on the catching level's frame.
-    const char* const classes[] = {"Catch_swamp", "CatchLevel", "Catch_snow", "Catch_city", "Catch_lagoon"};
+    const char* const classes[] = {"Catch_swamp", "Catch_beach", "Catch_snow", "Catch_city", "Catch_lagoon"};
     int built[5] = {};
     for (int number = LevelNumberFirst; number <= LevelNumberLast; ++number) {
         const auto record = LevelInfo::levelInfoForLevelNumber(LevelNumbers(number));

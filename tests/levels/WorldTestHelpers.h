@@ -18,27 +18,41 @@ inline std::string frameOf(const engine::Node* node) {
     return sprite ? sprite->frameName() : std::string();
 }
 
-inline int fixtureCount(b2Body* body) {
-    int n = 0;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++n;
-    return n;
+// The ground body's fixtures in the order they were made.
+inline std::vector<b2Fixture*> fixturesOf(b2Body* body) {
+    std::vector<b2Fixture*> fixtures;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+    std::reverse(fixtures.begin(), fixtures.end()); // Box2D lists the newest first
+    return fixtures;
+}
+
+inline int fixtureCount(b2Body* body) { return static_cast<int>(fixturesOf(body).size()); }
+
+// The box (px) around the polygons of the fixtures [first, last) in making order; last -1: to the newest.
+struct PixelBox {
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+};
+inline PixelBox fixtureBox(b2Body* body, int first, int last = -1) {
+    const auto fixtures = fixturesOf(body);
+    const std::size_t end = last < 0 ? fixtures.size() : static_cast<std::size_t>(last);
+    PixelBox box;
+    for (std::size_t i = static_cast<std::size_t>(first); i < end; ++i) {
+        const auto* shape = static_cast<const b2PolygonShape*>(fixtures[i]->GetShape());
+        for (int v = 0; v < shape->m_count; ++v) {
+            const b2Vec2 p = body->GetWorldPoint(shape->m_vertices[v]);
+            box.left = std::min(box.left, p.x * 32);
+            box.right = std::max(box.right, p.x * 32);
+            box.bottom = std::min(box.bottom, p.y * 32);
+            box.top = std::max(box.top, p.y * 32);
+        }
+    }
+    return box;
 }
 
 // The x range (px) of the ground body's fixtures made after the first `skip`.
 inline std::pair<float, float> fixtureSpan(b2Body* body, int skip) {
-    std::vector<b2Fixture*> fixtures;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
-    std::reverse(fixtures.begin(), fixtures.end()); // Box2D lists the newest first
-    float lo = 1e9f, hi = -1e9f;
-    for (std::size_t i = static_cast<std::size_t>(skip); i < fixtures.size(); ++i) {
-        const auto* shape = static_cast<const b2PolygonShape*>(fixtures[i]->GetShape());
-        for (int v = 0; v < shape->m_count; ++v) {
-            const b2Vec2 p = body->GetWorldPoint(shape->m_vertices[v]);
-            lo = std::min(lo, p.x * 32);
-            hi = std::max(hi, p.x * 32);
-        }
-    }
-    return {lo, hi};
+    const PixelBox box = fixtureBox(body, skip);
+    return {box.left, box.right};
 }
 
 // The top of the level's ground at x (px) below `from`, or NAN where there is none.
