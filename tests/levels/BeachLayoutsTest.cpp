@@ -1,21 +1,17 @@
 // The beach's layout scripts against a recorder: each listing as written, its counts against the level table, its
 // ground's continuity, the test exits, the default layout and the shuffled boss level; every beach record's borders
 // and places on the ground its layout lays; and the real world built from a few of them, with pictures.
-#include "CatchLevelFixture.h"
 #include "LayoutChecks.h"
 #include "LayoutRecorder.h"
-#include "WorldTestHelpers.h"
+#include "LayoutWorldFixture.h"
 
 #include "app/DebugVariables.h"
 #include "app/RandomShuffle.h"
 #include "engine/testkit/Harness.h"
-#include "gameplay/PhysicsDebugDraw.h"
 #include "levels/BeachLayouts.h"
 #include "levels/Catch_beach.h"
 #include "levels/LevelInfo.h"
 #include "tests/support/FreshTest.h"
-#include "tests/support/PhysicsView.h"
-#include "tests/support/Pictures.h"
 
 #include <cmath>
 #include <set>
@@ -199,61 +195,27 @@ TEST_F(BeachRecords, BordersAndPlacesStandOnTheLaidGroundAtTheirHeights) {
     EXPECT_EQ(records, 3 + 30 + 3 + 4 + 1) << "29-31, 34-63, 188-190, 202, 203, 205, 207 and 210";
 }
 
-class BeachLayoutWorld : public CatchLevelTest {
-protected:
-    void buildBeach(int level, PhysicsView* view) {
-        GameState::sharedState()->currentLevelNumber = level;
-        beach = Catch_beach::createWithWorld(&world, middle, &bodies);
-        ASSERT_TRUE(beach);
-        hunt = beach;
-        view->addChild(beach.get());
-    }
-    void picture(const std::string& name) {
-        PhysicsDebugDraw draw;
-        draw.SetFlags(b2Draw::e_shapeBit);
-        world.SetDebugDraw(&draw);
-        harness.step();
-        EXPECT_TRUE(harness.renderPNG(picturePath(name)));
-        world.SetDebugDraw(nullptr);
-    }
-    void TearDown() override {
-        beach.reset();
-        CatchLevelTest::TearDown();
-    }
-    std::shared_ptr<Catch_beach> beach;
-};
+using BeachLayoutWorld = LayoutWorldTest<Catch_beach>;
 
 // The world lays each level's own ground: the middle of every flat stretch clear of props stands at the stretch's
 // height, and the middle of every pit drops to the deep floor. Pictures: build/pictures/beach-layout-N.png.
 TEST_F(BeachLayoutWorld, TheBuiltGroundFollowsTheListing) {
-    for (int level : {35, 54, 61, 207}) {
-        SCOPED_TRACE(level);
-        auto* view = physicsViewAt(engine::Vec2(640, 360), 0.2f);
-        buildBeach(level, view);
-        const auto samples = groundSamples(*BeachLayouts::listingForLevel(level));
-        EXPECT_GE(samples.size(), 2u);
-        for (const auto& [x, top] : samples) EXPECT_NEAR(groundTop(world, beach->_groundBody, x), top, 1) << x;
-        picture("beach-layout-" + std::to_string(level));
-        bodies.clear();
-        beach->removeFromParent();
-        beach.reset();
-        hunt.reset();
-        view->removeFromParent();
-    }
+    for (int level : {35, 54, 61, 207})
+        expectBuiltGroundFollows(level, *BeachLayouts::listingForLevel(level), "beach-layout-" + std::to_string(level));
 }
 
 TEST_F(BeachLayoutWorld, TheBossLevelsGroundRunsFromItsLeadToItsEnd) {
     RandomShuffle::reset();
     auto* view = physicsViewAt(engine::Vec2(560, 400), 0.058f);
-    buildBeach(210, view);
+    build(210, view);
     EXPECT_TRUE(DebugVariables::sharedVariables()->levelStepOption);
     for (float x : {-8000.0f, -5500.0f, -2750.0f, -250.0f, 2250.0f, 4750.0f, 7250.0f, 11000.0f})
-        EXPECT_NEAR(groundTop(world, beach->_groundBody, x), 0, 1) << x << " lead, gaps and closing stretch";
+        EXPECT_NEAR(groundTop(world, built->_groundBody, x), 0, 1) << x << " lead, gaps and closing stretch";
     picture("beach-layout-210");
 }
 
 TEST_F(BeachLayoutWorld, ALevelThatTurnsTheCompletionCheckOffLeavesItOff) {
     auto* view = physicsViewAt(engine::Vec2(640, 360), 0.2f);
-    buildBeach(202, view);
+    build(202, view);
     EXPECT_FALSE(DebugVariables::sharedVariables()->levelStepOption);
 }

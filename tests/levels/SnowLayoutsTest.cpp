@@ -1,15 +1,13 @@
 // The snow's layout scripts against a recorder: each listing as written, its counts against the level table, its
 // ground's continuity, the test exits, the default layout and the shuffled boss level; every snow record's borders
 // and places on the ground its layout lays; and the real world built from a few of them, with pictures.
-#include "CatchLevelFixture.h"
 #include "LayoutChecks.h"
 #include "LayoutRecorder.h"
-#include "WorldTestHelpers.h"
+#include "LayoutWorldFixture.h"
 
 #include "app/DebugVariables.h"
 #include "app/RandomShuffle.h"
 #include "engine/testkit/Harness.h"
-#include "gameplay/PhysicsDebugDraw.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/Catch_snow.h"
 #include "levels/LevelActionArea.h"
@@ -18,8 +16,6 @@
 #include "levels/SnowLayouts.h"
 #include "levels/SpawnPositionInfo.h"
 #include "tests/support/FreshTest.h"
-#include "tests/support/PhysicsView.h"
-#include "tests/support/Pictures.h"
 
 #include <cmath>
 #include <set>
@@ -207,60 +203,26 @@ TEST_F(SnowRecords, BordersAndPlacesStandOnTheLaidGroundAtTheirHeights) {
     EXPECT_EQ(records, 25 + 12 + 1) << "93-117, 173-185 but 177, and 211";
 }
 
-class SnowLayoutWorld : public CatchLevelTest {
-protected:
-    void buildSnow(int level, PhysicsView* view) {
-        GameState::sharedState()->currentLevelNumber = level;
-        snow = Catch_snow::createWithWorld(&world, middle, &bodies);
-        ASSERT_TRUE(snow);
-        hunt = snow;
-        view->addChild(snow.get());
-    }
-    void picture(const std::string& name) {
-        PhysicsDebugDraw draw;
-        draw.SetFlags(b2Draw::e_shapeBit);
-        world.SetDebugDraw(&draw);
-        harness.step();
-        EXPECT_TRUE(harness.renderPNG(picturePath(name)));
-        world.SetDebugDraw(nullptr);
-    }
-    void TearDown() override {
-        snow.reset();
-        CatchLevelTest::TearDown();
-    }
-    std::shared_ptr<Catch_snow> snow;
-};
+using SnowLayoutWorld = LayoutWorldTest<Catch_snow>;
 
 // The world lays each level's own ground: the middle of every flat stretch clear of props stands at the stretch's
 // height, and the middle of every pit drops to the deep floor. Pictures: build/pictures/snow-layout-N.png.
 TEST_F(SnowLayoutWorld, TheBuiltGroundFollowsTheListing) {
-    for (int level : {93, 106, 184}) {
-        SCOPED_TRACE(level);
-        auto* view = physicsViewAt(engine::Vec2(640, 360), 0.2f);
-        buildSnow(level, view);
-        const auto samples = groundSamples(*SnowLayouts::listingForLevel(level));
-        EXPECT_GE(samples.size(), 2u);
-        for (const auto& [x, top] : samples) EXPECT_NEAR(groundTop(world, snow->_groundBody, x), top, 1) << x;
-        picture("snow-layout-" + std::to_string(level));
-        bodies.clear();
-        snow->removeFromParent();
-        snow.reset();
-        hunt.reset();
-        view->removeFromParent();
-    }
+    for (int level : {93, 106, 184})
+        expectBuiltGroundFollows(level, *SnowLayouts::listingForLevel(level), "snow-layout-" + std::to_string(level));
 }
 
 // Level 176: a flyer circling over -1200..-200 at 250, a hostile runner that knows the first cliff pair only, the
 // pair laid again after it, and the two switches written.
 TEST_F(SnowLayoutWorld, TheSpecialLevelsBringTheirFlyerRunnerAndSnowman) {
     auto* view = physicsViewAt(engine::Vec2(640, 360), 0.25f);
-    buildSnow(176, view);
+    build(176, view);
     const auto debug = DebugVariables::sharedVariables();
     EXPECT_FALSE(debug->levelStepOption);
     EXPECT_TRUE(debug->levelHazardsPresent);
     int circling = 0;
     std::shared_ptr<LevelHazard> runner;
-    for (const auto& hazard : snow->_hazards) {
+    for (const auto& hazard : built->_hazards) {
         if (hazard->_movementType == Circling && hazard->_pathStart == engine::Vec2(-1200, 250)) ++circling;
         if (hazard->_movementType == Hostile && hazard->position().x == -400) runner = hazard;
     }
@@ -268,15 +230,15 @@ TEST_F(SnowLayoutWorld, TheSpecialLevelsBringTheirFlyerRunnerAndSnowman) {
     ASSERT_TRUE(runner);
     EXPECT_EQ(runner->_cliffAreas.size(), 2u);
     int cliffs = 0;
-    for (const auto& area : snow->_actionAreas) cliffs += area && area->asCliff();
+    for (const auto& area : built->_actionAreas) cliffs += area && area->asCliff();
     EXPECT_EQ(cliffs, 4);
     picture("snow-layout-176");
 
     bodies.clear();
-    snow->removeFromParent();
-    buildSnow(184, view);
-    ASSERT_EQ(snow->_breakableSpawnObjects.size(), 1u);
-    const auto& snowman = snow->_breakableSpawnObjects.front();
+    built->removeFromParent();
+    build(184, view);
+    ASSERT_EQ(built->_breakableSpawnObjects.size(), 1u);
+    const auto& snowman = built->_breakableSpawnObjects.front();
     EXPECT_EQ(snowman->_spawnType, 5709);
     EXPECT_EQ(snowman->scaleX(), -1) << "mirrored";
     EXPECT_EQ(snowman->position().y, 100) << "on the stretch at 100";
@@ -286,11 +248,11 @@ TEST_F(SnowLayoutWorld, TheSpecialLevelsBringTheirFlyerRunnerAndSnowman) {
 TEST_F(SnowLayoutWorld, TheBossLevelsGroundRunsFromItsLeadToItsEnd) {
     RandomShuffle::reset();
     auto* view = physicsViewAt(engine::Vec2(560, 400), 0.058f);
-    buildSnow(211, view);
+    build(211, view);
     for (float x : {-8000.0f, -5500.0f, -2750.0f, -250.0f, 2250.0f, 4750.0f, 7250.0f, 11000.0f})
-        EXPECT_NEAR(groundTop(world, snow->_groundBody, x), 0, 3) << x << " lead, gaps and closing stretch";
-    EXPECT_TRUE(std::isnan(groundTop(world, snow->_groundBody, 12500)) ||
-                groundTop(world, snow->_groundBody, 12500) < -400)
+        EXPECT_NEAR(groundTop(world, built->_groundBody, x), 0, 3) << x << " lead, gaps and closing stretch";
+    EXPECT_TRUE(std::isnan(groundTop(world, built->_groundBody, 12500)) ||
+                groundTop(world, built->_groundBody, 12500) < -400)
         << "nothing past 12000";
     picture("snow-layout-211");
 }
@@ -298,10 +260,10 @@ TEST_F(SnowLayoutWorld, TheBossLevelsGroundRunsFromItsLeadToItsEnd) {
 TEST_F(SnowLayoutWorld, TheTestFieldNarrowsTheBordersAndMakesNoSpawnPositions) {
     DebugVariables::sharedVariables()->skipSpawnPositions = true;
     auto* view = physicsViewAt(engine::Vec2(640, 360), 0.5f);
-    buildSnow(93, view);
-    EXPECT_EQ(snow->_leftBottomBorder, engine::Vec2(-1000, -300));
-    EXPECT_EQ(snow->_rightTopBorder, engine::Vec2(1000, 600));
-    EXPECT_TRUE(snow->_spawnPoints.empty());
-    for (float x : {-900.0f, 0.0f, 900.0f}) EXPECT_NEAR(groundTop(world, snow->_groundBody, x), 0, 3) << x;
+    build(93, view);
+    EXPECT_EQ(built->_leftBottomBorder, engine::Vec2(-1000, -300));
+    EXPECT_EQ(built->_rightTopBorder, engine::Vec2(1000, 600));
+    EXPECT_TRUE(built->_spawnPoints.empty());
+    for (float x : {-900.0f, 0.0f, 900.0f}) EXPECT_NEAR(groundTop(world, built->_groundBody, x), 0, 3) << x;
     DebugVariables::sharedVariables()->skipSpawnPositions = false;
 }
