@@ -52,9 +52,11 @@ engine::ContextAttributes AppDelegate::contextAttributes() {
 }
 
 bool AppDelegate::onLaunch() {
-    srandom(static_cast<unsigned>(time(nullptr)));
+    // Seeded from the game's wall clock: the desktop host's fixed clock then plays the same game twice.
+    const auto seed = static_cast<unsigned>(static_cast<long long>(TimerController::currentTimeStampInternal()));
+    srandom(seed);
     LocalNotificationHandler::registerForRemoteNotifications();
-    srand(static_cast<unsigned>(time(nullptr)));
+    srand(seed);
 
     std::string folder = "resources-hd";
     const float s = getScreenScaleFactor();

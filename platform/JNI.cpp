@@ -4,6 +4,7 @@
 #include "engine/android/JniHelper.h"
 #include "engine/labels/TextLayout.h"
 #include "platform/Env.h"
+#include "platform/FixedClock.h"
 #include "platform/GNLOG.h"
 
 #include <cstdint>
@@ -157,7 +158,10 @@ void deinit() {
 jmethodID getMethodID(JNIEnv* env, jclass cls, const char* name, const char* signature) {
     GNLOG::LOG("beginning Method Call %s", name);
     jmethodID id = env->GetMethodID(cls, name, signature);
-    GNLOG::LOG("getMethodID %s%s : %p", name, signature, static_cast<void*>(id));
+    if (gn::FixedClock::isOn()) // runs that must print the same log show no address
+        GNLOG::LOG("getMethodID %s%s : %s", name, signature, id ? "(id)" : "(nil)");
+    else
+        GNLOG::LOG("getMethodID %s%s : %p", name, signature, static_cast<void*>(id));
     if (env->ExceptionCheck()) {
         GNLOG::LOG("getMethodID: JNI Exception detected");
         env->ExceptionClear();

@@ -1,7 +1,7 @@
 // Natives of the desktop launcher that belong to the game: a scripted session can ask for a scene the way a
 // menu button would, so the loader and the scene behind it can be looked at without the menus, start a hunt of a
 // level, play it with its touches, and stay away for a while (the launcher moves the activity's elapsed real time
-// on by as much).
+// on by as much), and run on a fixed clock.
 #include "app/DebugVariables.h"
 #include "app/GameState.h"
 #include "app/SceneChanger.h"
@@ -9,10 +9,15 @@
 #include "app/TimerController.h"
 #include "levels/LevelInfo.h"
 #include "levels/LevelNumbers.h"
+#include "platform/FixedClock.h"
 #include "platform/GNLOG.h"
 #include "platform/ScriptedHuntTouches.h"
+#include "sdk/firebase/RemoteConfig.h"
 
 #include <jni.h>
+
+#include <cmath>
+#include <cstdint>
 
 extern "C" {
 
@@ -49,6 +54,17 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeScriptTouch(JNIE
 JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeMoveWallClock(JNIEnv*, jclass, jlong seconds) {
     if (seconds <= 0) return;
     TimerController::moveWallClock(static_cast<double>(seconds));
+}
+
+// The fixed clock's tick, before launch and before each frame: the wall clock (the game's and the SDK stand-in's)
+// reads these seconds until the next tick, and a remote-config fetch, which fails without network, fails here on
+// the launcher's thread rather than whenever the SDK's own thread gets to it.
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeFixedClockTick(JNIEnv*, jclass, jdouble seconds) {
+    namespace rc = sdk::remote_config;
+    gn::FixedClock::set(static_cast<double>(seconds));
+    rc::testing::holdFetches(true);
+    rc::testing::setNowMs(static_cast<uint64_t>(std::llround(static_cast<double>(seconds) * 1000.0)));
+    if (rc::testing::hasPendingFetch()) rc::testing::failFetch(rc::FetchFailureReason::Error);
 }
 
 } // extern "C"

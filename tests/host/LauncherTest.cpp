@@ -58,6 +58,7 @@ struct Parsed {
     float dpi = 0;
     int frames = 0;
     bool realtime = false;
+    bool fixedClock = false;
 };
 
 // LaunchOptions.parse of the library and the assets, then these arguments (a later option wins).
@@ -84,6 +85,7 @@ Parsed parseOptions(const std::vector<std::string>& extra) {
         parsed.dpi = env->GetFloatField(result, env->GetFieldID(options, "dpi", "F"));
         parsed.frames = env->GetIntField(result, env->GetFieldID(options, "frames", "I"));
         parsed.realtime = env->GetBooleanField(result, env->GetFieldID(options, "realtime", "Z")) == JNI_TRUE;
+        parsed.fixedClock = env->GetBooleanField(result, env->GetFieldID(options, "fixedClock", "Z")) == JNI_TRUE;
         env->DeleteLocalRef(result);
     }
     env->DeleteLocalRef(options);
@@ -215,6 +217,8 @@ TEST_F(LaunchOptions, RefusesEachBadOptionNamingIt) {
         {{"--script", kAssets}, "--script " + kAssets + ": no such file"},
         {{"--services", "/nonexistent/services.plist"}, "--services /nonexistent/services.plist: no such file"},
         {{"--pictures", kLibrary}, "--pictures " + kLibrary + ": not a folder"},
+        {{"--clock", "slow"}, "--clock slow: takes real or fixed"},
+        {{"--clock"}, "--clock needs a value"},
         {{"--fast"}, "unknown option --fast"},
         {{"640x480"}, "unknown option 640x480"},
     };
@@ -223,13 +227,16 @@ TEST_F(LaunchOptions, RefusesEachBadOptionNamingIt) {
 }
 
 TEST_F(LaunchOptions, AcceptsSaneValues) {
-    Parsed parsed = parseOptions({"--size", "800x480", "--dpi", "160.5", "--frames", "0", "--realtime"});
+    Parsed parsed =
+        parseOptions({"--size", "800x480", "--dpi", "160.5", "--frames", "0", "--realtime", "--clock", "fixed"});
     EXPECT_EQ(parsed.problem, "");
     EXPECT_EQ(parsed.width, 800);
     EXPECT_EQ(parsed.height, 480);
     EXPECT_FLOAT_EQ(parsed.dpi, 160.5f);
     EXPECT_EQ(parsed.frames, 0);
     EXPECT_TRUE(parsed.realtime);
+    EXPECT_TRUE(parsed.fixedClock);
+    EXPECT_FALSE(parseOptions({"--clock", "fixed", "--clock", "real"}).fixedClock);
 
     Parsed defaults = parseOptions({});
     EXPECT_EQ(defaults.problem, "");
@@ -237,6 +244,7 @@ TEST_F(LaunchOptions, AcceptsSaneValues) {
     EXPECT_EQ(defaults.height, 720);
     EXPECT_EQ(defaults.frames, -1);
     EXPECT_FALSE(defaults.realtime);
+    EXPECT_FALSE(defaults.fixedClock);
 }
 
 TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {

@@ -227,14 +227,17 @@ TEST(CityLayouts, NumbersWithoutACaseGetTheDefaultCourse) {
     for (int level : {166, 145, 158, 173, 211, 119, 213, 0, -5}) EXPECT_EQ(record(level).log(), course) << level;
 }
 
-TEST(CityLayouts, TheFlatGroundSwitchLaysOneRoofBetweenTheBorders) {
-    DebugVariables::sharedVariables()->flatTestGround = true;
-    for (int level : {120, 165, 172, 212, 500}) {
-        LayoutRecorder r;
-        CityLayouts::build(level, r, -1000, 1000);
-        EXPECT_EQ(r.log(), "F -1000,0/2000") << level;
+TEST(CityLayouts, EitherFlatSwitchLaysOneRoofBetweenTheBorders) {
+    auto debug = DebugVariables::sharedVariables();
+    for (bool* flag : {&debug->flatTestGround, &debug->skipSpawnPositions}) {
+        *flag = true;
+        for (int level : {120, 165, 172, 212, 500}) {
+            LayoutRecorder r;
+            CityLayouts::build(level, r, -1000, 1000);
+            EXPECT_EQ(r.log(), "F -1000,0/2000") << level;
+        }
+        *flag = false;
     }
-    DebugVariables::sharedVariables()->flatTestGround = false;
 }
 
 TEST(CityLayouts, TheBossLevelLaysFourDistinctSegmentsAtFixedStarts) {
@@ -337,7 +340,7 @@ class AuthoredCityLayout : public CityLayoutWorld, public testing::WithParamInte
 
 TEST_P(AuthoredCityLayout, LeavesAPictureOfTheWholeLevel) {
     const int level = GetParam();
-    auto* view = physicsViewAt(engine::Vec2(640, 260), 0.19f);
+    auto* view = physicsViewAt(engine::Vec2(640, 260), 0.185f);
     auto city = buildCity(level);
     ASSERT_TRUE(city);
     view->addChild(city.get());
@@ -347,6 +350,19 @@ TEST_P(AuthoredCityLayout, LeavesAPictureOfTheWholeLevel) {
     harness.step();
     EXPECT_TRUE(harness.renderPNG(picturePath("city-layout-" + std::to_string(level))));
     world.SetDebugDraw(nullptr);
+
+    // The world's roofs stand at the heights of the case: the middle of every flat roof clear of props and hatches.
+    const city_check::Layout laid(record(level).calls);
+    const auto& places = city->_levelInfo->spawnPositions;
+    for (const auto& s : laid.surfaces) {
+        const float mid = (s.x0 + s.x1) / 2;
+        const bool propNear = std::any_of(laid.props.begin(), laid.props.end(),
+                                          [&](const LayoutCall& p) { return std::fabs(p.x - mid) < 350; });
+        const bool placeNear = std::any_of(places.begin(), places.end(),
+                                           [&](const auto& p) { return std::fabs(p->_position.x - mid) < 150; });
+        if (s.slope || propNear || placeNear || laid.heightAt(mid) != s.h0) continue;
+        EXPECT_NEAR(groundTop(world, city->_groundBody, mid), s.h0, 3) << level << " at " << mid;
+    }
 }
 
 std::vector<int> authoredLevels() {

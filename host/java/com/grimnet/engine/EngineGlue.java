@@ -35,6 +35,11 @@ public final class EngineGlue {
     public static native void nativeEnterForeground();
     /** Moves the game's wall clock on by the seconds, as time passing while the app is away would. */
     public static native void nativeMoveWallClock(long seconds);
+    /**
+     * The fixed clock's tick (the first turns it on): the game's wall clock reads these seconds since 1970 until
+     * the next, and the SDK's asynchronous work without network ends now, on this thread.
+     */
+    public static native void nativeFixedClockTick(double seconds);
     /** The running scene as text. */
     public static native String nativeSceneDump();
     /** Asks the game for scene ID (1 main menu ... 5 settings) through its loader, as a menu button would. */

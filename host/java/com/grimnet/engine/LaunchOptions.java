@@ -10,7 +10,7 @@ import java.nio.file.Paths;
 /**
  * The launcher's options, checked before anything starts:
  * --lib PATH, --script FILE, --frames N, --realtime, --size WxH, --dpi D, --assets DIR, --services FILE,
- * --pictures DIR.
+ * --pictures DIR, --clock real|fixed.
  */
 public final class LaunchOptions {
     // Frame sides in pixels: the largest phone and tablet panels stay well inside this.
@@ -24,6 +24,8 @@ public final class LaunchOptions {
     /** The frames to run; -1 runs until the script's last frame (120 without a script). */
     public int frames = -1;
     public boolean realtime = false;
+    /** "--clock fixed": the clocks start at one instant and move only with the frames and the script's time away. */
+    public boolean fixedClock = false;
     public int width = 1280;
     public int height = 720;
     public float dpi = 320;
@@ -44,7 +46,7 @@ public final class LaunchOptions {
             }
             if (!option.equals("--lib") && !option.equals("--script") && !option.equals("--frames")
                     && !option.equals("--size") && !option.equals("--dpi") && !option.equals("--assets")
-                    && !option.equals("--services") && !option.equals("--pictures")) {
+                    && !option.equals("--services") && !option.equals("--pictures") && !option.equals("--clock")) {
                 throw new UsageError("unknown option " + option);
             }
             if (i + 1 >= args.length) throw new UsageError(option + " needs a value");
@@ -65,6 +67,10 @@ public final class LaunchOptions {
                     if (!Files.isDirectory(o.assets)) throw new UsageError(named + "no such folder");
                     break;
                 }
+                case "--clock":
+                    if (!value.equals("real") && !value.equals("fixed")) throw new UsageError(named + "takes real or fixed");
+                    o.fixedClock = value.equals("fixed");
+                    break;
                 case "--frames":
                     o.frames = wholeNumber(named, value, 0, Integer.MAX_VALUE, "takes a whole number of frames from 0");
                     break;

@@ -22,13 +22,17 @@ import java.util.List;
  * frame is drawn).
  *
  * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--assets DIR]
- * [--services FILE] [--pictures DIR]. Script lines: see Script. The script's last frame (or --frames) ends the run.
+ * [--services FILE] [--pictures DIR] [--clock real|fixed]. Script lines: see Script. The script's last frame (or --frames) ends the run.
  * The sizes of images the checkout does not ship come from the list beside the script (ImageSizes).
  * A bad option, setting, library or script line ends the launcher before anything starts, with one line naming it
  * and status 2.
  */
 public final class Launcher {
     private static final int USAGE_STATUS = 2;
+    // The fixed clock's instant: 2026-01-01 00:00:00 UTC on the wall clock, an hour after the device booted
+    // (unless the elapsedRealTime setting says otherwise). Each frame moves both on by 1/60 s.
+    static final long FIXED_WALL_START_SECONDS = 1_767_225_600L;
+    static final long FIXED_ELAPSED_START_MILLIS = 3_600_000L;
 
     public static void main(String[] args) throws Exception {
         writeWholeLines();
@@ -49,6 +53,7 @@ public final class Launcher {
 
         try {
             EngineGlue.load(options.lib.toAbsolutePath().toString());
+            if (options.fixedClock) EngineGlue.nativeFixedClockTick(FIXED_WALL_START_SECONDS);
             EngineGlue.nativeStart();
             for (ImageSizes.Size size : imageSizes) EngineGlue.nativeDescribeImage(size.name, size.width, size.height);
         } catch (UnsatisfiedLinkError e) {
@@ -62,6 +67,8 @@ public final class Launcher {
         }
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");
+        long elapsedStart = Long.parseLong(activity.setting("elapsedRealTime", "" + FIXED_ELAPSED_START_MILLIS));
+        if (options.fixedClock) activity.fixClock(elapsedStart);
         activity.onCreate();
         String dataDir = System.getProperty("game.dataDir", "data");
         Path pictures = options.pictures != null ? options.pictures : Paths.get(dataDir, "pictures");
@@ -81,6 +88,13 @@ public final class Launcher {
         for (int frame = 1; frame <= frames && !quit; frame++) {
             while (index < steps.size() && steps.get(index).frame <= frame) {
                 quit |= apply(steps.get(index++), activity, pictureNames);
+            }
+            if (options.fixedClock) {
+                // Whole milliseconds, so that the wall clock and the elapsed real time move on alike.
+                long millis = frame * 1000L / 60L;
+                EngineGlue.nativeFixedClockTick(FIXED_WALL_START_SECONDS + millis / 1000.0);
+                activity.fixClock(elapsedStart + millis);
+                activity.deliverAnswers();
             }
             EngineGlue.nativeFrame(dt);
             String running = EngineGlue.nativeRunningSceneName();

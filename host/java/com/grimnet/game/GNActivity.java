@@ -36,6 +36,10 @@ public class GNActivity {
         return t;
     });
     private final long startNanos = System.nanoTime();
+    // The fixed clock (fixClock): the elapsed real time it reads, or -1 for the real one.
+    private volatile long fixedElapsedMillis = -1;
+    // Under the fixed clock answers wait here, in order, for deliverAnswers, rather than come from the thread.
+    private final List<Runnable> heldAnswers = new ArrayList<>();
     // Time the launcher's "away" lines added to the elapsed real time.
     private long awayMillis = 0;
     private Properties strings = new Properties();
@@ -126,7 +130,29 @@ public class GNActivity {
 
     /** Waits until every answer queued so far has been handed to the library. */
     public void flushAnswers() throws Exception {
+        if (fixedElapsedMillis >= 0) {
+            deliverAnswers();
+            return;
+        }
         answers.submit(() -> {}).get(10, TimeUnit.SECONDS);
+    }
+
+    /**
+     * The fixed clock: the elapsed real time reads the milliseconds (plus the time away) until the next call,
+     * and answers are handed to the library only by deliverAnswers, on the caller's thread, in the order asked.
+     */
+    public void fixClock(long elapsedMillis) {
+        fixedElapsedMillis = elapsedMillis;
+    }
+
+    /** Under the fixed clock, hands the library every answer held so far (the launcher calls it before a frame). */
+    public void deliverAnswers() {
+        List<Runnable> due;
+        synchronized (heldAnswers) {
+            due = new ArrayList<>(heldAnswers);
+            heldAnswers.clear();
+        }
+        for (Runnable r : due) r.run();
     }
 
     private void record(String method, Object... args) {
@@ -149,6 +175,12 @@ public class GNActivity {
     }
 
     private void answer(Runnable r) {
+        if (fixedElapsedMillis >= 0) {
+            synchronized (heldAnswers) {
+                heldAnswers.add(r);
+            }
+            return;
+        }
         answers.execute(r);
     }
 
@@ -722,6 +754,7 @@ public class GNActivity {
     public void ShowRateDialogIfMeetsConditions() { record("ShowRateDialogIfMeetsConditions"); }
     public long getElapsedRealTime() {
         if (setting("fail", "").equals("getElapsedRealTime")) record("getElapsedRealTime");
+        if (fixedElapsedMillis >= 0) return fixedElapsedMillis + awayMillis;
         String fixed = setting("elapsedRealTime", "");
         if (!fixed.isEmpty()) return Long.parseLong(fixed) + awayMillis;
         return (System.nanoTime() - startNanos) / 1_000_000L + awayMillis;

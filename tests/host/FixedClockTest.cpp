@@ -1,0 +1,94 @@
+// The desktop host's fixed clock: two runs of one script print the same log and leave the same files and pictures.
+#include "platform/PropertyListText.h"
+#include "state/SaveGroupKeys.h"
+#include "tests/host/HostSession.h"
+#include "tests/support/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+
+namespace {
+
+using namespace host_session;
+using testing_support::ChildProcess;
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file below the folder, by its path inside it.
+std::map<std::string, std::string> filesBelow(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = contents(entry.path());
+    return files;
+}
+
+struct Played {
+    std::string log;
+    std::map<std::string, std::string> files;
+};
+
+// The script played under the fixed clock in one folder, which is then moved aside: each run sees the same paths.
+Played playFixed(const TempFolder& folder, const std::string& script, const std::string& kept) {
+    ChildProcess child;
+    child.mergeOutput = true;
+    EXPECT_TRUE(child.run(launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script,
+                                                   "--clock", "fixed"}),
+                          120000));
+    EXPECT_EQ(child.status, 0) << child.out;
+    fs::rename(folder.path() + "/data", folder.path() + "/" + kept);
+    return {child.out, filesBelow(folder.path() + "/" + kept)};
+}
+
+TEST(HostFixedClock, TwoRunsOfTheSwampHuntPrintTheSameLogAndLeaveTheSameFilesAndPictures) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string script = std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/hunt-swamp.txt";
+    const Played first = playFixed(folder, script, "first");
+    const Played second = playFixed(folder, script, "second");
+
+    ASSERT_NE(first.log.find("scene GameScene\n"), std::string::npos) << first.log;
+    EXPECT_EQ(first.log.find(" 0x"), std::string::npos) << "an address in the log";
+    EXPECT_EQ(first.log, second.log);
+
+    std::vector<std::string> names, pictures;
+    for (const auto& [name, bytes] : first.files) {
+        names.push_back(name);
+        if (name.rfind("pictures/", 0) == 0) pictures.push_back(name);
+    }
+    std::vector<std::string> secondNames;
+    for (const auto& file : second.files) secondNames.push_back(file.first);
+    EXPECT_EQ(names, secondNames);
+    EXPECT_GE(pictures.size(), 7u);
+    EXPECT_TRUE(first.files.count("dictionaries/" + std::string(kTimeRecordSaveKey)));
+    for (const auto& [name, bytes] : first.files) {
+        auto other = second.files.find(name);
+        if (other != second.files.end()) {
+            EXPECT_TRUE(bytes == other->second) << name << " differs";
+        }
+    }
+
+    // The time record, written once the saved data has answered, holds the stated instant moved on alike by the
+    // frames since: 2026-01-01 00:00:00 UTC on the wall, an hour after boot.
+    engine::ValueMap record;
+    ASSERT_TRUE(gn::readPreloadedText(first.files.at("dictionaries/" + std::string(kTimeRecordSaveKey)), record));
+    std::vector<double> times;
+    for (const auto& [key, value] : record) times.push_back(value.toDouble());
+    std::sort(times.begin(), times.end());
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_GE(times[0], 3600.0);
+    EXPECT_LT(times[0], 3660.0);
+    EXPECT_NEAR(times[1] - times[0], 1767225600.0 - 3600.0, 1e-6);
+}
+
+} // namespace
