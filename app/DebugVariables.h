@@ -111,6 +111,7 @@ struct DebugVariablesValues {
     bool bossDebugOption = false;
     bool bossLessonSuppressed = false; // the kiosk skips the boss-zombie lesson
     bool buildConversationsOff = false; // a machine's build shows no conversation
+    bool popupConversationsOff = false; // the map's popups show no tutorial conversation
     bool droidLevelsAutoCaught = false;
     bool droidPopupTrackingOff = false;
     bool catchingMissionsEnabled = false;

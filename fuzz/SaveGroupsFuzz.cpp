@@ -129,7 +129,7 @@ void checkMisc(GameData& data) {
     const GameDataForMiscData& m = *data.getMiscData();
     check(m.minutesPlayed >= 0 && m.secondsPlayed >= 0);
     check(m.creationTime >= 0 && m.creationTime <= int64_t(kNow));
-    check(m.reservedRatio1 >= 0 && m.reservedRatio1 <= 1 && m.reservedRatio2 >= 0 && m.reservedRatio2 <= 1);
+    check(m.freeZombieOfferX >= 0 && m.freeZombieOfferX <= 1 && m.freeZombieOfferY >= 0 && m.freeZombieOfferY <= 1);
 }
 
 void checkKiosk(GameData& data) {

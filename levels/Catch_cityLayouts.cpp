@@ -137,7 +137,8 @@ const std::vector<LayoutListing>& bossSegmentKinds() {
 }
 
 void build(int level, LayoutBuilder& builder, float leftBorder, float rightBorder) {
-    if (DebugVariables::sharedVariables()->flatTestGround) {
+    auto debug = DebugVariables::sharedVariables();
+    if (debug->skipSpawnPositions || debug->flatTestGround) {
         builder.addFlatGroundToPosition(engine::Vec2(leftBorder, 0), rightBorder - leftBorder);
         return;
     }

@@ -23,10 +23,11 @@ struct GameDataForMiscData {
     bool reservedFlag2 = false;
     bool bundleSaleHighlighted = false;
     bool bundleGiftReceived = false;
-    float reservedRatio1 = 0; // 0 to 1
-    float reservedRatio2 = 0; // 0 to 1
-    int reservedLevel = 0;
-    int lastFreeZombieId = 0; // ZombieIds
+    // The pending free-zombie offer: its place as a share of its world's move area, and its world.
+    float freeZombieOfferX = 0; // 0 to 1
+    float freeZombieOfferY = 0; // 0 to 1
+    int freeZombieOfferWorld = 0; // WorldThemes; 6 none
+    int lastFreeZombieId = 0;     // ZombieIds
     bool freeZombiesPending = false;
     // Trusted time of the first start, whole seconds; 0 until set.
     int64_t creationTime = 0;

@@ -88,7 +88,7 @@ void GameData::updateMiscDataWithDictionary(const engine::ValueMap& d) {
     m.armorShotCount = number(d, "gkmnff10", 0);
     m.plutoniumZombieCountdown = number(d, "gkmnff13", 0);
     m.lastFreeZombieId = number(d, "gkmnff17", 0);
-    m.reservedLevel = number(d, "gkmnff16", 6);
+    m.freeZombieOfferWorld = number(d, "gkmnff16", 6);
 
     if (!readLong(d, kSecondsPlayedKey, m.secondsPlayed)) m.secondsPlayed = int64_t(m.minutesPlayed) * 60;
     if (!readLong(d, "gkmnff23", m.creationTime)) m.creationTime = 0;
@@ -111,8 +111,8 @@ void GameData::updateMiscDataWithDictionary(const engine::ValueMap& d) {
     m.bundleGiftReceived = flag(d, "gkmnff22", false);
     m.freeZombiesPending = flag(d, "gkmnff18", false);
 
-    m.reservedRatio1 = ratio(d, "gkmnff14");
-    m.reservedRatio2 = ratio(d, "gkmnff15");
+    m.freeZombieOfferX = ratio(d, "gkmnff14");
+    m.freeZombieOfferY = ratio(d, "gkmnff15");
 }
 
 engine::ValueMap GameData::createMiscDataDictionary() {
@@ -139,11 +139,11 @@ engine::ValueMap GameData::createMiscDataDictionary() {
 
     d["gkmnff10"] = m.armorShotCount;
     d["gkmnff13"] = m.plutoniumZombieCountdown;
-    d["gkmnff16"] = m.reservedLevel;
+    d["gkmnff16"] = m.freeZombieOfferWorld;
     d["gkmnff17"] = m.lastFreeZombieId;
     d[kMinutesPlayedKey] = m.minutesPlayed;
-    d["gkmnff14"] = m.reservedRatio1;
-    d["gkmnff15"] = m.reservedRatio2;
+    d["gkmnff14"] = m.freeZombieOfferX;
+    d["gkmnff15"] = m.freeZombieOfferY;
     d["gkmnff18"] = m.freeZombiesPending;
     d["gkmnff19"] = m.reservedFlag1;
     d["gkmnff20"] = m.reservedFlag2;

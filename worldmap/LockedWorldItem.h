@@ -1,13 +1,15 @@
 #pragma once
 
 #include "app/GNBase.h"
-#include "engine/nodes/Sprite.h"
+#include "engine/nodes/Node.h"
 
+#include <memory>
 #include <string>
 
-// The badge over a world still locked: the level that opens it (least form: the badge and its level).
-class LockedWorldItem : public GNBase<engine::Sprite> {
+// The badge over a world still locked: a dark plate, a lock and the level that opens the world.
+class LockedWorldItem : public GNBase<engine::Node> {
 public:
+    static std::shared_ptr<LockedWorldItem> createWithLevel(int unlockLevel);
     bool initWithLevel(int unlockLevel);
     int unlockLevel() const { return _unlockLevel; }
     std::string typeName() const override { return "LockedWorldItem"; }

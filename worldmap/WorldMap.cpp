@@ -25,8 +25,11 @@
 #include "ui/PopupController.h"
 #include "ui/GNButtonData.h"
 #include "worldmap/Droid.h"
+#include "worldmap/BossZombiesOnMap.h"
 #include "worldmap/LockedWorldItem.h"
+#include "worldmap/PopupZombiesOnMap.h"
 #include "worldmap/WorldMapSearchProgress.h"
+#include "worldmap/ZombiesOnMap.h"
 
 namespace {
 
@@ -297,7 +300,10 @@ WorldMap::~WorldMap() {
     _findZombiesButtons.clear();
     _videoButtons.clear();
     _getMoreDroidsButtons.clear();
+    PopupZombiesOnMap::leftFromWorldMap = true;
     _droids.clear();
+    _freeZombieIcons.clear();
+    _bossIcons.clear();
     engine::Director::shared().eventDispatcher().setInputEnabled(true);
     _listeners.clear();
     // The listeners the map attached to its open popups call into the map: they go with it.

@@ -16,8 +16,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+class BossZombiesOnMap;
 class BuyButton;
 class ButtonGraphics;
 class CurrencyIndicator;
@@ -34,6 +36,7 @@ class TouchPointInfo;
 class TutorialLayer;
 class UIHintBubble;
 class WorldMapSearchProgress;
+class ZombiesOnMap;
 namespace engine {
 class CustomEvent;
 class Event;
@@ -98,26 +101,77 @@ public:
                                                                  int code = -1);
     const std::vector<std::shared_ptr<WorldMapSearchProgress>>& searchBars() const { return _searchBars; }
 
-    // --- built by later work; empty until then ---
-    void createBossZombiesOnMap() {}
-    void createZombiesOnMap() {}
-    void createAvailableZombieIcons() {}
-    void updateBossZombiesOnMap() {}
-    void updateTotalZombiesCount() {}
-    void findZombiesInstantly(int) {}
-    void hideFreeZombieIcons() {}
-    void tutorialLayerAnimatedOut() {}
-    void unlockWorld(int) {}
-    void showArrowToSearchingDroid() {}
-    void showArrowToDroid(const std::shared_ptr<Droid>&) {}
-    void showSecondDroneIntro() {}
-    void openBossZombiePopupWithTheme(int, engine::Node*) {}
-    void openZombiePopupWithTheme(int, engine::Node*) {}
-    void findZombiesButtonAction(int) {}
-    void watchVideoButtonAction(int) {}
-    void addUpgradeParticleExplosionAtPosition(const engine::Vec2&) {}
-    // The video's result for the world's search: drops the watch-video popup and brings the UI back.
+    // --- find-now and video shortcuts ---
+    // The find-now button at that index of its list: ends the world's current search for plutonium.
+    void findZombiesButtonAction(int index);
+    // Pays the button's price, or opens the not-enough-resources popup and answers false.
+    bool findNowButtonPressed(const std::shared_ptr<BuyButton>& button);
+    void buySomethingForPremiumCurrencyAmount(int amount, bool playSound);
+    void watchVideoButtonAction(int index);
+    void openWatchVideoPopupWithTheme(int world);
+    // The video's result for the world's search: shortens it when watched, drops the popup, brings the UI back.
     void rewardVideoWatched(bool watched, int world);
+    void showAllDronesFoundZombiesMessageWithSearchBar(const WorldMapSearchProgress& bar);
+    void showNoAdAvailableMessageWithSearchBar(const WorldMapSearchProgress& bar);
+    // A text that floats up and fades (1.6 s); one at a time, the others dropped.
+    void showMessageAtPosition(const engine::Vec2& position, const std::string& text);
+    void messageFadedAway() { _messageShowing = false; }
+    bool messageShowing() const { return _messageShowing; }
+    void findZombiesInstantly(int droidId);
+    std::shared_ptr<GNButtonData> findZombiesButtonDataWithId(int buttonId) const;
+
+    // --- boss and free-zombie icons ---
+    void createBossZombiesOnMap();
+    void createZombiesOnMap();
+    void updateBossZombiesOnMap();
+    void hideFreeZombieIcons();
+    // The nearest clickable icon within reach of a scene point; none while map touching is off or a droid moves.
+    std::shared_ptr<BossZombiesOnMap> bossZombieAtTouchPosition(const engine::Vec2& point) const;
+    std::shared_ptr<ZombiesOnMap> zombieAtTouchPosition(const engine::Vec2& point) const;
+    const std::vector<std::shared_ptr<BossZombiesOnMap>>& bossIcons() const { return _bossIcons; }
+    const std::vector<std::shared_ptr<ZombiesOnMap>>& freeZombieIcons() const { return _freeZombieIcons; }
+    // Each grows from its icon, or opens centred without one.
+    void openBossZombiePopupWithTheme(int world, const std::shared_ptr<BossZombiesOnMap>& icon);
+    void openZombiePopupWithTheme(int world, const std::shared_ptr<ZombiesOnMap>& icon);
+
+    // --- available-zombie panels and zombie cards ---
+    void createAvailableZombieIcons();
+    std::shared_ptr<engine::Sprite> availableZombieIconElementForTheme(int theme, int index);
+    int numberOfUnopenedCards() const;
+    void openZombieCards();
+    std::shared_ptr<GNButtonData> findCardButtonsDataWithId(int buttonId) const;
+    void updateTotalZombiesCount();
+    const std::vector<std::shared_ptr<engine::Sprite>>& availableZombieIcons() const { return _availableZombieIcons; }
+    const std::vector<std::shared_ptr<GNButtonData>>& cardButtons() const { return _cardButtons; }
+    engine::Sprite* cardGlow(int world) const { return _cardGlows[std::size_t(world)].get(); }
+    engine::Sprite* cardBadge(int world) const { return _cardBadges[std::size_t(world)].get(); }
+    engine::Vec2 availableZombieIconBase() const { return _iconBase; }
+
+    // --- locked worlds ---
+    // Scrolls to the world, slides the mist off it and starts its conversation.
+    void unlockWorld(int world);
+    // 30 particles burst from a point of the particle layer.
+    void addUpgradeParticleExplosionAtPosition(const engine::Vec2& position);
+    engine::Node* particleLayer() const { return _particleLayer.get(); }
+
+    // --- tutorial steps ---
+    void showSecondDroneIntro();
+    void showSecondDroneIntroConversation();
+    void showDroidTransferTutorial();
+    // Points at the droid, or at the first droid when none is given.
+    void showArrowToDroid(const std::shared_ptr<Droid>& droid = nullptr);
+    void showArrowToSearchingDroid();
+    void moveArrowToSearchingDroidLocation();
+    void showArrowToDroidShop();
+    void hideTutorialArrow();
+    // A conversation of the map's tutorial layer has closed.
+    void tutorialLayerAnimatedOut();
+    bool droidTransferStep() const { return _droidTransferStep; }
+    bool secondDroidIntro() const { return _secondDroidIntro; }
+    bool secondDroidIntroPending() const { return _secondDroidIntroPending; }
+    bool droidTransferTutorialPending() const { return _droidTransferTutorialPending; }
+    bool secondBeachStepPending() const { return _secondBeachStepPending; }
+    bool droidTouching() const { return _droidTouching; }
 
     // --- popups: one routine opens them all, their events come back through the listeners it attaches ---
     // The popups the map holds while they are open, one field a kind.
@@ -280,18 +334,30 @@ private:
     void followScrolling();
     void restartIfRequested();
     void catchZombiesWithoutHunt(Droid& droid, int world);
-    // A finger on the map and the droid it came down on, if it is still over it.
+    // A finger on the map and the droid or icon it came down on, if it is still over it.
+    enum class TapTarget { None, Droid, FreeZombies, Boss };
     struct MapTouch {
         std::shared_ptr<TouchPointInfo> info;
-        std::shared_ptr<Droid> target;
+        TapTarget kind = TapTarget::None;
+        std::shared_ptr<engine::Node> target;
+        void drop() {
+            kind = TapTarget::None;
+            target.reset();
+        }
     };
+    // The first of droid, free-zombie icon and boss icon under a scene point.
+    std::pair<TapTarget, std::shared_ptr<engine::Node>> tapTargetAt(const engine::Vec2& point) const;
+    std::shared_ptr<engine::Node> tapTargetOfKindAt(TapTarget kind, const engine::Vec2& point) const;
+    void tapped(TapTarget kind, const std::shared_ptr<engine::Node>& target);
     MapTouch* mapTouchFor(engine::Touch* touch);
     void startMovingTouch(const std::shared_ptr<TouchPointInfo>& info);
     void listen(const std::string& event, std::function<void(engine::CustomEvent*)> handler);
     void listenToPopupsOncePerMap();
     void addZombieCountBadge(ButtonGraphics& kiosk);
     void showMoreGamesButtonForLevel(int level);
-    void setAvailableZombieIconsVisible(bool) {}
+    void setAvailableZombieIconsVisible(bool visible);
+    // Only the panel of the world in view stands at the base; p is the world position.
+    void placeAvailableZombieIcons(float p);
     void tweenUiHideRatio(float target);
     void playDroidTimerVideo(int world);
     void openShop(ShopViews view, HeldPopup slot, engine::Node* from);
@@ -314,6 +380,13 @@ private:
     std::array<std::shared_ptr<engine::Sprite>, 4> _mistLayers;
     std::vector<std::shared_ptr<LockedWorldItem>> _lockBadges;
     std::vector<std::shared_ptr<Droid>> _droids;
+    std::vector<std::shared_ptr<BossZombiesOnMap>> _bossIcons;
+    std::vector<std::shared_ptr<ZombiesOnMap>> _freeZombieIcons;
+    std::vector<std::shared_ptr<engine::Sprite>> _availableZombieIcons; // by world
+    engine::Vec2 _iconBase;
+    std::vector<std::shared_ptr<GNButtonData>> _cardButtons; // ids 16 + world
+    std::array<std::shared_ptr<engine::Sprite>, 5> _cardGlows, _cardBadges;
+    bool _messageShowing = false;
     std::vector<std::shared_ptr<WorldMapSearchProgress>> _searchBars;
     std::array<std::shared_ptr<PopupController>, std::size_t(HeldPopup::Count)> _popups; // by HeldPopup
     std::shared_ptr<GameDataForDroids> _cachedDroid;

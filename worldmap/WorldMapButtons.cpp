@@ -127,6 +127,7 @@ void WorldMap::addZombieCountBadge(ButtonGraphics& kiosk) {
     _totalZombiesLabel->setScale(0.5f);
     _totalZombiesLabel->setAnchorPoint(Vec2(0.5f, 0.4f));
     _totalZombiesBackground->addChild(_totalZombiesLabel.get());
+    updateTotalZombiesCount();
 }
 
 void WorldMap::showMoreGamesButtonForLevel(int level) {

@@ -176,10 +176,13 @@ void WorldMap::followScrolling() {
 
 void WorldMap::update(float) {
     restartIfRequested();
+    // The arrow follows the droid to move while it flies.
+    if ((_secondBeachStepPending || _droidTransferTutorialPending) && !_popupOpen) moveArrowToSearchingDroidLocation();
     followScrolling();
-    // The bars of the worlds off screen, and all of them while the UI is hidden, stand below their base.
+    // The panels and bars of the worlds off screen, and all of them while the UI is hidden, stand below their base.
     const float p = std::min(std::max(-(_mapContainer->position().x - _mapOriginX) / _worldWidth, 0.0f),
                              float(_lastScrollableWorld));
+    placeAvailableZombieIcons(p);
     for (std::size_t i = 0; i < _searchBars.size(); ++i)
         if (_searchBars[i])
             _searchBars[i]->setPosition(Vec2(_searchBarBase.x, _searchBarBase.y - 400 * std::fabs(p - float(i)) -

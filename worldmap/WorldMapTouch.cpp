@@ -1,5 +1,5 @@
-// The map under the fingers: taps on droids, dragging the strip with elastic ends, the glide to a world, the back
-// key.
+// The map under the fingers: taps on droids and icons, dragging the strip with elastic ends, the glide to a world,
+// the back key.
 #include "app/GameState.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/EventListener.h"
@@ -7,8 +7,10 @@
 #include "services/AdjustHelper.h"
 #include "state/GameData.h"
 #include "ui/TouchPointInfo.h"
+#include "worldmap/BossZombiesOnMap.h"
 #include "worldmap/Droid.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/ZombiesOnMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,10 +45,13 @@ bool WorldMap::touchBegan(engine::Touch* touch, engine::Event*) {
     if (!info) return false;
     info->engineTouch = touch;
     removeAllHintBubbles();
-    std::shared_ptr<Droid> droid = droidAtTouchPosition(p);
-    MapTouch entry{info, nullptr};
-    if (droid) {
-        if (!_movingTouch) entry.target = droid; // a second finger cannot tap while another drags
+    auto [kind, target] = tapTargetAt(p);
+    MapTouch entry{info, TapTarget::None, nullptr};
+    if (target) {
+        if (!_movingTouch) { // a second finger cannot tap while another drags
+            entry.kind = kind;
+            entry.target = std::move(target);
+        }
     } else if (!_movingTouch && !_mapIntroStarted) {
         startMovingTouch(info);
     }
@@ -58,9 +63,9 @@ void WorldMap::touchMoved(engine::Touch* touch, engine::Event*) {
     MapTouch* t = mapTouchFor(touch);
     if (!t) return;
     const Vec2 p = touch->point();
-    if (t->target && droidAtTouchPosition(p) != t->target) {
-        // Sliding off the droid turns the tap into a drag.
-        t->target.reset();
+    if (t->target && tapTargetOfKindAt(t->kind, p) != t->target) {
+        // Sliding off the droid or icon turns the tap into a drag.
+        t->drop();
         if (!_movingTouch) {
             startMovingTouch(t->info);
             t->info->currentPoint = p;
@@ -94,18 +99,50 @@ void WorldMap::updateWorldPositionWithTouchPointForMovingMapAndNewPosition(const
 
 void WorldMap::touchEnded(engine::Touch* touch, engine::Event*) {
     MapTouch* t = _mapTouching ? mapTouchFor(touch) : nullptr;
-    if (t && t->target && !heldPopup(HeldPopup::Droid)) {
-        std::shared_ptr<Droid> droid = t->target;
-        if (const auto& record = droid->getDroidData()) {
-            engine::KeyValueStore& store = engine::KeyValueStore::shared();
-            if (!store.getBool("tiwbox")) {
-                store.setBool("tiwbox", true);
-                AdjustHelper::sharedHelper()->trackEvent("tiwbox");
-            }
-            openDroidPopupWithDroidData(record, droid);
-        }
-    }
+    if (t && t->target) tapped(t->kind, t->target);
     removeTouchPoint(touch);
+}
+
+std::pair<WorldMap::TapTarget, std::shared_ptr<engine::Node>> WorldMap::tapTargetAt(const Vec2& p) const {
+    if (auto droid = droidAtTouchPosition(p)) return {TapTarget::Droid, droid};
+    if (auto icon = zombieAtTouchPosition(p)) return {TapTarget::FreeZombies, icon};
+    if (auto icon = bossZombieAtTouchPosition(p)) return {TapTarget::Boss, icon};
+    return {TapTarget::None, nullptr};
+}
+
+std::shared_ptr<engine::Node> WorldMap::tapTargetOfKindAt(TapTarget kind, const Vec2& p) const {
+    switch (kind) {
+    case TapTarget::Droid: return droidAtTouchPosition(p);
+    case TapTarget::FreeZombies: return zombieAtTouchPosition(p);
+    case TapTarget::Boss: return bossZombieAtTouchPosition(p);
+    case TapTarget::None: break;
+    }
+    return nullptr;
+}
+
+void WorldMap::tapped(TapTarget kind, const std::shared_ptr<engine::Node>& target) {
+    if (kind == TapTarget::Droid) {
+        if (heldPopup(HeldPopup::Droid)) return;
+        auto droid = std::static_pointer_cast<Droid>(target);
+        const auto& record = droid->getDroidData();
+        if (!record) return;
+        engine::KeyValueStore& store = engine::KeyValueStore::shared();
+        if (!store.getBool("tiwbox")) {
+            store.setBool("tiwbox", true);
+            AdjustHelper::sharedHelper()->trackEvent("tiwbox");
+        }
+        openDroidPopupWithDroidData(record, droid);
+    } else if (kind == TapTarget::FreeZombies) {
+        if (heldPopup(HeldPopup::FreeZombies)) return;
+        auto icon = std::static_pointer_cast<ZombiesOnMap>(target);
+        openZombiePopupWithTheme(icon->theme(), icon);
+    } else if (kind == TapTarget::Boss) {
+        auto icon = std::static_pointer_cast<BossZombiesOnMap>(target);
+        if (heldPopup(HeldPopup::Boss) ||
+            GameData::sharedData()->playerLevel() < GameData::sharedData()->levelWhenBossLevelForThemeUnlocks(icon->theme()))
+            return;
+        openBossZombiePopupWithTheme(icon->theme(), icon);
+    }
 }
 
 void WorldMap::touchCancelled(engine::Touch* touch, engine::Event*) {

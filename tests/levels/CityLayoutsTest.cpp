@@ -227,14 +227,17 @@ TEST(CityLayouts, NumbersWithoutACaseGetTheDefaultCourse) {
     for (int level : {166, 145, 158, 173, 211, 119, 213, 0, -5}) EXPECT_EQ(record(level).log(), course) << level;
 }
 
-TEST(CityLayouts, TheFlatGroundSwitchLaysOneRoofBetweenTheBorders) {
-    DebugVariables::sharedVariables()->flatTestGround = true;
-    for (int level : {120, 165, 172, 212, 500}) {
-        LayoutRecorder r;
-        CityLayouts::build(level, r, -1000, 1000);
-        EXPECT_EQ(r.log(), "F -1000,0/2000") << level;
+TEST(CityLayouts, EitherFlatSwitchLaysOneRoofBetweenTheBorders) {
+    auto debug = DebugVariables::sharedVariables();
+    for (bool* flag : {&debug->flatTestGround, &debug->skipSpawnPositions}) {
+        *flag = true;
+        for (int level : {120, 165, 172, 212, 500}) {
+            LayoutRecorder r;
+            CityLayouts::build(level, r, -1000, 1000);
+            EXPECT_EQ(r.log(), "F -1000,0/2000") << level;
+        }
+        *flag = false;
     }
-    DebugVariables::sharedVariables()->flatTestGround = false;
 }
 
 TEST(CityLayouts, TheBossLevelLaysFourDistinctSegmentsAtFixedStarts) {

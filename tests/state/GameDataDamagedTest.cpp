@@ -118,9 +118,9 @@ TEST_F(GameDataTest, WronglyTypedKeysFallBackFieldByField) {
     EXPECT_EQ(misc->minutesPlayed, 30);
     EXPECT_EQ(misc->secondsPlayed, 1800);
     EXPECT_EQ(misc->armorShotCount, 0);
-    EXPECT_EQ(misc->reservedLevel, 6);
-    EXPECT_EQ(misc->reservedRatio1, 1.0f);
-    EXPECT_EQ(misc->reservedRatio2, 0.0f);
+    EXPECT_EQ(misc->freeZombieOfferWorld, 6);
+    EXPECT_EQ(misc->freeZombieOfferX, 1.0f);
+    EXPECT_EQ(misc->freeZombieOfferY, 0.0f);
     EXPECT_FALSE(misc->reservedFlag1);
     EXPECT_TRUE(misc->bundleSaleHighlighted);
     EXPECT_TRUE(misc->sharedZombieCards.empty());

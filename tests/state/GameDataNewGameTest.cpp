@@ -111,7 +111,7 @@ TEST_F(GameDataTest, ANewGameStoresItsDefaultsUnderTheirKeys) {
     EXPECT_EQ(misc->selectedSecondaryWeaponId, -2);
     EXPECT_EQ(misc->selectedSpecialEquipmentId, -2);
     EXPECT_EQ(misc->armorShotCount, 10);
-    EXPECT_EQ(misc->reservedLevel, 0);
+    EXPECT_EQ(misc->freeZombieOfferWorld, 0);
     EXPECT_TRUE(misc->bundleSaleHighlighted);
     EXPECT_FALSE(isJavaStored("kfkjbnn44gfkj"));
     stepFrames(1);

@@ -82,9 +82,9 @@ TEST_F(GameDataTest, ARestartRestoresEveryFieldOfEveryGroup) {
         m.reservedFlag2 = true;
         m.bundleSaleHighlighted = false;
         m.bundleGiftReceived = true;
-        m.reservedRatio1 = 0.5f;
-        m.reservedRatio2 = 0.25f;
-        m.reservedLevel = 9;
+        m.freeZombieOfferX = 0.5f;
+        m.freeZombieOfferY = 0.25f;
+        m.freeZombieOfferWorld = 9;
         m.lastFreeZombieId = 107;
         m.freeZombiesPending = true;
         m.creationTime = int64_t(kStartTime) - 86400;

@@ -117,7 +117,7 @@ TEST_F(WorldMapSceneTest, TheBeachOpeningEndsTheSwampSearchFiveMinutesLater) {
     data()->setPlayerLevel(18);
     data()->removeCompletedTutorial("jjdibdsf13");
     auto map = openMap();
-    EXPECT_EQ(map->latestUnlockedWorld(), 0);
+    EXPECT_EQ(map->latestUnlockedWorld(), 1); // the opening, under way, makes it the latest
     EXPECT_TRUE(map->unlockPending(1));
     EXPECT_FALSE(map->mapTouching());
     EXPECT_DOUBLE_EQ(banked(0), kInterval - 300);
