@@ -141,7 +141,7 @@ bool CatchLevel::initWithWorld(b2World* world, const std::shared_ptr<MiddleGraph
                                BodyTable* bodies) {
     if (!init()) return false;
     _bodies = bodies;
-    if (DebugVariables::sharedVariables()->flatTestGround) {
+    if (DebugVariables::sharedVariables()->skipSpawnPositions) {
         _leftBottomBorder = engine::Vec2(-1000, -300);
         _rightTopBorder = engine::Vec2(1000, 600);
     } else {
@@ -256,7 +256,7 @@ void CatchLevel::addLevelObjectsAndShipToLevel() {
     }
 
     createLevelObjectsToLevelWithLevelNumber(levelNumber);
-    if (!debug->flatTestGround) createSpawnPositions();
+    if (!debug->skipSpawnPositions) createSpawnPositions();
     placeLevelZombies();
     if (!debug->zombieListPrintOff) {
         const auto spawned = GameState::sharedState()->spawnedZombies;

@@ -71,6 +71,22 @@ void CatchLevelLayoutBuilder::addSwampToPosition(const engine::Vec2& position, i
     _level.addSwampToPosition(position, type);
 }
 
+void CatchLevelLayoutBuilder::addCirclingHazardToArea(const engine::Rect& area) {
+    _level.addCirclingHazardToArea(area);
+}
+
+void CatchLevelLayoutBuilder::addHostileHazardToPosition(const engine::Vec2& position) {
+    _level.addHostileHazardToPosition(position);
+}
+
+void CatchLevelLayoutBuilder::addBreakableSpawnObjectWithId(int type, const engine::Vec2& position, bool mirrored) {
+    _level.addBreakableSpawnObjectWithId(SpawnPositionTypes(type), position, mirrored, 0);
+}
+
+void CatchLevelLayoutBuilder::setTenHazardsPerLevel(bool on) {
+    DebugVariables::sharedVariables()->levelHazardsPresent = on;
+}
+
 void CatchLevelLayoutBuilder::addJellyFishHazardArea(const engine::Rect& area) {
     _level.addJellyFishHazardArea(area);
 }

@@ -28,6 +28,10 @@ public:
     void addCrawlingHazardToPosition(const engine::Vec2& position) override;
     void addAreaForShipToAvoid(const engine::Vec2& from, const engine::Vec2& to) override;
     void addSwampToPosition(const engine::Vec2& position, int type) override;
+    void addCirclingHazardToArea(const engine::Rect& area) override;
+    void addHostileHazardToPosition(const engine::Vec2& position) override;
+    void addBreakableSpawnObjectWithId(int type, const engine::Vec2& position, bool mirrored) override;
+    void setTenHazardsPerLevel(bool on) override;
     void addJellyFishHazardArea(const engine::Rect& area) override;
     void addSharkHazardArea(const engine::Rect& area) override;
     void addBottomFishArea(const engine::Rect& area) override;
@@ -46,6 +50,10 @@ template <class W, class = void> struct HasFlatGround : std::false_type {};
 template <class W>
 struct HasFlatGround<W, std::void_t<decltype(std::declval<W&>().addFlatGroundToPosition(engine::Vec2(), 0.0f))>>
     : std::true_type {};
+template <class W, class = void> struct HasCliffs : std::false_type {};
+template <class W>
+struct HasCliffs<W, std::void_t<decltype(std::declval<W&>().addCliffToPosition(engine::Vec2(), false))>>
+    : std::true_type {};
 template <class W, class = void> struct HasDecorationItems : std::false_type {};
 template <class W>
 struct HasDecorationItems<W, std::void_t<decltype(std::declval<W&>().addDecorationItemToPosition(
@@ -58,7 +66,8 @@ struct HasDocks<W, std::void_t<decltype(std::declval<W&>().addDockArea(engine::R
                                decltype(std::declval<W&>().addDocksToLevel())>> : std::true_type {};
 } // namespace layout_detail
 
-// A world's own pieces: its ground blocks, flat ground and fixed props (a world without a builder ignores the call).
+// A world's own pieces: its ground blocks, flat ground, cliffs and fixed props (a world without a builder ignores the
+// call).
 template <class World> class WorldLayoutBuilder final : public CatchLevelLayoutBuilder {
 public:
     explicit WorldLayoutBuilder(World& world) : CatchLevelLayoutBuilder(world), _world(world) {}
@@ -77,6 +86,9 @@ public:
     }
     void addGameElementWithId(int id, const engine::Vec2& position, bool mirrored) override {
         _world.addGameElementWithId(id, position, mirrored);
+    }
+    void addCliffToPosition(const engine::Vec2& position, bool leftBank) override {
+        if constexpr (layout_detail::HasCliffs<World>::value) _world.addCliffToPosition(position, leftBank);
     }
     void addDecorationItemToPosition(const engine::Vec2& position, const std::string& frame, bool mirrored) override {
         if constexpr (layout_detail::HasDecorationItems<World>::value)

@@ -28,6 +28,9 @@ public:
     void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area,
                              const std::shared_ptr<Actor>& actor) override;
 
+    // The level's layout (Catch_beachLayouts.cpp).
+    void createLevelObjectsToLevelWithLevelNumber(int level) override;
+
     // --- ground, cliffs, walls and holes (Catch_beachGround.cpp, Catch_beachEnds.cpp) ----------------------------
     // A slope of sand of a fixed size rising to the right (falling when mirrored), with the sand below it.
     void addGroundBlockWithId(int id, const engine::Vec2& position, bool mirror);

@@ -3,7 +3,6 @@
 // docks.
 #include "levels/Catch_lagoon.h"
 
-#include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "levels/CatchLevelLayoutBuilder.h"
 #include "levels/CatchWorld.h"
@@ -14,9 +13,7 @@
 namespace LagoonLayouts {
 namespace {
 
-constexpr float kAssembledStartX = -5000;
-constexpr int kAssembledSegmentsLaid = 6;
-constexpr float kGapWidth = 500, kGroundY = 100;
+constexpr float kGroundY = 100;
 
 const LayoutScript::Listings& levelListings() {
     static const LayoutScript::Listings listings({
@@ -74,13 +71,7 @@ void addJellyFishRow(LayoutBuilder& builder, float end) {
 }
 
 void buildAssembled(LayoutBuilder& builder) {
-    builder.addFlatGroundToPosition(engine::Vec2(-8800, kGroundY), 3800);
-    const float x = LayoutScript::layBossSegments(builder, assembledSegmentKinds(), 0, kAssembledSegmentsLaid,
-                                                  kAssembledStartX, [&builder](float at) {
-                                                      builder.addFlatGroundToPosition(engine::Vec2(at, kGroundY), kGapWidth);
-                                                      return kGapWidth;
-                                                  });
-    builder.addFlatGroundToPosition(engine::Vec2(x, kGroundY), 2500);
+    const float x = LayoutScript::layBossLevelOnFlatGround(builder, assembledSegmentKinds(), kGroundY);
     addJellyFishRow(builder, x - 1000);
 }
 
@@ -108,11 +99,7 @@ std::vector<int> listedLevels() {
 }
 
 void build(int level, LayoutBuilder& builder, const engine::Vec2& leftBottom, const engine::Vec2& rightTop) {
-    auto debug = DebugVariables::sharedVariables();
-    if (debug->skipSpawnPositions || debug->flatTestGround) {
-        builder.addFlatGroundToPosition(engine::Vec2(leftBottom.x, 0), rightTop.x - leftBottom.x);
-        return;
-    }
+    if (LayoutScript::layFlatTestGround(builder, leftBottom.x, rightTop.x)) return;
     if (const LayoutListing* listing = listingForLevel(level))
         LayoutScript::run(*listing, builder);
     else

@@ -28,6 +28,9 @@ public:
     void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area,
                              const std::shared_ptr<Actor>& actor) override;
 
+    // The level's layout (Catch_snowLayouts.cpp).
+    void createLevelObjectsToLevelWithLevelNumber(int level) override;
+
     // --- wind (Catch_snowWind.cpp) -----------------------------------------------------------------------------
     // Nothing while a gust blows; else a gust of a new strength and width enters at a border.
     void startRandomWindGust();

@@ -30,6 +30,12 @@ public:
     virtual void addCrawlingHazardToPosition(const engine::Vec2& position) = 0;
     virtual void addAreaForShipToAvoid(const engine::Vec2& from, const engine::Vec2& to) = 0;
     virtual void addSwampToPosition(const engine::Vec2& position, int type) = 0;
+    // leftBank: the pit lies to the right of the position.
+    virtual void addCliffToPosition(const engine::Vec2& position, bool leftBank) = 0;
+    virtual void addCirclingHazardToArea(const engine::Rect& area) = 0;
+    virtual void addHostileHazardToPosition(const engine::Vec2& position) = 0;
+    virtual void addBreakableSpawnObjectWithId(int type, const engine::Vec2& position, bool mirrored) = 0;
+    virtual void setTenHazardsPerLevel(bool on) = 0;
     virtual void addDockArea(const engine::Rect& area) = 0;
     virtual void addHazardArea(const engine::Rect& area) = 0;
     virtual void addJellyFishHazardArea(const engine::Rect& area) = 0;

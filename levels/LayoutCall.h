@@ -10,6 +10,8 @@
 //   An x,y,w,h (a,b,o)  custom action area    V0 / V1  hunt-completion switch   L x1,y1>x2,y2  debug line
 //   DI x,y "frame" / DIm  decoration sprite   SIn x,y  springy branch item   TSn  tutorial start event
 //   K x,y  crawling hazard at once   AV x1,y1>x2,y2  area the ship flies over   Pt x,y  spawn hole of a type
+//   CL x,y / CR x,y  left / right bank of a pit   W x,y/w  circling flyer over a stretch   O x,y  hostile runner
+//   St x,y / Stm  breakable spawn object of a type   N0 / N1  ten-hazards switch
 //   DK x,y/w  dock span   JS x,y/w  jellyfish and shark stretch   J x,y/w / S x,y/w  jellyfish or shark stretch alone
 //   BF x,y/w  bottom-fish hole   JF x,y  jellyfish at once   WA  water surfaces from the shores   DKS  docks built
 //   bld x/w  building   roofT x/w  roof span of a kind   J> x,y/w / J< x,y/w (J>! J<!: far jumpers only)  roof jump
@@ -37,6 +39,11 @@ enum class LayoutCode {
     CrawlingHazard,
     ShipAvoidArea,
     SpawnHole,
+    Cliff,
+    CirclingHazard,
+    HostileHazard,
+    BreakableSpawnObject,
+    TenHazards,
     DockArea,
     HazardPair,
     JellyFishArea,
@@ -49,11 +56,11 @@ enum class LayoutCode {
 
 struct LayoutCall {
     LayoutCode code = LayoutCode::FlatGround;
-    int id = 0;            // block, prop, type, area, scenery item, tutorial or hole type; 0/1 for V
+    int id = 0;            // block, prop, type, area, scenery item, tutorial, hole or object type; 0/1 for V and N
     float x = 0, y = 0;    // the position, or a line's start
     float w = 0, h = 0;    // width (and height of an action area); spread of a random prop
     float x2 = 0, y2 = 0;  // a line's end
-    bool mirrored = false; // B, E, DI
+    bool mirrored = false; // B, E, DI, S; a cliff's left bank (CL)
     bool toRight = false;  // J> (J< false)
     bool variant = false;  // J!: far jumpers only; L*: near landing; X*: an exact escape point
     bool flagA = false, flagB = false, oneShot = true; // action areas

@@ -109,7 +109,8 @@ bool readCall(const std::string& text, LayoutCall& call) {
     auto numbers = [&](int expected) { return readNumbers(p, n, 4) == expected; };
     if (const auto roofCall = readRoofCall(head, hasNumber, text, p, call)) return *roofCall;
 
-    if (head == "DK" || head == "JS" || head == "J" || head == "S" || head == "BF") {
+    // S with a type is a breakable spawn object; without, a shark stretch.
+    if (head == "DK" || head == "JS" || head == "J" || (head == "S" && !hasNumber) || head == "BF") {
         call.code = head == "DK"   ? LayoutCode::DockArea
                     : head == "JS" ? LayoutCode::HazardPair
                     : head == "J"  ? LayoutCode::JellyFishArea
@@ -123,18 +124,20 @@ bool readCall(const std::string& text, LayoutCall& call) {
         call.x = n[0], call.y = n[1];
     } else if (head == "WA" || head == "DKS") {
         call.code = head == "WA" ? LayoutCode::WaterAreas : LayoutCode::Docks;
-    } else if (head == "F" || head == "H" || head == "Y" || head == "D" || head == "DN") {
+    } else if (head == "F" || head == "H" || head == "Y" || head == "D" || head == "DN" || head == "W") {
         call.code = head == "F"    ? LayoutCode::FlatGround
                     : head == "H"  ? LayoutCode::CrawlingArea
                     : head == "Y"  ? LayoutCode::FlyingArea
                     : head == "D"  ? LayoutCode::DecorationArea
+                    : head == "W"  ? LayoutCode::CirclingHazard
                                    : LayoutCode::DecorationAreaNoBranch;
         if (!numbers(3)) return false;
         call.x = n[0], call.y = n[1], call.w = n[2];
-    } else if ((head == "B" || head == "E" || head == "SI" || head == "P") && hasNumber) {
+    } else if ((head == "B" || head == "E" || head == "SI" || head == "P" || head == "S") && hasNumber) {
         call.code = head == "B"    ? LayoutCode::GroundBlock
                     : head == "E"  ? LayoutCode::Element
                     : head == "SI" ? LayoutCode::SceneryItem
+                    : head == "S"  ? LayoutCode::BreakableSpawnObject
                                    : LayoutCode::SpawnHole;
         if (!numbers(2)) return false;
         call.x = n[0], call.y = n[1];
@@ -147,8 +150,8 @@ bool readCall(const std::string& text, LayoutCall& call) {
         if (!numbers(4)) return false;
         call.x = n[0], call.y = n[1], call.w = n[2], call.h = n[3];
         return readFlags(p, call);
-    } else if (head == "V" && hasNumber) {
-        call.code = LayoutCode::HuntCompletion;
+    } else if ((head == "V" || head == "N") && hasNumber) {
+        call.code = head == "V" ? LayoutCode::HuntCompletion : LayoutCode::TenHazards;
         return number == 0 || number == 1;
     } else if (head == "L" || head == "AV") {
         call.code = head == "L" ? LayoutCode::DebugLine : LayoutCode::ShipAvoidArea;
@@ -164,8 +167,11 @@ bool readCall(const std::string& text, LayoutCall& call) {
         call.frame.assign(open + 1, close);
     } else if (head == "TS" && hasNumber) {
         call.code = LayoutCode::TutorialStart;
-    } else if (head == "K") {
-        call.code = LayoutCode::CrawlingHazard;
+    } else if (head == "K" || head == "O" || head == "CL" || head == "CR") {
+        call.code = head == "K"   ? LayoutCode::CrawlingHazard
+                    : head == "O" ? LayoutCode::HostileHazard
+                                  : LayoutCode::Cliff;
+        call.mirrored = head == "CL";
         if (!numbers(2)) return false;
         call.x = n[0], call.y = n[1];
     } else {
@@ -238,6 +244,11 @@ std::string format(const LayoutCall& c) {
     case LayoutCode::CrawlingHazard: return "K " + at;
     case LayoutCode::ShipAvoidArea: return "AV " + at + ">" + num(c.x2) + "," + num(c.y2);
     case LayoutCode::SpawnHole: return "P" + std::to_string(c.id) + " " + at;
+    case LayoutCode::Cliff: return (c.mirrored ? "CL " : "CR ") + at;
+    case LayoutCode::CirclingHazard: return "W " + at + "/" + num(c.w);
+    case LayoutCode::HostileHazard: return "O " + at;
+    case LayoutCode::BreakableSpawnObject: return "S" + std::to_string(c.id) + m + " " + at;
+    case LayoutCode::TenHazards: return "N" + std::to_string(c.id);
     case LayoutCode::DockArea: return "DK " + at + "/" + num(c.w);
     case LayoutCode::HazardPair: return "JS " + at + "/" + num(c.w);
     case LayoutCode::JellyFishArea: return "J " + at + "/" + num(c.w);

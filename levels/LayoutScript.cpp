@@ -1,5 +1,6 @@
 #include "levels/LayoutScript.h"
 
+#include "app/DebugVariables.h"
 #include "app/RandomShuffle.h"
 #include "levels/LayoutBuilder.h"
 #include "levels/LayoutNotation.h"
@@ -34,6 +35,11 @@ void run(const LayoutListing& calls, LayoutBuilder& b, float dx) {
         case LayoutCode::CrawlingHazard: b.addCrawlingHazardToPosition(at); break;
         case LayoutCode::ShipAvoidArea: b.addAreaForShipToAvoid(at, engine::Vec2(c.x2 + dx, c.y2)); break;
         case LayoutCode::SpawnHole: b.addSwampToPosition(at, c.id); break;
+        case LayoutCode::Cliff: b.addCliffToPosition(at, c.mirrored); break;
+        case LayoutCode::CirclingHazard: b.addCirclingHazardToArea(engine::Rect(at.x, at.y, c.w, 0)); break;
+        case LayoutCode::HostileHazard: b.addHostileHazardToPosition(at); break;
+        case LayoutCode::BreakableSpawnObject: b.addBreakableSpawnObjectWithId(c.id, at, c.mirrored); break;
+        case LayoutCode::TenHazards: b.setTenHazardsPerLevel(c.id != 0); break;
         case LayoutCode::DockArea: b.addDockArea(engine::Rect(at.x, at.y, c.w, 0)); break;
         case LayoutCode::HazardPair: b.addHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
         case LayoutCode::JellyFishArea: b.addJellyFishHazardArea(engine::Rect(at.x, at.y, c.w, 0)); break;
@@ -73,6 +79,25 @@ float layBossSegments(LayoutBuilder& builder, const std::vector<LayoutListing>& 
         if (i < laid - 1 && gap) x += gap(x);
     }
     return x;
+}
+
+float layBossLevelOnFlatGround(LayoutBuilder& builder, const std::vector<LayoutListing>& kinds, float y) {
+    constexpr float kLeadX = -8800, kLeadWidth = 3800, kStartX = -5000, kGapWidth = 500, kClosingWidth = 2500;
+    constexpr int kLaid = 6;
+    builder.addFlatGroundToPosition(engine::Vec2(kLeadX, y), kLeadWidth);
+    const float end = layBossSegments(builder, kinds, 0, kLaid, kStartX, [&](float x) {
+        builder.addFlatGroundToPosition(engine::Vec2(x, y), kGapWidth);
+        return kGapWidth;
+    });
+    builder.addFlatGroundToPosition(engine::Vec2(end, y), kClosingWidth);
+    return end;
+}
+
+bool layFlatTestGround(LayoutBuilder& builder, float leftBorder, float rightBorder) {
+    const auto debug = DebugVariables::sharedVariables();
+    if (!debug->skipSpawnPositions && !debug->flatTestGround) return false;
+    builder.addFlatGroundToPosition(engine::Vec2(leftBorder, 0), rightBorder - leftBorder);
+    return true;
 }
 
 } // namespace LayoutScript

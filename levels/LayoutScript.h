@@ -34,4 +34,13 @@ private:
 float layBossSegments(LayoutBuilder& builder, const std::vector<LayoutListing>& kinds, int firstValue, int laid,
                       float startX, const std::function<float(float x)>& gap);
 
+// The boss level of a world with flat ground at height y: a lead stretch from -8800, six of the kinds (values from 0)
+// from -5000 with 500 of flat ground between them, and a closing stretch to 12000. Answers where the closing stretch
+// begins.
+float layBossLevelOnFlatGround(LayoutBuilder& builder, const std::vector<LayoutListing>& kinds, float y);
+
+// The test exit of the worlds with flat ground: under either test-ground switch, one flat stretch at height 0 from
+// border to border instead of the level's layout. Answers whether it was laid.
+bool layFlatTestGround(LayoutBuilder& builder, float leftBorder, float rightBorder);
+
 } // namespace LayoutScript

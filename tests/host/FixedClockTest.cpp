@@ -91,4 +91,25 @@ TEST(HostFixedClock, TwoRunsOfTheSwampHuntPrintTheSameLogAndLeaveTheSameFilesAnd
     EXPECT_NEAR(times[1] - times[0], 1767225600.0 - 3600.0, 1e-6);
 }
 
+// The elapsed-time setting states where the elapsed clock starts, and an "away" line moves both clocks on alike: the
+// time record, written at launch, holds both.
+TEST(HostFixedClock, StartsAtTheStatedInstantAndMovesOnWithTimeAway) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string script = folder.write("session.txt", "1 away 7200\n60 quit\n");
+    ChildProcess child;
+    child.mergeOutput = true;
+    ASSERT_TRUE(child.run(launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script,
+                                                   "--clock", "fixed"},
+                                          {"-Dgame.elapsedRealTime=5000"})));
+    ASSERT_EQ(child.status, 0) << child.out;
+    engine::ValueMap record;
+    ASSERT_TRUE(gn::readPreloadedText(
+        contents(folder.path() + "/data/dictionaries/" + std::string(kTimeRecordSaveKey)), record));
+    std::vector<double> times;
+    for (const auto& [key, value] : record) times.push_back(value.toDouble());
+    std::sort(times.begin(), times.end());
+    EXPECT_EQ(times, (std::vector<double>{5.0 + 7200, 1767225600.0 + 7200}));
+}
+
 } // namespace

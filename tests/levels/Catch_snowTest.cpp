@@ -34,13 +34,24 @@ int pictureNumberOf(const LevelBgItem& item) {
 constexpr int kSnowLevel = 96; // a normal snow level without deep floor
 constexpr int kDeepSnowLevel = 93;
 
+// The snow world without its layout: what its background lays, alone.
+class SnowBackgroundOnly : public Catch_snow {
+public:
+    void createLevelObjectsToLevelWithLevelNumber(int) override {}
+};
+
 } // namespace
 
 class SnowBuilt : public CatchLevelTest {
 protected:
-    void buildSnow(int levelNumber) {
+    void buildSnow(int levelNumber, bool withLayout = true) {
         GameState::sharedState()->currentLevelNumber = levelNumber;
-        snow = Catch_snow::createWithWorld(&world, middle, &bodies);
+        if (withLayout) {
+            snow = Catch_snow::createWithWorld(&world, middle, &bodies);
+        } else {
+            snow = gn_vantic_allocator<SnowBackgroundOnly>::alloc();
+            if (!snow->initWithWorld(&world, middle, &bodies)) snow.reset();
+        }
         ASSERT_TRUE(snow);
         hunt = snow;
         scene->addChild(snow.get());
@@ -70,7 +81,7 @@ TEST_F(SnowBuilt, TheSnowThemeBuildsTheSnowWorldWithItsChances) {
 }
 
 TEST_F(SnowBuilt, LayersLieBackToFrontAndCoverTheLevel) {
-    buildSnow(kSnowLevel);
+    buildSnow(kSnowLevel, false);
     const auto& containers = snow->children();
     const auto back = std::find(containers.begin(), containers.end(), snow->_groundNode.get());
     ASSERT_NE(back, containers.end());
@@ -123,7 +134,7 @@ TEST_F(SnowBuilt, LayersLieBackToFrontAndCoverTheLevel) {
 }
 
 TEST_F(SnowBuilt, ADeepFloorHasNoSnowColourOrBallsAndABossLevelAWideSky) {
-    buildSnow(kDeepSnowLevel);
+    buildSnow(kDeepSnowLevel, false);
     ASSERT_TRUE(snow->_levelInfo->deepFloor);
     EXPECT_EQ(snow->_groundNode->childCount(), 4u) << "only sky, clouds, mountains and trees";
     EXPECT_EQ(snow->_groundDetailNode->childCount(), 0u);

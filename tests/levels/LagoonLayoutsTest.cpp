@@ -228,4 +228,27 @@ TEST_F(LagoonLayoutWorld, ALevelsShoresGiveItsWaterSurfaces) {
     ASSERT_TRUE(harness.renderPNG(picturePath("lagoon-layout-66")));
 }
 
+// Level 68 with both its dock spans kept: one plank each; stairs 45 and mirrored 44 on the first (a landing lies
+// within 210 of its right end), 44 and mirrored 45 on the second.
+TEST_F(LagoonLayoutWorld, DockStairsFollowTheShoresOfTheirLevel) {
+    ShapedLagoon::withLayout = true;
+    for (unsigned seed = 1; seed < 64; ++seed) {
+        std::srand(seed);
+        buildLagoon(68);
+        if (lagoon->_docks.size() == 2) break;
+    }
+    ASSERT_EQ(lagoon->_docks.size(), 2u) << "both spans kept for some seed";
+    std::vector<std::string> stairs;
+    std::vector<float> planksX;
+    for (const engine::Node* holder : lagoon->_levelObjectsNode->children()) {
+        if (holder->childCount() != 1) continue;
+        const std::string frame = frameOf(holder->children()[0]);
+        if (frame.rfind("lagoon_dock_stairs_", 0) == 0)
+            stairs.push_back(frame.substr(19, 1) + (holder->scaleX() < 0 ? "m" : ""));
+        if (frame == "lagoon_dock_piece.png") planksX.push_back(holder->position().x);
+    }
+    EXPECT_EQ(stairs, (std::vector<std::string>{"2", "1m", "1", "2m"}));
+    EXPECT_EQ(planksX, (std::vector<float>{-1050, 2800}));
+}
+
 } // namespace

@@ -68,6 +68,15 @@ public:
         c.x2 = to.x, c.y2 = to.y;
     }
     void addSwampToPosition(const engine::Vec2& p, int type) override { add(LayoutCode::SpawnHole, type, p); }
+    void addCliffToPosition(const engine::Vec2& p, bool leftBank) override { add(LayoutCode::Cliff, 0, p, 0, leftBank); }
+    void addCirclingHazardToArea(const engine::Rect& r) override {
+        add(LayoutCode::CirclingHazard, 0, r.origin, r.size.width);
+    }
+    void addHostileHazardToPosition(const engine::Vec2& p) override { add(LayoutCode::HostileHazard, 0, p); }
+    void addBreakableSpawnObjectWithId(int type, const engine::Vec2& p, bool m) override {
+        add(LayoutCode::BreakableSpawnObject, type, p, 0, m);
+    }
+    void setTenHazardsPerLevel(bool on) override { add(LayoutCode::TenHazards, on ? 1 : 0, {}); }
     void addDockArea(const engine::Rect& r) override { add(LayoutCode::DockArea, 0, r.origin, r.size.width); }
     void addHazardArea(const engine::Rect& r) override { add(LayoutCode::HazardPair, 0, r.origin, r.size.width); }
     void addJellyFishHazardArea(const engine::Rect& r) override {

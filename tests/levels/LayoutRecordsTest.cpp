@@ -45,6 +45,6 @@ TEST_P(LayoutRecords, HolesStandOnLaidGroundAtTheirHeights) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SwampAndLagoon, LayoutRecords, testing::ValuesIn(recordsOfThemes({0, 4})));
+INSTANTIATE_TEST_SUITE_P(SwampBeachSnowAndLagoon, LayoutRecords, testing::ValuesIn(recordsOfThemes({0, 1, 2, 4})));
 
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(WorldMapLessonsTest, TheBeachOpeningsCloseGlidesBackToTheSwampForTheDroid
     data()->removeCompletedTutorial("jjdibdsf13");
     setDroids({{0, false}});
     auto map = openMap();
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf13"));
     harness.stepSeconds(4.1f);
     ASSERT_EQ(lesson(*map).conversationId(), 13);
     closeConversation(*map);
@@ -166,6 +167,8 @@ TEST_F(ZombieCardsTest, PanelsLayOutTheWorldsHeadsAndTheCardButtonCountsUnopened
     EXPECT_TRUE(map->availableZombieIcons()[4]->children().empty()) << "no unlocked zombie, an empty panel";
     EXPECT_FALSE(map->findCardButtonsDataWithId(20));
     ASSERT_TRUE(map->findCardButtonsDataWithId(16));
+    // Six heads (five kinds and the boss), four a row: the button stands on the second row, after the last head.
+    EXPECT_EQ(map->findCardButtonsDataWithId(16)->getContainerNode()->position(), Vec2(108 - 32 * 6, -166));
     const int unopened = map->numberOfUnopenedCards();
     EXPECT_GT(unopened, 0);
     EXPECT_TRUE(map->cardBadge(0)->isVisible());

@@ -67,7 +67,9 @@ public final class Launcher {
         }
         GNActivity activity = new GNActivity();
         activity.setSetting("echo", "true");
-        long elapsedStart = Long.parseLong(activity.setting("elapsedRealTime", "" + FIXED_ELAPSED_START_MILLIS));
+        // An empty setting stands for the real elapsed time: here, the stated start.
+        String elapsedSetting = activity.setting("elapsedRealTime", "");
+        long elapsedStart = elapsedSetting.isEmpty() ? FIXED_ELAPSED_START_MILLIS : Long.parseLong(elapsedSetting);
         if (options.fixedClock) activity.fixClock(elapsedStart);
         activity.onCreate();
         String dataDir = System.getProperty("game.dataDir", "data");
