@@ -683,30 +683,23 @@ void BulletStep::pullPiece(RopeDrawData& p, int keepOut, bool hits) {
 }
 
 void BulletStep::makeReelJoint(RopeDrawData& p) {
-    b2DistanceJointDef def;
+    b2Body* anchor = nullptr;
+    b2Vec2 local(0, 0);
     if (B._harpoonedHazard && B._harpoonedHazard->_body) {
-        def.bodyA = B._harpoonedHazard->_body;
-        def.localAnchorA = b2Vec2(0, kHazardReelAnchorPx * kMetersPerPixel);
+        anchor = B._harpoonedHazard->_body;
+        local = b2Vec2(0, kHazardReelAnchorPx * kMetersPerPixel);
     } else if (B._carriedBalloon && B._carriedBalloon->_body) {
-        def.bodyA = B._carriedBalloon->_body;
-        def.localAnchorA = b2Vec2(0, kBalloonReelAnchorPx * kMetersPerPixel);
+        anchor = B._carriedBalloon->_body;
+        local = b2Vec2(0, kBalloonReelAnchorPx * kMetersPerPixel);
     } else if (shotByPlayer() && S._player && S._player->_body && !B._hookedByShip) {
-        def.bodyA = S._player->_body;
-        def.localAnchorA = b2Vec2(0, kPlayerReelAnchorPx * kMetersPerPixel);
+        anchor = S._player->_body;
+        local = b2Vec2(0, kPlayerReelAnchorPx * kMetersPerPixel);
     } else {
         return;
     }
-    def.bodyB = p._ropeBody;
-    def.localAnchorB = b2Vec2(0, 0);
-    def.collideConnected = false;
-    const float length = (def.bodyA->GetWorldPoint(def.localAnchorA) - p._ropeBody->GetPosition()).Length();
-    def.minLength = 0;
-    def.maxLength = std::max(length, b2_linearSlop);
-    def.length = def.maxLength;
-    def.stiffness = 0;
-    def.damping = 0;
-    p._reelJoint = static_cast<b2DistanceJoint*>(S._world->CreateJoint(&def));
-    if (B._carriedBalloon && def.bodyA == B._carriedBalloon->_body) B._carriedBalloon->_ropeBody = p._ropeBody;
+    const float length = (anchor->GetWorldPoint(local) - p._ropeBody->GetPosition()).Length();
+    p._reelJoint = Box2dHelper::createRopeJoint(S._world, anchor, local, p._ropeBody, b2Vec2(0, 0), length);
+    if (B._carriedBalloon && anchor == B._carriedBalloon->_body) B._carriedBalloon->_ropeBody = p._ropeBody;
 }
 
 void BulletStep::destroyPiece(RopeDrawData& p, int index) {
