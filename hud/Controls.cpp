@@ -30,9 +30,7 @@ constexpr int kNoShootingLevel = 186;
 constexpr int kSecondTutorialLevel = 187;
 constexpr int kTutorialLayerZ = 100;
 constexpr int kCurrencyZ = 1000;
-constexpr int kZombieBarMaximum = 10;
 // Tags of actions that replace each other.
-constexpr int kPanelActionTag = 787;
 
 std::shared_ptr<engine::Node> plainNode() {
     return gn_vantic_allocator<engine::Node>::wrap(engine::Node::create());
@@ -191,11 +189,7 @@ void Controls::_buildHud() {
             _bossBarIcon->setPosition(0, -2);
             _bossBarRoot->addChild(_bossBarIcon.get());
         }
-        if (debug->skipBossIntro) {
-            _bossBarRoot->stopActionsWithTag(kPanelActionTag);
-            _bossBarRoot->run(act::sineIn(act::moveTo(0.3f, engine::Vec2(_bossBarRoot->position().x, H - 75))))
-                ->setTag(kPanelActionTag);
-        }
+        if (debug->skipBossIntro) showBossLevelProgressbar(false);
     }
 
     // The bait count in the top bar.

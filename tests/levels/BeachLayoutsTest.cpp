@@ -129,16 +129,7 @@ TEST_F(BeachListings, TheGroundRunsOnFromPieceToPieceButAtItsPits) {
             if (b.level == level) expected = b.breaks;
         EXPECT_EQ(LayoutGround(*listing).breaks(), expected) << level;
     }
-    // Each boss segment runs from height 0 at its start to height 0 at its end, 2000 further.
-    for (const LayoutListing& kind : BeachLayouts::bossSegmentKinds()) {
-        const LayoutGround ground(kind);
-        const std::string text = LayoutNotation::format(kind);
-        EXPECT_EQ(ground.breaks(), "") << text;
-        EXPECT_EQ(ground.left(), 0) << text;
-        EXPECT_EQ(ground.right(), 2000) << text;
-        EXPECT_EQ(ground.heightAt(0), 0) << text;
-        EXPECT_EQ(ground.heightAt(2000), 0) << text;
-    }
+    expectSegmentsRunFromZeroToZero(BeachLayouts::bossSegmentKinds());
 }
 
 TEST_F(BeachListings, TheSwitchWritesAreTheListedOnes) {

@@ -96,6 +96,19 @@ private:
 };
 
 // A level's row of the summary table: its ground's extent and counts of its calls by kind.
+// Each boss segment runs on, with no break, from height 0 at its start to height 0 at its end 2000 further.
+inline void expectSegmentsRunFromZeroToZero(const std::vector<LayoutListing>& kinds) {
+    for (const LayoutListing& kind : kinds) {
+        const LayoutGround ground(kind);
+        const std::string text = LayoutNotation::format(kind);
+        EXPECT_EQ(ground.breaks(), "") << text;
+        EXPECT_EQ(ground.left(), 0) << text;
+        EXPECT_EQ(ground.right(), 2000) << text;
+        EXPECT_EQ(ground.heightAt(0), 0) << text;
+        EXPECT_EQ(ground.heightAt(2000), 0) << text;
+    }
+}
+
 struct LayoutTableRow {
     int level;
     float groundLeft, groundRight;

@@ -140,16 +140,9 @@ TEST_F(SnowListings, TheGroundRunsOnFromPieceToPieceButAtItsPits) {
             if (b.level == level) expected = b.breaks;
         EXPECT_EQ(LayoutGround(*listing).breaks(), expected) << level;
     }
-    // Each boss segment runs on from height 0 at its start to height 0 at its end, 2000 further, with no pit.
+    expectSegmentsRunFromZeroToZero(SnowLayouts::bossSegmentKinds());
     for (const LayoutListing& kind : SnowLayouts::bossSegmentKinds()) {
-        const LayoutGround ground(kind);
-        const std::string text = LayoutNotation::format(kind);
-        EXPECT_EQ(ground.breaks(), "") << text;
-        EXPECT_EQ(ground.left(), 0) << text;
-        EXPECT_EQ(ground.right(), 2000) << text;
-        EXPECT_EQ(ground.heightAt(0), 0) << text;
-        EXPECT_EQ(ground.heightAt(2000), 0) << text;
-        EXPECT_TRUE(ground.cliffs.empty()) << text;
+        EXPECT_TRUE(LayoutGround(kind).cliffs.empty()) << LayoutNotation::format(kind);
     }
 }
 
