@@ -8,7 +8,6 @@
 #include "app/GameState.h"
 #include "app/HardwareDetection.h"
 #include "content/GameplayDifficultyInfo.h"
-#include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventListener.h"
 #include "engine/labels/Label.h"
@@ -20,8 +19,6 @@
 #include "ui/NumberBackground.h"
 #include "ui/RankProgressBar.h"
 #include "ui/TouchPointInfo.h"
-
-namespace act = engine::act;
 
 namespace {
 
