@@ -156,6 +156,7 @@ private:
     // The ship leans into its horizontal flight.
     void tiltWithSpeed(float dt);
     void reelRope(float dt);
+    bool hookAboveCatch() const;
 
     std::weak_ptr<Player> _player;
     float _scriptedDelay = 0;
