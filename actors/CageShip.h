@@ -139,6 +139,8 @@ public:
     bool _catchRegistered = false;
     // Set by the hunt scene right before reelInHook; cleared when the lift ends.
     bool _liftPending = false;
+    // The hunt starts with the player in the ship: the level clears this once he has left it.
+    bool _playerAboard = false;
 
 private:
     void setHullFloorAndWingMasks(uint16_t mask);

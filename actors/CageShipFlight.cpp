@@ -1,6 +1,7 @@
 // The ship's per-frame flight (following the player over the areas it avoids, scripted flights) and its areas.
 #include "actors/CageShip.h"
 
+#include "actors/ActorBodyPart.h"
 #include "actors/AreaForShipToAvoid.h"
 #include "actors/CageHook.h"
 #include "actors/Player.h"
@@ -177,6 +178,7 @@ bool CageShip::steeringTarget(Vec2& target) const {
     return true;
 }
 
+
 namespace {
 // The level's border box (its only edges) is no ground: a ray started above its top edge would find that edge and
 // hold the ship over the level's ceiling for good.
@@ -202,6 +204,13 @@ bool CageShip::groundHeightAt(float x, float& groundY) const {
 }
 
 void CageShip::followPlayer(float dt) {
+    // Until the player has left the ship it hovers where it is: chasing a player who still stands in it would lift
+    // him with it, and he could never jump out.
+    if (_playerAboard && !_currentCatch) {
+        if (_body) _body->SetLinearVelocity(b2Vec2_zero);
+        tiltWithSpeed(dt);
+        return;
+    }
     Vec2 wanted;
     if (steeringTarget(wanted)) updateMoveTarget(wanted);
     const Vec2 at = _body ? Box2dHelper::toPixels(_body->GetPosition()) : position();

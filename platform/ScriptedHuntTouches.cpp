@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -66,18 +67,36 @@ engine::Vec2 centreInView(const engine::Rect& rect) {
 
 } // namespace
 
+namespace {
+// Fingers that went down on something over the hunt: they stay the engine's until they lift.
+std::set<int>& rawFingers() {
+    static std::set<int> fingers;
+    return fingers;
+}
+const ResetRegistry::AtLoad kResetFingers("ScriptedHuntTouches fingers", [] { rawFingers().clear(); });
+
+// The hunt's controls take the finger; else it belongs to what covers them (a tutorial's talk, a popup).
+bool controlsTakeTouches(const GameScene& hunt) {
+    return hunt._controls && hunt._player && hunt._controls->isInputAllowed() && !hunt._endingPopup &&
+           !hunt._pausePopup;
+}
+} // namespace
+
 void ScriptedHuntTouches::touch(int phase, int id, const engine::Vec2& viewPoint) {
     engine::Scene* running = engine::Director::shared().runningScene();
-    if (!running || running->typeName() != "GameScene") {
+    const bool hunting = running && running->typeName() == "GameScene";
+    auto& raw = rawFingers();
+    if (phase == Down && (!hunting || !controlsTakeTouches(static_cast<GameScene&>(*running)))) raw.insert(id);
+    if (raw.count(id)) {
+        if (phase == Up || phase == Cancel) raw.erase(id);
         forward(phase, id, viewPoint);
         return;
     }
-    auto& hunt = static_cast<GameScene&>(*running);
-    if (!hunt._controls || !hunt._player) {
+    if (!hunting) {
         forward(phase, id, viewPoint);
         return;
     }
-    if (auto adapter = forHunt(hunt)) adapter->huntTouch(phase, id, viewPoint);
+    if (auto adapter = forHunt(static_cast<GameScene&>(*running))) adapter->huntTouch(phase, id, viewPoint);
 }
 
 namespace {

@@ -12,8 +12,9 @@ class GameScene;
 
 // How the desktop launcher's scripted touches play a hunt: a finger held in the left or right quarter of the
 // screen holds that move button; a tap on the player throws a bait; a tap anywhere else turns the player towards
-// it, aims there and fires (the shoot button held a moment, then released on it). Touches outside a hunt reach
-// the engine unchanged. Points are the launcher's view pixels.
+// it, aims there and fires (the shoot button held a moment, then released on it). Touches outside a hunt, and
+// in a hunt whose controls take no input (a tutorial's talk, the intro, a popup over it), reach the engine
+// unchanged. Points are the launcher's view pixels.
 class ScriptedHuntTouches : public GNBase<engine::Node> {
 public:
     enum Phase { Down = 0, Move = 1, Up = 2, Cancel = 3 };

@@ -151,6 +151,35 @@ TEST_F(HuntScript, AScriptedJumpHoldsTheJumpButtonForAFullJump) {
     EXPECT_FALSE(controls()._jumpHeld);
 }
 
+// A tutorial's talk or a popup over the hunt takes the finger a player would put on it: while the controls take no
+// input a tap reaches the engine as it is, and a finger that went down so stays the engine's until it lifts.
+TEST_F(HuntScript, WhileTheControlsTakeNoInputTouchesReachTheEngineAsTheyAre) {
+    start();
+    int began = 0, ended = 0;
+    auto* listener = engine::MultiTouchListener::create();
+    listener->began = [&](const std::vector<engine::Touch*>& touches, engine::Event*) {
+        began += static_cast<int>(touches.size());
+    };
+    listener->ended = [&](const std::vector<engine::Touch*>& touches, engine::Event*) {
+        ended += static_cast<int>(touches.size());
+    };
+    engine::Director::shared().eventDispatcher().addNodeListener(listener, scene);
+    const engine::Vec2 away = screenOf(*scene->_player) + engine::Vec2(150, 100);
+    controls()._controlsEnabled = false;
+    touch(ScriptedHuntTouches::Down, 1, away);
+    controls()._controlsEnabled = true;
+    touch(ScriptedHuntTouches::Up, 1, away);
+    harness.step();
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(controls()._shootButtonHeld) << "no shot";
+
+    touch(ScriptedHuntTouches::Down, 2, away);
+    touch(ScriptedHuntTouches::Up, 2, away);
+    harness.step();
+    EXPECT_TRUE(controls()._shootButtonHeld) << "the controls take it again";
+}
+
 TEST_F(HuntScript, OutsideAHuntTouchesReachTheEngineAsTheyAre) {
     auto* plain = engine::Scene::create();
     engine::Director::shared().start(plain);
