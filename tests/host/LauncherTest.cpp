@@ -290,9 +290,12 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 picture ../../etc/x", "a picture's name has letters, digits, '_' and '-' only"},
         {"10 picture a.png", "a picture's name has letters, digits, '_' and '-' only"},
         {"10", "a command must follow the frame"},
-        {"0 tap 1 2", "a line starts with its frame, a whole number from 1"},
-        {"tap 1 2", "a line starts with its frame, a whole number from 1"},
-        {"99999999999 quit", "a line starts with its frame, a whole number from 1"},
+        {"0 tap 1 2", "only away stands at frame 0, before the launch"},
+        {"tap 1 2", "a line starts with its frame, a whole number from 0"},
+        {"99999999999 quit", "a line starts with its frame, a whole number from 0"},
+        {"10 progress", "progress takes PRESET"},
+        {"10 progress lagoon", "the progress preset is one of debug, city-end, lagoon-end, qa"},
+        {"10 progress ../city-end", "the progress preset is one of debug, city-end, lagoon-end, qa"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -309,11 +312,13 @@ TEST_F(LauncherScript, ReadsCheckedStepsInFrameOrder) {
                                                    "60 tap 640 360\n"
                                                    "120 up 1 310 -4\n"
                                                    "  90   set   signedIn   true  # sign in first\n"
-                                                   "200 quit\n");
+                                                   "200 quit\n"
+                                                   "0 away 600\n");
     ReadScript read = readScript(path);
     ASSERT_EQ(read.problem, "");
-    ASSERT_EQ(read.steps.size(), 5u);
-    const Step expected[] = {{60, "TAP", "tap 640 360", 0, 640, 360},
+    ASSERT_EQ(read.steps.size(), 6u);
+    const Step expected[] = {{0, "AWAY", "away 600", 0, 0, 0},
+                             {60, "TAP", "tap 640 360", 0, 640, 360},
                              {90, "SET", "set signedIn true", 0, 0, 0},
                              {120, "DOWN", "down 1 300.5 200", 1, 300.5f, 200},
                              {120, "UP", "up 1 310 -4", 1, 310, -4},

@@ -39,6 +39,11 @@ public final class EngineGlue {
     public static native void nativeThrowBait();
     public static native void nativeJump();
     public static native void nativeWalkToHook(int frames);
+    /**
+     * Applies the main menu's progress preset of that name while the menu runs, its progress saved as the game saves;
+     * false (with a log line) for another name or elsewhere.
+     */
+    public static native boolean nativeApplyProgressPreset(String name);
     public static native void nativeEnterBackground();
     public static native void nativeEnterForeground();
     /** Moves the game's wall clock on by the seconds, as time passing while the app is away would. */

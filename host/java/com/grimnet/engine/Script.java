@@ -33,6 +33,7 @@ public final class Script {
         JUMP("jump", ""),
         WALK_TO_HOOK("walk-to-hook", "FRAMES"),
         PICTURE("picture", "PICTURE"),
+        PROGRESS("progress", "PRESET"),
         QUIT("quit", "");
 
         final String word;
@@ -64,7 +65,7 @@ public final class Script {
         public int id;
         public float x;
         public float y;
-        /** set: the setting; picture: the picture's name. */
+        /** set: the setting; picture: the picture's name; progress: the preset's. */
         public String name;
         public String value;
         /** scene: the game's scene id. */
@@ -133,10 +134,13 @@ public final class Script {
                 case "FRAMES": step.frames = wholeNumber(word, 1, MAX_WALK_FRAMES,
                         "the wait or walk lasts a whole number of frames from 1 to " + MAX_WALK_FRAMES); break;
                 case "PICTURE": step.name = pictureName(word); break;
+                case "PRESET": step.name = progressPreset(word); break;
                 case "SECONDS": step.seconds = seconds(word); break;
                 default: break;
             }
         }
+        if (step.frame == 0 && step.command != Command.AWAY)
+            throw new UsageError("only away stands at frame 0, before the launch");
         if (step.command == Command.SET) {
             String problem = DesktopSettings.problem(step.name, step.value);
             if (problem != null) throw new UsageError(problem);
@@ -145,8 +149,9 @@ public final class Script {
         return step;
     }
 
+    // Frame 0 is before the launch: a time away there makes this launch a later one.
     private static int frame(String word) throws UsageError {
-        return wholeNumber(word, 1, Integer.MAX_VALUE, "a line starts with its frame, a whole number from 1");
+        return wholeNumber(word, 0, Integer.MAX_VALUE, "a line starts with its frame, a whole number from 0");
     }
 
     private static int scene(String word) throws UsageError {
@@ -188,6 +193,14 @@ public final class Script {
             // reported below
         }
         throw new UsageError(problem);
+    }
+
+    // The main menu's progress presets that the shipped configuration runs (platform/LauncherProgressPresets.cpp).
+    static final List<String> PROGRESS_PRESETS = List.of("debug", "city-end", "lagoon-end", "qa");
+
+    private static String progressPreset(String word) throws UsageError {
+        if (PROGRESS_PRESETS.contains(word)) return word;
+        throw new UsageError("the progress preset is one of " + String.join(", ", PROGRESS_PRESETS));
     }
 
     private static String pictureName(String word) throws UsageError {
