@@ -39,6 +39,8 @@ public final class EngineGlue {
     public static native void nativeThrowBait();
     public static native void nativeJump();
     public static native void nativeWalkToHook(int frames);
+    /** In a hunt: a walk of up to that many frames to the level's x (level pixels). */
+    public static native void nativeWalkTo(int x, int frames);
     /**
      * Applies the main menu's progress preset of that name while the menu runs, its progress saved as the game saves;
      * false (with a log line) for another name or elsewhere.
