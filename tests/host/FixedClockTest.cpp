@@ -20,36 +20,6 @@ using testing_support::ChildProcess;
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every file below the folder, by its path inside it.
-std::map<std::string, std::string> filesBelow(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = contents(entry.path());
-    return files;
-}
-
-struct Played {
-    std::string log;
-    std::map<std::string, std::string> files;
-};
-
-// The script played under the fixed clock in one folder, which is then moved aside: each run sees the same paths.
-Played playFixed(const TempFolder& folder, const std::string& script, const std::string& kept) {
-    ChildProcess child;
-    child.mergeOutput = true;
-    EXPECT_TRUE(child.run(launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script,
-                                                   "--clock", "fixed"}),
-                          120000));
-    EXPECT_EQ(child.status, 0) << child.out;
-    fs::rename(folder.path() + "/data", folder.path() + "/" + kept);
-    return {child.out, filesBelow(folder.path() + "/" + kept)};
-}
-
 TEST(HostFixedClock, TwoRunsOfTheSwampHuntPrintTheSameLogAndLeaveTheSameFilesAndPictures) {
     SKIP_IN_SANITIZER_BUILDS();
     TempFolder folder;

@@ -35,6 +35,13 @@ public final class EngineGlue {
     public static native void nativeShootZombie();
     public static native void nativeThrowBait();
     public static native void nativeWalkToHook(int frames);
+    /**
+     * A tap, as a finger's, on the centre of the topmost shown sprite, button or label of the running scene whose
+     * frame (with or without ".png") or text is the name; false, with one log line, when none is shown.
+     */
+    public static native boolean nativePress(String name);
+    /** The saved progress in short, a line a figure ("cash 1200" ...), read from the game's own state. */
+    public static native String nativeProgressSummary();
     public static native void nativeEnterBackground();
     public static native void nativeEnterForeground();
     /** Moves the game's wall clock on by the seconds, as time passing while the app is away would. */
