@@ -30,6 +30,7 @@ bool storedSeconds(const engine::ValueMap& record, const char* key, double& out)
 
 double TimerController::_timeOffset = 0;
 std::function<double()> TimerController::_clock;
+bool TimerController::_utcCalendar = false;
 double TimerController::_wallClockShift = 0;
 std::string TimerController::_secondsLetter = "s";
 std::string TimerController::_minutesLetter = "m";
@@ -96,12 +97,31 @@ void TimerController::languageUpdated() {
 }
 
 std::string TimerController::formatDate(double time) {
-    const time_t seconds = static_cast<time_t>(time);
-    tm local{};
-    localtime_r(&seconds, &local);
+    const tm calendar = calendarTime(static_cast<time_t>(time));
     char text[80];
-    const size_t length = strftime(text, sizeof text, "%Y.%m.%d %X", &local);
+    // %X follows the locale's time format; the UTC calendar spells it out.
+    const size_t length =
+        strftime(text, sizeof text, _utcCalendar ? "%Y.%m.%d %H:%M:%S" : "%Y.%m.%d %X", &calendar);
     return std::string(text, length);
+}
+
+tm TimerController::calendarTime(time_t seconds) {
+    tm calendar{};
+    if (_utcCalendar) {
+        gmtime_r(&seconds, &calendar);
+    } else {
+        localtime_r(&seconds, &calendar);
+    }
+    return calendar;
+}
+
+double TimerController::secondsOfCalendarTime(tm calendar) {
+    return static_cast<double>(_utcCalendar ? timegm(&calendar) : mktime(&calendar));
+}
+
+void TimerController::setUtcCalendar(bool utc) {
+    _utcCalendar = utc;
+    _registerReset();
 }
 
 double TimerController::currentTimeStampInternal() {
@@ -154,6 +174,7 @@ void TimerController::_registerReset() {
     ResetRegistry::add("TimerController", [] {
         _clock = nullptr;
         _wallClockShift = 0;
+        _utcCalendar = false;
         _timeOffset = 0;
         _secondsLetter = "s";
         _minutesLetter = "m";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -23,8 +24,12 @@ public:
     static std::string formatTime(int seconds, TimeFormatTypes type);
     // The unit letters in the current language.
     static void languageUpdated();
-    // Local date and time, "%Y.%m.%d %X".
+    // Local date and time, "%Y.%m.%d %X" (with the UTC calendar "%Y.%m.%d %H:%M:%S", whatever the locale).
     static std::string formatDate(double time);
+    // The calendar every date of the game is told in: the device's local time, or UTC when set below.
+    static std::tm calendarTime(std::time_t seconds);
+    // The seconds of a calendar time (its tm_isdst -1: whether summer time holds is looked up).
+    static double secondsOfCalendarTime(std::tm calendar);
 
     // The wall clock in seconds with microseconds, without the offset.
     static double currentTimeStampInternal();
@@ -39,6 +44,9 @@ public:
     static void setClockForTesting(std::function<double()> clock);
     // The desktop host: the wall clock reads this many seconds later from now on, as after a time away.
     static void moveWallClock(double seconds);
+    // The desktop host's fixed clock: dates are told in UTC, so that a run does not depend on the machine's time
+    // zone or locale.
+    static void setUtcCalendar(bool utc);
 
 private:
     // Called wherever the state first changes.
@@ -47,6 +55,7 @@ private:
     static double _timeOffset;
     static std::function<double()> _clock;
     static double _wallClockShift;
+    static bool _utcCalendar;
     static std::string _secondsLetter;
     static std::string _minutesLetter;
     static std::string _hoursLetter;

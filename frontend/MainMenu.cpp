@@ -21,6 +21,7 @@
 #include "frontend/CreditsLayer.h"
 #include "frontend/GDPRPopup.h"
 #include "frontend/SettingsPopup.h"
+#include "platform/GNLOG.h"
 #include "platform/JNIDevice.h"
 #include "services/AnalyticsHelper.h"
 #include "services/AnalyticsTracker.h"
@@ -172,6 +173,8 @@ bool MainMenu::init() {
         }
     }
     const bool notice = CloudUtil::sharedUtil()->shouldDisplayNoticeIcon();
+    GNLOG::LOG("MainMenu: the cloud save %s",
+               notice ? "is out of sync; the settings button shows a notice" : "is in sync");
     if (notice) _showCloudOutOfSyncIcon();
     if (switches.recordingEnabled) GameSettings::sharedSettings()->updateMusic(false);
     if (switches.firstMapTutorialDoneOnMenu) GameData::sharedData()->updateTutorialAsCompleted("jjdibdsf6");

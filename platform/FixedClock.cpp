@@ -16,6 +16,7 @@ void FixedClock::set(double seconds) {
     if (_on) return;
     _on = true;
     TimerController::setClockForTesting([] { return _seconds; });
+    TimerController::setUtcCalendar(true);
 }
 
 } // namespace gn

@@ -47,12 +47,10 @@ const char* interstitialPlaceText(FAInterstitialPlaces place) {
     }
 }
 
-// The day of the month of the device clock, in local time, without the trusted offset.
+// The day of the month of the device clock, in the game's calendar, without the trusted offset.
 int deviceDayOfMonth() {
     const time_t seconds = static_cast<time_t>(TimerController::currentTimeStampInternal());
-    tm local{};
-    localtime_r(&seconds, &local);
-    return local.tm_mday;
+    return TimerController::calendarTime(seconds).tm_mday;
 }
 
 } // namespace

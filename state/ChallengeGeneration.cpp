@@ -30,13 +30,12 @@ int from(int a, int b) {
 
 double GameData::timeStampForMidnight() {
     const time_t now = time_t(std::floor(TimerController::currentTimeStamp()));
-    std::tm local{};
-    localtime_r(&now, &local);
+    std::tm local = TimerController::calendarTime(now);
     local.tm_hour = 0;
     local.tm_min = 0;
     local.tm_sec = 0;
     local.tm_isdst = -1;
-    return double(mktime(&local));
+    return TimerController::secondsOfCalendarTime(local);
 }
 
 void GameData::checkIfChallengesAreOver() {

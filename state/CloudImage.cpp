@@ -15,7 +15,6 @@
 
 namespace {
 
-const char* const kMachinesKey = "kdmmvnntsi";
 const char* const kAchievementsKey = "jfjdhn3gmpxc";
 
 // A decimal integer from the leading digits of a text; 0 when it has none.

@@ -18,6 +18,9 @@ inline constexpr int kTopPlayerLevel = 82;
 inline constexpr const char* kMinutesPlayedKey = "gkmnff6";
 inline constexpr const char* kSecondsPlayedKey = "gkmnff12";
 
+// The cloud image's list of machine records, each named by its machine's save key.
+inline constexpr const char* kMachinesKey = "kdmmvnntsi";
+
 // The cloud image's own group: when and by which device it was written.
 inline constexpr const char* kCloudMetaKey = "jjjfurhsnn";
 inline constexpr const char* kCloudDeviceNameKey = "jgnndjs1";

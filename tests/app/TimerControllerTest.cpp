@@ -4,7 +4,9 @@
 #include "platform/SaveLoadWrapper.h"
 #include "tests/support/BridgeTest.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -161,6 +163,32 @@ TEST_F(TimeTexts, DatesInLocalTime) {
     char expected[80];
     strftime(expected, sizeof expected, "%Y.%m.%d %X", &local);
     EXPECT_EQ(TimerController::formatDate(1700000000.75), expected);
+}
+
+// The desktop host's fixed clock tells dates in UTC whatever the process's zone: texts, calendar fields and the
+// way back to seconds (2023-11-14 22:13:20 UTC; its midnight 80000 s before).
+TEST_F(TimeTexts, TheUtcCalendarIgnoresTheLocalZone) {
+    // Nine hours east for the length of the test.
+    struct Zone {
+        std::string saved;
+        bool had;
+        Zone() : saved(getenv("TZ") ? getenv("TZ") : ""), had(getenv("TZ") != nullptr) {
+            setenv("TZ", "JST-9", 1);
+            tzset();
+        }
+        ~Zone() {
+            had ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
+            tzset();
+        }
+    } zone;
+    ASSERT_EQ(TimerController::calendarTime(1700000000).tm_hour, 7) << "the local zone is in force";
+    TimerController::setUtcCalendar(true);
+    EXPECT_EQ(TimerController::formatDate(1700000000.75), "2023.11.14 22:13:20");
+    std::tm calendar = TimerController::calendarTime(1700000000);
+    EXPECT_EQ(calendar.tm_hour, 22);
+    calendar.tm_hour = calendar.tm_min = calendar.tm_sec = 0;
+    calendar.tm_isdst = -1;
+    EXPECT_EQ(TimerController::secondsOfCalendarTime(calendar), 1700000000.0 - 80000);
 }
 
 } // namespace

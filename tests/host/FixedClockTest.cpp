@@ -2,6 +2,7 @@
 #include "platform/PropertyListText.h"
 #include "state/SaveGroupKeys.h"
 #include "tests/host/HostSession.h"
+#include "tests/host/SavedGroups.h"
 #include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,8 @@
 namespace {
 
 using namespace host_session;
+using namespace saved_groups;
 using testing_support::ChildProcess;
-
-namespace fs = std::filesystem;
 
 TEST(HostFixedClock, TwoRunsOfTheSwampHuntPrintTheSameLogAndLeaveTheSameFilesAndPictures) {
     SKIP_IN_SANITIZER_BUILDS();
@@ -80,6 +80,28 @@ TEST(HostFixedClock, StartsAtTheStatedInstantAndMovesOnWithTimeAway) {
     for (const auto& [key, value] : record) times.push_back(value.toDouble());
     std::sort(times.begin(), times.end());
     EXPECT_EQ(times, (std::vector<double>{5.0 + 7200, 1767225600.0 + 7200}));
+}
+
+// Under the fixed clock dates are told in UTC whatever the machine's zone and locale: the session that takes on the
+// day's challenge (whose day starts at midnight) prints the same log and leaves the same files in Tokyo and New York,
+// and the challenge's day starts at the instant's own midnight.
+TEST(HostFixedClock, RunsTheSameInEveryTimeZoneAndLocale) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string script = folder.write("session.txt", "120 progress city-end\n140 scene 4\n300 tap 170 48\n"
+                                                           "440 tap 640 625\n520 picture challenge\n540 quit\n");
+    const Played tokyo = playFixed(folder, script, "tokyo", {"TZ=JST-9", "LC_ALL=C.UTF-8"});
+    const Played newYork = playFixed(folder, script, "new-york", {"TZ=EST5EDT,M3.2.0,M11.1.0", "LC_ALL=POSIX"});
+    EXPECT_EQ(tokyo.log, newYork.log);
+    ASSERT_EQ(tokyo.files.size(), newYork.files.size());
+    for (const auto& [name, bytes] : tokyo.files) {
+        auto other = newYork.files.find(name);
+        ASSERT_NE(other, newYork.files.end()) << name;
+        EXPECT_TRUE(bytes == other->second) << name << " differs";
+    }
+    engine::ValueMap competition;
+    ASSERT_TRUE(gn::readPreloadedText(tokyo.files.at("dictionaries/" + std::string(kCompetitionSaveKey)), competition));
+    EXPECT_EQ(competition.at("kijfne4").toString(), "LONG1767225600") << "the day's roll at 2026-01-01 00:00 UTC";
 }
 
 } // namespace

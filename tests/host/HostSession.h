@@ -1,6 +1,7 @@
 #pragma once
 
 // Desktop host sessions run as child processes: a data folder of their own and the launcher's command line.
+#include "tests/host/SavedGroups.h"
 #include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,35 +56,26 @@ inline std::vector<std::string> launcherCommand(const TempFolder& data, const st
     return argv;
 }
 
-inline std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every file below the folder, by its path inside it.
-inline std::map<std::string, std::string> filesBelow(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[std::filesystem::relative(entry.path(), folder).string()] = contents(entry.path());
-    return files;
-}
-
 struct Played {
     std::string log;
     std::map<std::string, std::string> files;
 };
 
 // The script played under the fixed clock in one folder, which is then moved aside: each run sees the same paths.
-inline Played playFixed(const TempFolder& folder, const std::string& script, const std::string& kept) {
+// `environment` ("NAME=VALUE") is the launcher's on top of this process's.
+inline Played playFixed(const TempFolder& folder, const std::string& script, const std::string& kept,
+                        const std::vector<std::string>& environment = {}) {
     testing_support::ChildProcess child;
     child.mergeOutput = true;
-    EXPECT_TRUE(child.run(launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script,
-                                                   "--clock", "fixed"}),
-                          120000));
+    std::vector<std::string> argv = {"/usr/bin/env"};
+    argv.insert(argv.end(), environment.begin(), environment.end());
+    for (std::string& word :
+         launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--clock", "fixed"}))
+        argv.push_back(std::move(word));
+    EXPECT_TRUE(child.run(argv, 120000));
     EXPECT_EQ(child.status, 0) << child.out;
     std::filesystem::rename(folder.path() + "/data", folder.path() + "/" + kept);
-    return {child.out, filesBelow(folder.path() + "/" + kept)};
+    return {child.out, saved_groups::filesBelow(folder.path() + "/" + kept)};
 }
 
 } // namespace host_session

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace host_session;
+using saved_groups::contents;
 using testing_support::ChildProcess;
 using testing_support::Jvm;
 
@@ -289,9 +290,12 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 press", "press takes BUTTON"},
         {"10 press caf\xc3\xa9", "a button's name is a frame or a label's text of up to 200 printable characters"},
         {"10", "a command must follow the frame"},
-        {"0 tap 1 2", "a line starts with its frame, a whole number from 1"},
-        {"tap 1 2", "a line starts with its frame, a whole number from 1"},
-        {"99999999999 quit", "a line starts with its frame, a whole number from 1"},
+        {"0 tap 1 2", "only away stands at frame 0, before the launch"},
+        {"tap 1 2", "a line starts with its frame, a whole number from 0"},
+        {"99999999999 quit", "a line starts with its frame, a whole number from 0"},
+        {"10 progress", "progress takes PRESET"},
+        {"10 progress lagoon", "the progress preset is one of debug, city-end, lagoon-end, qa"},
+        {"10 progress ../city-end", "the progress preset is one of debug, city-end, lagoon-end, qa"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -309,11 +313,13 @@ TEST_F(LauncherScript, ReadsCheckedStepsInFrameOrder) {
                                                    "120 up 1 310 -4\n"
                                                    "  90   set   signedIn   true  # sign in first\n"
                                                    "150 press  2.99   USD@2 \n"
-                                                   "200 quit\n");
+                                                   "200 quit\n"
+                                                   "0 away 600\n");
     ReadScript read = readScript(path);
     ASSERT_EQ(read.problem, "");
-    ASSERT_EQ(read.steps.size(), 6u);
-    const Step expected[] = {{60, "TAP", "tap 640 360", 0, 640, 360},
+    ASSERT_EQ(read.steps.size(), 7u);
+    const Step expected[] = {{0, "AWAY", "away 600", 0, 0, 0},
+                             {60, "TAP", "tap 640 360", 0, 640, 360},
                              {90, "SET", "set signedIn true", 0, 0, 0},
                              {120, "DOWN", "down 1 300.5 200", 1, 300.5f, 200},
                              {120, "UP", "up 1 310 -4", 1, 310, -4},

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace host_session;
+using saved_groups::contents;
 
 const std::string kPlaythrough = std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/playthrough.txt";
 

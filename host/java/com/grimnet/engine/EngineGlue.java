@@ -40,8 +40,13 @@ public final class EngineGlue {
      * frame (with or without ".png") or text is the name; false, with one log line, when none is shown.
      */
     public static native boolean nativePress(String name);
-    /** The saved progress in short, a line a figure ("cash 1200" ...), read from the game's own state. */
+    /** The saved progress in short, a line a figure ("cash: 1200" ...), read from the game's own state. */
     public static native String nativeProgressSummary();
+    /**
+     * Applies the main menu's progress preset of that name while the menu runs, its progress saved as the game saves;
+     * false (with a log line) for another name or elsewhere.
+     */
+    public static native boolean nativeApplyProgressPreset(String name);
     public static native void nativeEnterBackground();
     public static native void nativeEnterForeground();
     /** Moves the game's wall clock on by the seconds, as time passing while the app is away would. */

@@ -72,6 +72,13 @@ public final class Launcher {
         String elapsedSetting = activity.setting("elapsedRealTime", "");
         long elapsedStart = elapsedSetting.isEmpty() ? FIXED_ELAPSED_START_MILLIS : Long.parseLong(elapsedSetting);
         if (options.fixedClock) activity.fixClock(elapsedStart);
+        // Time away before the launch (frame 0): the app starts that much later, both clocks moved on alike.
+        int index = 0;
+        for (; index < steps.size() && steps.get(index).frame == 0; index++) {
+            System.out.println("I/Launcher: frame 0: " + steps.get(index).text);
+            EngineGlue.nativeMoveWallClock(steps.get(index).seconds);
+            activity.moveElapsedRealTime(steps.get(index).seconds * 1000L);
+        }
         activity.onCreate();
         String dataDir = System.getProperty("game.dataDir", "data");
         Path pictures = options.pictures != null ? options.pictures : Paths.get(dataDir, "pictures");
@@ -85,7 +92,6 @@ public final class Launcher {
         final float dt = 1f / 60f;
         final long started = System.nanoTime();
         long next = started;
-        int index = 0;
         boolean quit = false;
         String scene = "";
         List<String> pictureNames = new ArrayList<>();
@@ -183,6 +189,7 @@ public final class Launcher {
             case WALK_TO_HOOK: EngineGlue.nativeWalkToHook(step.frames); break;
             case PICTURE: pictureNames.add(step.name); break;
             case PRESS: EngineGlue.nativePress(step.name); break;
+            case PROGRESS: EngineGlue.nativeApplyProgressPreset(step.name); break;
             case QUIT: return true;
         }
         return false;

@@ -34,6 +34,7 @@ public final class Script {
         WALK_TO_HOOK("walk-to-hook", "FRAMES"),
         PICTURE("picture", "PICTURE"),
         PRESS("press", "BUTTON"),
+        PROGRESS("progress", "PRESET"),
         QUIT("quit", "");
 
         final String word;
@@ -65,7 +66,8 @@ public final class Script {
         public int id;
         public float x;
         public float y;
-        /** set: the setting; picture: the picture's name; press: the button's frame or label text. */
+        /** set: the setting; picture: the picture's name; press: the button's frame or label text; progress: the
+         * preset's. */
         public String name;
         public String value;
         /** scene: the game's scene id. */
@@ -139,10 +141,13 @@ public final class Script {
                         "the walk lasts a whole number of frames from 1 to " + MAX_WALK_FRAMES); break;
                 case "PICTURE": step.name = pictureName(word); break;
                 case "BUTTON": step.name = buttonName(word); break;
+                case "PRESET": step.name = progressPreset(word); break;
                 case "SECONDS": step.seconds = seconds(word); break;
                 default: break;
             }
         }
+        if (step.frame == 0 && step.command != Command.AWAY)
+            throw new UsageError("only away stands at frame 0, before the launch");
         if (step.command == Command.SET) {
             String problem = DesktopSettings.problem(step.name, step.value);
             if (problem != null) throw new UsageError(problem);
@@ -151,8 +156,9 @@ public final class Script {
         return step;
     }
 
+    // Frame 0 is before the launch: a time away there makes this launch a later one.
     private static int frame(String word) throws UsageError {
-        return wholeNumber(word, 1, Integer.MAX_VALUE, "a line starts with its frame, a whole number from 1");
+        return wholeNumber(word, 0, Integer.MAX_VALUE, "a line starts with its frame, a whole number from 0");
     }
 
     private static int scene(String word) throws UsageError {
@@ -202,6 +208,14 @@ public final class Script {
     private static String buttonName(String word) throws UsageError {
         if (BUTTON_NAME.matcher(word).matches()) return word;
         throw new UsageError("a button's name is a frame or a label's text of up to 200 printable characters");
+    }
+
+    // The main menu's progress presets that the shipped configuration runs (platform/LauncherProgressPresets.cpp).
+    static final List<String> PROGRESS_PRESETS = List.of("debug", "city-end", "lagoon-end", "qa");
+
+    private static String progressPreset(String word) throws UsageError {
+        if (PROGRESS_PRESETS.contains(word)) return word;
+        throw new UsageError("the progress preset is one of " + String.join(", ", PROGRESS_PRESETS));
     }
 
     private static String pictureName(String word) throws UsageError {
