@@ -139,6 +139,8 @@ public:
     bool _catchRegistered = false;
     // Set by the hunt scene right before reelInHook; cleared when the lift ends.
     bool _liftPending = false;
+    // The hunt starts with the player in the ship: the level clears this once he has left it.
+    bool _playerAboard = false;
 
 private:
     void setHullFloorAndWingMasks(uint16_t mask);
@@ -156,6 +158,7 @@ private:
     // The ship leans into its horizontal flight.
     void tiltWithSpeed(float dt);
     void reelRope(float dt);
+    bool hookAboveCatch() const;
 
     std::weak_ptr<Player> _player;
     float _scriptedDelay = 0;

@@ -1,7 +1,9 @@
 // The ship's per-frame flight (following the player over the areas it avoids, scripted flights) and its areas.
 #include "actors/CageShip.h"
 
+#include "actors/ActorBodyPart.h"
 #include "actors/AreaForShipToAvoid.h"
+#include "actors/CageHook.h"
 #include "actors/Player.h"
 #include "actors/RayCastCallbackForGroundOnly.h"
 #include "weapons/CatchDataNode.h"
@@ -34,6 +36,7 @@ constexpr float kEdgeRamp = 200;           // px beyond the level's bounds
 constexpr float kFarthest = 100000;
 constexpr float kReelInSpeed = 4.0f;       // m/s
 constexpr float kReelOutSpeed = 8.0f;      // m/s
+constexpr float kRopeSlack = 0.1f;         // m of rope beyond where the hook hangs
 
 // The area whose start x is nearest to x on one side (first on a tie); null when none.
 AreaForShipToAvoid* nearestStart(const AreaList& areas, float x, bool toRight) {
@@ -175,6 +178,7 @@ bool CageShip::steeringTarget(Vec2& target) const {
     return true;
 }
 
+
 namespace {
 // The level's border box (its only edges) is no ground: a ray started above its top edge would find that edge and
 // hold the ship over the level's ceiling for good.
@@ -200,6 +204,13 @@ bool CageShip::groundHeightAt(float x, float& groundY) const {
 }
 
 void CageShip::followPlayer(float dt) {
+    // Until the player has left the ship it hovers where it is: chasing a player who still stands in it would lift
+    // him with it, and he could never jump out.
+    if (_playerAboard && !_currentCatch) {
+        if (_body) _body->SetLinearVelocity(b2Vec2_zero);
+        tiltWithSpeed(dt);
+        return;
+    }
     Vec2 wanted;
     if (steeringTarget(wanted)) updateMoveTarget(wanted);
     const Vec2 at = _body ? Box2dHelper::toPixels(_body->GetPosition()) : position();
@@ -221,15 +232,36 @@ void CageShip::tiltWithSpeed(float dt) {
 void CageShip::reelRope(float dt) {
     if (!_ropeJoint) return;
     const float length = _ropeJoint->GetMaxLength();
-    if (_isReelingIn) {
+    // An idle hook hangs just below the ship instead of trailing on its full slack; between a catch's join and the
+    // winch starting (no state set) the rope holds its length.
+    if (_isReelingIn || _hookIsIdle) {
         // Pull from where the hook hangs, not from the slack's end.
         const float hanging = std::min(length, _ropeJoint->GetCurrentLength());
         const float shorter = std::max(_ropeStartLength, hanging - kReelInSpeed * dt);
         _ropeJoint->SetMaxLength(shorter);
-        if (shorter <= _ropeStartLength) _hookLiftDone = true;
+        if (shorter <= _ropeStartLength && _isReelingIn) _hookLiftDone = true;
     } else if (_isReelingOut) {
-        _ropeJoint->SetMaxLength(std::min(_ropeMaxLength, length + kReelOutSpeed * dt));
+        // The rope pays out while the hook hangs on it and is still above its catch; a hook that rests on something
+        // keeps no slack, so that it does not lie off to the side where the hook point cannot reach the catch.
+        const float hanging = _ropeJoint->GetCurrentLength();
+        if (hanging < length - kRopeSlack) {
+            _ropeJoint->SetMaxLength(std::max(_ropeStartLength, hanging + kRopeSlack));
+        } else if (hookAboveCatch()) {
+            _ropeJoint->SetMaxLength(std::min(_ropeMaxLength, length + kReelOutSpeed * dt));
+        }
     }
+}
+
+// The hook goes down to the height of the catch it is lowered for, where the hook point can reach it.
+bool CageShip::hookAboveCatch() const {
+    if (!_hook || !_hook->_body) return false;
+    if (_currentCatch) {
+        for (const auto& caught : _currentCatch->_actors) {
+            if (auto actor = caught.lock())
+                return Box2dHelper::toPixels(_hook->_body->GetPosition()).y > actor->position().y;
+        }
+    }
+    return true;
 }
 
 void CageShip::update(float dt) {

@@ -225,6 +225,7 @@ void CatchLevel::addLevelObjectsAndShipToLevel() {
     if (_ship) {
         if (middle) middle->addBatchNodeItem(_ship, kShipBatchZ);
         if (bossLevel) _ship->updateToBossShip();
+        else _ship->_playerAboard = debug->playerStartsAtShip || info.tutorialStart;
         _ship->_shipHeight = info.shipHeight;
         _ship->_depthTintColor = info.backgroundColor;
     }

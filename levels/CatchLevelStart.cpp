@@ -53,6 +53,7 @@ void CatchLevel::playerLeftShip(const std::shared_ptr<Actor>& actor) {
     // Area hits come every step while the player overlaps: only the first counts.
     if (_playerLeftShip) return;
     _playerLeftShip = true;
+    if (_ship) _ship->_playerAboard = false;
     const bool bossLevel = _levelInfo->bossLevel == 1;
     if (!bossLevel && _ship) {
         if (auto middle = getGameBatchNode()) middle->reorderBatchNodeItem(_ship, kShipZAfterLeaving);

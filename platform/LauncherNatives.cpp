@@ -48,13 +48,15 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeStartHunt(JNIEnv
 }
 
 // A script's shot at the zombie nearest the player, and its walk under the ship's hook.
-JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeShootZombie(JNIEnv*, jclass) {
-    ScriptedHuntTouches::shootAtNearestZombie();
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeShootZombie(JNIEnv*, jclass, jint waitFrames) {
+    ScriptedHuntTouches::shootAtNearestZombie(static_cast<int>(waitFrames));
 }
 
 JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeThrowBait(JNIEnv*, jclass) {
     ScriptedHuntTouches::throwBait();
 }
+
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeJump(JNIEnv*, jclass) { ScriptedHuntTouches::jump(); }
 
 JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeWalkToHook(JNIEnv*, jclass, jint frames) {
     ScriptedHuntTouches::walkUnderHook(static_cast<int>(frames));

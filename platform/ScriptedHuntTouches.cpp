@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@ const ResetRegistry::AtLoad kReset("ScriptedHuntTouches", [] { currentAdapter().
 constexpr int kBaitFinger = 9001;
 constexpr int kShootFinger = 9002;
 constexpr int kWalkFinger = 9003;
+constexpr int kJumpFinger = 9004;
 // Where a shot at a zombie aims: this far above its feet (points).
 constexpr float kZombieAimHeight = 30;
 constexpr float kDegreesPerRadian = 57.29578f;
@@ -65,18 +67,36 @@ engine::Vec2 centreInView(const engine::Rect& rect) {
 
 } // namespace
 
+namespace {
+// Fingers that went down on something over the hunt: they stay the engine's until they lift.
+std::set<int>& rawFingers() {
+    static std::set<int> fingers;
+    return fingers;
+}
+const ResetRegistry::AtLoad kResetFingers("ScriptedHuntTouches fingers", [] { rawFingers().clear(); });
+
+// The hunt's controls take the finger; else it belongs to what covers them (a tutorial's talk, a popup).
+bool controlsTakeTouches(const GameScene& hunt) {
+    return hunt._controls && hunt._player && hunt._controls->isInputAllowed() && !hunt._endingPopup &&
+           !hunt._pausePopup;
+}
+} // namespace
+
 void ScriptedHuntTouches::touch(int phase, int id, const engine::Vec2& viewPoint) {
     engine::Scene* running = engine::Director::shared().runningScene();
-    if (!running || running->typeName() != "GameScene") {
+    const bool hunting = running && running->typeName() == "GameScene";
+    auto& raw = rawFingers();
+    if (phase == Down && (!hunting || !controlsTakeTouches(static_cast<GameScene&>(*running)))) raw.insert(id);
+    if (raw.count(id)) {
+        if (phase == Up || phase == Cancel) raw.erase(id);
         forward(phase, id, viewPoint);
         return;
     }
-    auto& hunt = static_cast<GameScene&>(*running);
-    if (!hunt._controls || !hunt._player) {
+    if (!hunting) {
         forward(phase, id, viewPoint);
         return;
     }
-    if (auto adapter = forHunt(hunt)) adapter->huntTouch(phase, id, viewPoint);
+    if (auto adapter = forHunt(static_cast<GameScene&>(*running))) adapter->huntTouch(phase, id, viewPoint);
 }
 
 namespace {
@@ -88,26 +108,47 @@ GameScene* runningHunt() {
 }
 } // namespace
 
-void ScriptedHuntTouches::shootAtNearestZombie() {
+void ScriptedHuntTouches::shootAtNearestZombie(int waitFrames) {
     GameScene* hunt = runningHunt();
     if (!hunt) return;
-    const engine::Vec2 from = hunt->_player->position();
+    if (auto adapter = forHunt(*hunt)) {
+        adapter->_shotWaitFramesLeft = std::max(waitFrames, 1);
+        adapter->tryShotAtNearestZombie();
+    }
+}
+
+void ScriptedHuntTouches::tryShotAtNearestZombie() {
+    if (!_hunt->_level || !_hunt->_player) return;
+    const engine::Vec2 from = _hunt->_player->position();
     const Zombie* nearest = nullptr;
-    for (const auto& zombie : hunt->_level->_zombies) {
+    for (const auto& zombie : _hunt->_level->_zombies) {
+        // Still rising from its hole, a zombie cannot be hit yet.
         if (!zombie || !zombie->parent() || zombie->_isDead || zombie->_isHarpooned || zombie->_isImmobilized ||
-            zombie->_caughtOnNetOrTrap) {
+            zombie->_caughtOnNetOrTrap || zombie->_isSpawning) {
             continue;
         }
         if (!nearest || zombie->position().distance(from) < nearest->position().distance(from)) nearest = zombie.get();
     }
-    if (!nearest) return;
-    if (auto adapter = forHunt(*hunt)) adapter->shootAt(nearest->toWorld(engine::Vec2(0, kZombieAimHeight)));
+    if (!nearest || nearest->position().distance(from) > kShotReachPoints) return;
+    _shotWaitFramesLeft = 0;
+    shootAt(nearest->toWorld(engine::Vec2(0, kZombieAimHeight)));
 }
 
 void ScriptedHuntTouches::throwBait() {
     GameScene* hunt = runningHunt();
     if (!hunt) return;
     if (auto adapter = forHunt(*hunt)) adapter->tapAt(hunt->_player->toWorld(engine::Vec2(0, 0)));
+}
+
+void ScriptedHuntTouches::jump() {
+    GameScene* hunt = runningHunt();
+    if (!hunt) return;
+    if (auto adapter = forHunt(*hunt)) {
+        if (adapter->_jumpFramesLeft > 0) forward(Up, kJumpFinger, adapter->_jumpButtonView);
+        adapter->_jumpButtonView = centreInView(hunt->_controls->_jumpButtonRect);
+        adapter->_jumpFramesLeft = kJumpHoldFrames;
+        forward(Down, kJumpFinger, adapter->_jumpButtonView);
+    }
 }
 
 void ScriptedHuntTouches::walkUnderHook(int frames) {
@@ -226,6 +267,8 @@ void ScriptedHuntTouches::update(float) {
         if (_walkFramesLeft > 0) --_walkFramesLeft;
         walkStep();
     }
+    if (_shotWaitFramesLeft > 0 && --_shotWaitFramesLeft > 0) tryShotAtNearestZombie();
+    if (_jumpFramesLeft > 0 && --_jumpFramesLeft == 0) forward(Up, kJumpFinger, _jumpButtonView);
     if (_baitFramesLeft > 0 && --_baitFramesLeft == 0) forward(Up, kBaitFinger, _baitButtonView);
     if (_shotFramesLeft <= 0) return;
     // The aim holds while the button is held, against the controls' own choice of angle.

@@ -12,8 +12,9 @@ class GameScene;
 
 // How the desktop launcher's scripted touches play a hunt: a finger held in the left or right quarter of the
 // screen holds that move button; a tap on the player throws a bait; a tap anywhere else turns the player towards
-// it, aims there and fires (the shoot button held a moment, then released on it). Touches outside a hunt reach
-// the engine unchanged. Points are the launcher's view pixels.
+// it, aims there and fires (the shoot button held a moment, then released on it). Touches outside a hunt, and
+// in a hunt whose controls take no input (a tutorial's talk, the intro, a popup over it), reach the engine
+// unchanged. Points are the launcher's view pixels.
 class ScriptedHuntTouches : public GNBase<engine::Node> {
 public:
     enum Phase { Down = 0, Move = 1, Up = 2, Cancel = 3 };
@@ -26,12 +27,18 @@ public:
 
     // The running scene's touch, played by the hunt's rules while a hunt runs.
     static void touch(int phase, int id, const engine::Vec2& viewPoint);
-    // A script cannot know where zombies come out: a shot as a tap on the free zombie nearest the player would
-    // fire, and a walk (the move button held, for up to `frames`) until the player stands under the ship's hook.
-    // Nothing outside a hunt or without such a zombie.
-    static void shootAtNearestZombie();
+    // A script cannot know where and when zombies come out: a shot as a tap on the free zombie nearest the player
+    // would fire, once one is out of its hole (waiting for at most `waitFrames`), and a walk (the move button held,
+    // for up to `frames`) until the player stands under the ship's hook. Nothing outside a hunt or without such a
+    // zombie in time.
+    static void shootAtNearestZombie(int waitFrames);
     static void throwBait();
+    // The jump button held as a finger would for a full jump.
+    static void jump();
+    static constexpr int kJumpHoldFrames = 12;
     static void walkUnderHook(int frames);
+    // A scripted shot waits for a zombie this close to the player (design points): a harpoon reaches it.
+    static constexpr float kShotReachPoints = 350;
     // The player counts as under the hook this close to its x (design points).
     static constexpr float kUnderHookPoints = 12;
 
@@ -44,6 +51,8 @@ private:
     void huntTouch(int phase, int id, const engine::Vec2& viewPoint);
     void tapAt(const engine::Vec2& design);
     void shootAt(const engine::Vec2& design);
+    void tryShotAtNearestZombie();
+    int _shotWaitFramesLeft = 0;
 
     GameScene* _hunt = nullptr;
     // Fingers held on a move button: finger id -> the view point pressed instead.
@@ -53,6 +62,8 @@ private:
     int _shotFramesLeft = 0;
     int _baitFramesLeft = 0;
     engine::Vec2 _baitButtonView;
+    int _jumpFramesLeft = 0;
+    engine::Vec2 _jumpButtonView;
     // The walk to the hook: frames left, and the button held (0 none, -1 left, +1 right).
     int _walkFramesLeft = 0;
     int _walkButton = 0;

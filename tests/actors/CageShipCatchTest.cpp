@@ -48,6 +48,42 @@ TEST_F(CageShipCatch, ACatchLowersTheHookAndAnEndedLiftSendsTheShipAway) {
     EXPECT_TRUE(s->_depthMoveRunning);
 }
 
+// The idle hook hangs just below the ship; lowered for a catch it stops at the catch's height, and one that comes to
+// rest on the ground takes no more rope.
+TEST_F(CageShipCatch, TheHookHangsBelowTheShipAndGoesDownToTheCatchItIsFor) {
+    ground();
+    auto s = ship(Vec2(300, 600));
+    ASSERT_TRUE(s);
+    const auto below = [](const CageShip& ship) {
+        return (ship._body->GetPosition() - ship._hook->_body->GetPosition()).y * 32;
+    };
+    frames(120);
+    EXPECT_NEAR(below(*s), 60, 15) << "idle: hanging on its short rope";
+    EXPECT_LT(s->_ropeJoint->GetMaxLength(), 2.0f);
+
+    auto zombie = humanoid(ActorTemplates(12), 2, Vec2(300, 120));
+    zombie->_body->SetType(b2_staticBody);
+    s->addCatchData(catchOf({zombie}));
+    frames(240);
+    EXPECT_TRUE(s->_isReelingOut);
+    const float hookY = Box2dHelper::toPixels(s->_hook->_body->GetPosition()).y;
+    EXPECT_LT(hookY, 125.0f);
+    EXPECT_GT(hookY, 40.0f) << "down to the catch, not onto the ground";
+    const float lowered = s->_ropeJoint->GetMaxLength();
+    EXPECT_LT(lowered, 20.0f);
+    frames(60);
+    EXPECT_NEAR(s->_ropeJoint->GetMaxLength(), lowered, 0.15f);
+
+    // A catch out of reach below the ground: the hook comes to rest on it and the rope stops paying out.
+    auto deep = ship(Vec2(-400, 600));
+    auto buried = humanoid(ActorTemplates(12), 2, Vec2(-400, -300));
+    buried->_body->SetEnabled(false);
+    deep->addCatchData(catchOf({buried}));
+    frames(300);
+    EXPECT_LT(Box2dHelper::toPixels(deep->_hook->_body->GetPosition()).y, 20.0f);
+    EXPECT_LT(deep->_ropeJoint->GetMaxLength(), deep->_ropeJoint->GetCurrentLength() + 0.3f);
+}
+
 TEST_F(CageShipCatch, ASecondCatchWaitsItsTurnAndKeepsTheShipInPlay) {
     auto s = ship();
     ASSERT_TRUE(s);

@@ -114,6 +114,23 @@ TEST_F(ShipAreas, TheShipFollowsThePlayerAndClimbsOverAreas) {
     EXPECT_NEAR(s->position().x, 1500, 10);
 }
 
+// At the start of a hunt the player stands in the ship: it hovers until he has left it, then follows him.
+TEST_F(ShipAreas, TheShipWaitsForThePlayerAboardToLeaveBeforeFollowing) {
+    ground();
+    auto s = ship(Vec2(500, 600));
+    auto player = humanoid<Player>(ActorTemplateAlienPlayer, 1, Vec2(1500, 60));
+    player->_body->SetType(b2_staticBody);
+    player->_torsoBody->SetType(b2_staticBody);
+    s->updatePlayerToFollow(player);
+    s->_playerAboard = true;
+    frames(120);
+    EXPECT_NEAR(s->position().x, 500, 0.5f);
+    EXPECT_NEAR(s->position().y, 600, 0.5f);
+    s->_playerAboard = false;
+    frames(300);
+    EXPECT_NEAR(s->position().x, 1500, 10);
+}
+
 TEST_F(ShipAreas, TheShipKeepsClearOfTheGroundUnderItAndLeansIntoItsFlight) {
     ground();
     // A block of the level's own ground 800 px high under the player's hover point.

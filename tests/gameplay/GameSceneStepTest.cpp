@@ -289,7 +289,7 @@ TEST_F(HuntStep, AScriptedHuntEndsOnItsGoldenHash) {
         touch(ScriptedHuntTouches::Down, at);
         touch(ScriptedHuntTouches::Up, at);
     };
-    // The player lands from the ship in the first 150 frames.
+    ASSERT_TRUE(walkOutOfShip());
     for (int frame = 1; frame <= 600; ++frame) {
         if (frame == 160) {
             for (const float dx : {220.0f, 380.0f})
@@ -302,7 +302,7 @@ TEST_F(HuntStep, AScriptedHuntEndsOnItsGoldenHash) {
         if (frame == 340 && zombies[1]->parent()) shootAt(*zombies[1]);
         harness.step();
     }
-    const uint64_t golden = 1688070634010904482ull;
+    const uint64_t golden = 2309870047140925613ull;
     EXPECT_EQ(level()._caughtZombieCount, 1);
     EXPECT_EQ(huntHash(*scene), golden) << "caught " << level()._caughtZombieCount << ", bodies "
                                         << scene->_world->GetBodyCount();
@@ -312,7 +312,7 @@ TEST_F(HuntStep, AScriptedHuntEndsOnItsGoldenHash) {
 TEST_F(HuntStep, AHarpoonedZombieHangsOnTheRope) {
     ASSERT_TRUE(startHunt());
     scene->enableDebugDraw();
-    harness.stepFrames(160);
+    ASSERT_TRUE(walkOutOfShip());
     auto zombie = addZombie(220);
     ASSERT_TRUE(zombie);
     harness.stepFrames(15);

@@ -9,6 +9,7 @@
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/testkit/Harness.h"
 #include "gameplay/CameraHelper.h"
 #include "gameplay/GameScene.h"
@@ -50,6 +51,20 @@ protected:
         harness.step();
         scene = made;
         return made;
+    }
+
+    // The hunt starts with the player in the ship: he walks out to the right (the move button held) until he has
+    // left it, and lands. False when he has not left it within the frames.
+    bool walkOutOfShip(int frames = 240) {
+        Controls& c = controls();
+        const engine::Vec2 button = engine::Director::shared().designToView(
+            engine::Vec2(c._rightButtonRect.midX(), c._rightButtonRect.midY()));
+        engine::Director::shared().eventDispatcher().touchesBegan({{7, button}});
+        int frame = 0;
+        for (; frame < frames && !level()._playerLeftShip; ++frame) harness.step();
+        engine::Director::shared().eventDispatcher().touchesEnded({{7, button}});
+        harness.stepFrames(60);
+        return level()._playerLeftShip;
     }
 
     // A selection of the misc record and what the equipment records say of owning and ammunition.

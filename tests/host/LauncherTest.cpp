@@ -275,7 +275,10 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 away 31622401", "the time away is a whole number of seconds from 0 to 31622400"},
         {"10 away 2h", "the time away is a whole number of seconds from 0 to 31622400"},
         {"10 quit 1", "quit takes no arguments"},
-        {"10 jump", "unknown command jump"},
+        {"10 fly", "unknown command fly"},
+        {"10 jump high", "jump takes no arguments"},
+        {"10 shoot-zombie", "shoot-zombie takes FRAMES"},
+        {"10 shoot-zombie 0", "the wait or walk lasts a whole number of frames from 1 to 3600"},
         {"10 scene 0", "the scene is a whole number from 1 to 5"},
         {"10 scene 6", "the scene is a whole number from 1 to 5"},
         {"10 scene menu", "the scene is a whole number from 1 to 5"},
@@ -483,20 +486,47 @@ TEST(Launcher, DescribesTheStripsImagesFromTheListBesideItsScript) {
 
 } // namespace
 
-// The scripted swamp hunt: the hunt starts through the loader and each of its pictures shows the level's ground as
-// the physics draws static bodies (green).
-TEST(Launcher, PlaysTheScriptedSwampHuntAndLeavesItsPictures) {
+namespace {
+
+// The children of the first node of that kind in the printed scene graph ("Kind tag=..." lines, two spaces a level).
+std::vector<std::string> childKinds(const std::string& log, const std::string& kind) {
+    std::vector<std::string> kinds;
+    std::istringstream lines(log.substr(std::min(log.find("---- scene ----"), log.size())));
+    std::string line;
+    std::size_t depth = std::string::npos;
+    while (std::getline(lines, line)) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) continue;
+        const std::string name = line.substr(indent, line.find(' ', indent) - indent);
+        if (depth == std::string::npos) {
+            if (name == kind) depth = indent;
+        } else if (indent <= depth) {
+            break;
+        } else if (indent == depth + 2) {
+            kinds.push_back(name);
+        }
+    }
+    return kinds;
+}
+
+} // namespace
+
+// The scripted swamp hunt, played to its end under the fixed clock: the hunt starts through the loader, each of its
+// pictures shows the level's ground as the physics draws static bodies (green), both zombies end in the ship's cage
+// and the level-end popup is up.
+TEST(Launcher, PlaysTheScriptedSwampHuntToItsEndAndLeavesItsPictures) {
     SKIP_IN_SANITIZER_BUILDS();
     TempFolder folder;
     const std::string pictures = folder.path() + "/pictures";
     ChildProcess child;
     child.mergeOutput = true;
     ASSERT_TRUE(child.run(launcherCommand(
-        folder, {"--lib", kLibrary, "--assets", kAssets, "--script",
+        folder, {"--lib", kLibrary, "--assets", kAssets, "--clock", "fixed", "--script",
                  std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/hunt-swamp.txt", "--pictures", pictures})));
     ASSERT_EQ(child.status, 0) << child.out;
     EXPECT_NE(child.out.find("scene GameScene\n"), std::string::npos) << child.out;
-    for (const char* name : {"hunt-ground", "hunt-ship", "hunt-landing", "hunt-bait", "hunt-zombies"}) {
+    for (const char* name : {"hunt-ground", "hunt-ship", "hunt-landing", "hunt-bait", "hunt-zombies", "hunt-rope",
+                             "hunt-reel", "hunt-lift", "hunt-end"}) {
         engine::Image image;
         ASSERT_TRUE(engine::readPng(pictures + "/" + name + ".png", image)) << name;
         int ground = 0;
@@ -508,4 +538,8 @@ TEST(Launcher, PlaysTheScriptedSwampHuntAndLeavesItsPictures) {
         }
         EXPECT_GT(ground, 500) << name;
     }
+    const auto inShip = childKinds(child.out, "CageShip");
+    EXPECT_EQ(std::count(inShip.begin(), inShip.end(), "Zombie"), 2) << child.out.substr(child.out.find("---- scene"));
+    const auto inHunt = childKinds(child.out, "GameScene");
+    EXPECT_EQ(std::count(inHunt.begin(), inHunt.end(), "GameplayPopup"), 1);
 }

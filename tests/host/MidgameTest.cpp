@@ -74,16 +74,17 @@ TEST(HostMidgame, BuildsAMidGamePlayerAndTakesOnTheDaysChallengeBeforeABeachHunt
     ASSERT_NE(hunt, std::string::npos);
     EXPECT_NE(log.find("scene GameScene\n", hunt), std::string::npos);
 
-    // A new game's first challenge (break five zombie armours), accepted by the tap on its button at frame 440:
-    // in progress since then, and the beach hunt's armoured zombies counted as its chances.
+    // A new game's first challenge (break five zombie armours), accepted by the tap on its button at frame 440, and
+    // the beach hunt's armoured zombies counted as its chances: in progress, or completed once five broke.
     const engine::ValueMap& challenge = mapAt(groups.at(kCompetitionSaveKey), "kijfne6");
     EXPECT_EQ(intAt(challenge, "iifuje1"), 4);
     EXPECT_EQ(intAt(challenge, "iifuje5"), 5);
-    EXPECT_EQ(intAt(challenge, "iifuje8"), 4) << "in progress";
     EXPECT_EQ(challenge.at("iifuj4").toString(), "LONG" + std::to_string(int64_t(kStart) + 440 / 60));
     EXPECT_GT(intAt(challenge, "iifuje10"), 0) << "no chance to break an armour counted in the hunt";
-    EXPECT_GE(intAt(challenge, "iifuje6"), 0);
-    EXPECT_LE(intAt(challenge, "iifuje6"), 5);
+    const int score = intAt(challenge, "iifuje6");
+    EXPECT_GE(score, 0);
+    EXPECT_LE(score, 5);
+    EXPECT_EQ(intAt(challenge, "iifuje8"), score == 5 ? 2 : 4) << "completed at five, else in progress";
 
     // A picture for each step the script names.
     std::ifstream script(kMidgame);

@@ -42,8 +42,10 @@ TEST_F(CatchLevelStart, LeavingTheShipShowsTheHuntsIntroOnce) {
             info.tutorialId = c.tutorialId;
         });
         auto player = addPlayer(engine::Vec2(0, 0));
+        EXPECT_EQ(hunt->_ship->_playerAboard, c.boss == 0) << c.name << ": the ship holds still for the player in it";
         for (int i = 0; i < 3; ++i) hunt->customActionAreaHit(area(1500), player);
         EXPECT_TRUE(hunt->_playerLeftShip) << c.name;
+        EXPECT_FALSE(hunt->_ship->_playerAboard) << c.name;
         starts += c.allTexts;
         EXPECT_EQ(soundsPlayed("catch_zombies_start.aifc"), starts) << c.name << ": the catch-all text, once";
         EXPECT_EQ(controls->_catchTextShowing, c.allTexts + c.bossTexts > 0) << c.name;

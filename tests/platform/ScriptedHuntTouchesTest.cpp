@@ -80,10 +80,11 @@ TEST_F(HuntScript, ATapOnThePlayerPressesTheBaitButton) {
     EXPECT_EQ(level()._baits.size(), 1u);
 }
 
-// A script's own helpers: a shot at the free zombie nearest the player, and a walk under the ship's hook.
+// A script's own helpers: a shot at the free zombie nearest the player once one is out and within reach, and a
+// walk under the ship's hook.
 TEST_F(HuntScript, AScriptShootsTheNearestFreeZombieAndWalksUnderTheHook) {
     start();
-    ScriptedHuntTouches::shootAtNearestZombie();
+    ScriptedHuntTouches::shootAtNearestZombie(1);
     harness.step();
     EXPECT_FALSE(controls()._shootButtonHeld) << "no zombie out yet";
     const engine::Vec2 at = scene->_player->position();
@@ -93,7 +94,7 @@ TEST_F(HuntScript, AScriptShootsTheNearestFreeZombieAndWalksUnderTheHook) {
                                            ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
     ASSERT_TRUE(far && near);
     scene->_player->updateMovingDirectionInstantlyToRight(false);
-    ScriptedHuntTouches::shootAtNearestZombie();
+    ScriptedHuntTouches::shootAtNearestZombie(1);
     harness.step();
     EXPECT_TRUE(controls()._shootButtonHeld);
     EXPECT_TRUE(scene->_player->_facingRight) << "turned to the nearer one";
@@ -109,6 +110,74 @@ TEST_F(HuntScript, AScriptShootsTheNearestFreeZombieAndWalksUnderTheHook) {
     ScriptedHuntTouches::walkUnderHook(1);
     harness.stepFrames(2);
     EXPECT_FALSE(controls()._rightHeld) << "the walk ends with its frames";
+}
+
+// A scripted shot waits, for at most its frames, until a zombie has risen from its hole and stands within reach.
+TEST_F(HuntScript, AScriptedShotWaitsForAZombieOutOfItsHoleAndWithinReach) {
+    start();
+    const engine::Vec2 at = scene->_player->position();
+    auto zombie = scene->addZombieWithCoords(at + engine::Vec2(ScriptedHuntTouches::kShotReachPoints + 100, 0),
+                                             ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+    ASSERT_TRUE(zombie);
+    zombie->_zombieTickEnabled = false;
+    zombie->_isSpawning = true;
+    ScriptedHuntTouches::shootAtNearestZombie(30);
+    harness.stepFrames(3);
+    EXPECT_FALSE(controls()._shootButtonHeld) << "still rising, and too far";
+    zombie->_isSpawning = false;
+    harness.stepFrames(3);
+    EXPECT_FALSE(controls()._shootButtonHeld) << "out of reach";
+    zombie->teleportToPosition(at + engine::Vec2(ScriptedHuntTouches::kShotReachPoints - 50, 0));
+    harness.stepFrames(2);
+    EXPECT_TRUE(controls()._shootButtonHeld);
+    harness.stepFrames(ScriptedHuntTouches::kShotHoldFrames + 1);
+
+    // A wait that runs out fires nothing later.
+    zombie->teleportToPosition(at + engine::Vec2(ScriptedHuntTouches::kShotReachPoints + 100, 0));
+    harness.step();
+    ScriptedHuntTouches::shootAtNearestZombie(2);
+    harness.stepFrames(3);
+    zombie->teleportToPosition(at + engine::Vec2(100, 0));
+    harness.stepFrames(3);
+    EXPECT_FALSE(controls()._shootButtonHeld);
+}
+
+TEST_F(HuntScript, AScriptedJumpHoldsTheJumpButtonForAFullJump) {
+    start();
+    ScriptedHuntTouches::jump();
+    harness.step();
+    EXPECT_TRUE(controls()._jumpHeld);
+    harness.stepFrames(ScriptedHuntTouches::kJumpHoldFrames);
+    EXPECT_FALSE(controls()._jumpHeld);
+}
+
+// A tutorial's talk or a popup over the hunt takes the finger a player would put on it: while the controls take no
+// input a tap reaches the engine as it is, and a finger that went down so stays the engine's until it lifts.
+TEST_F(HuntScript, WhileTheControlsTakeNoInputTouchesReachTheEngineAsTheyAre) {
+    start();
+    int began = 0, ended = 0;
+    auto* listener = engine::MultiTouchListener::create();
+    listener->began = [&](const std::vector<engine::Touch*>& touches, engine::Event*) {
+        began += static_cast<int>(touches.size());
+    };
+    listener->ended = [&](const std::vector<engine::Touch*>& touches, engine::Event*) {
+        ended += static_cast<int>(touches.size());
+    };
+    engine::Director::shared().eventDispatcher().addNodeListener(listener, scene);
+    const engine::Vec2 away = screenOf(*scene->_player) + engine::Vec2(150, 100);
+    controls()._controlsEnabled = false;
+    touch(ScriptedHuntTouches::Down, 1, away);
+    controls()._controlsEnabled = true;
+    touch(ScriptedHuntTouches::Up, 1, away);
+    harness.step();
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(controls()._shootButtonHeld) << "no shot";
+
+    touch(ScriptedHuntTouches::Down, 2, away);
+    touch(ScriptedHuntTouches::Up, 2, away);
+    harness.step();
+    EXPECT_TRUE(controls()._shootButtonHeld) << "the controls take it again";
 }
 
 TEST_F(HuntScript, OutsideAHuntTouchesReachTheEngineAsTheyAre) {

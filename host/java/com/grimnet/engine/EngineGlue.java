@@ -31,9 +31,13 @@ public final class EngineGlue {
     public static native void nativeScriptTouch(int phase, int id, float x, float y);
     /** Starts a hunt of the level (2 to 213) through the game's state and loader, with the physics drawn. */
     public static native void nativeStartHunt(int level, int zombies);
-    /** In a hunt: a shot at the free zombie nearest the player; a walk of up to that many frames to the hook. */
-    public static native void nativeShootZombie();
+    /**
+     * In a hunt: a shot at the free zombie nearest the player once one is out, waiting for up to that many frames;
+     * a walk of up to that many frames to the hook.
+     */
+    public static native void nativeShootZombie(int waitFrames);
     public static native void nativeThrowBait();
+    public static native void nativeJump();
     public static native void nativeWalkToHook(int frames);
     /**
      * A tap, as a finger's, on the centre of the topmost shown sprite, button or label of the running scene whose

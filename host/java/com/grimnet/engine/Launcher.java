@@ -184,8 +184,9 @@ public final class Launcher {
             case SCENE: EngineGlue.nativeChangeScene(step.scene); break;
             case HUNT: EngineGlue.nativeStartHunt(step.level, 0); break;
             case HUNT_ZOMBIES: EngineGlue.nativeStartHunt(step.level, step.zombies); break;
-            case SHOOT_ZOMBIE: EngineGlue.nativeShootZombie(); break;
+            case SHOOT_ZOMBIE: EngineGlue.nativeShootZombie(step.frames); break;
             case BAIT: EngineGlue.nativeThrowBait(); break;
+            case JUMP: EngineGlue.nativeJump(); break;
             case WALK_TO_HOOK: EngineGlue.nativeWalkToHook(step.frames); break;
             case PICTURE: pictureNames.add(step.name); break;
             case PRESS: EngineGlue.nativePress(step.name); break;

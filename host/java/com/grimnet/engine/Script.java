@@ -29,8 +29,9 @@ public final class Script {
         SCENE("scene", "SCENE"),
         HUNT("hunt", "LEVEL"),
         HUNT_ZOMBIES("hunt-zombies", "LEVEL ZOMBIES"),
-        SHOOT_ZOMBIE("shoot-zombie", ""),
+        SHOOT_ZOMBIE("shoot-zombie", "FRAMES"),
         BAIT("bait", ""),
+        JUMP("jump", ""),
         WALK_TO_HOOK("walk-to-hook", "FRAMES"),
         PICTURE("picture", "PICTURE"),
         PRESS("press", "BUTTON"),
@@ -75,7 +76,7 @@ public final class Script {
         /** hunt: the level number; hunt-zombies: its zombie count too (0: the record's own). */
         public int level;
         public int zombies;
-        /** walk-to-hook: the longest walk. */
+        /** walk-to-hook: the longest walk; shoot-zombie: the longest wait for a zombie to shoot at. */
         public int frames;
         /** away: how long the app stays in the background. */
         public long seconds;
@@ -138,7 +139,7 @@ public final class Script {
                 case "LEVEL": step.level = level(word); break;
                 case "ZOMBIES": step.zombies = zombies(word); break;
                 case "FRAMES": step.frames = wholeNumber(word, 1, MAX_WALK_FRAMES,
-                        "the walk lasts a whole number of frames from 1 to " + MAX_WALK_FRAMES); break;
+                        "the wait or walk lasts a whole number of frames from 1 to " + MAX_WALK_FRAMES); break;
                 case "PICTURE": step.name = pictureName(word); break;
                 case "BUTTON": step.name = buttonName(word); break;
                 case "PRESET": step.name = progressPreset(word); break;
@@ -173,7 +174,7 @@ public final class Script {
 
     // A hunt's zombie count, as the world map's droids find them.
     static final int MAX_ZOMBIES = 30;
-    // A minute of walking at most.
+    // A minute of walking or waiting at most.
     static final int MAX_WALK_FRAMES = 3600;
 
     private static int zombies(String word) throws UsageError {
