@@ -6,6 +6,7 @@
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -31,9 +32,13 @@ std::string ProgressSummary::text() {
     out << "premium: " << data.currentPremiumCurrencyAmount() << '\n';
     out << "player level: " << data.playerLevel() << '\n';
 
+    // By machine id, whatever order the records were made in.
+    auto records = data.machineDataArray();
+    std::sort(records.begin(), records.end(),
+              [](const auto& a, const auto& b) { return a->machineId < b->machineId; });
     int bought = 0;
     std::ostringstream machines;
-    for (const auto& machine : data.machineDataArray()) {
+    for (const auto& machine : records) {
         if (!machine->isBought) continue;
         machines << (bought++ ? ", " : " (") << "machine " << machine->machineId << " product level "
                  << machine->productLevel << " speed level " << machine->speedLevel;
