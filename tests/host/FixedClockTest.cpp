@@ -20,28 +20,6 @@ using namespace host_session;
 using namespace saved_groups;
 using testing_support::ChildProcess;
 
-struct Played {
-    std::string log;
-    std::map<std::string, std::string> files;
-};
-
-// The script played under the fixed clock in one folder, which is then moved aside: each run sees the same paths.
-// `environment` ("NAME=VALUE") is the launcher's on top of this process's.
-Played playFixed(const TempFolder& folder, const std::string& script, const std::string& kept,
-                 const std::vector<std::string>& environment = {}) {
-    ChildProcess child;
-    child.mergeOutput = true;
-    std::vector<std::string> argv = {"/usr/bin/env"};
-    argv.insert(argv.end(), environment.begin(), environment.end());
-    for (std::string& word :
-         launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--clock", "fixed"}))
-        argv.push_back(std::move(word));
-    EXPECT_TRUE(child.run(argv, 120000));
-    EXPECT_EQ(child.status, 0) << child.out;
-    fs::rename(folder.path() + "/data", folder.path() + "/" + kept);
-    return {child.out, filesBelow(folder.path() + "/" + kept)};
-}
-
 TEST(HostFixedClock, TwoRunsOfTheSwampHuntPrintTheSameLogAndLeaveTheSameFilesAndPictures) {
     SKIP_IN_SANITIZER_BUILDS();
     TempFolder folder;

@@ -1,9 +1,15 @@
 #pragma once
 
 // Desktop host sessions run as child processes: a data folder of their own and the launcher's command line.
+#include "tests/host/SavedGroups.h"
+#include "tests/support/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +54,28 @@ inline std::vector<std::string> launcherCommand(const TempFolder& data, const st
         argv.push_back(word);
     argv.insert(argv.end(), args.begin(), args.end());
     return argv;
+}
+
+struct Played {
+    std::string log;
+    std::map<std::string, std::string> files;
+};
+
+// The script played under the fixed clock in one folder, which is then moved aside: each run sees the same paths.
+// `environment` ("NAME=VALUE") is the launcher's on top of this process's.
+inline Played playFixed(const TempFolder& folder, const std::string& script, const std::string& kept,
+                        const std::vector<std::string>& environment = {}) {
+    testing_support::ChildProcess child;
+    child.mergeOutput = true;
+    std::vector<std::string> argv = {"/usr/bin/env"};
+    argv.insert(argv.end(), environment.begin(), environment.end());
+    for (std::string& word :
+         launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--clock", "fixed"}))
+        argv.push_back(std::move(word));
+    EXPECT_TRUE(child.run(argv, 120000));
+    EXPECT_EQ(child.status, 0) << child.out;
+    std::filesystem::rename(folder.path() + "/data", folder.path() + "/" + kept);
+    return {child.out, saved_groups::filesBelow(folder.path() + "/" + kept)};
 }
 
 } // namespace host_session

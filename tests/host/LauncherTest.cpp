@@ -17,6 +17,7 @@
 namespace {
 
 using namespace host_session;
+using saved_groups::contents;
 using testing_support::ChildProcess;
 using testing_support::Jvm;
 
@@ -165,7 +166,7 @@ ReadScript readScript(const std::string& path) {
 std::vector<std::string> defaultSession(const std::vector<std::string>& extra) {
     std::vector<std::string> args = {"--lib",    kLibrary,
                                      "--assets", kAssets,
-                                     "--script", std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/default.txt"};
+                                     "--script", std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/short.txt"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -291,6 +292,8 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 picture", "picture takes PICTURE"},
         {"10 picture ../../etc/x", "a picture's name has letters, digits, '_' and '-' only"},
         {"10 picture a.png", "a picture's name has letters, digits, '_' and '-' only"},
+        {"10 press", "press takes BUTTON"},
+        {"10 press caf\xc3\xa9", "a button's name is a frame or a label's text of up to 200 printable characters"},
         {"10", "a command must follow the frame"},
         {"0 tap 1 2", "only away stands at frame 0, before the launch"},
         {"tap 1 2", "a line starts with its frame, a whole number from 0"},
@@ -314,16 +317,18 @@ TEST_F(LauncherScript, ReadsCheckedStepsInFrameOrder) {
                                                    "60 tap 640 360\n"
                                                    "120 up 1 310 -4\n"
                                                    "  90   set   signedIn   true  # sign in first\n"
+                                                   "150 press  2.99   USD@2 \n"
                                                    "200 quit\n"
                                                    "0 away 600\n");
     ReadScript read = readScript(path);
     ASSERT_EQ(read.problem, "");
-    ASSERT_EQ(read.steps.size(), 6u);
+    ASSERT_EQ(read.steps.size(), 7u);
     const Step expected[] = {{0, "AWAY", "away 600", 0, 0, 0},
                              {60, "TAP", "tap 640 360", 0, 640, 360},
                              {90, "SET", "set signedIn true", 0, 0, 0},
                              {120, "DOWN", "down 1 300.5 200", 1, 300.5f, 200},
                              {120, "UP", "up 1 310 -4", 1, 310, -4},
+                             {150, "PRESS", "press 2.99 USD@2", 0, 0, 0},
                              {200, "QUIT", "quit", 0, 0, 0}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(read.steps[i].frame, expected[i].frame) << i;
@@ -437,6 +442,11 @@ TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
         EXPECT_EQ(image.width(), 1280);
         EXPECT_EQ(image.height(), 720);
     }
+    // The summary of the saved progress lies beside the pictures, and the real clock's run says how fast it went.
+    EXPECT_NE(child.out.find("I/Launcher: summary " + pictures + "/summary.txt\n"), std::string::npos);
+    EXPECT_EQ(contents(pictures + "/summary.txt").rfind("cash: 50\npremium: 10\nplayer level: 1\n", 0), 0u);
+    EXPECT_TRUE(std::regex_search(child.out, std::regex(R"(\nI/Launcher: 620 frames in [0-9.]+ s \([0-9]+ frames per second\)\n)")))
+        << child.out.substr(child.out.size() - 400);
     engine::Image loader;
     ASSERT_TRUE(engine::readPng(pictures + "/loader.png", loader));
     auto missingRed = [](const engine::Rgb& c) { return c.r > 200 && c.g < 80 && c.b < 80; };

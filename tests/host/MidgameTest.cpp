@@ -86,6 +86,12 @@ TEST(HostMidgame, BuildsAMidGamePlayerAndTakesOnTheDaysChallengeBeforeABeachHunt
     EXPECT_LE(score, 5);
     EXPECT_EQ(intAt(challenge, "iifuje8"), score == 5 ? 2 : 4) << "completed at five, else in progress";
 
+    // The beach hunt caught a zombie, which waits in the kiosk's storage; the summary tells the progress in short.
+    const std::string summary = contents(data / "pictures" / "summary.txt");
+    EXPECT_NE(summary.find("player level: 67\n"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("zombies in storage: 0"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("daily challenge: "), std::string::npos) << summary;
+
     // A picture for each step the script names.
     std::ifstream script(kMidgame);
     const std::regex pictureLine(R"(^\d+ picture (\S+))");
@@ -124,6 +130,7 @@ TEST(HostMidgame, ASecondLaunchRestoresEverySavedGroupFieldByFieldAndTheTitlesCl
     const auto first = savedGroups(data);
     ASSERT_GE(first.size(), 10u);
     const std::string firstImage = contents(data / "snapshots" / "clouddata");
+    const std::string firstSummary = contents(data / "pictures" / "summary.txt");
 
     const std::string script = folder.write("second.txt", "0 away 600\n240 quit\n");
     const std::string secondLog = play(folder, script, {"-Dgame.signedIn=true"});
@@ -138,8 +145,9 @@ TEST(HostMidgame, ASecondLaunchRestoresEverySavedGroupFieldByFieldAndTheTitlesCl
         EXPECT_TRUE(lost.empty()) << name << ": " << lost.front();
     }
 
-    // The game's state as the second run holds it: its upload to the cloud copy, each group under its key (the
-    // machines as one list of records named by their own keys).
+    // The game's state as the second run holds it: the progress in short, and its upload to the cloud copy, each
+    // group under its key (the machines as one list of records named by their own keys).
+    EXPECT_EQ(contents(data / "pictures" / "summary.txt"), firstSummary);
     const std::string secondImage = contents(data / "snapshots" / "clouddata");
     ASSERT_NE(secondImage, firstImage) << "the second run sent nothing to the cloud copy";
     engine::ValueMap image;

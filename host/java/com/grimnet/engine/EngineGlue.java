@@ -42,6 +42,13 @@ public final class EngineGlue {
     /** In a hunt: a walk of up to that many frames to the level's x (level pixels). */
     public static native void nativeWalkTo(int x, int frames);
     /**
+     * A tap, as a finger's, on the centre of the topmost shown sprite, button or label of the running scene whose
+     * frame (with or without ".png") or text is the name; false, with one log line, when none is shown.
+     */
+    public static native boolean nativePress(String name);
+    /** The saved progress in short, a line a figure ("cash: 1200" ...), read from the game's own state. */
+    public static native String nativeProgressSummary();
+    /**
      * Applies the main menu's progress preset of that name while the menu runs, its progress saved as the game saves;
      * false (with a log line) for another name or elsewhere.
      */

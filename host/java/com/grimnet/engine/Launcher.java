@@ -14,12 +14,13 @@ import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Locale;
 
 /**
  * Loads the game library, starts it with a desktop activity and plays a script of frames headless:
  * touches, background and foreground at given frames, printing each change of the running scene, then prints
  * the scene and leaves a picture of it (PICTURES/end.png; "FRAME picture NAME" leaves PICTURES/NAME.png once that
- * frame is drawn).
+ * frame is drawn), and writes the summary of the saved progress beside them (PICTURES/summary.txt).
  *
  * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--assets DIR]
  * [--services FILE] [--pictures DIR] [--clock real|fixed]. Script lines: see Script. The script's last frame (or --frames) ends the run.
@@ -89,11 +90,14 @@ public final class Launcher {
         }
 
         final float dt = 1f / 60f;
-        long next = System.nanoTime();
+        final long started = System.nanoTime();
+        long next = started;
         boolean quit = false;
         String scene = "";
         List<String> pictureNames = new ArrayList<>();
+        int played = 0;
         for (int frame = 1; frame <= frames && !quit; frame++) {
+            played = frame;
             while (index < steps.size() && steps.get(index).frame <= frame) {
                 quit |= apply(steps.get(index++), activity, pictureNames);
             }
@@ -123,6 +127,9 @@ public final class Launcher {
         System.out.println("---- scene ----");
         System.out.println(EngineGlue.nativeSceneDump());
         writePicture(pictures, "end");
+        writeSummary(pictures);
+        // A real time would make two runs on the fixed clock differ.
+        if (!options.fixedClock) printFrameRate(played, System.nanoTime() - started);
         System.out.flush();
         System.exit(0);
     }
@@ -183,10 +190,31 @@ public final class Launcher {
             case WALK_TO_HOOK: EngineGlue.nativeWalkToHook(step.frames); break;
             case WALK_TO: EngineGlue.nativeWalkTo(step.levelX, step.frames); break;
             case PICTURE: pictureNames.add(step.name); break;
+            case PRESS: EngineGlue.nativePress(step.name); break;
             case PROGRESS: EngineGlue.nativeApplyProgressPreset(step.name); break;
             case QUIT: return true;
         }
         return false;
+    }
+
+    // The saved progress in short, beside the pictures, and on the log.
+    private static void writeSummary(Path folder) {
+        String summary = EngineGlue.nativeProgressSummary();
+        Path path = folder.resolve("summary.txt").toAbsolutePath();
+        try {
+            Files.createDirectories(folder);
+            Files.write(path, summary.getBytes(StandardCharsets.UTF_8));
+            System.out.println("I/Launcher: summary " + path);
+        } catch (IOException e) {
+            System.err.println("W/Launcher: no summary written to " + path + ": " + e.getMessage());
+        }
+        for (String line : summary.split("\n")) System.out.println("I/Launcher:   " + line);
+    }
+
+    private static void printFrameRate(int frames, long nanos) {
+        double seconds = nanos / 1e9;
+        System.out.println(String.format(Locale.ROOT, "I/Launcher: %d frames in %.2f s (%.0f frames per second)",
+                frames, seconds, seconds > 0 ? frames / seconds : 0.0));
     }
 
     private static void writePicture(Path folder, String name) {

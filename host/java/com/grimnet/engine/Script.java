@@ -7,6 +7,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import java.util.regex.Pattern;
 
@@ -34,6 +35,7 @@ public final class Script {
         WALK_TO_HOOK("walk-to-hook", "FRAMES"),
         WALK_TO("walk-to", "LEVELX FRAMES"),
         PICTURE("picture", "PICTURE"),
+        PRESS("press", "BUTTON"),
         PROGRESS("progress", "PRESET"),
         QUIT("quit", "");
 
@@ -66,7 +68,8 @@ public final class Script {
         public int id;
         public float x;
         public float y;
-        /** set: the setting; picture: the picture's name; progress: the preset's. */
+        /** set: the setting; picture: the picture's name; press: the button's frame or label text; progress: the
+         * preset's. */
         public String name;
         public String value;
         /** scene: the game's scene id. */
@@ -122,6 +125,10 @@ public final class Script {
         step.command = Command.named(words[1]);
         if (step.command == null) throw new UsageError("unknown command " + words[1]);
         String[] arguments = step.command.arguments;
+        // A button's name is the rest of the line: a label's text may hold spaces.
+        if (step.command == Command.PRESS && words.length > 3) {
+            words = new String[] {words[0], words[1], String.join(" ", Arrays.copyOfRange(words, 2, words.length))};
+        }
         if (words.length - 2 != arguments.length) throw new UsageError(step.command.usage());
         for (int i = 0; i < arguments.length; i++) {
             String word = words[i + 2];
@@ -138,6 +145,7 @@ public final class Script {
                 case "FRAMES": step.frames = wholeNumber(word, 1, MAX_WALK_FRAMES,
                         "the wait or walk lasts a whole number of frames from 1 to " + MAX_WALK_FRAMES); break;
                 case "PICTURE": step.name = pictureName(word); break;
+                case "BUTTON": step.name = buttonName(word); break;
                 case "PRESET": step.name = progressPreset(word); break;
                 case "SECONDS": step.seconds = seconds(word); break;
                 default: break;
@@ -205,6 +213,14 @@ public final class Script {
             // reported below
         }
         throw new UsageError(problem);
+    }
+
+    // A button is named by its frame or its label's text: printable words, short enough for one log line.
+    private static final Pattern BUTTON_NAME = Pattern.compile("[\\x21-\\x7e]([\\x20-\\x7e]{0,198}[\\x21-\\x7e])?");
+
+    private static String buttonName(String word) throws UsageError {
+        if (BUTTON_NAME.matcher(word).matches()) return word;
+        throw new UsageError("a button's name is a frame or a label's text of up to 200 printable characters");
     }
 
     // The main menu's progress presets that the shipped configuration runs (platform/LauncherProgressPresets.cpp).

@@ -1,0 +1,25 @@
+// Natives of the desktop launcher for a whole scripted session: a press of a menu button by what it shows, and the
+// summary of the saved progress the launcher writes at the session's end.
+#include "platform/ProgressSummary.h"
+#include "platform/ScriptedPress.h"
+
+#include <jni.h>
+
+#include <string>
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_EngineGlue_nativePress(JNIEnv* env, jclass, jstring name) {
+    if (!name) return JNI_FALSE;
+    const char* chars = env->GetStringUTFChars(name, nullptr);
+    if (!chars) return JNI_FALSE;
+    const std::string text = chars;
+    env->ReleaseStringUTFChars(name, chars);
+    return ScriptedPress::press(text) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jstring JNICALL Java_com_grimnet_engine_EngineGlue_nativeProgressSummary(JNIEnv* env, jclass) {
+    return env->NewStringUTF(ProgressSummary::text().c_str());
+}
+
+} // extern "C"

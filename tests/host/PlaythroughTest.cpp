@@ -1,0 +1,130 @@
+// The playthrough of a new player: two runs under the fixed clock agree byte for byte, every scripted press finds its
+// button, and the summary's figures follow from the content tables and what the session did.
+#include "content/EquipmentIds.h"
+#include "content/ItemsInfo.h"
+#include "content/LevelProgressionData.h"
+#include "content/MachineInfo.h"
+#include "content/ProductsInfo.h"
+#include "tests/host/HostSession.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using namespace host_session;
+using saved_groups::contents;
+
+const std::string kPlaythrough = std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/playthrough.txt";
+
+// "name: value" lines of the summary.
+std::map<std::string, std::string> summaryFields(const std::string& text) {
+    std::map<std::string, std::string> fields;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const size_t colon = line.find(": ");
+        if (colon != std::string::npos) fields[line.substr(0, colon)] = line.substr(colon + 2);
+    }
+    return fields;
+}
+
+rapidjson::Document assetJson(const std::string& name) {
+    rapidjson::Document document;
+    document.Parse(contents(kAssets + "/firebase-data/" + name).c_str());
+    EXPECT_FALSE(document.HasParseError()) << name;
+    return document;
+}
+
+// The premium currency a store pack grants (the store's built-in pack list).
+int packReward(const std::string& productId) {
+    const rapidjson::Document packs = assetJson("inAppData.txt");
+    for (const auto& pack : packs.GetArray())
+        if (productId == pack["productId"].GetString()) return pack["rewardAmount"][0].GetInt();
+    ADD_FAILURE() << "no pack " << productId;
+    return 0;
+}
+
+// The coins a rewarded video gives in the shop at a player level (the built-in free-coins table).
+int videoReward(int playerLevel) {
+    const rapidjson::Document table = assetJson("freeCoinsRewardData.txt");
+    for (const auto& row : table["data"].GetArray())
+        if (row["playerLevel"].GetInt() == playerLevel)
+            return row["variants"][row["currentVariant"].GetInt() - 1].GetInt();
+    ADD_FAILURE() << "no free coins for level " << playerLevel;
+    return 0;
+}
+
+// The picture names the script asks for, in its order.
+std::vector<std::string> scriptedPictures() {
+    std::vector<std::string> names;
+    std::istringstream in(contents(kPlaythrough));
+    const std::regex picture(R"(^\d+ picture (\S+))");
+    std::smatch match;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_search(line, match, picture)) names.push_back(match[1]);
+    return names;
+}
+
+TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const Played first = playFixed(folder, kPlaythrough, "first");
+    const Played second = playFixed(folder, kPlaythrough, "second");
+
+    // The game's own routing took the new player through every scene, and every press found what it pressed.
+    std::vector<std::string> scenes;
+    const std::regex sceneLine(R"(I/Launcher: frame \d+: scene ([A-Za-z]+)\n)");
+    for (auto it = std::sregex_iterator(first.log.begin(), first.log.end(), sceneLine); it != std::sregex_iterator();
+         ++it)
+        if ((*it)[1] != "LoaderScene") scenes.push_back((*it)[1]);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "GameScene", "KioskScene",
+                                                "WorldMap", "GameScene", "KioskScene"}));
+    EXPECT_EQ(first.log.find("no button"), std::string::npos) << "a press that found nothing";
+    EXPECT_EQ(first.log.find(" frames per second"), std::string::npos) << "a real time in the fixed clock's log";
+
+    EXPECT_TRUE(first.log == second.log) << "the two logs differ";
+    ASSERT_EQ(first.files.size(), second.files.size());
+    for (const auto& [name, bytes] : first.files) {
+        const auto other = second.files.find(name);
+        ASSERT_NE(other, second.files.end()) << name;
+        EXPECT_TRUE(bytes == other->second) << name << " differs";
+    }
+    for (const std::string& name : scriptedPictures())
+        EXPECT_TRUE(first.files.count("pictures/" + name + ".png")) << name;
+
+    // The summary is written beside the pictures and printed.
+    const auto summaryFile = first.files.find("pictures/summary.txt");
+    ASSERT_NE(summaryFile, first.files.end());
+    std::map<std::string, std::string> summary = summaryFields(summaryFile->second);
+    for (const auto& [name, value] : summary)
+        EXPECT_NE(first.log.find("I/Launcher:   " + name + ": " + value + "\n"), std::string::npos) << name;
+
+    // What the session did, by the rules. The hunts' placeholders catch nothing yet: with catches, their rewards and
+    // the kiosk's use of the caught zombies join the figures below.
+    ASSERT_EQ(summary["zombies in storage"], "0") << "the hunts caught zombies: add their rewards";
+    const int level = 3; // two level-ups: the first sale's mission, then the jetpack's
+    EXPECT_EQ(summary["player level"], std::to_string(level));
+    EXPECT_EQ(summary["machines"], "1 (machine 1 product level 0 speed level 0)");
+    EXPECT_EQ(summary["daily challenge"], "locked until player level 15");
+
+    // Cash: a new game's 50, the first machine's batch of the kiosk's lesson sold (the lesson empties the machine the
+    // introduction had started), the jetpack bought, and the shop's video at level 3.
+    const auto machine = MachineInfo::infoWithMachineId(MachineIdFirst);
+    const auto product = ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(MachineIdFirst, 0));
+    const auto jetpack = ItemsInfo::infoWithEquipmentId(EquipmentIdJetpack);
+    ASSERT_TRUE(machine && product && jetpack);
+    const int sold = machine->productsPerBatch;
+    EXPECT_EQ(summary["cash"], std::to_string(50 + sold * product->value - jetpack->cashPrice + videoReward(level)));
+
+    // Premium: a new game's 10, the level-ups' rewards, and the plutonium pack bought from the store.
+    int premium = 10 + packReward("net.grimnet.game.plutonium1");
+    for (int reached = 2; reached <= level; ++reached)
+        premium += LevelProgressionData::levelProgressionDataForLevel(reached)->_premiumCurrencyReward;
+    EXPECT_EQ(summary["premium"], std::to_string(premium));
+}
+
+} // namespace
