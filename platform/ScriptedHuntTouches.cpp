@@ -13,6 +13,54 @@
 #include "gameplay/GameScene.h"
 #include "hud/Controls.h"
 
+#include "levels/SpawnPoint.h"
+#include "actors/Bait.h"
+#include "gameplay/BodyHandle.h"
+#include <box2d/box2d.h>
+#include <cstdio>
+#include <cstdlib>
+#include "levels/SpawnPoint.h"
+#include "actors/Bait.h"
+#include "gameplay/BodyHandle.h"
+#include <box2d/box2d.h>
+#include <cstdio>
+#include <cstdlib>
+#include "levels/SpawnPoint.h"
+#include "actors/Bait.h"
+#include "gameplay/BodyHandle.h"
+#include <box2d/box2d.h>
+#include <cstdio>
+#include <cstdlib>
+#include "levels/SpawnPoint.h"
+#include "actors/Bait.h"
+#include "gameplay/BodyHandle.h"
+#include <box2d/box2d.h>
+#include <cstdio>
+#include <cstdlib>
+#include "levels/SpawnPoint.h"
+#include "actors/Bait.h"
+#include "gameplay/BodyHandle.h"
+#include <box2d/box2d.h>
+#include <cstdio>
+#include <cstdlib>
+#include "levels/SpawnPoint.h"
+#include "actors/Bait.h"
+#include "gameplay/BodyHandle.h"
+#include <box2d/box2d.h>
+#include <cstdio>
+#include <cstdlib>
+#include "levels/SpawnPoint.h"
+#include "actors/Bait.h"
+#include "gameplay/BodyHandle.h"
+#include <box2d/box2d.h>
+#include <cstdio>
+#include <cstdlib>
+#include "levels/SpawnPoint.h"
+#include "actors/Bait.h"
+#include "gameplay/BodyHandle.h"
+#include <box2d/box2d.h>
+#include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -35,6 +83,12 @@ constexpr int kWalkFinger = 9003;
 constexpr int kJumpFinger = 9004;
 // Where a shot at a zombie aims: this far above its feet (points).
 constexpr float kZombieAimHeight = 30;
+// Frames a walking player takes to stop once the move button is let go.
+constexpr float kBrakingFrames = 6;
+// Where a zombie's position stands once it has risen from its hole (px above the hole).
+constexpr float kRisenHeight = 27;
+constexpr float kFlatShotPoints = 200;
+constexpr float kAimRisePerPoint = 0.15f;
 constexpr float kDegreesPerRadian = 57.29578f;
 // The adapter lives in the hunt scene under this name.
 constexpr const char* kNodeName = "ScriptedHuntTouches";
@@ -122,16 +176,25 @@ void ScriptedHuntTouches::tryShotAtNearestZombie() {
     const engine::Vec2 from = _hunt->_player->position();
     const Zombie* nearest = nullptr;
     for (const auto& zombie : _hunt->_level->_zombies) {
-        // Still rising from its hole, a zombie cannot be hit yet.
         if (!zombie || !zombie->parent() || zombie->_isDead || zombie->_isHarpooned || zombie->_isImmobilized ||
-            zombie->_caughtOnNetOrTrap || zombie->_isSpawning) {
+            zombie->_caughtOnNetOrTrap) {
             continue;
         }
         if (!nearest || zombie->position().distance(from) < nearest->position().distance(from)) nearest = zombie.get();
     }
     if (!nearest || nearest->position().distance(from) > kShotReachPoints) return;
     _shotWaitFramesLeft = 0;
-    shootAt(nearest->toWorld(engine::Vec2(0, kZombieAimHeight)));
+    // A zombie rising from its hole does not see yet: the charged shot is released as it stands up and meets it
+    // before it has noticed the player, so the aim is where it will stand. The harpoon drops on its way: the aim
+    // rises with the distance.
+    const float height = kZombieAimHeight + std::max(0.0f, nearest->position().distance(from) - kFlatShotPoints) *
+                                                kAimRisePerPoint;
+    if (nearest->_isSpawning) {
+        const engine::Vec2 stand(nearest->position().x, nearest->_spawnPosition.y + kRisenHeight + height);
+        shootAt(nearest->parent()->toWorld(stand));
+        return;
+    }
+    shootAt(nearest->toWorld(engine::Vec2(0, height)));
 }
 
 void ScriptedHuntTouches::throwBait() {
@@ -182,7 +245,10 @@ void ScriptedHuntTouches::walkStep() {
                               : hook       ? Box2dHelper::toPixels(hook->GetPosition()).x
                                            : ship->position().x;
         const float dx = targetX - _hunt->_player->position().x;
-        if (std::fabs(dx) > kUnderHookPoints) wanted = dx > 0 ? 1 : -1;
+        // Let go early enough for the player to come to a stop there.
+        const b2Body* body = _hunt->_player->_body;
+        const float slide = body ? std::fabs(body->GetLinearVelocity().x) * 32 / 60 * kBrakingFrames : 0;
+        if (std::fabs(dx) > kUnderHookPoints + slide) wanted = dx > 0 ? 1 : -1;
     }
     if (wanted == 0) _walkFramesLeft = 0;
     if (wanted == _walkButton) return;

@@ -28,7 +28,7 @@ public:
     // The running scene's touch, played by the hunt's rules while a hunt runs.
     static void touch(int phase, int id, const engine::Vec2& viewPoint);
     // A script cannot know where and when zombies come out: a shot as a tap on the free zombie nearest the player
-    // would fire, once one is out of its hole (waiting for at most `waitFrames`), and a walk (the move button held,
+    // would fire, once one rises from its hole within reach (waiting for at most `waitFrames`), and a walk (the move button held,
     // for up to `frames`) until the player stands under the ship's hook. Nothing outside a hunt or without such a
     // zombie in time.
     static void shootAtNearestZombie(int waitFrames);
@@ -39,8 +39,8 @@ public:
     static void walkUnderHook(int frames);
     // The same walk to a place of the level (its x in level pixels).
     static void walkTo(float levelX, int frames);
-    // A scripted shot waits for a zombie this close to the player (design points): a harpoon reaches it.
-    static constexpr float kShotReachPoints = 350;
+    // A scripted shot waits for a zombie this close to the player (level pixels): the harpoon's rope reaches it.
+    static constexpr float kShotReachPoints = 320;
     // The player counts as under the hook, or at the place, this close to its x (level pixels).
     static constexpr float kUnderHookPoints = 12;
 
