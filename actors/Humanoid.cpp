@@ -130,6 +130,9 @@ bool Humanoid::initWithWorld(b2World* world, const engine::Vec2& position, int t
     _feetBottomOffset = _footCenterY - w / 2;
     _bodyHeight = g.torsoHeight + static_cast<float>(headHeight);
     _hitRect = engine::Rect(-w, _feetBottomOffset, 2 * w, _bodyHeight + _bodyOffsetY - _feetBottomOffset);
+    // The level's action areas and touch tests measure the actor by this rectangle: without a width it would pass
+    // an area that is a line (a tutorial's start mark) without ever touching it.
+    _bodyRect = _hitRect;
     setPosition(position);
 
     const TeamFilters& filters = team == 1 ? kPlayerFilters : kOtherFilters;

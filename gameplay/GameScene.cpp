@@ -46,7 +46,10 @@ GameScene::~GameScene() {
     _player.reset();
     _secondPlayer.reset();
     // The world goes before everything that holds its bodies; their objects go with the body table.
-    if (_world) _world->SetContactListener(nullptr);
+    if (_world) {
+        _world->SetContactListener(nullptr);
+        _world->SetContactFilter(nullptr);
+    }
     delete _contactListener;
     _contactListener = nullptr;
     BodyTable::attachToWorld(_world, nullptr);
@@ -130,6 +133,7 @@ bool GameScene::init() {
     _world = new b2World(b2Vec2(0, kGravity));
     _world->SetAllowSleeping(true);
     _world->SetContinuousPhysics(true);
+    _world->SetContactFilter(&_contactFilter);
     BodyTable::attachToWorld(_world, &_bodies);
     _debugDraw = new PhysicsDebugDraw(kPixelsPerMeter);
     _debugDraw->SetFlags(kDebugDrawOff);

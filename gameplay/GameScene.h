@@ -7,6 +7,7 @@
 #include "engine/base/Types.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/BodyTable.h"
+#include "gameplay/HuntContactFilter.h"
 #include "levels/CatchLevel.h"
 
 #include <box2d/box2d.h>
@@ -214,6 +215,7 @@ public:
     bool _perfectHuntForRank = false;
     bool _rankCountsPerfectHunts = false;
     ContactListener* _contactListener = nullptr;
+    HuntContactFilter _contactFilter;
     bool _paused = false;
     std::shared_ptr<Player> _player;
     std::shared_ptr<Player> _secondPlayer;

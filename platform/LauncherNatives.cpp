@@ -58,6 +58,10 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeThrowBait(JNIEnv
 
 JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeJump(JNIEnv*, jclass) { ScriptedHuntTouches::jump(); }
 
+JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeWalkTo(JNIEnv*, jclass, jint x, jint frames) {
+    ScriptedHuntTouches::walkTo(static_cast<float>(x), static_cast<int>(frames));
+}
+
 JNIEXPORT void JNICALL Java_com_grimnet_engine_EngineGlue_nativeWalkToHook(JNIEnv*, jclass, jint frames) {
     ScriptedHuntTouches::walkUnderHook(static_cast<int>(frames));
 }

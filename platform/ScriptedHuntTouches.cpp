@@ -155,6 +155,18 @@ void ScriptedHuntTouches::walkUnderHook(int frames) {
     GameScene* hunt = runningHunt();
     if (!hunt) return;
     if (auto adapter = forHunt(*hunt)) {
+        adapter->_walkToHook = true;
+        adapter->_walkFramesLeft = frames;
+        adapter->walkStep();
+    }
+}
+
+void ScriptedHuntTouches::walkTo(float levelX, int frames) {
+    GameScene* hunt = runningHunt();
+    if (!hunt) return;
+    if (auto adapter = forHunt(*hunt)) {
+        adapter->_walkToHook = false;
+        adapter->_walkTargetX = levelX;
         adapter->_walkFramesLeft = frames;
         adapter->walkStep();
     }
@@ -163,13 +175,13 @@ void ScriptedHuntTouches::walkUnderHook(int frames) {
 void ScriptedHuntTouches::walkStep() {
     const auto& ship = _hunt->_level ? _hunt->_level->_ship : nullptr;
     int wanted = 0;
-    if (_walkFramesLeft > 0 && ship && ship->_hook && _hunt->_player) {
-        // The hook's body is where it hangs (level pixels); the ship's parent is the level's layer.
-        const b2Body* hook = ship->_hook->_body;
-        const engine::Node* layer = ship->parent();
-        const engine::Vec2 level = hook ? Box2dHelper::toPixels(hook->GetPosition()) : ship->position();
-        const float hookX = layer ? layer->toWorld(level).x : level.x;
-        const float dx = hookX - _hunt->_player->toWorld(engine::Vec2(0, 0)).x;
+    if (_walkFramesLeft > 0 && _hunt->_player && (!_walkToHook || (ship && ship->_hook))) {
+        // Level pixels: the hook's body is where it hangs.
+        const b2Body* hook = _walkToHook ? ship->_hook->_body : nullptr;
+        const float targetX = !_walkToHook ? _walkTargetX
+                              : hook       ? Box2dHelper::toPixels(hook->GetPosition()).x
+                                           : ship->position().x;
+        const float dx = targetX - _hunt->_player->position().x;
         if (std::fabs(dx) > kUnderHookPoints) wanted = dx > 0 ? 1 : -1;
     }
     if (wanted == 0) _walkFramesLeft = 0;

@@ -37,9 +37,11 @@ public:
     static void jump();
     static constexpr int kJumpHoldFrames = 12;
     static void walkUnderHook(int frames);
+    // The same walk to a place of the level (its x in level pixels).
+    static void walkTo(float levelX, int frames);
     // A scripted shot waits for a zombie this close to the player (design points): a harpoon reaches it.
     static constexpr float kShotReachPoints = 350;
-    // The player counts as under the hook this close to its x (design points).
+    // The player counts as under the hook, or at the place, this close to its x (level pixels).
     static constexpr float kUnderHookPoints = 12;
 
     void update(float dt) override;
@@ -67,6 +69,8 @@ private:
     // The walk to the hook: frames left, and the button held (0 none, -1 left, +1 right).
     int _walkFramesLeft = 0;
     int _walkButton = 0;
+    bool _walkToHook = true;
+    float _walkTargetX = 0;
     void walkStep();
     float _shotAngle = 0; // degrees above the facing direction
     engine::Vec2 _shootButtonView;

@@ -278,6 +278,8 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 fly", "unknown command fly"},
         {"10 jump high", "jump takes no arguments"},
         {"10 shoot-zombie", "shoot-zombie takes FRAMES"},
+        {"10 walk-to 100", "walk-to takes LEVELX FRAMES"},
+        {"10 walk-to far 100", "the place is a whole number of level pixels from -100000 to 100000"},
         {"10 shoot-zombie 0", "the wait or walk lasts a whole number of frames from 1 to 3600"},
         {"10 scene 0", "the scene is a whole number from 1 to 5"},
         {"10 scene 6", "the scene is a whole number from 1 to 5"},

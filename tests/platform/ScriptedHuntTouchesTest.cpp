@@ -110,6 +110,15 @@ TEST_F(HuntScript, AScriptShootsTheNearestFreeZombieAndWalksUnderTheHook) {
     ScriptedHuntTouches::walkUnderHook(1);
     harness.stepFrames(2);
     EXPECT_FALSE(controls()._rightHeld) << "the walk ends with its frames";
+
+    // A walk to a place of the level: towards it, and none when the player stands there.
+    const float x = scene->_player->position().x;
+    ScriptedHuntTouches::walkTo(x - 300, 600);
+    harness.step();
+    EXPECT_TRUE(controls()._leftHeld);
+    ScriptedHuntTouches::walkTo(scene->_player->position().x + 5, 600);
+    harness.stepFrames(2);
+    EXPECT_FALSE(controls()._leftHeld || controls()._rightHeld) << "already there";
 }
 
 // A scripted shot waits, for at most its frames, until a zombie has risen from its hole and stands within reach.

@@ -39,6 +39,8 @@ public final class EngineGlue {
     public static native void nativeThrowBait();
     public static native void nativeJump();
     public static native void nativeWalkToHook(int frames);
+    /** In a hunt: a walk of up to that many frames to the level's x (level pixels). */
+    public static native void nativeWalkTo(int x, int frames);
     /**
      * A tap, as a finger's, on the centre of the topmost shown sprite, button or label of the running scene whose
      * frame (with or without ".png") or text is the name; false, with one log line, when none is shown.

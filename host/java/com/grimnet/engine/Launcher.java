@@ -188,6 +188,7 @@ public final class Launcher {
             case BAIT: EngineGlue.nativeThrowBait(); break;
             case JUMP: EngineGlue.nativeJump(); break;
             case WALK_TO_HOOK: EngineGlue.nativeWalkToHook(step.frames); break;
+            case WALK_TO: EngineGlue.nativeWalkTo(step.levelX, step.frames); break;
             case PICTURE: pictureNames.add(step.name); break;
             case PRESS: EngineGlue.nativePress(step.name); break;
             case PROGRESS: EngineGlue.nativeApplyProgressPreset(step.name); break;

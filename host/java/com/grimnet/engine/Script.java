@@ -33,6 +33,7 @@ public final class Script {
         BAIT("bait", ""),
         JUMP("jump", ""),
         WALK_TO_HOOK("walk-to-hook", "FRAMES"),
+        WALK_TO("walk-to", "LEVELX FRAMES"),
         PICTURE("picture", "PICTURE"),
         PRESS("press", "BUTTON"),
         PROGRESS("progress", "PRESET"),
@@ -78,6 +79,8 @@ public final class Script {
         public int zombies;
         /** walk-to-hook: the longest walk; shoot-zombie: the longest wait for a zombie to shoot at. */
         public int frames;
+        /** walk-to: where the walk ends, x in level pixels. */
+        public int levelX;
         /** away: how long the app stays in the background. */
         public long seconds;
     }
@@ -138,6 +141,7 @@ public final class Script {
                 case "SCENE": step.scene = scene(word); break;
                 case "LEVEL": step.level = level(word); break;
                 case "ZOMBIES": step.zombies = zombies(word); break;
+                case "LEVELX": step.levelX = levelX(word); break;
                 case "FRAMES": step.frames = wholeNumber(word, 1, MAX_WALK_FRAMES,
                         "the wait or walk lasts a whole number of frames from 1 to " + MAX_WALK_FRAMES); break;
                 case "PICTURE": step.name = pictureName(word); break;
@@ -165,6 +169,14 @@ public final class Script {
     private static int scene(String word) throws UsageError {
         return wholeNumber(word, FIRST_SCENE, LAST_SCENE,
                 "the scene is a whole number from " + FIRST_SCENE + " to " + LAST_SCENE);
+    }
+
+    // A place in a hunt's level: far beyond the widest level either way.
+    static final int MAX_LEVEL_X = 100000;
+
+    private static int levelX(String word) throws UsageError {
+        return wholeNumber(word, -MAX_LEVEL_X, MAX_LEVEL_X,
+                "the place is a whole number of level pixels from " + -MAX_LEVEL_X + " to " + MAX_LEVEL_X);
     }
 
     private static int level(String word) throws UsageError {
