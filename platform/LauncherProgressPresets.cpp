@@ -16,14 +16,16 @@ namespace {
 struct Preset {
     const char* name;
     void (*apply)();
+    // Runs only while no preset has been applied in this process.
+    bool oncePerProcess;
 };
 
 // The names match the launcher's list of script presets.
 constexpr Preset kPresets[] = {
-    {"debug", &MainMenu::_loadPlayerDebugStatus},
-    {"city-end", &MainMenu::_loadPlayerDebugStatusCityEnd},
-    {"lagoon-end", &MainMenu::_loadPlayerDebugStatusLagoonEnd},
-    {"qa", &MainMenu::_loadPlayerDebugStatusForQA},
+    {"debug", &MainMenu::_loadPlayerDebugStatus, false},
+    {"city-end", &MainMenu::_loadPlayerDebugStatusCityEnd, true},
+    {"lagoon-end", &MainMenu::_loadPlayerDebugStatusLagoonEnd, true},
+    {"qa", &MainMenu::_loadPlayerDebugStatusForQA, true},
 };
 
 const Preset* presetNamed(const std::string& name) {
@@ -44,8 +46,8 @@ std::string text(JNIEnv* env, jstring value) {
 
 extern "C" {
 
-// False, with a log line, for an unknown preset or off the main menu (the saved progress has answered only once
-// the menu runs, and the presets are the menu's).
+// False, with a log line, for an unknown preset, off the main menu (the saved progress has answered only once the
+// menu runs, and the presets are the menu's), or for a late preset after another preset of this run.
 JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_EngineGlue_nativeApplyProgressPreset(JNIEnv* env, jclass,
                                                                                        jstring jname) {
     const std::string name = text(env, jname);
@@ -57,6 +59,10 @@ JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_EngineGlue_nativeApplyProgres
     const engine::Scene* scene = engine::Director::shared().runningScene();
     if (!scene || scene->typeName() != "MainMenu") {
         GNLOG::LOG("Launcher: progress preset %s only on the main menu; nothing changed", name.c_str());
+        return JNI_FALSE;
+    }
+    if (preset->oncePerProcess && MainMenu::progressPresetApplied) {
+        GNLOG::LOG("Launcher: progress preset %s follows another preset of this run; nothing changed", name.c_str());
         return JNI_FALSE;
     }
     preset->apply();

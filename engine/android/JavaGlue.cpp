@@ -13,6 +13,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Texture.h"
 
+#include <clocale>
 #include <cstdio>
 #include <string>
 
@@ -46,6 +47,10 @@ void dumpNode(const engine::Node* node, int depth, std::string& out) {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    // The VM took the machine's locale for the whole process; numbers and dates keep the C library's own form, as
+    // on a device, or saved reals would be written with that locale's decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
     engine::Log::writeWholeLines();
     engine::JniHelper::setJavaVM(vm);
     return JNI_VERSION_1_6;

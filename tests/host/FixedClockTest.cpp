@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -82,17 +84,41 @@ TEST(HostFixedClock, StartsAtTheStatedInstantAndMovesOnWithTimeAway) {
     EXPECT_EQ(times, (std::vector<double>{5.0 + 7200, 1767225600.0 + 7200}));
 }
 
-// Under the fixed clock dates are told in UTC whatever the machine's zone and locale: the session that takes on the
-// day's challenge (whose day starts at midnight) prints the same log and leaves the same files in Tokyo and New York,
-// and the challenge's day starts at the instant's own midnight.
+// The first line where two logs part, both sides; "" when they are the same.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::istringstream left(a), right(b);
+    std::string x, y;
+    for (int n = 1;; ++n) {
+        const bool more = bool(std::getline(left, x)), moreRight = bool(std::getline(right, y));
+        if (!more && !moreRight) return "";
+        if (more != moreRight || x != y) return "line " + std::to_string(n) + ": \"" + x + "\" / \"" + y + "\"";
+    }
+}
+
+// Under the fixed clock dates are told in UTC whatever the machine's zone, and numbers keep their decimal point
+// whatever its locale: the session that takes on the day's challenge (whose day starts at midnight) prints the same
+// log and leaves the same files in Tokyo and in New York with a German locale, and the challenge's day starts at the
+// instant's own midnight.
 TEST(HostFixedClock, RunsTheSameInEveryTimeZoneAndLocale) {
     SKIP_IN_SANITIZER_BUILDS();
     TempFolder folder;
     const std::string script = folder.write("session.txt", "120 progress city-end\n140 scene 4\n300 tap 170 48\n"
                                                            "440 tap 640 625\n520 picture challenge\n540 quit\n");
+    // A locale with a decimal comma, compiled into the folder from the system's locale sources; without them the
+    // runs differ in their zones only.
+    ChildProcess compile;
+    const std::string locales = folder.path() + "/locales";
+    std::vector<std::string> german = {"LC_ALL=POSIX"};
+    if (compile.run({"/bin/sh", "-c", "mkdir -p " + locales + " && localedef -i de_DE -f UTF-8 " + locales +
+                                          "/de_DE.UTF-8 2>/dev/null"}) &&
+        compile.status == 0)
+        german = {"LOCPATH=" + locales, "LC_ALL=de_DE.UTF-8"};
+    else
+        std::cout << "no de_DE locale could be compiled; the runs differ in their time zones only\n";
     const Played tokyo = playFixed(folder, script, "tokyo", {"TZ=JST-9", "LC_ALL=C.UTF-8"});
-    const Played newYork = playFixed(folder, script, "new-york", {"TZ=EST5EDT,M3.2.0,M11.1.0", "LC_ALL=POSIX"});
-    EXPECT_EQ(tokyo.log, newYork.log);
+    german.push_back("TZ=EST5EDT,M3.2.0,M11.1.0");
+    const Played newYork = playFixed(folder, script, "new-york", german);
+    EXPECT_EQ(firstDifference(tokyo.log, newYork.log), "");
     ASSERT_EQ(tokyo.files.size(), newYork.files.size());
     for (const auto& [name, bytes] : tokyo.files) {
         auto other = newYork.files.find(name);

@@ -105,18 +105,27 @@ TEST(HostMidgame, BuildsAMidGamePlayerAndTakesOnTheDaysChallengeBeforeABeachHunt
     EXPECT_GE(pictures, 10);
 }
 
-// Before the saved progress has answered, and off the menu whose presets they are, a preset changes nothing.
-TEST(HostMidgame, AProgressPresetAppliesOnlyOnTheMainMenu) {
+// Each preset name reaches its preset on the menu; before the saved progress has answered, off the menu whose
+// presets they are, a preset changes nothing, and the late presets run once in a process, as on the menu.
+TEST(HostMidgame, AProgressPresetAppliesOnTheMainMenuAsItsGuardsAllow) {
     SKIP_IN_SANITIZER_BUILDS();
     TempFolder folder;
-    const std::string script = folder.write("session.txt", "5 progress city-end\n200 quit\n");
+    const std::string script =
+        folder.write("session.txt", "5 progress city-end\n100 progress qa\n110 progress lagoon-end\n"
+                                    "120 progress debug\n130 progress city-end\n200 quit\n");
     const std::string log = play(folder, script);
-    EXPECT_NE(log.find("D/main: Launcher: progress preset city-end only on the main menu; nothing changed\n"),
-              std::string::npos)
-        << log;
+    const auto lines = linesMatching(log, std::regex("Launcher: progress preset"));
+    const std::vector<std::string> expected = {
+        "D/main: Launcher: progress preset city-end only on the main menu; nothing changed",
+        "D/main: Launcher: progress preset qa: player level 82, cash 50000000, premium 1000000",
+        "D/main: Launcher: progress preset lagoon-end follows another preset of this run; nothing changed",
+        "D/main: Launcher: progress preset debug: player level 12, cash 2000, premium 10000",
+        "D/main: Launcher: progress preset city-end follows another preset of this run; nothing changed",
+    };
+    EXPECT_EQ(lines, expected);
     const auto groups = savedGroups(folder.path() + "/data");
     ASSERT_TRUE(groups.count(kGeneralSaveKey));
-    EXPECT_EQ(intAt(groups.at(kGeneralSaveKey), kPlayerLevelKey), 1);
+    EXPECT_EQ(intAt(groups.at(kGeneralSaveKey), kPlayerLevelKey), 12) << "saved as the last preset left it";
 }
 
 // A second launch, ten minutes later, on the folder the session left: every group it saved reads back field by
