@@ -39,8 +39,8 @@ public:
     static void walkUnderHook(int frames);
     // The same walk to a place of the level (its x in level pixels).
     static void walkTo(float levelX, int frames);
-    // A scripted shot waits for a zombie this close to the player (level pixels): the harpoon's rope reaches it.
-    static constexpr float kShotReachPoints = 320;
+    // A scripted shot waits for a zombie this close to the player (level pixels): the harpoon's rope about reaches it.
+    static constexpr float kShotReachPoints = 350;
     // The player counts as under the hook, or at the place, this close to its x (level pixels).
     static constexpr float kUnderHookPoints = 12;
 

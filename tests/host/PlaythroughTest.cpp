@@ -5,6 +5,8 @@
 #include "content/LevelProgressionData.h"
 #include "content/MachineInfo.h"
 #include "content/ProductsInfo.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "state/GameData.h"
 #include "tests/host/HostSession.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +83,8 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     for (auto it = std::sregex_iterator(first.log.begin(), first.log.end(), sceneLine); it != std::sregex_iterator();
          ++it)
         if ((*it)[1] != "LoaderScene") scenes.push_back((*it)[1]);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "GameScene", "KioskScene",
-                                                "WorldMap", "GameScene", "KioskScene"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "GameScene", "GameScene",
+                                                "KioskScene", "WorldMap", "GameScene", "KioskScene"}));
     EXPECT_EQ(first.log.find("no button"), std::string::npos) << "a press that found nothing";
     EXPECT_EQ(first.log.find(" frames per second"), std::string::npos) << "a real time in the fixed clock's log";
 
@@ -103,22 +105,25 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     for (const auto& [name, value] : summary)
         EXPECT_NE(first.log.find("I/Launcher:   " + name + ": " + value + "\n"), std::string::npos) << name;
 
-    // What the session did, by the rules. The hunts' placeholders catch nothing yet: with catches, their rewards and
-    // the kiosk's use of the caught zombies join the figures below.
-    ASSERT_EQ(summary["zombies in storage"], "0") << "the hunts caught zombies: add their rewards";
+    // What the session did, by the rules. The first tutorial hunt's zombie waits in storage.
+    EXPECT_EQ(summary["zombies in storage"], "1 (zombie 101 x1)");
     const int level = 3; // two level-ups: the first sale's mission, then the jetpack's
     EXPECT_EQ(summary["player level"], std::to_string(level));
     EXPECT_EQ(summary["machines"], "1 (machine 1 product level 0 speed level 0)");
     EXPECT_EQ(summary["daily challenge"], "locked until player level 15");
 
-    // Cash: a new game's 50, the first machine's batch of the kiosk's lesson sold (the lesson empties the machine the
-    // introduction had started), the jetpack bought, and the shop's video at level 3.
+    // Cash: a new game's 50, the tutorial hunt's catch, the first machine's batch of the kiosk's lesson sold (the
+    // lesson empties the machine the introduction had started), the jetpack bought, and the shop's video at level 3.
     const auto machine = MachineInfo::infoWithMachineId(MachineIdFirst);
     const auto product = ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(MachineIdFirst, 0));
     const auto jetpack = ItemsInfo::infoWithEquipmentId(EquipmentIdJetpack);
     ASSERT_TRUE(machine && product && jetpack);
     const int sold = machine->productsPerBatch;
-    EXPECT_EQ(summary["cash"], std::to_string(50 + sold * product->value - jetpack->cashPrice + videoReward(level)));
+    // The tutorial zombie's catch drops its cash as coins, which the hunt's end collects.
+    const int caught = GameData::sharedData()->cashAmountForZombieInfo(
+        ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+    EXPECT_EQ(summary["cash"],
+              std::to_string(50 + caught + sold * product->value - jetpack->cashPrice + videoReward(level)));
 
     // Premium: a new game's 10, the level-ups' rewards, and the plutonium pack bought from the store.
     int premium = 10 + packReward("net.grimnet.game.plutonium1");

@@ -121,25 +121,28 @@ TEST_F(HuntScript, AScriptShootsTheNearestFreeZombieAndWalksUnderTheHook) {
     EXPECT_FALSE(controls()._leftHeld || controls()._rightHeld) << "already there";
 }
 
-// A scripted shot waits, for at most its frames, until a zombie has risen from its hole and stands within reach.
-TEST_F(HuntScript, AScriptedShotWaitsForAZombieOutOfItsHoleAndWithinReach) {
+// A scripted shot waits, for at most its frames, until a zombie is within reach; one still rising from its hole is
+// aimed at where it will stand, not at the hole.
+TEST_F(HuntScript, AScriptedShotWaitsForAZombieWithinReachAndMeetsARisingOneWhereItWillStand) {
     start();
     const engine::Vec2 at = scene->_player->position();
+    scene->_player->updateMovingDirectionInstantlyToRight(true);
     auto zombie = scene->addZombieWithCoords(at + engine::Vec2(ScriptedHuntTouches::kShotReachPoints + 100, 0),
                                              ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
     ASSERT_TRUE(zombie);
     zombie->_zombieTickEnabled = false;
-    zombie->_isSpawning = true;
     ScriptedHuntTouches::shootAtNearestZombie(30);
     harness.stepFrames(3);
-    EXPECT_FALSE(controls()._shootButtonHeld) << "still rising, and too far";
-    zombie->_isSpawning = false;
-    harness.stepFrames(3);
     EXPECT_FALSE(controls()._shootButtonHeld) << "out of reach";
-    zombie->teleportToPosition(at + engine::Vec2(ScriptedHuntTouches::kShotReachPoints - 50, 0));
+    // Rising out of a hole level with the player, its body still below the ground.
+    zombie->_isSpawning = true;
+    zombie->_spawnPosition = engine::Vec2(at.x + ScriptedHuntTouches::kShotReachPoints - 50, at.y);
+    zombie->teleportToPosition(zombie->_spawnPosition - engine::Vec2(0, 40));
     harness.stepFrames(2);
     EXPECT_TRUE(controls()._shootButtonHeld);
+    EXPECT_GT(controls().getGunAngle(), 5) << "above the hole";
     harness.stepFrames(ScriptedHuntTouches::kShotHoldFrames + 1);
+    zombie->_isSpawning = false;
 
     // A wait that runs out fires nothing later.
     zombie->teleportToPosition(at + engine::Vec2(ScriptedHuntTouches::kShotReachPoints + 100, 0));
