@@ -105,8 +105,8 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     for (const auto& [name, value] : summary)
         EXPECT_NE(first.log.find("I/Launcher:   " + name + ": " + value + "\n"), std::string::npos) << name;
 
-    // What the session did, by the rules. The first tutorial hunt's zombie waits in storage.
-    EXPECT_EQ(summary["zombies in storage"], "1 (zombie 101 x1)");
+    // What the session did, by the rules. Each hunt caught one zombie of the swamp's first kind: both wait in storage.
+    EXPECT_EQ(summary["zombies in storage"], "2 (zombie 101 x2)");
     const int level = 3; // two level-ups: the first sale's mission, then the jetpack's
     EXPECT_EQ(summary["player level"], std::to_string(level));
     EXPECT_EQ(summary["machines"], "1 (machine 1 product level 0 speed level 0)");
@@ -119,7 +119,8 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     const auto jetpack = ItemsInfo::infoWithEquipmentId(EquipmentIdJetpack);
     ASSERT_TRUE(machine && product && jetpack);
     const int sold = machine->productsPerBatch;
-    // The tutorial zombie's catch drops its cash as coins, which the hunt's end collects.
+    // The tutorial zombie's catch drops its cash as coins, which the hunt's end collects; the second hunt is left
+    // before its end, its coins still lying on the ground.
     const int caught = GameData::sharedData()->cashAmountForZombieInfo(
         ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
     EXPECT_EQ(summary["cash"],
