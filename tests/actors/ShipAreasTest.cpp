@@ -10,7 +10,18 @@
 namespace {
 
 using engine::Vec2;
-using ShipAreas = ShipTest;
+
+class ShipAreas : public ShipTest {
+protected:
+    // A player standing still at the point, whom the ship follows.
+    std::shared_ptr<Player> followedPlayer(CageShip& ship, const Vec2& at) {
+        auto player = humanoid<Player>(ActorTemplateAlienPlayer, 1, at);
+        player->_body->SetType(b2_staticBody);
+        player->_torsoBody->SetType(b2_staticBody);
+        ship.updatePlayerToFollow(player);
+        return player;
+    }
+};
 
 TEST_F(ShipAreas, HeightsAlongASpanWithAndWithoutLookAhead) {
     auto slope = AreaForShipToAvoid::create(Vec2(100, 200), Vec2(300, 400));
@@ -98,10 +109,7 @@ TEST_F(ShipAreas, TheHoverTargetStaysInsideTheLevelHighEnoughAndOffNoHoverSpans)
 TEST_F(ShipAreas, TheShipFollowsThePlayerAndClimbsOverAreas) {
     ground();
     auto s = ship(Vec2(500, 600));
-    auto player = humanoid<Player>(ActorTemplateAlienPlayer, 1, Vec2(1500, 60));
-    player->_body->SetType(b2_staticBody);
-    player->_torsoBody->SetType(b2_staticBody);
-    s->updatePlayerToFollow(player);
+    auto player = followedPlayer(*s, Vec2(1500, 60));
     frames(300);
     EXPECT_NEAR(s->position().x, 1500, 10);
     const float hover = s->position().y;
@@ -118,10 +126,7 @@ TEST_F(ShipAreas, TheShipFollowsThePlayerAndClimbsOverAreas) {
 TEST_F(ShipAreas, TheShipWaitsForThePlayerAboardToLeaveBeforeFollowing) {
     ground();
     auto s = ship(Vec2(500, 600));
-    auto player = humanoid<Player>(ActorTemplateAlienPlayer, 1, Vec2(1500, 60));
-    player->_body->SetType(b2_staticBody);
-    player->_torsoBody->SetType(b2_staticBody);
-    s->updatePlayerToFollow(player);
+    auto player = followedPlayer(*s, Vec2(1500, 60));
     s->_playerAboard = true;
     frames(120);
     EXPECT_NEAR(s->position().x, 500, 0.5f);
@@ -136,10 +141,7 @@ TEST_F(ShipAreas, TheShipKeepsClearOfTheGroundUnderItAndLeansIntoItsFlight) {
     // A block of the level's own ground 800 px high under the player's hover point.
     box(body(level, Box2dHelper::toMeters(Vec2(1500, 400)), b2_staticBody), 4, 12.5f, CollisionFilters::levelGround);
     auto s = ship(Vec2(500, 600));
-    auto player = humanoid<Player>(ActorTemplateAlienPlayer, 1, Vec2(1500, 820));
-    player->_body->SetType(b2_staticBody);
-    player->_torsoBody->SetType(b2_staticBody);
-    s->updatePlayerToFollow(player);
+    auto player = followedPlayer(*s, Vec2(1500, 820));
     frames(30);
     EXPECT_LT(s->_body->GetAngle(), -0.05f) << "flying right, nose down";
     frames(400);
