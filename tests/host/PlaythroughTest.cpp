@@ -105,24 +105,25 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     for (const auto& [name, value] : summary)
         EXPECT_NE(first.log.find("I/Launcher:   " + name + ": " + value + "\n"), std::string::npos) << name;
 
-    // What the session did, by the rules. Each hunt caught one zombie of the swamp's first kind: both wait in storage.
-    EXPECT_EQ(summary["zombies in storage"], "2 (zombie 101 x2)");
+    // What the session did, by the rules. The hunts caught three zombies of the swamp's first kind (one in the
+    // tutorial, two of the droid's find): all wait in storage.
+    const int catches = 3;
+    EXPECT_EQ(summary["zombies in storage"], std::to_string(catches) + " (zombie 101 x" + std::to_string(catches) + ")");
     const int level = 3; // two level-ups: the first sale's mission, then the jetpack's
     EXPECT_EQ(summary["player level"], std::to_string(level));
     EXPECT_EQ(summary["machines"], "1 (machine 1 product level 0 speed level 0)");
     EXPECT_EQ(summary["daily challenge"], "locked until player level 15");
 
-    // Cash: a new game's 50, the tutorial hunt's catch, the first machine's batch of the kiosk's lesson sold (the
+    // Cash: a new game's 50, the hunts' catches, the first machine's batch of the kiosk's lesson sold (the
     // lesson empties the machine the introduction had started), the jetpack bought, and the shop's video at level 3.
     const auto machine = MachineInfo::infoWithMachineId(MachineIdFirst);
     const auto product = ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(MachineIdFirst, 0));
     const auto jetpack = ItemsInfo::infoWithEquipmentId(EquipmentIdJetpack);
     ASSERT_TRUE(machine && product && jetpack);
     const int sold = machine->productsPerBatch;
-    // The tutorial zombie's catch drops its cash as coins, which the hunt's end collects; the second hunt is left
-    // before its end, its coins still lying on the ground.
-    const int caught = GameData::sharedData()->cashAmountForZombieInfo(
-        ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+    // Each catch drops the zombie's cash as coins, which the hunt's end collects.
+    const int caught = catches * GameData::sharedData()->cashAmountForZombieInfo(
+                                     ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
     EXPECT_EQ(summary["cash"],
               std::to_string(50 + caught + sold * product->value - jetpack->cashPrice + videoReward(level)));
 
