@@ -1,5 +1,6 @@
 // The mid-game session (host/scripts/midgame.txt) and a second launch on the data folder it leaves.
 #include "levels/LevelNumbers.h"
+#include "state/ChallengeTypes.h"
 #include "state/SaveFieldKeys.h"
 #include "state/SaveGroupKeys.h"
 #include "tests/host/HostSession.h"
@@ -70,21 +71,25 @@ TEST(HostMidgame, BuildsAMidGamePlayerAndTakesOnTheDaysChallengeBeforeABeachHunt
 
     // Level 40 lies in the beach world; the hunt ran there.
     static_assert(40 >= LevelNumberBeachFirst && 40 <= LevelNumberBeachLast);
-    const size_t hunt = log.find("I/Launcher: frame 560: hunt-zombies 40 3\n");
+    const size_t hunt = log.find("I/Launcher: frame 1000: hunt-zombies 40 3\n");
     ASSERT_NE(hunt, std::string::npos);
     EXPECT_NE(log.find("scene GameScene\n", hunt), std::string::npos);
 
-    // A new game's first challenge (break five zombie armours), accepted by the tap on its button at frame 440, and
-    // the beach hunt's armoured zombies counted as its chances: in progress, or completed once five broke.
-    const engine::ValueMap& challenge = mapAt(groups.at(kCompetitionSaveKey), "kijfne6");
-    EXPECT_EQ(intAt(challenge, "iifuje1"), 4);
-    EXPECT_EQ(intAt(challenge, "iifuje5"), 5);
-    EXPECT_EQ(challenge.at("iifuj4").toString(), "LONG" + std::to_string(int64_t(kStart) + 440 / 60));
-    EXPECT_GT(intAt(challenge, "iifuje10"), 0) << "no chance to break an armour counted in the hunt";
+    // A new game's first challenge (break five zombie armours) is taken on, then left to run out during two days
+    // away; the next day's challenge, changed once with the popup's change button, asks for coins, and the beach
+    // hunt's coins count towards it: in progress, its score the cash the session collected above the preset's.
+    const engine::ValueMap& competition = groups.at(kCompetitionSaveKey);
+    EXPECT_EQ(intAt(competition, "kijfne10"), 1) << "the first challenge failed";
+    const engine::ValueMap& challenge = mapAt(competition, "kijfne6");
+    EXPECT_EQ(intAt(challenge, "iifuje1"), int(ChallengeTypeCollectCoins));
+    // Accepted by the tap at frame 900, two days (172800 s) after the start.
+    EXPECT_EQ(challenge.at("iifuj4").toString(), "LONG" + std::to_string(int64_t(kStart) + 172800 + (900 - 1) / 60));
+    EXPECT_EQ(intAt(challenge, "iifuje8"), 4) << "in progress";
     const int score = intAt(challenge, "iifuje6");
-    EXPECT_GE(score, 0);
-    EXPECT_LE(score, 5);
-    EXPECT_EQ(intAt(challenge, "iifuje8"), score == 5 ? 2 : 4) << "completed at five, else in progress";
+    EXPECT_GT(score, 0) << "the hunt scored nothing";
+    EXPECT_LT(score, intAt(challenge, "iifuje5"));
+    EXPECT_NE(contents(data / "pictures" / "summary.txt").find("cash: " + std::to_string(60000 + score) + "\n"),
+              std::string::npos);
 
     // The beach hunt caught a zombie, which waits in the kiosk's storage; the summary tells the progress in short.
     const std::string summary = contents(data / "pictures" / "summary.txt");
@@ -128,7 +133,7 @@ TEST(HostMidgame, AProgressPresetAppliesOnTheMainMenuAsItsGuardsAllow) {
     EXPECT_EQ(intAt(groups.at(kGeneralSaveKey), kPlayerLevelKey), 12) << "saved as the last preset left it";
 }
 
-// A second launch, ten minutes later, on the folder the session left: every group it saved reads back field by
+// A second launch, ten minutes after the session, on the folder it left: every group it saved reads back field by
 // field, in the files and in the progress the second run itself sends to the cloud copy, and the title finds the
 // cloud copy as the first run's last title did.
 TEST(HostMidgame, ASecondLaunchRestoresEverySavedGroupFieldByFieldAndTheTitlesCloudStatus) {
@@ -141,7 +146,8 @@ TEST(HostMidgame, ASecondLaunchRestoresEverySavedGroupFieldByFieldAndTheTitlesCl
     const std::string firstImage = contents(data / "snapshots" / "clouddata");
     const std::string firstSummary = contents(data / "pictures" / "summary.txt");
 
-    const std::string script = folder.write("second.txt", "0 away 600\n240 quit\n");
+    // The first session spent two days away: the second comes ten minutes after that.
+    const std::string script = folder.write("second.txt", "0 away 173400\n240 quit\n");
     const std::string secondLog = play(folder, script, {"-Dgame.signedIn=true"});
     const auto second = savedGroups(data);
 
@@ -161,7 +167,7 @@ TEST(HostMidgame, ASecondLaunchRestoresEverySavedGroupFieldByFieldAndTheTitlesCl
     ASSERT_NE(secondImage, firstImage) << "the second run sent nothing to the cloud copy";
     engine::ValueMap image;
     ASSERT_TRUE(gn::readPropertyListFile(secondImage, image) || gn::readPreloadedText(secondImage, image));
-    EXPECT_GE(mapAt(image, kCloudMetaKey).at(kCloudTimeStampKey).toDouble(), kStart + 600);
+    EXPECT_GE(mapAt(image, kCloudMetaKey).at(kCloudTimeStampKey).toDouble(), kStart + 173400);
     int compared = 0;
     auto compare = [&](const std::string& name, Fields expected, const Fields& held) {
         // Only the saved form keeps the consent answer; only the image tells the version.
