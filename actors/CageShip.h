@@ -155,6 +155,8 @@ private:
     bool groundHeightAt(float x, float& groundY) const;
     // Where the ship flies: over the player, or over its current catch while it has one.
     bool steeringTarget(engine::Vec2& target) const;
+    // The first actor of the current catch still there; none without a catch.
+    std::shared_ptr<Actor> firstOfCurrentCatch() const;
     // The ship leans into its horizontal flight.
     void tiltWithSpeed(float dt);
     void reelRope(float dt);

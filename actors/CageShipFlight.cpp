@@ -1,7 +1,6 @@
 // The ship's per-frame flight (following the player over the areas it avoids, scripted flights) and its areas.
 #include "actors/CageShip.h"
 
-#include "actors/ActorBodyPart.h"
 #include "actors/AreaForShipToAvoid.h"
 #include "actors/CageHook.h"
 #include "actors/Player.h"
@@ -160,15 +159,21 @@ void CageShip::flyScripted(float dt) {
     if (_flightProgress >= 1) _isFlyingScripted = false;
 }
 
+std::shared_ptr<Actor> CageShip::firstOfCurrentCatch() const {
+    if (!_currentCatch) return {};
+    for (const auto& caught : _currentCatch->_actors) {
+        if (auto actor = caught.lock()) return actor;
+    }
+    return {};
+}
+
 bool CageShip::steeringTarget(Vec2& target) const {
     const Vec2 above(0, _shipHeight);
     // Over the first of the current catch still there, once the ship is back in play for it.
-    if (_currentCatch && _isInForeground && !_depthMoveRunning) {
-        for (const auto& caught : _currentCatch->_actors) {
-            if (auto actor = caught.lock()) {
-                target = actor->position() + above;
-                return true;
-            }
+    if (_isInForeground && !_depthMoveRunning) {
+        if (auto actor = firstOfCurrentCatch()) {
+            target = actor->position() + above;
+            return true;
         }
     }
     if (!canFollowPlayer()) return false;
@@ -177,7 +182,6 @@ bool CageShip::steeringTarget(Vec2& target) const {
     target = player->position() + above;
     return true;
 }
-
 
 namespace {
 // The level's border box (its only edges) is no ground: a ray started above its top edge would find that edge and
@@ -255,13 +259,8 @@ void CageShip::reelRope(float dt) {
 // The hook goes down to the height of the catch it is lowered for, where the hook point can reach it.
 bool CageShip::hookAboveCatch() const {
     if (!_hook || !_hook->_body) return false;
-    if (_currentCatch) {
-        for (const auto& caught : _currentCatch->_actors) {
-            if (auto actor = caught.lock())
-                return Box2dHelper::toPixels(_hook->_body->GetPosition()).y > actor->position().y;
-        }
-    }
-    return true;
+    const auto actor = firstOfCurrentCatch();
+    return !actor || Box2dHelper::toPixels(_hook->_body->GetPosition()).y > actor->position().y;
 }
 
 void CageShip::update(float dt) {

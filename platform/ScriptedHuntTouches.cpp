@@ -13,54 +13,8 @@
 #include "gameplay/GameScene.h"
 #include "hud/Controls.h"
 
-#include "levels/SpawnPoint.h"
-#include "actors/Bait.h"
-#include "gameplay/BodyHandle.h"
 #include <box2d/box2d.h>
-#include <cstdio>
-#include <cstdlib>
-#include "levels/SpawnPoint.h"
-#include "actors/Bait.h"
-#include "gameplay/BodyHandle.h"
-#include <box2d/box2d.h>
-#include <cstdio>
-#include <cstdlib>
-#include "levels/SpawnPoint.h"
-#include "actors/Bait.h"
-#include "gameplay/BodyHandle.h"
-#include <box2d/box2d.h>
-#include <cstdio>
-#include <cstdlib>
-#include "levels/SpawnPoint.h"
-#include "actors/Bait.h"
-#include "gameplay/BodyHandle.h"
-#include <box2d/box2d.h>
-#include <cstdio>
-#include <cstdlib>
-#include "levels/SpawnPoint.h"
-#include "actors/Bait.h"
-#include "gameplay/BodyHandle.h"
-#include <box2d/box2d.h>
-#include <cstdio>
-#include <cstdlib>
-#include "levels/SpawnPoint.h"
-#include "actors/Bait.h"
-#include "gameplay/BodyHandle.h"
-#include <box2d/box2d.h>
-#include <cstdio>
-#include <cstdlib>
-#include "levels/SpawnPoint.h"
-#include "actors/Bait.h"
-#include "gameplay/BodyHandle.h"
-#include <box2d/box2d.h>
-#include <cstdio>
-#include <cstdlib>
-#include "levels/SpawnPoint.h"
-#include "actors/Bait.h"
-#include "gameplay/BodyHandle.h"
-#include <box2d/box2d.h>
-#include <cstdio>
-#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -76,11 +30,8 @@ std::shared_ptr<ScriptedHuntTouches>& currentAdapter() {
 
 const ResetRegistry::AtLoad kReset("ScriptedHuntTouches", [] { currentAdapter().reset(); });
 
-// Finger ids the adapter presses with itself, clear of the script's own.
-constexpr int kBaitFinger = 9001;
-constexpr int kShootFinger = 9002;
+// The finger the walks press with, clear of the script's own and of the timed presses'.
 constexpr int kWalkFinger = 9003;
-constexpr int kJumpFinger = 9004;
 // Where a shot at a zombie aims: this far above its feet (points).
 constexpr float kZombieAimHeight = 30;
 // Frames a walking player takes to stop once the move button is let go.
@@ -119,9 +70,6 @@ engine::Vec2 centreInView(const engine::Rect& rect) {
     return engine::Director::shared().designToView(engine::Vec2(rect.midX(), rect.midY()));
 }
 
-} // namespace
-
-namespace {
 // Fingers that went down on something over the hunt: they stay the engine's until they lift.
 std::set<int>& rawFingers() {
     static std::set<int> fingers;
@@ -206,12 +154,7 @@ void ScriptedHuntTouches::throwBait() {
 void ScriptedHuntTouches::jump() {
     GameScene* hunt = runningHunt();
     if (!hunt) return;
-    if (auto adapter = forHunt(*hunt)) {
-        if (adapter->_jumpFramesLeft > 0) forward(Up, kJumpFinger, adapter->_jumpButtonView);
-        adapter->_jumpButtonView = centreInView(hunt->_controls->_jumpButtonRect);
-        adapter->_jumpFramesLeft = kJumpHoldFrames;
-        forward(Down, kJumpFinger, adapter->_jumpButtonView);
-    }
+    if (auto adapter = forHunt(*hunt)) adapter->_jumpPress.press(hunt->_controls->_jumpButtonRect, kJumpHoldFrames);
 }
 
 void ScriptedHuntTouches::walkUnderHook(int frames) {
@@ -317,10 +260,7 @@ void ScriptedHuntTouches::tapAt(const engine::Vec2& design) {
     Player& player = *_hunt->_player;
     const engine::Vec2 onScreen = player.toWorld(engine::Vec2(0, 0));
     if (onScreen.distance(design) < kOnPlayerPoints) {
-        if (_baitFramesLeft > 0) forward(Up, kBaitFinger, _baitButtonView);
-        _baitButtonView = centreInView(_hunt->_controls->_baitButtonRect);
-        _baitFramesLeft = kBaitHoldFrames;
-        forward(Down, kBaitFinger, _baitButtonView);
+        _baitPress.press(_hunt->_controls->_baitButtonRect, kBaitHoldFrames);
         return;
     }
     shootAt(design);
@@ -333,10 +273,18 @@ void ScriptedHuntTouches::shootAt(const engine::Vec2& design) {
     const bool right = design.x >= from.x;
     player.updateMovingDirectionInstantlyToRight(right);
     _shotAngle = std::atan2(design.y - from.y, std::fabs(design.x - from.x)) * kDegreesPerRadian;
-    if (_shotFramesLeft > 0) forward(Up, kShootFinger, _shootButtonView);
-    _shootButtonView = centreInView(controls._shootButtonRect);
-    _shotFramesLeft = kShotHoldFrames;
-    forward(Down, kShootFinger, _shootButtonView);
+    _shotPress.press(controls._shootButtonRect, kShotHoldFrames);
+}
+
+void ScriptedHuntTouches::TimedPress::press(const engine::Rect& button, int frames) {
+    if (framesLeft > 0) forward(Up, finger, view);
+    view = centreInView(button);
+    framesLeft = frames;
+    forward(Down, finger, view);
+}
+
+void ScriptedHuntTouches::TimedPress::tick() {
+    if (framesLeft > 0 && --framesLeft == 0) forward(Up, finger, view);
 }
 
 void ScriptedHuntTouches::update(float) {
@@ -346,12 +294,12 @@ void ScriptedHuntTouches::update(float) {
         walkStep();
     }
     if (_shotWaitFramesLeft > 0 && --_shotWaitFramesLeft > 0) tryShotAtNearestZombie();
-    if (_jumpFramesLeft > 0 && --_jumpFramesLeft == 0) forward(Up, kJumpFinger, _jumpButtonView);
-    if (_baitFramesLeft > 0 && --_baitFramesLeft == 0) forward(Up, kBaitFinger, _baitButtonView);
-    if (_shotFramesLeft <= 0) return;
+    _jumpPress.tick();
+    _baitPress.tick();
+    if (_shotPress.framesLeft <= 0) return;
     // The aim holds while the button is held, against the controls' own choice of angle.
     Controls& controls = *_hunt->_controls;
     controls._gunAngle = _shotAngle;
     controls._gunAngleHoldFrames = 2;
-    if (--_shotFramesLeft == 0) forward(Up, kShootFinger, _shootButtonView);
+    _shotPress.tick();
 }

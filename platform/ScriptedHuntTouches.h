@@ -48,30 +48,38 @@ public:
     std::string typeName() const override { return "ScriptedHuntTouches"; }
 
 private:
+    // A button the adapter holds with a finger of its own for some frames.
+    struct TimedPress {
+        explicit TimedPress(int fingerId) : finger(fingerId) {}
+        const int finger;
+        int framesLeft = 0;
+        engine::Vec2 view;
+        // Presses the button for `frames` frames, letting go first of a press still held.
+        void press(const engine::Rect& button, int frames);
+        // A frame on: lets go once the frames have run out.
+        void tick();
+    };
+
     // The hunt's own adapter, made on its first scripted touch.
     static std::shared_ptr<ScriptedHuntTouches> forHunt(GameScene& hunt);
     void huntTouch(int phase, int id, const engine::Vec2& viewPoint);
     void tapAt(const engine::Vec2& design);
     void shootAt(const engine::Vec2& design);
     void tryShotAtNearestZombie();
-    int _shotWaitFramesLeft = 0;
+    void walkStep();
 
     GameScene* _hunt = nullptr;
     // Fingers held on a move button: finger id -> the view point pressed instead.
     std::map<int, engine::Vec2> _heldButtons;
     // Fingers that may end as a tap: finger id -> where they are.
     std::map<int, engine::Vec2> _taps;
-    int _shotFramesLeft = 0;
-    int _baitFramesLeft = 0;
-    engine::Vec2 _baitButtonView;
-    int _jumpFramesLeft = 0;
-    engine::Vec2 _jumpButtonView;
-    // The walk to the hook: frames left, and the button held (0 none, -1 left, +1 right).
+    // Finger ids the adapter presses with itself, clear of the script's own.
+    TimedPress _baitPress{9001}, _shotPress{9002}, _jumpPress{9004};
+    float _shotAngle = 0; // degrees above the facing direction
+    int _shotWaitFramesLeft = 0;
+    // The walk: frames left, the button held (0 none, -1 left, +1 right), and where to (the hook, or a level x).
     int _walkFramesLeft = 0;
     int _walkButton = 0;
     bool _walkToHook = true;
     float _walkTargetX = 0;
-    void walkStep();
-    float _shotAngle = 0; // degrees above the facing direction
-    engine::Vec2 _shootButtonView;
 };
