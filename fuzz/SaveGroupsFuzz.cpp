@@ -251,12 +251,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     group.read(*game, stored);
     group.checkRanges(*game);
-    // The rules whose sums read stored values: the slot machine's part prize, the parts the player could spend,
-    // the seconds counter.
-    game->randomMachinePartId();
-    game->updateTotalMachinePartsSpent();
-    game->updateTotalMachinePartsPlayerCouldSpent();
-    game->secondPassed();
 
     // Saved and read back, the group is the same.
     const Value saved = asStored(group.write(*game));
@@ -268,5 +262,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      textOf(saved).c_str(), textOf(again).c_str());
     }
     check(again == saved);
+
+    // The rules whose sums read stored values, on what was loaded (after the round trip: a second played at the
+    // bound is beyond it): the slot machine's part prize, the parts the player could spend, the seconds counter.
+    game->randomMachinePartId();
+    game->updateTotalMachinePartsSpent();
+    game->updateTotalMachinePartsPlayerCouldSpent();
+    game->secondPassed();
     return 0;
 }
