@@ -4,6 +4,8 @@
 #include "app/GNUtils.h"
 #include "content/MachineIds.h"
 #include "kiosk/ZombieMachine.h"
+#include "platform/JNISavedDictionaries.h"
+#include "platform/PropertyListText.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "tests/support/CloudPushes.h"
@@ -83,6 +85,40 @@ TEST_F(KioskLifeCycleTest, TheIntroCreditsNoAwayProductsButStillResetsThem) {
     EXPECT_TRUE(kiosk->kioskIntroMode());
     EXPECT_EQ(record->productsMadeWhileAway, 0);
     EXPECT_FALSE(data()->isTutorialCompleted("jjdibdsf2"));
+}
+
+// What the Java side holds under a save key.
+engine::ValueMap javaStored(const std::string& name) {
+    bool answered = false, found = false;
+    std::string text;
+    JNI::preloadDictionary(name, [&](bool success, std::string answer) {
+        answered = true;
+        found = success;
+        text = std::move(answer);
+    });
+    EXPECT_TRUE(testing_support::Jvm::pumpUntil([&] { return answered; }));
+    engine::ValueMap map;
+    if (found) gn::readPreloadedText(text, map);
+    return map;
+}
+
+TEST_F(KioskLifeCycleTest, ProductsSoldWhileAwayLeaveStorageOnceCredited) {
+    auto record = data()->machineDataWithIdNumber(MachineIdFirst);
+    ASSERT_TRUE(record->isBought);
+    record->isRunning = true;
+    record->isBoosted = true; // the whole batch is due at the next catch-up
+    data()->saveMachineDataWithObject(record);
+    data()->saveKioskData(); // the last kiosk save, from which the catch-up counts
+    now += 60;
+    data()->updateKioskSceneDataToCurrentTime();
+    ASSERT_GT(record->productsMadeWhileAway, 0);
+    EXPECT_GT(javaStored(record->idString)["hjdu15"].toInt(), 0) << "the catch-up stores what it sold";
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(record->productsMadeWhileAway, 0);
+    const engine::ValueMap stored = javaStored(record->idString);
+    ASSERT_TRUE(stored.count("hjdu15"));
+    EXPECT_EQ(stored.at("hjdu15").toInt(), 0) << "a restart must not credit the same products again";
 }
 
 TEST_F(KioskLifeCycleTest, TheBackKeyLeavesForTheMainMenu) {
