@@ -4,11 +4,10 @@
 #include "app/GNUtils.h"
 #include "content/MachineIds.h"
 #include "kiosk/ZombieMachine.h"
-#include "platform/JNISavedDictionaries.h"
-#include "platform/PropertyListText.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "tests/support/CloudPushes.h"
+#include "tests/support/JavaStored.h"
 #include "tests/support/Jvm.h"
 
 namespace {
@@ -89,16 +88,8 @@ TEST_F(KioskLifeCycleTest, TheIntroCreditsNoAwayProductsButStillResetsThem) {
 
 // What the Java side holds under a save key.
 engine::ValueMap javaStored(const std::string& name) {
-    bool answered = false, found = false;
-    std::string text;
-    JNI::preloadDictionary(name, [&](bool success, std::string answer) {
-        answered = true;
-        found = success;
-        text = std::move(answer);
-    });
-    EXPECT_TRUE(testing_support::Jvm::pumpUntil([&] { return answered; }));
     engine::ValueMap map;
-    if (found) gn::readPreloadedText(text, map);
+    testing_support::javaStored(name, map);
     return map;
 }
 

@@ -3,10 +3,10 @@
 #include "app/DebugVariables.h"
 #include "levels/LevelHazard.h"
 #include "levels/RandomAreaInfo.h"
-#include "app/TimerController.h"
 #include "state/ChallengeTypes.h"
 #include "state/GameData.h"
 #include "state/GameDataForChallengeItem.h"
+#include "tests/support/RunningChallenge.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
 
@@ -158,17 +158,8 @@ TEST_F(CatchLevelHazards, AKilledMountFreesItsRiderAndDropsItsCoin) {
 }
 
 TEST_F(CatchLevelHazards, EveryHazardTheLevelRemovesScoresTheWildAnimalsChallenge) {
-    auto data = GameData::sharedData();
-    auto challenge = data->getCurrentChallengeData();
+    auto challenge = testing_support::runningChallenge(ChallengeTypeWildAnimals, 0, 2);
     ASSERT_TRUE(challenge);
-    challenge->type = ChallengeTypeWildAnimals;
-    challenge->subType = 0;
-    challenge->state = ChallengeStateInProgress;
-    challenge->startTime = TimerController::currentTimeStamp();
-    challenge->timeLimit = 3600;
-    challenge->targetAmount = 2;
-    challenge->currentScore = 0;
-    data->resetChallengeIcons();
 
     auto wolf = hunt->addHostileHazardToPosition(engine::Vec2(300, 20));
     auto runner = hunt->addHostileHazardToPosition(engine::Vec2(2100, 20)); // beyond the right border
