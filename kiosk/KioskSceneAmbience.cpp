@@ -19,7 +19,6 @@ namespace {
 namespace act = engine::act;
 
 constexpr float kPi = 3.14159265f;
-constexpr float kSnowFrames = 150; // frames of 1/60 s between two snowflakes
 constexpr ParticleTypes kKioskSnowflake = ParticleKioskSnowflake;
 
 float signedDraw() {
@@ -104,21 +103,31 @@ void KioskScene::addFlyingBat() {
          act::removeSelf()}));
 }
 
-// Each timer counts its frames down by FPSRatio and fires on the frame it reaches zero: a wait of N frames at
-// 60 fps is N frames long.
 void KioskScene::updateAmbience() {
     const float step = FPSManager::sharedManager()->FPSRatio();
-    if (_halloweenBats && (_batTimer -= step) <= 0) {
-        _batTimer = 60 * DravikMathUtil::randomNumberFrom(3, 7);
-        for (int i = int(DravikMathUtil::randomNumberFrom(1, 4)); i > 0; --i) addFlyingBat();
+    if (_halloweenBats) {
+        if (_batTimer <= 0) {
+            _batTimer = 60 * DravikMathUtil::randomNumberFrom(3, 7);
+            for (int i = int(DravikMathUtil::randomNumberFrom(1, 4)); i > 0; --i) addFlyingBat();
+        } else {
+            _batTimer -= step;
+        }
     }
-    if (_halloweenGhosts && (_ghostTimer -= step) <= 0) {
-        _ghostTimer = 60 * DravikMathUtil::randomNumberFrom(10, 50);
-        addFlyingGhost();
+    if (_halloweenGhosts) {
+        if (_ghostTimer <= 0) {
+            _ghostTimer = 60 * DravikMathUtil::randomNumberFrom(10, 50);
+            addFlyingGhost();
+        } else {
+            _ghostTimer -= step;
+        }
     }
-    if (_snowActive && (_snowTimer -= step) <= 0) {
-        _snowTimer = kSnowFrames;
-        const engine::Size win = HardwareDetection::realWinSize();
-        addSnowFlakeToPosition({win.width * uniformDraw() - win.width * 0.5f, win.height * 1.2f});
+    if (_snowActive) {
+        if (_snowTimer <= 0) {
+            _snowTimer = 150;
+            const engine::Size win = HardwareDetection::realWinSize();
+            addSnowFlakeToPosition({win.width * uniformDraw() - win.width * 0.5f, win.height * 1.2f});
+        } else {
+            _snowTimer -= step;
+        }
     }
 }

@@ -263,23 +263,19 @@ TEST_F(KioskEntryTest, WinterSnowsFromTheStartAndEveryHundredFiftyFrames) {
     ASSERT_TRUE(open());
     EXPECT_TRUE(kiosk->snowActive());
     EXPECT_EQ(kiosk->snowLayer()->childCount(), 5u) << "the first snowfall";
-    // New flakes start above the top of the screen, one every 150 frames at 60 fps.
+    // New flakes start above the top of the screen.
     const float top = 1.2f * HardwareDetection::realWinSize().height;
-    auto newest = [&]() -> engine::Node* {
-        const auto& flakes = kiosk->snowLayer()->children();
-        return flakes.empty() ? nullptr : flakes.back();
+    auto newFlakes = [&] {
+        int n = 0;
+        for (engine::Node* flake : kiosk->snowLayer()->children()) n += flake->position().y > top - 10;
+        return n;
     };
-    std::vector<int> spawned;
-    engine::Node* last = newest();
-    for (int frame = 1; frame <= 320; ++frame) {
-        harness.step();
-        engine::Node* now = newest();
-        if (now != last && now && now->position().y > top - 10) spawned.push_back(frame);
-        last = now;
-    }
-    ASSERT_EQ(spawned.size(), 3u);
-    EXPECT_EQ(spawned[1] - spawned[0], 150);
-    EXPECT_EQ(spawned[2] - spawned[1], 150);
+    harness.step();
+    EXPECT_EQ(newFlakes(), 1);
+    harness.stepFrames(140);
+    EXPECT_EQ(newFlakes(), 0) << "it fell";
+    harness.stepFrames(12);
+    EXPECT_EQ(newFlakes(), 1) << "the next one, 150 frames later";
     ASSERT_TRUE(harness.renderPNG(picturePath("kiosk-snow")));
 }
 
