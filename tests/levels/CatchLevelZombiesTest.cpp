@@ -72,8 +72,9 @@ TEST_F(CatchLevelZombies, AllZombiesRunAwayOnce) {
 TEST_F(CatchLevelZombies, ClosestShootableZombieIsAheadInReachAndInTheOpen) {
     // The one up on a ledge at (400, 300) is seen over the block that hides the near one.
     auto behind = zombieAt(-100), hidden = zombieAt(150), harpooned = zombieAt(200), open = zombieAt(400, 300),
-         far = zombieAt(530);
+         far = zombieAt(530), frozen = zombieAt(380, 300);
     harpooned->_isHarpooned = true;
+    frozen->_isFrozen = frozen->_isImmobilized = true;
     block(120, 130);
     catchLevel->updateClosestZombiePlayerCanShoot();
     EXPECT_FLOAT_EQ(catchLevel->_closestShootableZombieDistance, 520);
