@@ -314,7 +314,12 @@ void CatchLevel::trapTick() {
     const float bottom = _leftBottomBorder.y - kTrapFallBelowBorder;
     for (size_t i = 0; i < _traps.size();) {
         const auto trap = _traps[i];
-        if (trap && trap->position().y < bottom && breakTrap(trap.get())) continue;
+        // A fallen trap breaks; one that holds its catch keeps falling with it and hunts nothing.
+        if (trap && trap->position().y < bottom) {
+            if (breakTrap(trap.get())) continue;
+            ++i;
+            continue;
+        }
         ++i;
         // The tesla trap is the flying one.
         if (!trap || trap->_equipmentId != EquipmentIdTeslaTrap) continue;
