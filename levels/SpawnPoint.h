@@ -116,8 +116,6 @@ public:
     bool _isClosed = false;
     // Zombies rise from and sink into this hole 50 px deep instead of 10.
     bool _isDeepHole = false;
-    // A zombie here has seen a bait; cleared when no bait is left.
-    bool _sawBait = false;
 
     std::string typeName() const override { return "SpawnPoint"; }
 
