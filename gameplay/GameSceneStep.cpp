@@ -142,7 +142,7 @@ void GameScene::update(float dt) {
     GameState::sharedState()->advanceOneFrame();
 
     const bool finished = advanceHuntEndTimer(r);
-    if (DebugVariables::sharedVariables()->huntCompletionCheck && !_huntFinished &&
+    if (DebugVariables::sharedVariables()->levelStepOption && !_huntFinished &&
         (finished || _zombieEscapedThisFrame)) {
         finishHunt();
     }
@@ -455,7 +455,7 @@ bool GameScene::advanceHuntEndTimer(float r) {
     }
     if (_huntEndTimer >= kPerfectHuntCheckFrames && !_perfectHuntChecked) {
         _perfectHuntChecked = true;
-        if (leaderboards && escaped == 0 && DebugVariables::sharedVariables()->huntCompletionCheck && !boss) {
+        if (leaderboards && escaped == 0 && DebugVariables::sharedVariables()->levelStepOption && !boss) {
             if (controls) controls->showPerfectHuntAnimation();
             data->addPerfectHuntsForTheme(info ? info->theme : WorldThemeSwamp, 1);
         }

@@ -161,6 +161,27 @@ TEST_F(HuntStep, TheEndTimerEndsTheHuntAtItsLimit) {
     }
 }
 
+// Some beach layouts switch the hunt's own ending off: with every zombie caught it runs on, without the
+// perfect-hunt credit, while a plain beach level ends at the same point.
+TEST_F(HuntStep, ALayoutThatSwitchesTheEndingOffKeepsTheHuntRunning) {
+    auto data = GameData::sharedData();
+    data->getGeneralInfo()->playerLevel = data->levelWhenLeaderboardsUnlocks();
+    struct Case {
+        int level;
+        bool ends;
+    };
+    const Case cases[] = {{189, false}, {203, false}, {LevelNumberBeachFirst, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(startHunt(c.level)) << c.level;
+        EXPECT_EQ(DebugVariables::sharedVariables()->levelStepOption, c.ends) << c.level;
+        const int credits = data->perfectHuntsForTheme(WorldThemeBeach);
+        allCaught();
+        EXPECT_EQ(framesUntilFinished(500) > 0, c.ends) << c.level;
+        EXPECT_TRUE(scene->_perfectHuntChecked) << c.level;
+        EXPECT_EQ(data->perfectHuntsForTheme(WorldThemeBeach), credits + (c.ends ? 1 : 0)) << c.level;
+    }
+}
+
 TEST_F(HuntStep, APendingHarpoonCatchHoldsTheEndTimer) {
     ASSERT_TRUE(startHunt());
     allCaught();
