@@ -343,10 +343,12 @@ void GameScene::updateSpawnObjectAfterStep(const std::shared_ptr<BreakableSpawnO
         const engine::Vec2 where(spawnedZombieX(at.x, inside.size(), i), at.y);
         const auto zombie = addZombieWithCoords(where, inside[i]);
         if (!zombie) continue;
-        const int kind = static_cast<int>(object->_spawnType);
-        if ((kind == 1 || kind == 3) && _player) {
+        // They face what broke the object open: the player who was seen or hit it, or the bait near it.
+        const int reason = object->_breakReason;
+        if ((reason == BreakableSpawnObject::BreakReasonPlayerSeen || reason == BreakableSpawnObject::BreakReasonHit) &&
+            _player) {
             zombie->updateMovingDirectionInstantlyToRight(_player->position().x >= at.x);
-        } else if (kind == 2 && zombie->_baitOnGround) {
+        } else if (reason == BreakableSpawnObject::BreakReasonBait && zombie->_baitOnGround) {
             zombie->updateMovingDirectionInstantlyToRight(zombie->_baitOnGround->position().x >= at.x);
         }
     }

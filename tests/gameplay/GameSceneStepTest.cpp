@@ -11,6 +11,7 @@
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "hud/MiddleGraphicsHolder.h"
+#include "levels/BreakableSpawnObject.h"
 #include "platform/ScriptedHuntTouches.h"
 #include "state/GameData.h"
 #include "tests/support/Pictures.h"
@@ -192,6 +193,26 @@ TEST_F(HuntStep, APendingHarpoonCatchHoldsTheEndTimer) {
     EXPECT_GT(framesUntilFinished(500), 0);
     harness.stepSeconds(1);
     EXPECT_TRUE(scene->_endingPopup);
+}
+
+// The level breaks a filled castle open once it sees the player near it; its zombies come out facing him.
+TEST_F(HuntStep, ZombiesOfABrokenSpawnObjectFaceThePlayerWhoWasSeen) {
+    ASSERT_TRUE(startHunt());
+    ASSERT_TRUE(walkOutOfShip());
+    const engine::Vec2 p = scene->_player->position();
+    for (const float dx : {150.0f, -150.0f}) {
+        auto object = level().addBreakableSpawnObjectWithId(SpawnPositionTypes(5707), p + engine::Vec2(dx, 0), false, 0);
+        ASSERT_TRUE(object);
+        for (int i = 0; i < 2; ++i)
+            object->addZombieInsideWithZombieInfo(ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+        const std::size_t before = level()._zombies.size();
+        for (int frame = 0; frame < 30 && !object->_isBroken; ++frame) harness.step();
+        ASSERT_TRUE(object->_isBroken) << dx;
+        EXPECT_EQ(object->_breakReason, BreakableSpawnObject::BreakReasonPlayerSeen) << dx;
+        ASSERT_EQ(level()._zombies.size(), before + 2) << dx;
+        for (std::size_t i = before; i < before + 2; ++i)
+            EXPECT_EQ(level()._zombies[i]->_facingRight, dx < 0) << dx << " zombie " << i;
+    }
 }
 
 TEST_F(HuntStep, ADecayedZombieLeavesPlayWithItsBodies) {
