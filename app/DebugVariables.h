@@ -79,6 +79,7 @@ struct DebugVariablesValues {
     bool hidingPlaceOption = false;
     bool aimAngleMirrors = true;
     bool safeUIAreaShown = false;
+    // The hunt ends by itself once every zombie is caught or gone, with its perfect-hunt credit; some layouts clear it.
     bool levelStepOption = true;
     bool sceneStepOption = false;
     bool debugDrawRayCasts = false;
@@ -176,8 +177,7 @@ struct DebugVariablesValues {
     bool shipHidden = false;
     bool fasterBaitSmell = false;
     bool branchesEverywhere = false;
-    // The hunt ends by itself once every zombie is caught or gone; at its end the caught are not lifted.
-    bool huntCompletionCheck = true;
+    // At the hunt's end the caught are not lifted.
     bool endLiftSuppressed = false;
 };
 
