@@ -3,9 +3,11 @@
 #include "app/Allocators.h"
 #include "app/DataNode.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "hud/FrontGraphicsHolder.h"
 #include "hud/HudZombieIcon.h"
 #include "hud/MiddleGraphicsHolder.h"
 #include "levels/SpawnPoint.h"
+#include "weapons/ThrownZombieWeapon.h"
 
 #include <algorithm>
 #include <vector>
@@ -178,6 +180,47 @@ TEST_F(HuntZombies, DynamiteIsThrownByTheDistanceToThePlayer) {
     for (int i = 0; i < 200; ++i) low += GameScene::dynamiteThrowType(false, 175) == 2;
     EXPECT_GT(low, 50);
     EXPECT_LT(low, 150);
+}
+
+// A zombie's quick-throw flag reaches the scene's dynamite choice: the stick is dropped beside the thrower, as the
+// level's unaimed throw drops it, instead of being aimed at the far player.
+TEST_F(HuntZombies, AQuickThrowersDynamiteIsDroppedBesideIt) {
+    ASSERT_TRUE(startHunt());
+    auto info = at(300, 100);
+    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    auto zombie = spawn(info);
+    ASSERT_TRUE(zombie && scene->_player);
+    scene->_player->teleportToPosition(engine::Vec2(900, 100));
+    zombie->_enemyPosition = scene->_player->position();
+    engine::Node& batch = *FrontGraphicsHolder::sharedHolder()->_batchNode;
+    const engine::Vec2 start(300, 150);
+    const auto lastThrown = [&batch]() -> b2Vec2 {
+        for (auto it = batch.children().rbegin(); it != batch.children().rend(); ++it) {
+            if (auto* thrown = dynamic_cast<ThrownZombieWeapon*>(*it)) {
+                return thrown->_body ? thrown->_body->GetLinearVelocity() : b2Vec2(0, 0);
+            }
+        }
+        return b2Vec2(0, 0);
+    };
+    const auto throwDynamite = [&](bool quick) {
+        zombie->_quickThrow = quick;
+        Zombie::ThrownData data;
+        data.sprite = GNUtils::createSprite("empty.png");
+        data.data = DataNode::dataWithPoint(start);
+        data.data->integer = ThrownWeaponTypeDynamite;
+        data.zombie = zombie;
+        send("THROW_WEAPON" + std::to_string(zombie->_serialNumber), &data);
+        return lastThrown();
+    };
+    const engine::Vec2 target = zombie->_enemyPosition + engine::Vec2(0, scene->_player->_bodyOffsetY);
+    level().addThrownDynamiteWithWeaponSprite(GNUtils::createSprite("empty.png"), start, target, 0);
+    const b2Vec2 unaimed = lastThrown();
+    level().addThrownDynamiteWithWeaponSprite(GNUtils::createSprite("empty.png"), start, target, 1);
+    const b2Vec2 far = lastThrown();
+    ASSERT_NE(unaimed, far);
+
+    EXPECT_EQ(throwDynamite(false), far);
+    EXPECT_EQ(throwDynamite(true), unaimed);
 }
 
 TEST_F(HuntZombies, CashBecomesCoinsRoundedHalfAwayFromZero) {
