@@ -30,6 +30,13 @@ protected:
         if (level()._zombies.size() != before + 1) return nullptr;
         return level()._zombies.back();
     }
+    // A template-12 zombie the level announces at (300, 100) in a running hunt.
+    std::shared_ptr<Zombie> spawnedZombie() {
+        if (!startHunt()) return nullptr;
+        auto info = at(300, 100);
+        info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+        return spawn(info);
+    }
     static CatchLevel::ZombieSpawnInfo at(float x, float y, int kind = -1) {
         CatchLevel::ZombieSpawnInfo info;
         info.position = engine::Vec2(x, y);
@@ -143,10 +150,7 @@ TEST_F(HuntZombies, NoiseReachesOtherActorsWithinItsRadius) {
 }
 
 TEST_F(HuntZombies, AZombiesOwnEventsReachTheScene) {
-    ASSERT_TRUE(startHunt());
-    auto info = at(300, 100);
-    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
-    auto zombie = spawn(info);
+    auto zombie = spawnedZombie();
     ASSERT_TRUE(zombie && zombie->_hudZombieIcon);
     const std::string serial = std::to_string(zombie->_serialNumber);
     send("GOT_SCARED" + serial, zombie.get());
@@ -185,10 +189,7 @@ TEST_F(HuntZombies, DynamiteIsThrownByTheDistanceToThePlayer) {
 // A zombie's quick-throw flag reaches the scene's dynamite choice: the stick is dropped beside the thrower, as the
 // level's unaimed throw drops it, instead of being aimed at the far player.
 TEST_F(HuntZombies, AQuickThrowersDynamiteIsDroppedBesideIt) {
-    ASSERT_TRUE(startHunt());
-    auto info = at(300, 100);
-    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
-    auto zombie = spawn(info);
+    auto zombie = spawnedZombie();
     ASSERT_TRUE(zombie && scene->_player);
     scene->_player->teleportToPosition(engine::Vec2(900, 100));
     zombie->_enemyPosition = scene->_player->position();
