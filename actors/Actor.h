@@ -356,7 +356,7 @@ public:
     // --- what the hunt and the zombies know of an actor ---
     // The player's position, written into every actor by the hunt scene each frame (px).
     engine::Vec2 _enemyPosition;
-    // Height of the eyes above the position (px): where a zombie looks for this actor. Set when the body is built.
+    // Height of the eyes above the position (px): where a zombie looks for this actor. The player sets it.
     float _eyeHeight = 0;
     // A weapon has reached the plutonium zombie.
     bool _plutoniumZombieStruck = false;

@@ -51,15 +51,12 @@ struct DebugVariablesValues {
     bool zombiesWanderRandomly = false;
     // Every zombie's awareness fills on its second frame of sight.
     bool zombiesNoticeAtOnce = false;
-    // The aware mark's holder stays hidden.
-    bool zombieAwareMarkHidden = false;
     // A full awareness meter starts no panic reaction, and every walk target counts as reached within 35 px.
     bool zombiesIgnoreReactions = false;
     // Added to every zombie's walk acceleration.
     float zombieWalkAccelerationBonus = 1.0f;
-    // Walking zombies are not pushed toward their target.
-    bool zombiePushDisabled = false;
     bool zombiesSeekHidingPlaces = true;
+    // Off: a zombie's bite leaves the bait as it is.
     bool baitCanBeEaten = true;
     // An eaten bait shows its four bitten stages and hops at each.
     bool baitBiteStages = true;
@@ -103,6 +100,7 @@ struct DebugVariablesValues {
     bool debugButtonHidden = true;
     bool clearCloudOnStart = false;
     bool spawnPointRangeRule = true;
+    // The zombies' aware mark keeps its second sprite hidden (when it pops in and when the zombie panics).
     bool zombieTickSwitch = false;
     bool levelHazardsPresent = false;
     bool hardestZombies = false;
