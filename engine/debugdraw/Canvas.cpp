@@ -95,6 +95,14 @@ void Canvas::fillPolygon(const Vec2* points, std::size_t count, const Paint& pai
     }
 }
 
+void Canvas::fillRect(int x, int y, int width, int height, const Paint& paint) {
+    const int x0 = std::max(_clipX0, x), x1 = std::min(_clipX1, x + width);
+    const int y0 = std::max(_clipY0, y), y1 = std::min(_clipY1, y + height);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px)
+            blendPixel(px, py, paint);
+}
+
 void Canvas::strokeSegment(const Vec2& from, const Vec2& to, float width, const Paint& paint) {
     float half = std::max(1.f, width) / 2;
     Vec2 along = to - from;
@@ -155,9 +163,14 @@ std::string fitText(const std::string& text, std::size_t cells) {
     if (codes.size() <= cells) return text;
     std::string out;
     if (cells == 0) return out;
-    for (std::size_t i = 0; i + 1 < cells; ++i)
-        out += codes[i] < 0x80 ? char(codes[i]) : '?';
+    // A third from the front, the rest from the end: names tell themselves apart by their ends.
+    const std::size_t head = (cells - 1) / 3, tail = cells - 1 - head;
+    const auto put = [&out](uint32_t code) { out += code < 0x80 ? char(code) : '?'; };
+    for (std::size_t i = 0; i < head; ++i)
+        put(codes[i]);
     out += char(Glyphs::kEllipsis);
+    for (std::size_t i = codes.size() - tail; i < codes.size(); ++i)
+        put(codes[i]);
     return out;
 }
 
