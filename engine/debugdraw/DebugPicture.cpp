@@ -29,6 +29,8 @@ constexpr float kNotchLength = 6, kNotchHalfWidth = 4;
 const Color4F kMissingRed(1, 0.1f, 0.1f, 1);
 // Side of the missing-art mark, pixels.
 constexpr float kMissingMarkSide = 8;
+// Frames named "empty..." hold other nodes and show nothing: their dotted outline at this share of their opacity.
+constexpr float kHolderAlpha = 0.5f;
 // A name goes along the top of bounds at least this high (pixels), this far in from their left.
 constexpr float kNameAtTopHeight = 32, kNameIndent = 9;
 // Placeholders more than kOversized times the picture's width or height are painted at kFaintAlpha of their opacity.
@@ -166,7 +168,8 @@ private:
         Color4F colour = displayed(base, sprite);
         Paint outline{lighter(colour), PaintMode::Over};
         if (name.compare(0, 5, "empty") == 0) {
-            _canvas.strokePolygon(corners, 4, 1, outline, true);
+            // Invisible holders: dimmer than anything drawn, so they read as structure.
+            _canvas.strokePolygon(corners, 4, 1, {withAlpha(outline.colour, outline.colour.a * kHolderAlpha)}, true);
             return;
         }
         // Missing art is painted as art would be, so what covers it covers it; only its corner mark tells. A
