@@ -53,6 +53,11 @@ public:
     void blendPixel(int x, int y, const Paint& paint);
 
 private:
+    struct Ink;
+    static Ink inkOf(const Paint& paint);
+    // Pixels x0 to x1 (exclusive) of row y, clipped.
+    void span(int y, int x0, int x1, const Ink& ink);
+
     Image& _image;
     int _clipX0 = 0, _clipY0 = 0, _clipX1 = 0, _clipY1 = 0;
     std::vector<float> _crossings; // per scanline, reused
