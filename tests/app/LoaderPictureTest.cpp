@@ -1,3 +1,4 @@
+#include "app/SceneChanger.h"
 #include "app/SceneIds.h"
 #include "engine/debugdraw/DebugPicture.h"
 #include "engine/debugdraw/PngFile.h"
@@ -11,12 +12,7 @@
 #include "tests/support/BridgeTest.h"
 #include "tests/support/Pictures.h"
 
-#include <jni.h>
-
 #include <functional>
-
-// The desktop launcher's script line "scene ID".
-extern "C" void Java_com_grimnet_engine_EngineGlue_nativeChangeScene(JNIEnv*, jclass, jint id);
 
 namespace {
 
@@ -70,7 +66,7 @@ TEST_F(LoaderPicture, ShowsTheBadgeTheIconAndTheLoadingTextWhereTheirNodesStand)
     MainMenu* menu = MainMenu::create();
     engine::Director::shared().start(menu);
     harness.step();
-    Java_com_grimnet_engine_EngineGlue_nativeChangeScene(nullptr, nullptr, SceneIdMainMenu);
+    SceneChanger::sharedChanger()->changeScene(SceneIdMainMenu);
     // Until the icon has faded in (the loader moves on a few frames later).
     ASSERT_TRUE(harness.runUntil([] {
         engine::Sprite* icon = running()->typeName() == "LoaderScene" ? spriteOfFrame("zombie_icon_loader_1.png")

@@ -11,7 +11,7 @@
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "hud/MiddleGraphicsHolder.h"
-#include "platform/ScriptedHuntTouches.h"
+#include "host/native/ScriptedHuntTouches.h"
 #include "state/GameData.h"
 #include "tests/support/Pictures.h"
 #include "state/GameDataForGeneralInfo.h"

@@ -554,3 +554,28 @@ TEST(Launcher, PlaysTheScriptedSwampHuntToItsEndAndLeavesItsPictures) {
     const auto inHunt = childKinds(child.out, "GameScene");
     EXPECT_EQ(std::count(inHunt.begin(), inHunt.end(), "GameplayPopup"), 1);
 }
+
+// A hunt asked for at frame 5 of a fresh start, while the preloader still waits for the saved dictionaries, waits
+// until the main menu has taken over (the preloader's hand-over would drop it) and is then played; the line after
+// it waits behind it.
+TEST(Launcher, AHuntAskedBeforeTheMainMenuWaitsForItAndIsPlayed) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string script = folder.write("early-hunt.txt", "5 hunt-zombies 18 1\n6 jump\n400 quit\n");
+    ChildProcess child;
+    child.mergeOutput = true;
+    ASSERT_TRUE(child.run(
+        launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--clock", "fixed", "--script", script})));
+    ASSERT_EQ(child.status, 0) << child.out;
+    EXPECT_NE(child.out.find("I/Launcher: frame 5: hunt-zombies 18 1 waits until the game takes scene requests\n"),
+              std::string::npos)
+        << child.out;
+    std::smatch menu;
+    ASSERT_TRUE(std::regex_search(child.out, menu, std::regex(R"(I/Launcher: frame (\d+): scene MainMenu\n)")));
+    const std::string taken = "I/Launcher: frame " + std::to_string(std::stoi(menu[1]) + 1) + ": hunt-zombies 18 1\n";
+    const size_t hunt = child.out.find(taken);
+    ASSERT_NE(hunt, std::string::npos) << "taken on the main menu's first frame: " << child.out;
+    EXPECT_LT(hunt, child.out.find(": jump\n"));
+    EXPECT_LT(hunt, child.out.find("scene GameScene\n")) << child.out;
+    EXPECT_NE(child.out.find("---- scene ----\nGameScene"), std::string::npos) << "the hunt still runs at the end";
+}
