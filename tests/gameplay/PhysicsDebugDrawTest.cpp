@@ -189,20 +189,21 @@ TEST_F(PhysicsDebugDrawTest, ShapesTakeTheColourOfWhatTheirBodyIs) {
 // The picture: each body in its look's colour over what the layer draws, joints as lines.
 TEST_F(PhysicsDebugDrawTest, TheDrawingColoursBodiesByWhatTheyAreOverTheSprites) {
     using C = CollisionCategories;
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(5, 9);
-    b2Body* player = world.CreateBody(&def);
-    b2PolygonShape box;
-    box.SetAsBox(1, 1);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.filter.categoryBits = bits(C::playerBody);
-    player->CreateFixture(&fixture);
-    def.position.Set(9, 9);
-    b2Body* zombie = world.CreateBody(&def);
-    fixture.filter.categoryBits = bits(C::zombieBody);
-    zombie->CreateFixture(&fixture);
+    const auto addBox = [this](const b2Vec2& at, uint16_t category) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = at;
+        b2PolygonShape box;
+        box.SetAsBox(1, 1);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.filter.categoryBits = category;
+        b2Body* body = world.CreateBody(&def);
+        body->CreateFixture(&fixture);
+        return body;
+    };
+    b2Body* player = addBox(b2Vec2(5, 9), bits(C::playerBody));
+    b2Body* zombie = addBox(b2Vec2(9, 9), bits(C::zombieBody));
     b2DistanceJointDef rope;
     rope.Initialize(player, zombie, player->GetPosition(), zombie->GetPosition());
     world.CreateJoint(&rope);
