@@ -43,7 +43,6 @@ constexpr float kPlayerMaxSpeed = 8;
 GameScene::GameScene() = default;
 
 GameScene::~GameScene() {
-    if (_gameLayer) _gameLayer->_overlay = nullptr;
     _player.reset();
     _secondPlayer.reset();
     // The world goes before everything that holds its bodies; their objects go with the body table.
@@ -128,11 +127,6 @@ bool GameScene::init() {
     const engine::Size window = HardwareDetection::realWinSize();
     _gameLayer = GameLayer::createWithSize(window, false);
     addChild(_gameLayer.get(), GameLayer::kSceneZ);
-    // The physics debug drawing over the game layer, under the controls. Nothing is queued with the flags off.
-    _gameLayer->_overlay = [this](engine::Renderer& renderer, const engine::Mat4& layerToWorld) {
-        if (_world && _debugDraw && _debugDraw->GetFlags() != kDebugDrawOff)
-            PhysicsDebugDraw::queue(renderer, _world, layerToWorld);
-    };
     _middleGraphicsHolder = MiddleGraphicsHolder::create();
     if (_middleGraphicsHolder) _gameLayer->addChild(_middleGraphicsHolder, GameLayer::kMiddleZ);
 
@@ -256,3 +250,9 @@ void GameScene::startCamera() {
     _gameLayer->_cameraStartOffset = aim;
 }
 
+void GameScene::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) {
+    Scene::visit(renderer, parentTransform, flags);
+    // Nothing to draw with the flags off: no command is queued then.
+    if (!_world || !_gameLayer || _debugDraw->GetFlags() == kDebugDrawOff) return;
+    PhysicsDebugDraw::queue(renderer, _world, parentTransform * localToParent() * _gameLayer->localToParent());
+}

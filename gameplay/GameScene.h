@@ -75,6 +75,8 @@ public:
     // for, bodies onto their nodes, catches, camera and sound, a requested scene change, the frame counter and the
     // end of the hunt. `dt` (seconds) only times the freezer shot's homing.
     void update(float dt) override;
+    // The engine's visit, then the physics debug drawing in the game layer's transform.
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) override;
     std::string typeName() const override { return "GameScene"; }
 
     int priority() const { return kUpdatePriority; }

@@ -18,8 +18,3 @@ bool GameLayer::initWithSize(const engine::Size& size, bool) {
     _bounds = size;
     return true;
 }
-
-void GameLayer::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) {
-    Node::visit(renderer, parentTransform, flags);
-    if (_overlay && isVisible()) _overlay(renderer, parentTransform * localToParent());
-}

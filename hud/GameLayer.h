@@ -4,7 +4,6 @@
 #include "engine/base/Types.h"
 #include "engine/nodes/Node.h"
 
-#include <functional>
 #include <memory>
 
 // The root of everything in a hunt that moves with the camera: the level, the middle layer and the front layer.
@@ -24,13 +23,8 @@ public:
     void updateBounds(const engine::Size& size) { _bounds = size; }
 
     std::string typeName() const override { return "GameLayer"; }
-    // The engine's visit, then the overlay in the layer's transform.
-    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, uint32_t flags) override;
 
     engine::Size _bounds;
     // The camera position the hunt started from (pixels x zoom).
     engine::Vec2 _cameraStartOffset;
-    // Queued over everything in the layer and under what the scene draws after it (the physics debug drawing
-    // stays under the controls); empty draws nothing.
-    std::function<void(engine::Renderer&, const engine::Mat4& layerToWorld)> _overlay;
 };

@@ -123,30 +123,17 @@ TEST_F(HuntSetUp, TheDebugDrawAtStartDrawsTheWorldEveryFrame) {
     EXPECT_TRUE(scene->_debugDrawEnabled);
     EXPECT_EQ(scene->_debugDraw->GetFlags(), static_cast<uint32_t>(b2Draw::e_shapeBit | b2Draw::e_jointBit));
 
-    // The drawing lies over the game layer and under the controls.
+    // The drawing lies over everything the scene drew, the game layer and the controls included.
     harness.step();
     const engine::Renderer& renderer = engine::Director::shared().renderer();
     ASSERT_FALSE(renderer.debugPrimitives().empty());
     const auto& commands = renderer.commands();
-    const auto inControls = [&](const engine::Node* node) {
-        for (; node; node = node->parent())
-            if (node == scene->_controls.get()) return true;
-        return false;
-    };
-    const auto firstControl = std::find_if(commands.begin(), commands.end(), [&](const engine::RenderCommand& c) {
-        return c.kind == engine::RenderCommand::Kind::Quad && inControls(c.node);
+    const auto lastQuad = std::find_if(commands.rbegin(), commands.rend(), [](const engine::RenderCommand& c) {
+        return c.kind == engine::RenderCommand::Kind::Quad;
     });
-    ASSERT_NE(firstControl, commands.end());
-    const auto lastInLayer = std::find_if(commands.rbegin(), commands.rend(), [&](const engine::RenderCommand& c) {
-        for (const engine::Node* n = c.node; n; n = n->parent())
-            if (n == scene->_gameLayer.get()) return true;
-        return false;
-    });
-    ASSERT_NE(lastInLayer, commands.rend());
-    for (const engine::DebugPrimitive& p : renderer.debugPrimitives()) {
-        EXPECT_LT(p.command, std::size_t(firstControl - commands.begin()));
-        EXPECT_GT(p.command, std::size_t(commands.rend() - lastInLayer - 1));
-    }
+    ASSERT_NE(lastQuad, commands.rend());
+    for (const engine::DebugPrimitive& p : renderer.debugPrimitives())
+        EXPECT_GT(p.command, std::size_t(commands.rend() - lastQuad - 1));
 
     scene->disableDebugDraw();
     EXPECT_EQ(scene->_debugDraw->GetFlags(), 0u);
