@@ -304,8 +304,8 @@ void GameScene::updateTrapAfterStep(const std::shared_ptr<Trap>& trap) {
             trap->removeTrapBody();
         }
     }
-    if (trap->_broken) {
-        trap->_broken = false;
+    if (trap->_struckByZombie) {
+        trap->_struckByZombie = false;
         _level->breakTrap(trap.get());
     }
 }

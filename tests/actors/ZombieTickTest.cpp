@@ -5,6 +5,7 @@
 #include "levels/SpawnPoint.h"
 #include "services/AchievementData.h"
 #include "services/GameCenterHelper.h"
+#include "weapons/ZombieBalloon.h"
 
 #include <cstdlib>
 #include <set>
@@ -237,4 +238,22 @@ TEST_F(ZombieTick, TheWalkRampGrowsWhileWalkingAndFallsWhenStanding) {
     z->_idleFrames = 1000;
     frames(5);
     EXPECT_NEAR(z->_walkSpeedRatio, 0.5f, 1e-4f);
+}
+
+TEST_F(ZombieTick, AHitBalloonMakesItsZombieLetGoAndThenBursts) {
+    player(-3000);
+    auto z = idleZombie(0, record(34));
+    frames(1);
+    ASSERT_TRUE(z->_balloon);
+    const std::shared_ptr<ZombieBalloon> balloon = z->_balloon;
+    balloon->runPhysicsStep(nullptr);
+    EXPECT_FALSE(balloon->_isFinished) << "an unhit balloon stays";
+    balloon->hitWithHarpoon();
+    balloon->runPhysicsStep(nullptr);
+    EXPECT_FALSE(balloon->_isFinished) << "held by its zombie it does not burst yet";
+    frames(1);
+    EXPECT_FALSE(z->_balloon) << "the zombie let go";
+    EXPECT_FALSE(balloon->_isAttached);
+    balloon->runPhysicsStep(nullptr);
+    EXPECT_TRUE(balloon->_isFinished);
 }

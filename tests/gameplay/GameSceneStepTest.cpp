@@ -16,6 +16,7 @@
 #include "tests/support/Pictures.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "weapons/Bullet.h"
+#include "weapons/Trap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +186,25 @@ TEST_F(HuntStep, ADecayedZombieLeavesPlayWithItsBodies) {
     EXPECT_FALSE(inLevel(zombie));
     EXPECT_FALSE(zombie->parent());
     EXPECT_LT(scene->_world->GetBodyCount(), bodies);
+}
+
+TEST_F(HuntStep, ATrapAZombieSmashesBreaksAndLeavesTheHunt) {
+    ASSERT_TRUE(startHunt());
+    auto zombie = addZombie(200);
+    ASSERT_TRUE(zombie);
+    harness.step();
+    level().spawnEquipmentToGameWidthId(EquipmentIdTrap, zombie->position() + engine::Vec2(40, 0), true, -1, -1);
+    const std::shared_ptr<Trap> trap = level()._traps.back();
+    ASSERT_TRUE(trap->parent());
+    zombie->_smashesTraps = true;
+    zombie->_facingRight = true;
+    zombie->_trapsInLevel = {trap};
+    zombie->checkObjectsInsideMeleeAttackArea(0);
+    ASSERT_TRUE(trap->_struckByZombie);
+    harness.step();
+    EXPECT_TRUE(std::find(level()._traps.begin(), level()._traps.end(), trap) == level()._traps.end());
+    EXPECT_FALSE(trap->parent());
+    EXPECT_FALSE(trap->_body);
 }
 
 TEST_F(HuntStep, AnExplodingPlutoniumZombieDropsItsPlutoniumBeforeItCounts) {

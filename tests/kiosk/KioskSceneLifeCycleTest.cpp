@@ -7,6 +7,7 @@
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "tests/support/CloudPushes.h"
+#include "tests/support/JavaStored.h"
 #include "tests/support/Jvm.h"
 
 namespace {
@@ -83,6 +84,32 @@ TEST_F(KioskLifeCycleTest, TheIntroCreditsNoAwayProductsButStillResetsThem) {
     EXPECT_TRUE(kiosk->kioskIntroMode());
     EXPECT_EQ(record->productsMadeWhileAway, 0);
     EXPECT_FALSE(data()->isTutorialCompleted("jjdibdsf2"));
+}
+
+// What the Java side holds under a save key.
+engine::ValueMap javaStored(const std::string& name) {
+    engine::ValueMap map;
+    testing_support::javaStored(name, map);
+    return map;
+}
+
+TEST_F(KioskLifeCycleTest, ProductsSoldWhileAwayLeaveStorageOnceCredited) {
+    auto record = data()->machineDataWithIdNumber(MachineIdFirst);
+    ASSERT_TRUE(record->isBought);
+    record->isRunning = true;
+    record->isBoosted = true; // the whole batch is due at the next catch-up
+    data()->saveMachineDataWithObject(record);
+    data()->saveKioskData(); // the last kiosk save, from which the catch-up counts
+    now += 60;
+    data()->updateKioskSceneDataToCurrentTime();
+    ASSERT_GT(record->productsMadeWhileAway, 0);
+    EXPECT_GT(javaStored(record->idString)["hjdu15"].toInt(), 0) << "the catch-up stores what it sold";
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(record->productsMadeWhileAway, 0);
+    const engine::ValueMap stored = javaStored(record->idString);
+    ASSERT_TRUE(stored.count("hjdu15"));
+    EXPECT_EQ(stored.at("hjdu15").toInt(), 0) << "a restart must not credit the same products again";
 }
 
 TEST_F(KioskLifeCycleTest, TheBackKeyLeavesForTheMainMenu) {
