@@ -8,11 +8,15 @@
 #include "platform/JNIDevice.h"
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsTracker.h"
+#include "services/GameCenterHelper.h"
 #include "services/NetworkListener.h"
 #include "state/GameData.h"
 
 namespace {
 const char* const kLeaveSceneKey = "leave_scene";
+// The achievement records: the Java side holds them, and a file copy comes only with every tenth write.
+const char* const kAchievementDictionaries[] = {GameCenterHelper::kProgressDictionary,
+                                                GameCenterHelper::kCountersDictionary};
 } // namespace
 
 PreloaderScene* PreloaderScene::createScene() {
@@ -36,6 +40,8 @@ bool PreloaderScene::init() {
         GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [this] { dictionaryLoaded(); }));
     // The analytics service's stored location; its preload sends no answer event.
     gn::SaveLoadWrapper::preloadAdditionalDictionary(AnalyticsTracker::kLocationSaveKey);
+    for (const char* name : kAchievementDictionaries)
+        gn::SaveLoadWrapper::preloadAdditionalDictionary(name);
     // The list only: creating the game state now would load its groups before their dictionaries arrived.
     const std::vector<std::string>& keys = GameData::dataSaveKeys();
     _expectedAnswerCount = static_cast<int>(keys.size());
@@ -59,6 +65,8 @@ void PreloaderScene::tryLeavingScene() {
     // Progress loaded before its dictionary has answered would be stale and could be saved over newer data;
     // every preload answers, also on failure, so this wait ends.
     if (_answerCount < _expectedAnswerCount) return;
+    for (const char* name : kAchievementDictionaries)
+        if (gn::SaveLoadWrapper::isPreloadPending(name)) return;
     // The count alone could be met early: the trusted-time record answers again after each of its writes.
     if (GameData::isSavedProgressPending()) return;
 

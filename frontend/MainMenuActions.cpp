@@ -19,6 +19,7 @@
 #include "platform/JNIGameServices.h"
 #include "platform/NativeDialog.h"
 #include "services/AnalyticsHelper.h"
+#include "services/GameCenterHelper.h"
 #include "services/IronSourceHelper.h"
 #include "state/GameData.h"
 #include "ui/GNButtonData.h"
@@ -188,6 +189,8 @@ void MainMenu::checkGpsStatus() {
     if (signedIn && !_achievementsSent) {
         _achievementsSent = true;
         GameData::sharedData()->updateAchievements();
+        // The platform may hold a higher score than this device (another device, a reinstall).
+        GameCenterHelper::sharedHelper()->checkGpsScore();
     }
 }
 

@@ -84,9 +84,15 @@ void MainMenu::_createUIButtonWithId(int buttonId, ButtonGraphicTypes type) {
             if (!_leftScene) refreshSignInLook();
         });
         if (buttonId == kAchievementsButton)
-            action = [refresh] { JNI::showAchievements(refresh); };
+            action = [refresh] {
+                AnalyticsHelper::trackNavigationGameCenter(true);
+                JNI::showAchievements(refresh);
+            };
         else
-            action = [refresh] { JNI::showLeaderboard(GameServicesSettings::shared().leaderboardId(), refresh); };
+            action = [refresh] {
+                AnalyticsHelper::trackNavigationGameCenter(true);
+                JNI::showLeaderboard(GameServicesSettings::shared().leaderboardId(), refresh);
+            };
         break;
     }
     case kSocialFigure:

@@ -219,13 +219,16 @@ void KioskScene::registerSceneListeners() {
 
 void KioskScene::creditProductsSoldWhileAway() {
     auto progression = LevelProgressionInfo::sharedInfo();
-    for (const auto& record : GameData::sharedData()->machineDataArray()) {
+    auto data = GameData::sharedData();
+    for (const auto& record : data->machineDataArray()) {
         if (!record || record->productsMadeWhileAway <= 0) continue;
         if (!_kioskIntroMode)
             progression->productSold(
                 ProductsInfo::productIdWithProductType(ProductTypes(record->productType), record->productLevel),
                 record->productsMadeWhileAway);
         record->productsMadeWhileAway = 0;
+        // Saved now: a count left in storage would be credited again after a restart.
+        data->saveMachineDataWithObject(record);
     }
     progression->updateCurrentMissions();
 }

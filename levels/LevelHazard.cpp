@@ -11,6 +11,7 @@
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/LevelActionArea.h"
 #include "levels/LevelInfo.h"
+#include "state/ChallengeTypes.h"
 #include "state/GameData.h"
 
 #include <cstdio>
@@ -116,5 +117,7 @@ void LevelHazard::removeFromWorld() {
         *body = nullptr;
     }
     addPossibleChallengeAnimationToHud();
+    // Getting rid of an animal is what a wild-animals challenge counts.
+    GameData::sharedData()->increaseChallengeScoreBy(1, ChallengeTypeWildAnimals, ChallengeSubTypes(0));
     removeFromParent();
 }

@@ -6,8 +6,8 @@
 #include "platform/JNISavedGames.h"
 #include "platform/NativeDialog.h"
 #include "platform/PropertyListText.h"
-#include "platform/android/log.h"
 
+#include <android/log.h>
 #include <utility>
 #include <vector>
 

@@ -1,11 +1,22 @@
 #include "platform/GNLOG.h"
 
-#include "platform/android/log.h"
+#include "app/ResetRegistry.h"
+
+#include <android/log.h>
 
 #include <cstdarg>
 #include <cstdio>
 
 namespace GNLOG {
+
+namespace {
+bool addressesOn = true;
+const ResetRegistry::AtLoad reset("GNLOG", [] { addressesOn = true; });
+} // namespace
+
+void setAddressesShown(bool shown) { addressesOn = shown; }
+
+bool addressesShown() { return addressesOn; }
 
 void LOG(const char* format, ...) {
     char buffer[16385] = {};

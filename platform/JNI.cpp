@@ -4,7 +4,6 @@
 #include "engine/android/JniHelper.h"
 #include "engine/labels/TextLayout.h"
 #include "platform/Env.h"
-#include "platform/FixedClock.h"
 #include "platform/GNLOG.h"
 
 #include <cstdint>
@@ -158,10 +157,10 @@ void deinit() {
 jmethodID getMethodID(JNIEnv* env, jclass cls, const char* name, const char* signature) {
     GNLOG::LOG("beginning Method Call %s", name);
     jmethodID id = env->GetMethodID(cls, name, signature);
-    if (gn::FixedClock::isOn()) // runs that must print the same log show no address
-        GNLOG::LOG("getMethodID %s%s : %s", name, signature, id ? "(id)" : "(nil)");
-    else
+    if (GNLOG::addressesShown())
         GNLOG::LOG("getMethodID %s%s : %p", name, signature, static_cast<void*>(id));
+    else
+        GNLOG::LOG("getMethodID %s%s : %s", name, signature, id ? "(id)" : "(nil)");
     if (env->ExceptionCheck()) {
         GNLOG::LOG("getMethodID: JNI Exception detected");
         env->ExceptionClear();

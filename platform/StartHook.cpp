@@ -1,7 +1,8 @@
 #include "app/AppDelegate.h"
 #include "engine/android/AppInit.h"
 #include "platform/Env.h"
-#include "platform/android/log.h"
+
+#include <android/log.h>
 
 namespace engine {
 namespace android {

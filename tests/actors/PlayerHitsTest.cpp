@@ -11,6 +11,7 @@
 #include "state/ChallengeTypes.h"
 #include "state/GameDataForChallengeItem.h"
 #include "state/GameDataForGeneralInfo.h"
+#include "tests/support/RunningChallenge.h"
 #include "weapons/Bullet.h"
 #include "weapons/PickableItemsInfo.h"
 
@@ -22,17 +23,7 @@ class PlayerHits : public PlayerTest {
 protected:
     // The running challenge of the day becomes "get stunned by zombies".
     static std::shared_ptr<GameDataForChallengeItem> stunChallenge() {
-        auto data = GameData::sharedData();
-        auto current = data->getCurrentChallengeData();
-        if (!current) return current;
-        current->type = ChallengeTypeGetStunned;
-        current->subType = 0;
-        current->state = ChallengeStateInProgress;
-        current->startTime = TimerController::currentTimeStamp();
-        current->timeLimit = 100000;
-        current->targetAmount = 100;
-        data->resetChallengeIcons();
-        return current;
+        return testing_support::runningChallenge(ChallengeTypeGetStunned, 0, 100);
     }
     void vulnerable(Player& p) { p._vulnerable = true; }
 };

@@ -1,7 +1,10 @@
 #include "app/PreloaderScene.h"
 #include "engine/director/Director.h"
+#include "engine/io/Files.h"
 #include "engine/testkit/Harness.h"
 #include "platform/SaveLoadWrapper.h"
+#include "services/AchievementData.h"
+#include "services/GameCenterHelper.h"
 #include "state/GameData.h"
 #include "tests/support/BridgeTest.h"
 
@@ -48,10 +51,10 @@ TEST_F(Preloader, AsksForTheAdditionalDictionaryThenEverySaveGroupInOrder) {
     std::vector<std::string> names;
     for (std::string line; std::getline(calls, line);)
         if (line.rfind("preloadDictionary(", 0) == 0) names.push_back(line.substr(18, line.find(',') - 18));
-    std::vector<std::string> expected = {"apsjpadu0989"};
+    std::vector<std::string> expected = {"apsjpadu0989", "jfjdhn3gmpxo", "jfjdhn3gmpxm"};
     for (const std::string& key : GameData::dataSaveKeys())
         expected.push_back(key);
-    EXPECT_EQ(expected.size(), 49u);
+    EXPECT_EQ(expected.size(), 51u);
     EXPECT_EQ(names, expected);
     EXPECT_EQ(preloader->expectedAnswerCount(), 48);
 }
@@ -103,6 +106,37 @@ TEST_F(Preloader, WaitsForEveryDictionaryEvenWithThePermission) {
     preloader->tryLeavingScene();
     EXPECT_FALSE(preloader->hasTimer("leave_scene"));
     EXPECT_EQ(countLines(testing_support::Jvm::takeCalls(), "discardSplashDialog(750)"), 1);
+}
+
+// The achievement records live on the Java side (a file copy comes only with every tenth write): the next start
+// preloads them, so the progress, the counters and the leaderboard score of the last run come back.
+TEST_F(Preloader, TheLastRunsAchievementsAndScoreComeBackAtTheNextStart) {
+    {
+        auto centre = GameCenterHelper::sharedHelper();
+        centre->armorBroken();
+        centre->armorBroken();
+        centre->updateAchievementCustomDataWithDictionary({{"sda14", engine::Value(75)}});
+        centre->headshotWithHarpoon(); // saves the counters with the score
+        centre->updateAchievementScoreWithId(AchievementIds(24), 1);
+        centre->registerCachedAchievements(); // saves the progress
+    }
+    // A new run: nothing of the last one in memory, no file copies.
+    GameCenterHelper::resetForTesting();
+    gn::SaveLoadWrapper::resetForTesting();
+    for (const char* name : {GameCenterHelper::kProgressDictionary, GameCenterHelper::kCountersDictionary})
+        ASSERT_FALSE(engine::Files::shared().exists(engine::Files::shared().writableFolder() + name)) << name;
+
+    start();
+    ASSERT_TRUE(testing_support::Jvm::pumpUntil([&] {
+        harness->step();
+        return running() == "MainMenu";
+    }));
+    auto centre = GameCenterHelper::sharedHelper();
+    const engine::ValueMap counters = centre->createAchievementCustomDataDictionary();
+    EXPECT_EQ(counters.at("sda8").toInt(), 2);
+    EXPECT_EQ(counters.at("sda12").toInt(), 1);
+    EXPECT_EQ(centre->currentScore(), 75);
+    EXPECT_EQ(centre->achievementDataWithAchievementId(AchievementIds(24))->_progress, 1);
 }
 
 TEST_F(Preloader, RequestsThePlatformNeverTookStillAnswer) {

@@ -3,11 +3,17 @@
 #include "app/SceneIds.h"
 #include "app/SceneInfo.h"
 #include "app/SoundPlayer.h"
+#include "engine/net/Http.h"
+#include "engine/net/ScriptedTransport.h"
 #include "engine/audio/Audio.h"
 #include "engine/nodes/LayerColor.h"
 #include "frontend/CreditsLayer.h"
 #include "frontend/SettingsPopup.h"
 #include "frontend/SettingsScene.h"
+#include "kiosk/KioskScene.h"
+#include "services/AnalyticsTracker.h"
+#include "services/GameCenterHelper.h"
+#include "services/GameServicesSettings.h"
 #include "tests/frontend/MainMenuFixture.h"
 #include "tests/support/Jvm.h"
 #include "ui/ButtonGraphics.h"
@@ -102,6 +108,27 @@ TEST_F(MainMenuActionsTest, ASecondPlayGoesBackWhereTheTitleWasOpenedFrom) {
     EXPECT_EQ(WorldMap::lastWorldTheme(), WorldMap::kNoWorld);
     open();
     EXPECT_FALSE(menu->cloudLoaded()) << "the loaded-progress alert is for one title only";
+}
+
+// The kiosk's back key leaves for the title and records the kiosk as the scene to come back to: the title's second
+// play returns there, not to the map the player left before.
+TEST_F(MainMenuActionsTest, ASecondPlayReturnsToTheKioskItsBackKeyLeft) {
+    returningPlayer(7);
+    openUsable();
+    tapButton(MainMenu::kPlayButton);
+    ASSERT_TRUE(MainMenu::playPressed());
+    SceneInfo::sharedInfo()->playTarget = SceneIdWorldMap; // the map was left for the title earlier
+
+    KioskScene* kiosk = KioskScene::createScene();
+    ASSERT_NE(kiosk, nullptr);
+    engine::Director::shared().replaceRunningScene(kiosk);
+    harness.step();
+    kiosk->onKeyReleased(engine::KeyCode::Back, nullptr);
+    EXPECT_EQ(target(), SceneIdMainMenu);
+
+    open();
+    tapButton(MainMenu::kPlayButton);
+    EXPECT_EQ(target(), SceneIdKiosk);
 }
 
 // The back key is consumed always; it asks before quitting once the title image is gone, and any answer but
@@ -232,6 +259,51 @@ TEST_F(MainMenuActionsTest, TheSignInLookFollowsThePlatformAndLateAnswersAreSkip
     Jvm::pump();
     harness.step();
     EXPECT_EQ(count("JNI::isSignedIn()"), 0) << "the answer found no scene to refresh";
+}
+
+// Once the title finds the player signed in, it asks the platform for the player's leaderboard score: a higher one
+// (kept from another device or an earlier install) becomes the score.
+TEST_F(MainMenuActionsTest, SignedInTheTitleTakesOverAHigherPlatformScore) {
+    returningPlayer(8);
+    GameCenterHelper::sharedHelper()->updateAchievementCustomDataWithDictionary({{"sda14", engine::Value(80)}});
+    Jvm::setSetting("leaderboardScore." + GameServicesSettings::shared().leaderboardId(), "120");
+    openUsable();
+    EXPECT_EQ(GameCenterHelper::sharedHelper()->currentScore(), 80) << "signed out, the platform is not asked";
+
+    Jvm::setSetting("signedIn", "true");
+    GNUtils::dispatchCustomEvent("GOOGLE_PLAY_STATUS_CHANGED");
+    EXPECT_TRUE(Jvm::pumpUntil([this] {
+        harness.step();
+        return GameCenterHelper::sharedHelper()->currentScore() == 120;
+    }));
+}
+
+// The achievements and leaderboard buttons report the game-center route to the event log.
+TEST_F(MainMenuActionsTest, ThePlatformButtonsReportTheGameCenterOpenedFromTheTitle) {
+    returningPlayer();
+    Jvm::setSetting("signedIn", "true");
+    openUsable();
+    engine::Http& http = engine::Http::shared();
+    engine::ScriptedTransport& transport = http.useScriptedTransport();
+    const std::string events = "https://events.test/log";
+    http.setBaseAddress(AnalyticsTracker::kEventLogService, events);
+    transport.respond(events, engine::ScriptedTransport::Answer::ok("{}"));
+    AnalyticsTracker& tracker = AnalyticsTracker::instance();
+    tracker.parseResponseOnAnalyticsLimitTag("{\"level\":\"low\"}");
+    tracker.notifyNetworkAvailability(true);
+    tracker.parseResponseOnLocationRequestTag("{\"country\":\"FI\"}");
+    harness.stepFrames(2);
+    auto reports = [&] {
+        int n = 0;
+        for (const auto& request : transport.requests())
+            n += request.url == events && request.body.find("Navigation:GameCenterOpened:FromMainMenu") != std::string::npos;
+        return n;
+    };
+    ASSERT_EQ(reports(), 0);
+    tapButton(MainMenu::kAchievementsButton);
+    tapButton(MainMenu::kLeaderboardButton);
+    harness.stepFrames(2);
+    EXPECT_EQ(reports(), 2);
 }
 
 // The credits always start over from the top, and their close control hides them.

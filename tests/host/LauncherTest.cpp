@@ -467,8 +467,17 @@ TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
     engine::Image loader;
     ASSERT_TRUE(engine::readPng(pictures + "/loader.png", loader));
     auto missingRed = [](const engine::Rgb& c) { return c.r > 200 && c.g < 80 && c.b < 80; };
-    EXPECT_TRUE(missingRed(loader.pixel(640 + 32, 400 + 32))) << "the badge's cross (a 64-point placeholder)";
-    EXPECT_TRUE(missingRed(loader.pixel(640, 400))) << "the icon's cross";
+    // The icon is painted as its art would be, the missing-art mark in its top-left corner; the badge, an empty
+    // 64-point frame from the centre up and right, is a dotted outline.
+    EXPECT_NE(loader.pixel(640, 400), engine::Rgb{}) << "the icon's fill";
+    EXPECT_FALSE(missingRed(loader.pixel(640, 400)));
+    bool mark = false;
+    for (int y = 414; y < 432; ++y)
+        for (int x = 606; x < 624; ++x) mark = mark || missingRed(loader.pixel(x, y));
+    EXPECT_TRUE(mark) << "the icon's missing-art mark";
+    int outline = 0;
+    for (int x = 640; x < 704; ++x) outline += loader.pixel(x, 463) != engine::Rgb{} || loader.pixel(x, 464) != engine::Rgb{};
+    EXPECT_GT(outline, 20) << "the badge's dotted top edge";
     int text = 0;
     for (int y = 300; y < 330; ++y) {
         for (int x = 590; x < 690; ++x) {
@@ -561,4 +570,29 @@ TEST(Launcher, PlaysTheScriptedSwampHuntToItsEndAndLeavesItsPictures) {
     EXPECT_EQ(std::count(inShip.begin(), inShip.end(), "Zombie"), 2) << child.out.substr(child.out.find("---- scene"));
     const auto inHunt = childKinds(child.out, "GameScene");
     EXPECT_EQ(std::count(inHunt.begin(), inHunt.end(), "GameplayPopup"), 1);
+}
+
+// A hunt asked for at frame 5 of a fresh start, while the preloader still waits for the saved dictionaries, waits
+// until the main menu has taken over (the preloader's hand-over would drop it) and is then played; the line after
+// it waits behind it.
+TEST(Launcher, AHuntAskedBeforeTheMainMenuWaitsForItAndIsPlayed) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string script = folder.write("early-hunt.txt", "5 hunt-zombies 18 1\n6 jump\n400 quit\n");
+    ChildProcess child;
+    child.mergeOutput = true;
+    ASSERT_TRUE(child.run(
+        launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--clock", "fixed", "--script", script})));
+    ASSERT_EQ(child.status, 0) << child.out;
+    EXPECT_NE(child.out.find("I/Launcher: frame 5: hunt-zombies 18 1 waits until the game takes scene requests\n"),
+              std::string::npos)
+        << child.out;
+    std::smatch menu;
+    ASSERT_TRUE(std::regex_search(child.out, menu, std::regex(R"(I/Launcher: frame (\d+): scene MainMenu\n)")));
+    const std::string taken = "I/Launcher: frame " + std::to_string(std::stoi(menu[1]) + 1) + ": hunt-zombies 18 1\n";
+    const size_t hunt = child.out.find(taken);
+    ASSERT_NE(hunt, std::string::npos) << "taken on the main menu's first frame: " << child.out;
+    EXPECT_LT(hunt, child.out.find(": jump\n"));
+    EXPECT_LT(hunt, child.out.find("scene GameScene\n")) << child.out;
+    EXPECT_NE(child.out.find("---- scene ----\nGameScene"), std::string::npos) << "the hunt still runs at the end";
 }

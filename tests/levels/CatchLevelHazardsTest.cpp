@@ -3,7 +3,10 @@
 #include "app/DebugVariables.h"
 #include "levels/LevelHazard.h"
 #include "levels/RandomAreaInfo.h"
+#include "state/ChallengeTypes.h"
 #include "state/GameData.h"
+#include "state/GameDataForChallengeItem.h"
+#include "tests/support/RunningChallenge.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
 
@@ -152,6 +155,20 @@ TEST_F(CatchLevelHazards, AKilledMountFreesItsRiderAndDropsItsCoin) {
     EXPECT_TRUE(hunt->_hazards.empty());
     EXPECT_TRUE(runner->_removedFromWorld);
     EXPECT_EQ(hunt->_pickableItems.size(), 1u);
+}
+
+TEST_F(CatchLevelHazards, EveryHazardTheLevelRemovesScoresTheWildAnimalsChallenge) {
+    auto challenge = testing_support::runningChallenge(ChallengeTypeWildAnimals, 0, 2);
+    ASSERT_TRUE(challenge);
+
+    auto wolf = hunt->addHostileHazardToPosition(engine::Vec2(300, 20));
+    auto runner = hunt->addHostileHazardToPosition(engine::Vec2(2100, 20)); // beyond the right border
+    ASSERT_TRUE(wolf && runner);
+    wolf->_killed = true;
+    hunt->checkHazardsToBeRemoved();
+    EXPECT_TRUE(hunt->_hazards.empty());
+    EXPECT_EQ(challenge->currentScore, 2) << "a killed hazard and one that left the level";
+    EXPECT_EQ(challenge->state, ChallengeStateSuccess);
 }
 
 TEST_F(CatchLevelHazards, AtMostTwoFlyersPassByAndNoneInABossLevel) {

@@ -16,6 +16,7 @@
 #include "state/ChallengeTypes.h"
 #include "state/GameData.h"
 #include "state/GameDataForChallengeItem.h"
+#include "tests/support/RunningChallenge.h"
 
 #include <initializer_list>
 #include <memory>
@@ -37,17 +38,8 @@ protected:
 
     // A hazard challenge in progress, so that new hazards show their icon.
     void runHazardChallenge() {
-        auto data = GameData::sharedData();
-        auto current = data->getCurrentChallengeData();
-        ASSERT_TRUE(current);
-        current->type = ChallengeTypeWildAnimals;
-        current->subType = 0;
-        current->state = ChallengeStateInProgress;
-        current->startTime = TimerController::currentTimeStamp();
-        current->timeLimit = 100000;
-        current->targetAmount = 10;
-        data->resetChallengeIcons();
-        ASSERT_TRUE(data->shouldAddChallengeIconForHazard());
+        ASSERT_TRUE(testing_support::runningChallenge(ChallengeTypeWildAnimals, 0, 10));
+        ASSERT_TRUE(GameData::sharedData()->shouldAddChallengeIconForHazard());
     }
 
     std::shared_ptr<LevelHazard> keep(std::shared_ptr<LevelHazard> h) {

@@ -6,6 +6,7 @@
 #include "platform/JNISavedDictionaries.h"
 #include "platform/PropertyListText.h"
 #include "platform/SaveLoadWrapper.h"
+#include "tests/support/JavaStored.h"
 #include "tests/support/Jvm.h"
 
 #include <filesystem>
@@ -39,17 +40,7 @@ void GameDataTest::restart() {
 }
 
 bool GameDataTest::javaStored(const std::string& name, engine::ValueMap& out) {
-    bool answered = false, found = false;
-    std::string text;
-    JNI::preloadDictionary(name, [&](bool success, std::string answer) {
-        answered = true;
-        found = success;
-        text = std::move(answer);
-    });
-    EXPECT_TRUE(Jvm::pumpUntil([&] { return answered; }));
-    Jvm::takeCalls();
-    out.clear();
-    return found && gn::readPreloadedText(text, out);
+    return testing_support::javaStored(name, out);
 }
 
 bool GameDataTest::isJavaStored(const std::string& name) {

@@ -191,6 +191,27 @@ TEST_F(WorldMapSceneTest, AfterAnAbsenceDroidsAreFoundAsTheClocksSay) {
     EXPECT_EQ(GameState::sharedState()->currentDroidForWorld[0], 2);
 }
 
+// A search that ends while the map is open is saved with the droid records at once: a process killed right after
+// finds the droid's zombies on its next launch.
+TEST_F(WorldMapSceneTest, ASearchEndingOnTheMapIsSavedWithTheDroidRecords) {
+    veteran();
+    setDroids({{0, false}, {0, false}});
+    data()->saveDroidData();
+    setClock(0, kInterval - 1, 0);
+    FoundEvents events;
+    auto map = openMap();
+    frames(6);
+    ASSERT_TRUE(events.ids.empty());
+    advanceClock(2);
+    frames(6);
+    ASSERT_EQ(events.ids, std::vector<int>{0});
+    GameData::resetSharedDataForTesting();
+    const auto droids = data()->getDroidData();
+    ASSERT_EQ(droids.size(), 2u);
+    EXPECT_TRUE(droids[0]->hasFoundZombies);
+    EXPECT_FALSE(droids[1]->hasFoundZombies);
+}
+
 // A forced update puts the popup on top and leaves input on; when the map goes, the listeners it attached to the
 // popups it holds go with it.
 TEST_F(WorldMapSceneTest, AForcedUpdateLeavesInputOnAndHeldPopupsLoseTheMapsListeners) {

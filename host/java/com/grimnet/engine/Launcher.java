@@ -30,6 +30,8 @@ import java.util.Locale;
  */
 public final class Launcher {
     private static final int USAGE_STATUS = 2;
+    // The desktop drivers' library, beside the game library.
+    static final String DRIVERS_LIBRARY = "libgame_host.so";
     // The fixed clock's instant: 2026-01-01 00:00:00 UTC on the wall clock, an hour after the device booted
     // (unless the elapsedRealTime setting says otherwise). Each frame moves both on by 1/60 s.
     static final long FIXED_WALL_START_SECONDS = 1_767_225_600L;
@@ -54,7 +56,19 @@ public final class Launcher {
 
         try {
             EngineGlue.load(options.lib.toAbsolutePath().toString());
-            if (options.fixedClock) EngineGlue.nativeFixedClockTick(FIXED_WALL_START_SECONDS);
+        } catch (UnsatisfiedLinkError e) {
+            refuse("--lib " + options.lib + ": not the game library (" + e.getMessage() + ")");
+            return;
+        }
+        Path drivers = options.lib.toAbsolutePath().resolveSibling(DRIVERS_LIBRARY);
+        try {
+            HostNatives.load(drivers.toString());
+        } catch (UnsatisfiedLinkError e) {
+            refuse("--lib " + options.lib + ": no desktop drivers beside it (" + e.getMessage() + ")");
+            return;
+        }
+        try {
+            if (options.fixedClock) HostNatives.nativeFixedClockTick(FIXED_WALL_START_SECONDS);
             EngineGlue.nativeStart();
             for (ImageSizes.Size size : imageSizes) EngineGlue.nativeDescribeImage(size.name, size.width, size.height);
         } catch (UnsatisfiedLinkError e) {
@@ -76,7 +90,7 @@ public final class Launcher {
         int index = 0;
         for (; index < steps.size() && steps.get(index).frame == 0; index++) {
             System.out.println("I/Launcher: frame 0: " + steps.get(index).text);
-            EngineGlue.nativeMoveWallClock(steps.get(index).seconds);
+            HostNatives.nativeMoveWallClock(steps.get(index).seconds);
             activity.moveElapsedRealTime(steps.get(index).seconds * 1000L);
         }
         activity.onCreate();
@@ -96,15 +110,30 @@ public final class Launcher {
         String scene = "";
         List<String> pictureNames = new ArrayList<>();
         int played = 0;
+        boolean takesSceneRequests = false;
+        boolean waitReported = false;
         for (int frame = 1; frame <= frames && !quit; frame++) {
             played = frame;
             while (index < steps.size() && steps.get(index).frame <= frame) {
-                quit |= apply(steps.get(index++), activity, pictureNames);
+                Script.Step step = steps.get(index);
+                // A scene or hunt asked for before the game takes requests waits for it, and the lines after it
+                // wait behind it, so that the script's order holds.
+                if (step.asksForScene() && !takesSceneRequests
+                        && !(takesSceneRequests = HostNatives.nativeTakesSceneRequests())) {
+                    if (!waitReported) {
+                        System.out.println("I/Launcher: frame " + frame + ": " + step.text
+                                + " waits until the game takes scene requests");
+                        waitReported = true;
+                    }
+                    break;
+                }
+                quit |= apply(step, frame, activity, pictureNames);
+                index++;
             }
             if (options.fixedClock) {
                 // Whole milliseconds, so that the wall clock and the elapsed real time move on alike.
                 long millis = frame * 1000L / 60L;
-                EngineGlue.nativeFixedClockTick(FIXED_WALL_START_SECONDS + millis / 1000.0);
+                HostNatives.nativeFixedClockTick(FIXED_WALL_START_SECONDS + millis / 1000.0);
                 activity.fixClock(elapsedStart + millis);
                 activity.deliverAnswers();
             }
@@ -161,37 +190,37 @@ public final class Launcher {
                 StandardCharsets.UTF_8);
     }
 
-    private static boolean apply(Script.Step step, GNActivity activity, List<String> pictureNames) {
-        System.out.println("I/Launcher: frame " + step.frame + ": " + step.text);
+    private static boolean apply(Script.Step step, int frame, GNActivity activity, List<String> pictureNames) {
+        System.out.println("I/Launcher: frame " + frame + ": " + step.text);
         switch (step.command) {
-            case DOWN: EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_DOWN, step.id, step.x, step.y); break;
-            case MOVE: EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_MOVE, step.id, step.x, step.y); break;
-            case UP: EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_UP, step.id, step.x, step.y); break;
+            case DOWN: HostNatives.nativeScriptTouch(EngineGlue.TOUCH_DOWN, step.id, step.x, step.y); break;
+            case MOVE: HostNatives.nativeScriptTouch(EngineGlue.TOUCH_MOVE, step.id, step.x, step.y); break;
+            case UP: HostNatives.nativeScriptTouch(EngineGlue.TOUCH_UP, step.id, step.x, step.y); break;
             case TAP:
-                EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_DOWN, 0, step.x, step.y);
-                EngineGlue.nativeScriptTouch(EngineGlue.TOUCH_UP, 0, step.x, step.y);
+                HostNatives.nativeScriptTouch(EngineGlue.TOUCH_DOWN, 0, step.x, step.y);
+                HostNatives.nativeScriptTouch(EngineGlue.TOUCH_UP, 0, step.x, step.y);
                 break;
             case BACKGROUND: EngineGlue.nativeEnterBackground(); break;
             case FOREGROUND: EngineGlue.nativeEnterForeground(); break;
             case AWAY:
                 // Both clocks move on together, as they do on a device left alone; the trusted time follows.
                 EngineGlue.nativeEnterBackground();
-                EngineGlue.nativeMoveWallClock(step.seconds);
+                HostNatives.nativeMoveWallClock(step.seconds);
                 activity.moveElapsedRealTime(step.seconds * 1000L);
                 EngineGlue.nativeEnterForeground();
                 break;
             case SET: activity.setSetting(step.name, step.value); break;
-            case SCENE: EngineGlue.nativeChangeScene(step.scene); break;
-            case HUNT: EngineGlue.nativeStartHunt(step.level, 0); break;
-            case HUNT_ZOMBIES: EngineGlue.nativeStartHunt(step.level, step.zombies); break;
-            case SHOOT_ZOMBIE: EngineGlue.nativeShootZombie(step.frames); break;
-            case BAIT: EngineGlue.nativeThrowBait(); break;
-            case JUMP: EngineGlue.nativeJump(); break;
-            case WALK_TO_HOOK: EngineGlue.nativeWalkToHook(step.frames); break;
-            case WALK_TO: EngineGlue.nativeWalkTo(step.levelX, step.frames); break;
+            case SCENE: HostNatives.nativeChangeScene(step.scene); break;
+            case HUNT: HostNatives.nativeStartHunt(step.level, 0); break;
+            case HUNT_ZOMBIES: HostNatives.nativeStartHunt(step.level, step.zombies); break;
+            case SHOOT_ZOMBIE: HostNatives.nativeShootZombie(step.frames); break;
+            case BAIT: HostNatives.nativeThrowBait(); break;
+            case JUMP: HostNatives.nativeJump(); break;
+            case WALK_TO_HOOK: HostNatives.nativeWalkToHook(step.frames); break;
+            case WALK_TO: HostNatives.nativeWalkTo(step.levelX, step.frames); break;
             case PICTURE: pictureNames.add(step.name); break;
-            case PRESS: EngineGlue.nativePress(step.name); break;
-            case PROGRESS: EngineGlue.nativeApplyProgressPreset(step.name); break;
+            case PRESS: HostNatives.nativePress(step.name); break;
+            case PROGRESS: HostNatives.nativeApplyProgressPreset(step.name); break;
             case QUIT: return true;
         }
         return false;
@@ -199,7 +228,7 @@ public final class Launcher {
 
     // The saved progress in short, beside the pictures, and on the log.
     private static void writeSummary(Path folder) {
-        String summary = EngineGlue.nativeProgressSummary();
+        String summary = HostNatives.nativeProgressSummary();
         Path path = folder.resolve("summary.txt").toAbsolutePath();
         try {
             Files.createDirectories(folder);

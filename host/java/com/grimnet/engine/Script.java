@@ -83,6 +83,11 @@ public final class Script {
         public int levelX;
         /** away: how long the app stays in the background. */
         public long seconds;
+
+        /** Whether the line asks the game for a scene: scene, hunt or hunt-zombies. */
+        boolean asksForScene() {
+            return command == Command.SCENE || command == Command.HUNT || command == Command.HUNT_ZOMBIES;
+        }
     }
 
     // The game's scene ids a script may ask for: main menu 1 to settings 5.

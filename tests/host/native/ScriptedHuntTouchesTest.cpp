@@ -4,7 +4,7 @@
 #include "content/ZombieInfoForGameplay.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
-#include "platform/ScriptedHuntTouches.h"
+#include "host/native/ScriptedHuntTouches.h"
 
 namespace {
 

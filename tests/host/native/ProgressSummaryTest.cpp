@@ -2,7 +2,7 @@
 #include "content/MachineIds.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "engine/testkit/Harness.h"
-#include "platform/ProgressSummary.h"
+#include "host/native/ProgressSummary.h"
 #include "state/ChallengeTypes.h"
 #include "state/GameData.h"
 #include "state/GameDataForChallengeItem.h"

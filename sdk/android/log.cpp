@@ -1,4 +1,4 @@
-#include "platform/android/log.h"
+#include <android/log.h>
 
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ScriptedPress.h"
+#include "host/native/ScriptedPress.h"
 
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"

@@ -48,7 +48,7 @@ extern "C" {
 
 // False, with a log line, for an unknown preset, off the main menu (the saved progress has answered only once the
 // menu runs, and the presets are the menu's), or for a late preset after another preset of this run.
-JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_EngineGlue_nativeApplyProgressPreset(JNIEnv* env, jclass,
+JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_HostNatives_nativeApplyProgressPreset(JNIEnv* env, jclass,
                                                                                        jstring jname) {
     const std::string name = text(env, jname);
     const Preset* preset = presetNamed(name);

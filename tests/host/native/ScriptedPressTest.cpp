@@ -5,7 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/testkit/Harness.h"
 #include "engine/ui/Button.h"
-#include "platform/ScriptedPress.h"
+#include "host/native/ScriptedPress.h"
 #include "tests/support/FreshTest.h"
 #include "tests/support/LogCapture.h"
 

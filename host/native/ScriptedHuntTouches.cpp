@@ -1,4 +1,4 @@
-#include "platform/ScriptedHuntTouches.h"
+#include "host/native/ScriptedHuntTouches.h"
 
 #include "actors/CageHook.h"
 #include "actors/CageShip.h"

@@ -1,7 +1,7 @@
 // Natives of the desktop launcher for a whole scripted session: a press of a menu button by what it shows, and the
 // summary of the saved progress the launcher writes at the session's end.
-#include "platform/ProgressSummary.h"
-#include "platform/ScriptedPress.h"
+#include "host/native/ProgressSummary.h"
+#include "host/native/ScriptedPress.h"
 
 #include <jni.h>
 
@@ -9,7 +9,7 @@
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_EngineGlue_nativePress(JNIEnv* env, jclass, jstring name) {
+JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_HostNatives_nativePress(JNIEnv* env, jclass, jstring name) {
     if (!name) return JNI_FALSE;
     const char* chars = env->GetStringUTFChars(name, nullptr);
     if (!chars) return JNI_FALSE;
@@ -18,7 +18,7 @@ JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_EngineGlue_nativePress(JNIEnv
     return ScriptedPress::press(text) ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT jstring JNICALL Java_com_grimnet_engine_EngineGlue_nativeProgressSummary(JNIEnv* env, jclass) {
+JNIEXPORT jstring JNICALL Java_com_grimnet_engine_HostNatives_nativeProgressSummary(JNIEnv* env, jclass) {
     return env->NewStringUTF(ProgressSummary::text().c_str());
 }
 

@@ -1,4 +1,4 @@
-#include "platform/ProgressSummary.h"
+#include "host/native/ProgressSummary.h"
 
 #include "state/ChallengeTypes.h"
 #include "state/GameData.h"

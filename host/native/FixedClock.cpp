@@ -1,8 +1,7 @@
-#include "platform/FixedClock.h"
+#include "host/native/FixedClock.h"
 
 #include "app/TimerController.h"
-
-namespace gn {
+#include "platform/GNLOG.h"
 
 bool FixedClock::_on = false;
 double FixedClock::_seconds = 0;
@@ -17,6 +16,5 @@ void FixedClock::set(double seconds) {
     _on = true;
     TimerController::setClockForTesting([] { return _seconds; });
     TimerController::setUtcCalendar(true);
+    GNLOG::setAddressesShown(false);
 }
-
-} // namespace gn
