@@ -137,3 +137,37 @@ TEST_F(PopupContentTest, BoxesTextsAndMarksLandWhereTheirTablesSay) {
 }
 
 } // namespace
+
+namespace {
+
+// Asks, as the kiosk popups' click handlers do, whether the clicking touch closed hint bubbles.
+class HintAwarePopup : public TestPopup {
+public:
+    static std::shared_ptr<HintAwarePopup> create() {
+        auto popup = gn_vantic_allocator<HintAwarePopup>::alloc();
+        if (!popup->init()) return {};
+        return popup;
+    }
+    void buttonClicked(int id, const std::shared_ptr<TouchPointInfo>& touch,
+                       const std::shared_ptr<GNButtonData>& button) override {
+        closedHints.push_back(touchClosedHintBubbles(touch));
+        TestPopup::buttonClicked(id, touch, button);
+    }
+    std::vector<bool> closedHints;
+};
+
+TEST_F(PopupContentTest, AButtonTapThatClosedHintsTellsItsClickHandlerSo) {
+    auto popup = HintAwarePopup::create();
+    auto button = popup->createButtonWithType(ButtonGraphicTypes(1), 3);
+    button->setPosition(0, 0);
+    open(popup);
+    const engine::Vec2 at = popup->contentRoot()->toWorld({0, 0});
+    popup->addChallengeHelpText("Tap", at);
+    harness.tap(at);
+    ASSERT_EQ(popup->clicked, (std::vector<int>{3}));
+    EXPECT_TRUE(popup->hintBubbles().empty());
+    harness.tap(at); // no hint left to close
+    EXPECT_EQ(popup->closedHints, (std::vector<bool>{true, false}));
+}
+
+} // namespace
