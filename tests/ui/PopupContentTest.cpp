@@ -23,7 +23,14 @@ public:
         moreGames.push_back(id);
         TestPopup::buttonClickedMoreGames(id, t, b);
     }
+    // Asks, as the kiosk popups' click handlers do, whether the clicking touch closed hint bubbles.
+    void buttonClicked(int id, const std::shared_ptr<TouchPointInfo>& t,
+                       const std::shared_ptr<GNButtonData>& b) override {
+        closedHints.push_back(touchClosedHintBubbles(t));
+        TestPopup::buttonClicked(id, t, b);
+    }
     std::vector<int> moreGames;
+    std::vector<bool> closedHints;
 };
 
 using PopupContentTest = PopupTest;
@@ -136,28 +143,8 @@ TEST_F(PopupContentTest, BoxesTextsAndMarksLandWhereTheirTablesSay) {
     EXPECT_TRUE(missingFrames().empty()) << missingFrames().front();
 }
 
-} // namespace
-
-namespace {
-
-// Asks, as the kiosk popups' click handlers do, whether the clicking touch closed hint bubbles.
-class HintAwarePopup : public TestPopup {
-public:
-    static std::shared_ptr<HintAwarePopup> create() {
-        auto popup = gn_vantic_allocator<HintAwarePopup>::alloc();
-        if (!popup->init()) return {};
-        return popup;
-    }
-    void buttonClicked(int id, const std::shared_ptr<TouchPointInfo>& touch,
-                       const std::shared_ptr<GNButtonData>& button) override {
-        closedHints.push_back(touchClosedHintBubbles(touch));
-        TestPopup::buttonClicked(id, touch, button);
-    }
-    std::vector<bool> closedHints;
-};
-
 TEST_F(PopupContentTest, AButtonTapThatClosedHintsTellsItsClickHandlerSo) {
-    auto popup = HintAwarePopup::create();
+    auto popup = RoutingPopup::create();
     auto button = popup->createButtonWithType(ButtonGraphicTypes(1), 3);
     button->setPosition(0, 0);
     open(popup);
