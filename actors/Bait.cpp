@@ -115,7 +115,7 @@ bool Bait::initWithWorld(b2World* world, const engine::Vec2& position, bool thro
 // --- eating --------------------------------------------------------------------------------------------------------------
 
 void Bait::takeABite(ZombieDifficyltyLevel level, int actorTemplate) {
-    if (_carriedAway || _usedUp) return;
+    if (_carriedAway || _usedUp || !DebugVariables::sharedVariables()->baitCanBeEaten) return;
     _beingEaten = true;
     _biteProgress += kBiteSpeed * FPSManager::sharedManager()->FPSRatio();
     if (_biteProgress >= _size) {

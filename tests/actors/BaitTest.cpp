@@ -104,6 +104,16 @@ TEST_F(BaitTest, WithoutBiteStagesThePictureStaysWhole) {
     EXPECT_TRUE(b->_wholeSprite->isVisible());
 }
 
+TEST_F(BaitTest, WhenBaitCannotBeEatenABiteLeavesItAsItIs) {
+    DebugVariables::sharedVariables()->baitCanBeEaten = false;
+    auto b = bait();
+    for (int i = 0; i < 200; ++i) b->takeABite(ZombieDifficultyNotSet, 1);
+    EXPECT_FLOAT_EQ(b->_biteProgress, 0);
+    EXPECT_FALSE(b->_beingEaten);
+    EXPECT_FALSE(b->_usedUp);
+    EXPECT_TRUE(b->_wholeSprite->isVisible());
+}
+
 TEST_F(BaitTest, CarriedItMeetsNothingUntilDropped) {
     auto b = bait();
     const uint16_t mask = b->_body->GetFixtureList()->GetFilterData().maskBits;

@@ -43,6 +43,28 @@ protected:
     }
 };
 
+// One switch hides the aware mark's second sprite both where the mark pops in and where the zombie panics.
+TEST_F(ZombieTick, TheMarkSwitchKeepsTheSecondMarkHiddenFromSightToPanic) {
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "switch on" : "switch off");
+        DebugVariables::sharedVariables()->zombieTickSwitch = hidden;
+        auto z = idleZombie(0, withDifficulty(5));
+        ASSERT_TRUE(z->_awareMarkSprite2);
+        z->_awareMarkSprite2->setVisible(false);
+        z->updateMovingDirectionToRight(true);
+        player(100);
+        frames(2);
+        ASSERT_TRUE(z->_awareMarkShown);
+        EXPECT_EQ(z->_awareMarkSprite2->isVisible(), !hidden);
+        z->_awareMarkSprite2->setVisible(false);
+        z->makeZombiePanicAndRunAway();
+        EXPECT_EQ(z->_awareMarkSprite2->isVisible(), !hidden);
+        z->removeFromParent();
+        z->_zombieTickEnabled = false;
+        _zombies.clear();
+    }
+}
+
 TEST_F(ZombieTick, TheAwarenessMeterFillsBySightAndDistanceAndEndsInPanic) {
     // The meter after two frames of sight: 0.25 at first sight, then 0.15 x the distance and difficulty factor.
     struct Case {
