@@ -27,7 +27,7 @@ class BulletHitData;
 class CapturingNet;
 class ChallengeIndicator;
 class LevelActionArea;
-class RopePiece;
+class HarpoonRopeJointData;
 class SpawnPoint;
 
 // The base of every creature of a hunt (the player and the zombies): a sprite without a picture of its own whose
@@ -326,7 +326,7 @@ public:
     std::shared_ptr<Bullet> _harpoon;
     // The harpoon rope's joint being shortened, and the rope's pieces in rope order.
     b2DistanceJoint* _activeRopeJoint = nullptr;
-    std::vector<std::shared_ptr<RopePiece>> _ropePieces;
+    std::vector<std::shared_ptr<HarpoonRopeJointData>> _ropePieces;
     bool _armorBrokenByEffect = false;
     int32_t _armorHitPoints = 0;
     // Relative to the actor, px.
@@ -356,7 +356,7 @@ public:
     // --- what the hunt and the zombies know of an actor ---
     // The player's position, written into every actor by the hunt scene each frame (px).
     engine::Vec2 _enemyPosition;
-    // Height of the eyes above the position (px): where a zombie looks for this actor. Set when the body is built.
+    // Height of the eyes above the position (px): where a zombie looks for this actor. The player sets it.
     float _eyeHeight = 0;
     // A weapon has reached the plutonium zombie.
     bool _plutoniumZombieStruck = false;

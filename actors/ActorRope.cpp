@@ -6,7 +6,7 @@
 #include "app/FPSManager.h"
 #include "gameplay/BodyTable.h"
 #include "weapons/RopeDrawData.h"
-#include "gameplay/RopePiece.h"
+#include "gameplay/HarpoonRopeJointData.h"
 #include "weapons/Bullet.h"
 
 #include <algorithm>

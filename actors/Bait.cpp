@@ -88,6 +88,9 @@ bool Bait::initWithWorld(b2World* world, const engine::Vec2& position, bool thro
     if (world && adoptBody(_brainBaitBodyToWorld(world, node, engine::Vec2(1, 1)), position, 0)) {
         _body->SetLinearVelocity(b2Vec2(throwToRight ? kThrowSpeedX : -kThrowSpeedX, kThrowSpeedY));
         _body->SetAngularVelocity(kThrowSpin * (2 * unitRandom() - 1));
+        // Leaving the water gives the brain its own damping back, not none.
+        _savedLinearDamping = _body->GetLinearDamping();
+        _savedAngularDamping = _body->GetAngularDamping();
     }
     if (_graphic) GNUtils::setCascadeColorEnabledForAllChildren(_graphic, true);
     _baitEquipmentId = baitId;
@@ -112,7 +115,7 @@ bool Bait::initWithWorld(b2World* world, const engine::Vec2& position, bool thro
 // --- eating --------------------------------------------------------------------------------------------------------------
 
 void Bait::takeABite(ZombieDifficyltyLevel level, int actorTemplate) {
-    if (_carriedAway || _usedUp) return;
+    if (_carriedAway || _usedUp || !DebugVariables::sharedVariables()->baitCanBeEaten) return;
     _beingEaten = true;
     _biteProgress += kBiteSpeed * FPSManager::sharedManager()->FPSRatio();
     if (_biteProgress >= _size) {

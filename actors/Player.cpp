@@ -59,6 +59,8 @@ bool Player::init() {
     using namespace engine::act;
     run(forever(sequence({sineInOut(tween(0.5f, kSwingSpeedKey, -1, 1)), sineInOut(tween(0.5f, kSwingSpeedKey, 1, -1))})));
     _aimAngle = -1;
+    // Zombies look for the hunter 5 px below its position, where the level's sight tests look too.
+    _eyeHeight = -5;
 
     _jetpackMaxFlyTime = 20;
     _jetpackPower = _usesCityJetpack ? 0.2f : 0.5f;

@@ -184,6 +184,8 @@ public:
     void wasHitToHead() override;
     void wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>& bullet) override;
     void wasShotInHeadWithWeapon() override;
+    // The saved misc record that counts shots on the permanent armour.
+    std::shared_ptr<GameDataForMiscData> armorShotRecord();
     void actorHarpooned() override;
     void startHarpoonHitAnimation(int kind, bool flag, float value) override;
     void wasStuckOnGroundWithHarpoon() override;
@@ -325,8 +327,8 @@ public:
     float _umbrellaScale = 0;
     std::shared_ptr<engine::Sprite> _wingSprite1, _wingSprite2, _wingSprite3;
     bool _hasWings = false;
-    // Shots taken on the permanent armour (one int).
-    std::shared_ptr<DataNode> _permanentArmorHits;
+    // The saved record whose counter holds the shots taken on the permanent armour; found on the first shot.
+    std::shared_ptr<GameDataForMiscData> _permanentArmorHits;
     std::shared_ptr<ChallengeIndicator> _challengeIndicator;
     bool _showsEquipmentChallengeIcon = false;
     // `EquipmentIds` named by the running certain-equipment challenge.
@@ -417,8 +419,6 @@ public:
     engine::Vec2 _hidingTarget;
 
     // --- further members other pieces of the hunt read --------------------------------------------------------------
-    // The player's auto-aim skips the zombie.
-    bool _noAim = false;
     // The zombie stays put until the player comes near.
     bool _waitsForPlayer1 = false;
     bool _waitsForPlayer2 = false;
@@ -557,7 +557,8 @@ public:
     bool _throwRunning = false;
     // No further throw until the state machine clears it.
     bool _throwBlocked = false;
-    // The next throw reaction starts after 1 frame instead of 50.
+    // The next throw reaction starts after 1 frame instead of 50; the hunt scene then drops dynamite beside the
+    // thrower instead of aiming it.
     bool _quickThrow = false;
     // `ZombieWeaponThrowSpeed` class, read by the hunt scene.
     int _weaponThrowSpeed = 0;

@@ -115,10 +115,7 @@ void Zombie::setHidingTarget(const engine::Vec2& target, int type) {
 }
 
 bool Zombie::findGoodHidingPlaceAndSetItAsMovingTarget(bool force) {
-    if (_spawnPoint) {
-        _spawnPoint->_isTaken = false;
-        _spawnPoint.reset();
-    }
+    releaseSpawnPoint();
     const auto second = _zombieInfo ? _zombieInfo->secondSpecialFeature : ZombieSecondSpecialFeatureNone;
     if (second == ZombieSecondSpecialFeaturePatrols) {
         const float leg = _patrolToLeft ? -kPatrolLegPx : kPatrolLegPx;
@@ -160,9 +157,9 @@ bool Zombie::runForEscapePlace() {
 bool Zombie::hideInSpawnPoint() {
     const float x = position().x;
     for (const auto& hole : _hidingSpawnPoints) {
-        if (!hole || hole->_isTaken || hole->_isClosed) continue;
+        if (!hole || hole->_isOccupied || hole->_isClosed) continue;
         if (std::fabs(hole->_position.x - x) < kHidingHoleMinDistancePx) continue;
-        hole->_isTaken = true;
+        hole->_isOccupied = true;
         _spawnPoint = hole;
         setHidingTarget(hole->_position, MovingTargetSpawnPoint);
         return true;

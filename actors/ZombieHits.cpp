@@ -2,7 +2,6 @@
 
 #include "actors/Bait.h"
 #include "actors/ZombieHead.h"
-#include "app/DataNode.h"
 #include "app/DravikUtil.h"
 #include "app/GNUtils.h"
 #include "content/ZombieInfoForGameplay.h"
@@ -17,6 +16,7 @@
 #include "services/AnalyticsHelper.h"
 #include "state/ChallengeTypes.h"
 #include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
 #include "weapons/Bullet.h"
 #include "weapons/Surfboard.h"
 #include "weapons/ZombieBalloon.h"
@@ -172,14 +172,19 @@ void Zombie::wasHitToHead() {
 
 void Zombie::wasShotOnPermanentArmorWithWeapon(const std::shared_ptr<Bullet>&) {
     if (!_zombieInfo || _zombieInfo->zombieId != kPermanentArmorZombieId) return;
-    if (!_permanentArmorHits) _permanentArmorHits = DataNode::dataWithInt(0);
-    if (_permanentArmorHits) _permanentArmorHits->integer += 1;
+    // Counted in the saved misc record, where the weak-spot hint of every later such zombie reads it.
+    if (const auto misc = armorShotRecord()) misc->armorShotCount += 1;
 }
 
 void Zombie::wasShotInHeadWithWeapon() {
     if (!_zombieInfo || _zombieInfo->zombieId != kPermanentArmorZombieId) return;
     GameData::sharedData()->updateTutorialAsCompleted(kPermanentArmorTutorial);
-    if (_permanentArmorHits) _permanentArmorHits->integer = 0;
+    if (const auto misc = armorShotRecord()) misc->armorShotCount = 0;
+}
+
+std::shared_ptr<GameDataForMiscData> Zombie::armorShotRecord() {
+    if (!_permanentArmorHits) _permanentArmorHits = _miscData ? _miscData : GameData::sharedData()->getMiscData();
+    return _permanentArmorHits;
 }
 
 // --- harpoon, nets and traps ----------------------------------------------------------------------------------------

@@ -25,7 +25,7 @@ void Zombie::awareMarkPopsIn() {
     _awareMarkSprite3->stopAllActions();
     _awareMarkSprite3->run(
         act::together({act::backOut(act::scaleTo(kMarkPopSeconds, 1.0f)), act::fadeTo(kMarkPopSeconds, 255)}));
-    if (_awareMarkSprite2 && !DebugVariables::sharedVariables()->zombieAwareMarkHidden)
+    if (_awareMarkSprite2 && !DebugVariables::sharedVariables()->zombieTickSwitch)
         _awareMarkSprite2->setVisible(true);
 }
 

@@ -459,7 +459,7 @@ void Zombie::jetpackThrust(float ratio) {
 }
 
 void Zombie::push() {
-    if (DebugVariables::sharedVariables()->zombiePushDisabled) return;
+    if (DebugVariables::sharedVariables()->debugZombiesStayInPlace) return;
     const float c = std::cos(_walkSpeedRatio * kPi / 2);
     float f = kLandGroundFactor;
     if (_isBoss) f = std::fabs(position().x - _enemyPosition.x) < _bossSwitchDistance ? 0.9f : 0.97f;
@@ -528,7 +528,7 @@ void Zombie::bossTimers(float dt) {
     }
     if (!_isBoss) return;
     _laughTimer -= dt;
-    if (_laughTimer >= 0 || _isHarpooned || _isFrozen) return;
+    if (_laughTimer >= 0 || _hasLaughed || _isHarpooned || _isFrozen) return;
     changeDefaultFace(_bossLaughs++ % 2 ? FaceTypes(6) : FaceTypeNormal);
     makeFace(FaceTypes(12));
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(

@@ -3,6 +3,7 @@
 #include "app/FPSManager.h"
 #include "app/GameState.h"
 #include "levels/LevelHazard.h"
+#include "weapons/ZombieBalloon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,8 @@ void Zombie::zombieTick(float dt) {
     // 5.
     addPossibleSurfBoard();
     addPossibleBalloon();
+    // A hit balloon only bursts once its zombie lets go of it.
+    if (_balloon && _balloon->_isPopped) dropItemsOnHand();
     carriedItems();
     // 6. Timers.
     _secondsAlive += ratio * (1.0f / 60);

@@ -51,15 +51,12 @@ struct DebugVariablesValues {
     bool zombiesWanderRandomly = false;
     // Every zombie's awareness fills on its second frame of sight.
     bool zombiesNoticeAtOnce = false;
-    // The aware mark's holder stays hidden.
-    bool zombieAwareMarkHidden = false;
     // A full awareness meter starts no panic reaction, and every walk target counts as reached within 35 px.
     bool zombiesIgnoreReactions = false;
     // Added to every zombie's walk acceleration.
     float zombieWalkAccelerationBonus = 1.0f;
-    // Walking zombies are not pushed toward their target.
-    bool zombiePushDisabled = false;
     bool zombiesSeekHidingPlaces = true;
+    // Off: a zombie's bite leaves the bait as it is.
     bool baitCanBeEaten = true;
     // An eaten bait shows its four bitten stages and hops at each.
     bool baitBiteStages = true;
@@ -79,6 +76,7 @@ struct DebugVariablesValues {
     bool hidingPlaceOption = false;
     bool aimAngleMirrors = true;
     bool safeUIAreaShown = false;
+    // The hunt ends by itself once every zombie is caught or gone, with its perfect-hunt credit; some layouts clear it.
     bool levelStepOption = true;
     bool sceneStepOption = false;
     bool debugDrawRayCasts = false;
@@ -102,6 +100,7 @@ struct DebugVariablesValues {
     bool debugButtonHidden = true;
     bool clearCloudOnStart = false;
     bool spawnPointRangeRule = true;
+    // The zombies' aware mark keeps its second sprite hidden (when it pops in and when the zombie panics).
     bool zombieTickSwitch = false;
     bool levelHazardsPresent = false;
     bool hardestZombies = false;
@@ -176,8 +175,7 @@ struct DebugVariablesValues {
     bool shipHidden = false;
     bool fasterBaitSmell = false;
     bool branchesEverywhere = false;
-    // The hunt ends by itself once every zombie is caught or gone; at its end the caught are not lifted.
-    bool huntCompletionCheck = true;
+    // At the hunt's end the caught are not lifted.
     bool endLiftSuppressed = false;
 };
 

@@ -68,7 +68,8 @@ constexpr uint16_t kZombieBubbleMask =
     C::playerLegs | C::playerBody | C::projectile | C::solid | C::trap | C::bait; // 0x6243
 constexpr uint16_t kBulletMask = C::zombieLegs | C::zombieBody | C::risingZombie | C::solid | C::scenery |
                                  kCollisionBit11 | C::hazard | C::trap | C::bait;                           // 0x7E1C
-constexpr uint16_t kBombShellMask = C::zombieLegs | C::zombieBody | C::risingZombie | C::solid | C::hazard; // 0x121C
+// A tesla shot flies through scenery, bait and traps to reach the zombies.
+constexpr uint16_t kTeslaShotMask = C::zombieLegs | C::zombieBody | C::risingZombie | C::solid | C::hazard; // 0x121C
 constexpr uint16_t kSpentBulletMask = C::solid | C::scenery | kCollisionBit11 | C::trap | C::bait;          // 0x6E00
 constexpr uint16_t kThrownWeaponMask = C::playerLegs | C::playerBody | C::solid | C::scenery | C::trap;     // 0x2603
 // Everything but looseItem, scenery and bit 15.
@@ -107,7 +108,7 @@ constexpr CollisionFilter surfboardDropped{bits(C::solid), bits(C::solid)};
 constexpr CollisionFilter zombieBalloon{bits(C::solid), bits(C::projectile)};
 constexpr CollisionFilter zombieBubble{bits(C::solid), kZombieBubbleMask};
 constexpr CollisionFilter bullet{bits(C::projectile), kBulletMask};
-constexpr CollisionFilter bombShell{bits(C::projectile), kBombShellMask};
+constexpr CollisionFilter teslaShot{bits(C::projectile), kTeslaShotMask};
 constexpr CollisionFilter netProjectileClosed{bits(C::projectile), kNone};
 constexpr CollisionFilter spentBullet{bits(C::projectile), kSpentBulletMask};
 constexpr CollisionFilter thrownZombieWeapon{bits(C::trap), kThrownWeaponMask};

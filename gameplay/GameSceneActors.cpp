@@ -12,7 +12,7 @@
 #include "app/FPSManager.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "gameplay/Box2dHelper.h"
-#include "gameplay/RopePiece.h"
+#include "gameplay/HarpoonRopeJointData.h"
 #include "hud/Controls.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "hud/MiddleGraphicsHolder.h"
@@ -279,7 +279,7 @@ void GameScene::attachHarpoonRope(Actor& actor) {
     actor._activeRopeJoint = hold;
     actor._ropePieces.clear();
     const auto record = [&actor](b2DistanceJoint* joint) {
-        auto piece = std::make_shared<RopePiece>();
+        auto piece = std::make_shared<HarpoonRopeJointData>();
         piece->joint = joint;
         actor._ropePieces.push_back(std::move(piece));
     };

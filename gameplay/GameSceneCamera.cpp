@@ -118,7 +118,7 @@ engine::Vec2 GameScene::calculateCameraPosition(bool mainPlayer, bool swapLook) 
     }
 
     float& v = _cameraBlendRatio;
-    if (hasTarget && !info->playerOnlyCamera) {
+    if (hasTarget && !info->tutorialCamera) {
         v = std::min(1.0f, v + kBlendRise * r);
     } else {
         v = std::max(0.0f, v - kBlendFall * r);

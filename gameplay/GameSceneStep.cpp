@@ -142,7 +142,7 @@ void GameScene::update(float dt) {
     GameState::sharedState()->advanceOneFrame();
 
     const bool finished = advanceHuntEndTimer(r);
-    if (DebugVariables::sharedVariables()->huntCompletionCheck && !_huntFinished &&
+    if (DebugVariables::sharedVariables()->levelStepOption && !_huntFinished &&
         (finished || _zombieEscapedThisFrame)) {
         finishHunt();
     }
@@ -304,8 +304,8 @@ void GameScene::updateTrapAfterStep(const std::shared_ptr<Trap>& trap) {
             trap->removeTrapBody();
         }
     }
-    if (trap->_broken) {
-        trap->_broken = false;
+    if (trap->_struckByZombie) {
+        trap->_struckByZombie = false;
         _level->breakTrap(trap.get());
     }
 }
@@ -343,10 +343,12 @@ void GameScene::updateSpawnObjectAfterStep(const std::shared_ptr<BreakableSpawnO
         const engine::Vec2 where(spawnedZombieX(at.x, inside.size(), i), at.y);
         const auto zombie = addZombieWithCoords(where, inside[i]);
         if (!zombie) continue;
-        const int kind = static_cast<int>(object->_spawnType);
-        if ((kind == 1 || kind == 3) && _player) {
+        // They face what broke the object open: the player who was seen or hit it, or the bait near it.
+        const int reason = object->_breakReason;
+        if ((reason == BreakableSpawnObject::BreakReasonPlayerSeen || reason == BreakableSpawnObject::BreakReasonHit) &&
+            _player) {
             zombie->updateMovingDirectionInstantlyToRight(_player->position().x >= at.x);
-        } else if (kind == 2 && zombie->_baitOnGround) {
+        } else if (reason == BreakableSpawnObject::BreakReasonBait && zombie->_baitOnGround) {
             zombie->updateMovingDirectionInstantlyToRight(zombie->_baitOnGround->position().x >= at.x);
         }
     }
@@ -455,7 +457,7 @@ bool GameScene::advanceHuntEndTimer(float r) {
     }
     if (_huntEndTimer >= kPerfectHuntCheckFrames && !_perfectHuntChecked) {
         _perfectHuntChecked = true;
-        if (leaderboards && escaped == 0 && DebugVariables::sharedVariables()->huntCompletionCheck && !boss) {
+        if (leaderboards && escaped == 0 && DebugVariables::sharedVariables()->levelStepOption && !boss) {
             if (controls) controls->showPerfectHuntAnimation();
             data->addPerfectHuntsForTheme(info ? info->theme : WorldThemeSwamp, 1);
         }

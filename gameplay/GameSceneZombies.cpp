@@ -209,7 +209,7 @@ void GameScene::zombieThrewWeapon(const Zombie::ThrownData& data) {
     case ThrownWeaponTypeBubble: _level->addThrownBubble(start, target); break;
     default: {
         const float distance = _player ? zombie.position().distance(_player->position()) : 0;
-        const int throwType = dynamiteThrowType(zombie._noAim, distance);
+        const int throwType = dynamiteThrowType(zombie._quickThrow, distance);
         _level->addThrownDynamiteWithWeaponSprite(data.sprite, start, target, throwType);
         break;
     }

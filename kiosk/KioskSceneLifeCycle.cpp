@@ -1,10 +1,12 @@
 #include "kiosk/KioskScene.h"
 
+#include "app/DebugVariables.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "app/SceneChanger.h"
 #include "app/SceneIds.h"
+#include "app/SceneInfo.h"
 #include "app/SoundPlayer.h"
 #include "app/TextContainer.h"
 #include "app/TimerController.h"
@@ -16,7 +18,9 @@
 #include "kiosk/LevelUpMissions.h"
 #include "kiosk/ZombieMachine.h"
 #include "content/MachineInfo.h"
+#include "services/AnalyticsHelper.h"
 #include "services/IronSourceHelper.h"
+#include "services/TutorialIds.h"
 #include "state/GameDataForMachine.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/GNButtonData.h"
@@ -77,7 +81,9 @@ void KioskScene::update(float) {
     if (_missionsComingSoonText) _missionsComingSoonText->setPositionY(_comingSoonBase.y + q);
 
     const float m = snapRatioWithPosY(worldY);
-    const float music = std::clamp(1 - toTenth(m), 0.1f, 1.0f);
+    // A slot machine plays over a quiet kiosk; otherwise the music fades as the world scrolls to the machines.
+    const bool slotMachineOpen = popupSlot(PopupSlot::SlotMachine) || popupSlot(PopupSlot::MiniGame);
+    const float music = slotMachineOpen ? 0.1f : std::clamp(1 - toTenth(m), 0.1f, 1.0f);
     if (music != _musicVolume) {
         _musicVolume = music;
         SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(music);
@@ -158,6 +164,8 @@ void KioskScene::enteredBackground() {
     if (lessonGuard() || state->purchaseInProgress || state->externalScreenOpen) return;
     _wasInBackground = true;
     leftScene();
+    // An animation cut short by the background would otherwise keep every button locked.
+    GNButtonData::setIsAnyUIAnimationRunning(false);
     _backgroundTime = TimerController::currentTimeStamp();
 }
 
@@ -210,12 +218,17 @@ void KioskScene::onKeyReleased(engine::KeyCode key, engine::Event* event) {
 }
 
 void KioskScene::_goToMainMenu() {
+    AnalyticsHelper::trackNavigationToMainMenu(true);
     leftScene();
+    // The title's play button brings the player back here.
+    SceneInfo::sharedInfo()->playTarget = SceneIdKiosk;
     SceneChanger::sharedChanger()->changeScene(SceneIdMainMenu);
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_select.aifc", 0.8f);
+    DebugVariables::sharedVariables()->stopRecording();
 }
 
 void KioskScene::kioskIntroFinished() {
+    AnalyticsHelper::trackTutorialEndEventWithTutorialId(TutorialIdIntro);
     leftScene();
     GameState::sharedState()->currentLevelNumber = GameState::kFirstLevelNumber;
     SceneChanger::sharedChanger()->changeScene(SceneIdGame);

@@ -241,9 +241,9 @@ void BottomFish::update(float) {
         }
 
         if (_mouthFrame != _mouthTargetFrame) {
-            if (_mouthFrameTimer > 0) {
-                _mouthFrameTimer -= FPSManager::sharedManager()->FPSRatio();
-            } else {
+            // Counted down to zero in the frame that steps, so the mouth steps every kMouthStepFrames frames.
+            _mouthFrameTimer -= FPSManager::sharedManager()->FPSRatio();
+            if (_mouthFrameTimer <= 0) {
                 _mouthFrameTimer = kMouthStepFrames;
                 _mouthFrame += _mouthTargetFrame > _mouthFrame ? 1 : -1;
                 _mouthFront->setFrame(mouthFront(_mouthFrame));

@@ -70,5 +70,5 @@ void CatchLevel::baitRemoved(const std::shared_ptr<Bait>& bait) {
     bait->_isFinished = true;
     if (_baits.empty())
         for (const auto& point : _spawnPoints)
-            if (point) point->_sawBait = false;
+            if (point) point->_canSeeBait = false;
 }

@@ -88,6 +88,13 @@ constexpr float kCollectAllRadius = 10000;
 
 float ratio() { return FPSManager::sharedManager()->FPSRatio(); }
 
+// The angle towards the closest shootable zombie, -1 for none: what an auto-aiming weapon shoots along. The player's
+// own aim angle is set alike until the player's next tick takes the controls' angle.
+void setAimAngle(Player& player, float degrees) {
+    player._autoAimAngle = degrees;
+    player._aimAngle = degrees;
+}
+
 bool matches(int n) { return GameState::sharedState()->matchesFrameNumber(n); }
 
 bool aimsWithHarpoon(int weapon) {
@@ -314,7 +321,12 @@ void CatchLevel::trapTick() {
     const float bottom = _leftBottomBorder.y - kTrapFallBelowBorder;
     for (size_t i = 0; i < _traps.size();) {
         const auto trap = _traps[i];
-        if (trap && trap->position().y < bottom && breakTrap(trap.get())) continue;
+        // A fallen trap breaks; one that holds its catch keeps falling with it and hunts nothing.
+        if (trap && trap->position().y < bottom) {
+            if (breakTrap(trap.get())) continue;
+            ++i;
+            continue;
+        }
         ++i;
         // The tesla trap is the flying one.
         if (!trap || trap->_equipmentId != EquipmentIdTeslaTrap) continue;
@@ -421,14 +433,14 @@ void CatchLevel::spawnPointSensing() {
 
 void CatchLevel::aimAtClosestShootableZombie(const std::shared_ptr<Player>& player) {
     if (_zombies.empty()) {
-        player->_aimAngle = -1;
+        setAimAngle(*player, -1);
         if (auto main = getMainCharacter()) main->_aimTargetPosition = kNoAimTarget;
         return;
     }
     updateClosestZombiePlayerCanShoot();
     const auto target = _closestShootableZombie;
     if (!target) {
-        player->_aimAngle = -1;
+        setAimAngle(*player, -1);
         _aimPoint = kNoAimPoint;
         return;
     }
@@ -452,18 +464,18 @@ void CatchLevel::aimAtClosestShootableZombie(const std::shared_ptr<Player>& play
         }
         if (_crosshair) _crosshair->setPosition(_aimPoint);
         const float rise = t > tuning->aimAssistThreshold ? (t - tuning->aimAssistThreshold) * tuning->aimAssistLead : 0;
-        player->_aimAngle = std::atan2(_aimPoint.y + kAimHeightFactor * target->_bodyHeight + rise - from.y,
-                                       _aimPoint.x - from.x) *
-                            kDegreesPerRadian;
+        setAimAngle(*player, std::atan2(_aimPoint.y + kAimHeightFactor * target->_bodyHeight + rise - from.y,
+                                        _aimPoint.x - from.x) *
+                                 kDegreesPerRadian);
         return;
     }
     const float start = player->distanceCompensationStartDistanceFromWeapon();
     const float span = _closestShootableZombieDistance - start;
     const float compensation =
         d > start && span != 0 ? player->distanceCompensationAmountFromWeapon() * (d - start) / span : 0;
-    player->_aimAngle =
-        std::atan2(at.y + kCompensatedAimHeightFactor * target->_bodyHeight + compensation - from.y, at.x - from.x) *
-        kDegreesPerRadian;
+    setAimAngle(*player,
+                std::atan2(at.y + kCompensatedAimHeightFactor * target->_bodyHeight + compensation - from.y, at.x - from.x) *
+                    kDegreesPerRadian);
 }
 
 void CatchLevel::scanPickUps(const std::shared_ptr<Player>& player) {

@@ -104,7 +104,9 @@ void CatchLevel::updateClosestZombiePlayerCanShoot() {
     const engine::Vec2 from = player->position();
     float best = _closestShootableZombieDistance;
     for (const auto& zombie : _zombies) {
-        if (!zombie || zombie->_isHarpooned || zombie->_caughtOnNetOrTrap || zombie->_isDead) continue;
+        // Frozen, electrocuted, netted or trapped zombies are caught already.
+        if (!zombie || zombie->_isHarpooned || zombie->_isImmobilized || zombie->_caughtOnNetOrTrap || zombie->_isDead)
+            continue;
         const float x = zombie->position().x;
         if (player->_facingRight ? x <= from.x : x >= from.x) continue;
         const float d = from.distance(zombie->position());

@@ -59,6 +59,7 @@ public:
     int32_t tutorialTaskList = 0;
     // The level opens with the tutorial's arrangement of player and ship (the ship flies in).
     bool tutorialStart = false;
+    // The hunt's camera stays on the player: it never blends toward a second target.
     bool tutorialCamera = false;
     // The swamp background's second tree spacing.
     bool altSwampBackground = false;
@@ -94,8 +95,6 @@ public:
     int32_t bossLevel = 0;
     // A boss that escapes keeps its hit points for the next try.
     bool bossHealthCarryOver = false;
-    // The camera never blends toward a second target.
-    bool playerOnlyCamera = false;
     // The level gets the most hazards; building the record raises the hazards switch.
     bool tenHazards = false;
     // Stretches where initial zombies stand (position and width).

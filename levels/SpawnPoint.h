@@ -111,13 +111,12 @@ public:
     bool _canJump = false;
     // Sensed like an enabled point although it is not.
     bool _isActive = false;
-    // Set by zombies choosing the hole to hide in; the catching level clears them every 20th and every 5th frame.
+    // Two flags the catching level clears every 20th and every 5th frame; a closed hole is no hiding place (a hole a
+    // zombie hides in is marked occupied).
     bool _isTaken = false;
     bool _isClosed = false;
     // Zombies rise from and sink into this hole 50 px deep instead of 10.
     bool _isDeepHole = false;
-    // A zombie here has seen a bait; cleared when no bait is left.
-    bool _sawBait = false;
 
     std::string typeName() const override { return "SpawnPoint"; }
 

@@ -220,11 +220,11 @@ bool Bullet::initWithWorld(b2World* world, int weaponId, float charge, const eng
             _body->SetGravityScale(1.2f);
             break;
         case EquipmentIdBombGun:
-            _mainFixture = addCircle(_body, 0.3f, CollisionFilters::bombShell);
+            _mainFixture = addCircle(_body, 0.3f, CollisionFilters::bullet);
             _body->SetAngularDamping(30);
             break;
         case EquipmentIdTeslaGun:
-            _mainFixture = addCircle(_body, 0.6f, CollisionFilters::bullet);
+            _mainFixture = addCircle(_body, 0.6f, CollisionFilters::teslaShot);
             _body->SetFixedRotation(true);
             _body->SetGravityScale(0);
             _scaleStart = 0.3f;

@@ -140,7 +140,8 @@ void Trap::armTrap() {
     _openingCounter = 0;
     _armed = true;
     Box2dHelper::changeFixtureMaskBits(_triggerFixture, CollisionFilters::kArmedTrapMask);
-    if (_baseSounds) SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("trap_set.aifc", 0.7f);
+    // Every trap sounds when it arms; only the jaw trap's snap has the base sound.
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("trap_set.aifc", 0.7f);
 }
 
 void Trap::triggerTrap() {

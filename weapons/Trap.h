@@ -55,14 +55,13 @@ public:
     bool _splashPending = false;
     b2Vec2 _crossingVelocity{0, 0};
     float _age = 0;
-    bool _baseSounds = true;
+    bool _baseSounds = true; // the snap's sound; the arming sound always plays
     bool _triggerPending = false;
     bool _armed = false;
     bool _reeledIn = false;
     bool _quickRetrigger = false;
-    bool _broken = false;
     bool _holding = false;
-    // A zombie's melee attack struck the trap; the trap's step reacts.
+    // A zombie's melee attack broke the trap: it no longer snaps, and the hunt removes it unless it holds a catch.
     bool _struckByZombie = false;
     std::vector<std::shared_ptr<Actor>> _caughtActors;
     b2Body* _body = nullptr;

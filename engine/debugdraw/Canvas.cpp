@@ -54,18 +54,51 @@ void Canvas::narrowClip(int x0, int y0, int x1, int y1) {
     _clipY1 = std::min(_clipY1, y1);
 }
 
+// A paint in bytes, worked out once for every pixel it covers.
+struct Canvas::Ink {
+    uint8_t r, g, b;
+    unsigned alpha;
+    PaintMode mode;
+    // Nothing to draw: a transparent paint that is not an opaque copy.
+    bool none() const { return alpha == 0 && mode != PaintMode::Opaque; }
+};
+
+Canvas::Ink Canvas::inkOf(const Paint& paint) {
+    return Ink{toByte(paint.colour.r), toByte(paint.colour.g), toByte(paint.colour.b), toByte(paint.colour.a),
+               paint.mode};
+}
+
+void Canvas::span(int y, int x0, int x1, const Ink& ink) {
+    x0 = std::max(x0, _clipX0);
+    x1 = std::min(x1, _clipX1);
+    if (y < _clipY0 || y >= _clipY1 || x0 >= x1 || ink.none()) return;
+    uint8_t* p = _image.row(y) + std::size_t(x0) * 3;
+    uint8_t* end = p + std::size_t(x1 - x0) * 3;
+    if (ink.alpha == 255 && (ink.mode == PaintMode::Over || ink.mode == PaintMode::Opaque)) {
+        for (; p < end; p += 3)
+            p[0] = ink.r, p[1] = ink.g, p[2] = ink.b;
+        return;
+    }
+    for (; p < end; p += 3) {
+        p[0] = mix(p[0], ink.r, ink.mode, ink.alpha);
+        p[1] = mix(p[1], ink.g, ink.mode, ink.alpha);
+        p[2] = mix(p[2], ink.b, ink.mode, ink.alpha);
+    }
+}
+
 void Canvas::blendPixel(int x, int y, const Paint& paint) {
-    if (x < _clipX0 || y < _clipY0 || x >= _clipX1 || y >= _clipY1) return;
-    unsigned alpha = toByte(paint.colour.a);
-    if (alpha == 0 && paint.mode != PaintMode::Opaque) return;
-    uint8_t* p = _image.row(y) + std::size_t(x) * 3;
-    p[0] = mix(p[0], toByte(paint.colour.r), paint.mode, alpha);
-    p[1] = mix(p[1], toByte(paint.colour.g), paint.mode, alpha);
-    p[2] = mix(p[2], toByte(paint.colour.b), paint.mode, alpha);
+    span(y, x, x + 1, inkOf(paint));
+}
+
+void Canvas::fillRect(int x, int y, int width, int height, const Paint& paint) {
+    const Ink ink = inkOf(paint);
+    for (int py = std::max(y, _clipY0); py < std::min(y + height, _clipY1); ++py)
+        span(py, x, x + width, ink);
 }
 
 void Canvas::fillPolygon(const Vec2* points, std::size_t count, const Paint& paint) {
-    if (count < 3 || _clipX0 >= _clipX1 || _clipY0 >= _clipY1) return;
+    const Ink ink = inkOf(paint);
+    if (count < 3 || _clipX0 >= _clipX1 || _clipY0 >= _clipY1 || ink.none()) return;
     float minY = points[0].y, maxY = points[0].y;
     for (std::size_t i = 1; i < count; ++i) {
         minY = std::min(minY, points[i].y);
@@ -86,12 +119,8 @@ void Canvas::fillPolygon(const Vec2* points, std::size_t count, const Paint& pai
             }
         }
         std::sort(_crossings.begin(), _crossings.end());
-        for (std::size_t i = 0; i + 1 < _crossings.size(); i += 2) {
-            int x0 = std::max(_clipX0, int(std::ceil(_crossings[i] - 0.5f)));
-            int x1 = std::min(_clipX1, int(std::ceil(_crossings[i + 1] - 0.5f)));
-            for (int x = x0; x < x1; ++x)
-                blendPixel(x, y, paint);
-        }
+        for (std::size_t i = 0; i + 1 < _crossings.size(); i += 2)
+            span(y, int(std::ceil(_crossings[i] - 0.5f)), int(std::ceil(_crossings[i + 1] - 0.5f)), ink);
     }
 }
 
@@ -132,6 +161,7 @@ void Canvas::strokePolygon(const Vec2* points, std::size_t count, float width, c
 }
 
 void Canvas::drawText(int x, int y, const std::string& text, const Paint& paint) {
+    const Ink ink = inkOf(paint);
     int cellX = x;
     for (uint32_t code : decodeUtf8(text)) {
         const uint8_t* rows = Glyphs::rows(code);
@@ -139,7 +169,7 @@ void Canvas::drawText(int x, int y, const std::string& text, const Paint& paint)
             // Row 0 is the top; the cell's bottom row is spacing.
             int py = y + Glyphs::kCellHeight - 1 - row;
             for (int column = 0; column < Glyphs::kWidth; ++column) {
-                if (rows[row] & (0x10 >> column)) blendPixel(cellX + column, py, paint);
+                if (rows[row] & (0x10 >> column)) span(py, cellX + column, cellX + column + 1, ink);
             }
         }
         cellX += Glyphs::kCellWidth;
@@ -155,9 +185,14 @@ std::string fitText(const std::string& text, std::size_t cells) {
     if (codes.size() <= cells) return text;
     std::string out;
     if (cells == 0) return out;
-    for (std::size_t i = 0; i + 1 < cells; ++i)
-        out += codes[i] < 0x80 ? char(codes[i]) : '?';
+    // A third from the front, the rest from the end: names tell themselves apart by their ends.
+    const std::size_t head = (cells - 1) / 3, tail = cells - 1 - head;
+    const auto put = [&out](uint32_t code) { out += code < 0x80 ? char(code) : '?'; };
+    for (std::size_t i = 0; i < head; ++i)
+        put(codes[i]);
     out += char(Glyphs::kEllipsis);
+    for (std::size_t i = codes.size() - tail; i < codes.size(); ++i)
+        put(codes[i]);
     return out;
 }
 

@@ -27,6 +27,14 @@ constexpr int kCircleSegments = 32;
 // Notch on a sprite's +x edge, pixels; only on sprites at least twice as large.
 constexpr float kNotchLength = 6, kNotchHalfWidth = 4;
 const Color4F kMissingRed(1, 0.1f, 0.1f, 1);
+// Side of the missing-art mark, pixels.
+constexpr float kMissingMarkSide = 8;
+// Frames named "empty..." hold other nodes and show nothing: their dotted outline at this share of their opacity.
+constexpr float kHolderAlpha = 0.5f;
+// A name goes along the top of bounds at least this high (pixels), this far in from their left.
+constexpr float kNameAtTopHeight = 32, kNameIndent = 9;
+// Placeholders more than kOversized times the picture's width or height are painted at kFaintAlpha of their opacity.
+constexpr float kOversized = 2, kFaintAlpha = 0.15f;
 
 Vec2 apply(const Mat4& m, float x, float y) {
     return m.transformPoint(Vec2(x, y));
@@ -63,6 +71,14 @@ Color4F colourOfName(const std::string& name) {
     default: r = c, b = x; break;
     }
     return Color4F(r + m, g + m, b + m, 1);
+}
+
+// The name as shown: without its file type.
+std::string shownName(const std::string& name) {
+    const std::size_t n = name.size();
+    if (n > 4 && (name.compare(n - 4, 4, ".png") == 0 || name.compare(n - 4, 4, ".jpg") == 0))
+        return name.substr(0, n - 4);
+    return name;
 }
 
 // Colour x displayed colour, alpha x displayed opacity.
@@ -151,23 +167,41 @@ private:
         }
         Color4F colour = displayed(base, sprite);
         Paint outline{lighter(colour), PaintMode::Over};
-        if (sprite.isPlaceholder()) {
-            Paint red{withAlpha(kMissingRed, colour.a), PaintMode::Over};
-            _canvas.strokePolygon(corners, 4, 1, outline, true);
-            _canvas.strokeSegment(corners[0], corners[2], 1, red);
-            _canvas.strokeSegment(corners[1], corners[3], 1, red);
-            paintName(name, corners, Color4F(1, 1, 1, colour.a));
-            return;
-        }
         if (name.compare(0, 5, "empty") == 0) {
-            _canvas.strokePolygon(corners, 4, 1, outline, true);
+            // Invisible holders: dimmer than anything drawn, so they read as structure.
+            _canvas.strokePolygon(corners, 4, 1, {withAlpha(outline.colour, outline.colour.a * kHolderAlpha)}, true);
             return;
         }
-        _canvas.fillPolygon(corners, 4, {colour, mode});
+        // Missing art is painted as art would be, so what covers it covers it; only its corner mark tells. A
+        // placeholder that reaches far beyond the picture was sized for art of another size (a slice or a bar
+        // scaled by the art's own width): it is painted faint, so that it hides nothing the art would not.
+        const bool faint = sprite.isPlaceholder() && oversized(corners);
+        _canvas.fillPolygon(corners, 4, {withAlpha(colour, faint ? colour.a * kFaintAlpha : colour.a), mode});
         _canvas.strokePolygon(corners, 4, 1, outline);
         paintNotch(corners, sprite.isFlippedX(), outline);
+        if (sprite.isPlaceholder()) paintMissingMark(corners, colour.a);
         float luminance = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
-        paintName(name, corners, luminance > 0.5f ? Color4F(0, 0, 0, colour.a) : Color4F(1, 1, 1, colour.a));
+        Color4F text = faint ? outline.colour : luminance > 0.5f ? Color4F(0, 0, 0, colour.a) : Color4F(1, 1, 1, colour.a);
+        paintName(shownName(name), corners, text);
+    }
+
+    bool oversized(const Vec2 (&corners)[4]) const {
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vec2& p : corners) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return x1 - x0 > kOversized * float(_canvas.width()) || y1 - y0 > kOversized * float(_canvas.height());
+    }
+
+    // A small red triangle in the local top-left corner: the frame stands in for art that did not load.
+    void paintMissingMark(const Vec2 (&corners)[4], float alpha) {
+        Vec2 down = corners[0] - corners[3], right = corners[2] - corners[3];
+        float side = std::min(kMissingMarkSide, std::min(down.length(), right.length()) / 3);
+        if (side < 2) return;
+        const Vec2 triangle[3] = {corners[3], corners[3] + down.normalized() * side,
+                                  corners[3] + right.normalized() * side};
+        _canvas.fillPolygon(triangle, 3, {withAlpha(kMissingRed, alpha), PaintMode::Over});
     }
 
     // A small triangle inside the edge that faces local +x (-x when mirrored).
@@ -182,19 +216,29 @@ private:
         _canvas.fillPolygon(triangle, 3, paint);
     }
 
-    // The name centred in the sprite's bounds, cut to fit them.
+    // The name in the visible part of the sprite's bounds, cut to fit: along the top, past the missing-art mark,
+    // so that a label centred on the sprite stays clear of it; centred when turned or too low for that.
     void paintName(const std::string& name, const Vec2 (&corners)[4], const Color4F& colour) {
         float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
         for (const Vec2& p : corners) {
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
             y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
-        int width = int(x1 - x0) - 2;
+        const bool upright = (corners[0].x == corners[3].x && corners[0].y == corners[1].y) ||
+                             (corners[0].y == corners[3].y && corners[0].x == corners[1].x);
+        if (upright) {
+            x0 = std::max(x0, float(_canvas.clipX0())), x1 = std::min(x1, float(_canvas.clipX1()));
+            y0 = std::max(y0, float(_canvas.clipY0())), y1 = std::min(y1, float(_canvas.clipY1()));
+        }
+        const bool top = upright && y1 - y0 >= kNameAtTopHeight;
+        const float indent = top ? kNameIndent : 1;
+        int width = int(x1 - x0 - indent) - 1;
         if (name.empty() || width < Glyphs::kCellWidth || y1 - y0 < Glyphs::kCellHeight + 2) return;
         std::string shown = fitText(name, std::size_t(width / Glyphs::kCellWidth));
         int textWidth = int(glyphCount(shown)) * Glyphs::kCellWidth - 1;
-        int x = int(std::lround((x0 + x1 - float(textWidth)) / 2));
-        int y = int(std::lround((y0 + y1 - float(Glyphs::kCellHeight)) / 2));
+        int x = top ? int(std::lround(x0 + indent)) : int(std::lround((x0 + x1 - float(textWidth)) / 2));
+        int y = top ? int(std::lround(y1 - 2 - float(Glyphs::kCellHeight)))
+                    : int(std::lround((y0 + y1 - float(Glyphs::kCellHeight)) / 2));
         _canvas.narrowClip(int(std::ceil(x0)), int(std::ceil(y0)), int(std::floor(x1)), int(std::floor(y1)));
         _canvas.drawText(x, y, shown, {colour, PaintMode::Over});
     }
@@ -217,14 +261,26 @@ private:
         paintLines(label, m, text);
     }
 
-    // Each code point takes an equal share of its line's width and the whole line height.
+    // Each code point takes an equal share of its line's width and the whole line height, so a big title reads as
+    // big. Upright text whose cells hold a glyph is drawn in glyph pixels of whole picture pixels, centred in the
+    // cell (crisp); text in smaller cells is squeezed into them.
     void paintLines(const Label& label, const Mat4& m, const Color4F& colour) {
         Paint paint{colour, PaintMode::Over};
         float height = label.lineHeight();
+        const bool upright = m.m[1] == 0 && m.m[4] == 0 && m.m[0] > 0 && m.m[5] > 0;
         for (const TextLine& line : label.lines()) {
             std::vector<uint32_t> codes = decodeUtf8(line.text);
             if (codes.empty() || !(height > 0)) continue;
             float cellWidth = line.width / float(codes.size());
+            if (upright) {
+                float cellPixels = cellWidth * m.m[0], heightPixels = height * m.m[5];
+                if (cellPixels >= Glyphs::kWidth && heightPixels >= Glyphs::kHeight) {
+                    int kx = std::max(1, int(std::lround(cellPixels / Glyphs::kCellWidth)));
+                    int ky = std::max(1, int(std::lround(heightPixels / Glyphs::kCellHeight)));
+                    paintWholeGlyphs(codes, line, cellWidth, height, m, kx, ky, paint);
+                    continue;
+                }
+            }
             float px = cellWidth / Glyphs::kCellWidth, py = height / Glyphs::kCellHeight;
             for (std::size_t i = 0; i < codes.size(); ++i) {
                 const uint8_t* rows = Glyphs::rows(codes[i]);
@@ -238,6 +294,26 @@ private:
                                               apply(m, x + px, bottom + py), apply(m, x, bottom + py)};
                         _canvas.fillPolygon(cell, 4, paint);
                     }
+                }
+            }
+        }
+    }
+
+    // Glyph pixels kx by ky picture pixels, each glyph centred in its cell of the line.
+    void paintWholeGlyphs(const std::vector<uint32_t>& codes, const TextLine& line, float cellWidth, float height,
+                          const Mat4& m, int kx, int ky, const Paint& paint) {
+        const float glyphWidth = float(Glyphs::kWidth * kx), glyphHeight = float(Glyphs::kHeight * ky);
+        const Vec2 origin = apply(m, line.origin.x, line.origin.y);
+        const float cellPixels = cellWidth * m.m[0];
+        const int bottom = int(std::lround(origin.y + (height * m.m[5] - glyphHeight) / 2));
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const uint8_t* rows = Glyphs::rows(codes[i]);
+            const int left = int(std::lround(origin.x + float(i) * cellPixels + (cellPixels - glyphWidth) / 2));
+            for (int row = 0; row < Glyphs::kHeight; ++row) {
+                const int y = bottom + (Glyphs::kHeight - 1 - row) * ky;
+                for (int column = 0; column < Glyphs::kWidth; ++column) {
+                    if (!(rows[row] & (0x10 >> column))) continue;
+                    _canvas.fillRect(left + column * kx, y, kx, ky, paint);
                 }
             }
         }

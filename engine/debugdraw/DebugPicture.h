@@ -14,9 +14,12 @@ class Renderer;
 // order, transforms and custom commands, so the same scissor boxes), and what the queue holds is drawn in frame
 // pixels (design size times the view's scale), y up, on black:
 // - sprites: their rectangle filled with a colour that follows from the frame name, a one-pixel outline, the
-//   name inside and a notch on the local +x edge (so mirroring and rotation show); frames standing in for missing
-//   ones: a red cross in a dotted outline; frames named "empty...": a dotted outline only;
-// - labels: their lines in the built-in glyphs, in the label's colour, with shadow and outline as offset copies;
+//   name along the top (without its file type) and a notch on the local +x edge (so mirroring and rotation show);
+//   frames standing in for missing ones are painted the same way, in draw order, with a small red mark in their
+//   top-left corner (faint when they reach far beyond the picture: sized for art of another size); frames named
+//   "empty...": a dotted outline only;
+// - labels: their lines in the built-in glyphs at the label's size (whole picture pixels where the cells hold them),
+//   in the label's colour, with shadow and outline as offset copies;
 // - colour layers, scroll-view backgrounds, shape nodes, progress fills (the shown wedge or bar);
 // - the line drawings custom commands recorded (Renderer::drawDebugSegment and the rest).
 // Displayed colour and opacity apply; blend functions are approximated. The same tree gives the same bytes.

@@ -6,7 +6,7 @@
 #include "actors/DetachedBodyPartData.h"
 #include "app/GNUtils.h"
 #include "weapons/RopeDrawData.h"
-#include "gameplay/RopePiece.h"
+#include "gameplay/HarpoonRopeJointData.h"
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
 
@@ -38,7 +38,7 @@ protected:
         def.minLength = 0;
         def.maxLength = maxLength;
         def.stiffness = 0;
-        auto p = gn_vantic_allocator<RopePiece>::alloc();
+        auto p = gn_vantic_allocator<HarpoonRopeJointData>::alloc();
         p->joint = static_cast<b2DistanceJoint*>(world.CreateJoint(&def));
         z->_ropePieces.push_back(p);
     }

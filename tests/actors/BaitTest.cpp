@@ -104,6 +104,16 @@ TEST_F(BaitTest, WithoutBiteStagesThePictureStaysWhole) {
     EXPECT_TRUE(b->_wholeSprite->isVisible());
 }
 
+TEST_F(BaitTest, WhenBaitCannotBeEatenABiteLeavesItAsItIs) {
+    DebugVariables::sharedVariables()->baitCanBeEaten = false;
+    auto b = bait();
+    for (int i = 0; i < 200; ++i) b->takeABite(ZombieDifficultyNotSet, 1);
+    EXPECT_FLOAT_EQ(b->_biteProgress, 0);
+    EXPECT_FALSE(b->_beingEaten);
+    EXPECT_FALSE(b->_usedUp);
+    EXPECT_TRUE(b->_wholeSprite->isVisible());
+}
+
 TEST_F(BaitTest, CarriedItMeetsNothingUntilDropped) {
     auto b = bait();
     const uint16_t mask = b->_body->GetFixtureList()->GetFilterData().maskBits;
@@ -161,4 +171,18 @@ TEST_F(BaitTest, PulsesThenRests) {
     }
     EXPECT_NEAR(largest, 0.92f, 1e-3f);
     EXPECT_NEAR(smallest, 0.82f, 1e-3f);
+}
+
+TEST_F(BaitTest, LeavingTheWaterGivesTheBrainItsOwnDampingBack) {
+    auto b = Bait::createWithWorld(&world, engine::Vec2(100, 200), true, EquipmentIdBait, 7, true, 300);
+    ASSERT_TRUE(b && b->_body);
+    layer->addChild(b.get());
+    harness.step();
+    EXPECT_FLOAT_EQ(b->_body->GetLinearDamping(), 4);
+    b->_body->SetTransform(b2Vec2(100.0f / 32, 400.0f / 32), 0);
+    b->runPhysicsStep(nullptr);
+    harness.step();
+    EXPECT_FALSE(b->_isUnderWater);
+    EXPECT_FLOAT_EQ(b->_body->GetLinearDamping(), 1.0f);
+    EXPECT_FLOAT_EQ(b->_body->GetAngularDamping(), 2.0f);
 }

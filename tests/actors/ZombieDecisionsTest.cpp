@@ -147,22 +147,36 @@ TEST_F(ZombieDecisions, EscapePlaceOnTheFarSideOfThePlayerWins) {
     EXPECT_FLOAT_EQ(z->_movingTarget.x, -900);
 }
 
+// A hole is taken through its occupied flag: no other zombie hides there, and it comes free when the zombie looks
+// again or has sunk into it.
 TEST_F(ZombieDecisions, SpawnHolesFarEnoughAndFreeAreTaken) {
     player(900);
     auto z = zombie(0);
     auto near = hole(300), taken = hole(-500), closed = hole(600), free = hole(-700);
-    taken->_isTaken = true;
+    taken->_isOccupied = true;
     closed->_isClosed = true;
     z->_hidingSpawnPoints = {near, taken, closed, free};
     ASSERT_TRUE(z->findGoodHidingPlaceAndSetItAsMovingTarget(false));
     EXPECT_EQ(z->_movingTargetType, Zombie::MovingTargetSpawnPoint);
     EXPECT_EQ(z->_spawnPoint, free);
-    EXPECT_TRUE(free->_isTaken);
+    EXPECT_TRUE(free->_isOccupied);
+    auto other = zombie(-100);
+    other->_hidingSpawnPoints = {free};
+    EXPECT_FALSE(other->findGoodHidingPlaceAndSetItAsMovingTarget(false));
     // Looking again frees the hole held before; with nothing left the search fails.
     free->_isClosed = true;
     EXPECT_FALSE(z->findGoodHidingPlaceAndSetItAsMovingTarget(false));
-    EXPECT_FALSE(free->_isTaken);
+    EXPECT_FALSE(free->_isOccupied);
     EXPECT_FALSE(z->_spawnPoint);
+
+    // Sunk into the hole it took, the zombie leaves it free for the next one.
+    free->_isClosed = false;
+    ASSERT_TRUE(z->findGoodHidingPlaceAndSetItAsMovingTarget(false));
+    ASSERT_EQ(z->_spawnPoint, free);
+    z->_groundRiseRatio = 0.99f;
+    z->updateGroundHidePose(1);
+    EXPECT_FALSE(free->_isOccupied);
+    EXPECT_TRUE(other->findGoodHidingPlaceAndSetItAsMovingTarget(false));
 }
 
 TEST_F(ZombieDecisions, HoleHidersTryHolesBeforeEscapePlaces) {

@@ -10,6 +10,8 @@
 #include "levels/LevelHazard.h"
 #include "levels/SpawnPoint.h"
 #include "levels/ZombieEscapePlaceInfo.h"
+#include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
 #include "weapons/Trap.h"
 #include "weapons/Surfboard.h"
 #include "weapons/ZombieBalloon.h"
@@ -121,18 +123,29 @@ TEST_F(ZombieHits, ChallengeHooksScoreTheirKind) {
     EXPECT_EQ(challenge->currentScore, 0);
 }
 
+// The shots are counted in the saved misc record: from the third one the zombie shows the hint over its weak spot.
 TEST_F(ZombieHits, PermanentArmourCountsShotsUntilAHeadShot) {
+    auto misc = GameData::sharedData()->getMiscData();
+    misc->armorShotCount = 0;
     auto z = withId(115);
+    ASSERT_TRUE(z->_hintCrosshair);
     z->wasShotOnPermanentArmorWithWeapon(nullptr);
     z->wasShotOnPermanentArmorWithWeapon(nullptr);
-    ASSERT_TRUE(z->_permanentArmorHits);
-    EXPECT_EQ(z->_permanentArmorHits->integer, 2);
+    EXPECT_EQ(misc->armorShotCount, 2);
+    frames(2);
+    EXPECT_FALSE(z->_showsHintCrosshair);
+    z->wasShotOnPermanentArmorWithWeapon(nullptr);
+    EXPECT_EQ(misc->armorShotCount, 3);
+    frames(2);
+    EXPECT_TRUE(z->_showsHintCrosshair);
+    EXPECT_TRUE(z->_hintCrosshair->isVisible());
+
     z->wasShotInHeadWithWeapon();
-    EXPECT_EQ(z->_permanentArmorHits->integer, 0);
+    EXPECT_EQ(misc->armorShotCount, 0);
     EXPECT_TRUE(GameData::sharedData()->isTutorialCompleted("ehcpyyms99"));
     auto other = withId(101, 200);
     other->wasShotOnPermanentArmorWithWeapon(nullptr);
-    EXPECT_FALSE(other->_permanentArmorHits);
+    EXPECT_EQ(misc->armorShotCount, 0);
 }
 
 TEST_F(ZombieHits, HarpoonedZombieDropsItsThingsAndCries) {

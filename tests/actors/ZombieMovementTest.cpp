@@ -58,6 +58,17 @@ TEST_F(ZombieMovement, ACalmZombieWalksAtItsCalmSpeedAndAPanickingOneRunsFaster)
     EXPECT_TRUE(calm->_facingRight && scared->_facingRight);
 }
 
+// The development overlay's "ZOMBIES_STAY_IN_PLACE" switch takes the push away: a walker stays where it stands.
+TEST_F(ZombieMovement, ZombiesStayInPlaceWhileTheOverlaySaysSo) {
+    DebugVariables::sharedVariables()->debugZombiesStayInPlace = true;
+    player(-3000);
+    auto z = walker(0, 2000);
+    const float start = z->position().x;
+    frames(90);
+    EXPECT_TRUE(z->_isMoving);
+    EXPECT_NEAR(z->position().x, start, 2.0f);
+}
+
 TEST_F(ZombieMovement, TheStallTestRestartsOnProgressAndCountsWhileStuck) {
     player(-3000);
     // Facing right: sliding back does not count as progress, walking on restarts the count.
@@ -75,6 +86,24 @@ TEST_F(ZombieMovement, TheStallTestRestartsOnProgressAndCountsWhileStuck) {
     stuck->teleportToPosition(stuck->position() - engine::Vec2(6, 0));
     frames(1);
     EXPECT_GT(stuck->_stallFrames, before) << "going back 6 px while facing right is no progress";
+}
+
+// A boss laughs now and then, but not once it has given its one laugh of relief.
+TEST_F(ZombieMovement, ABossLaughsOnItsTimerOnlyUntilItHasLaughed) {
+    for (bool laughed : {false, true}) {
+        SCOPED_TRACE(laughed ? "has laughed" : "has not laughed");
+        auto boss = walker(200, 5000);
+        boss->_isBoss = true;
+        boss->_hasLaughed = false;
+        if (laughed) boss->makeZombieLaughWithVolume(0.5f);
+        const int before = soundsPlayed("_boss_zombie_laugh_2.ogg");
+        boss->_laughTimer = 0.01f;
+        frames(3);
+        EXPECT_EQ(soundsPlayed("_boss_zombie_laugh_2.ogg") - before, laughed ? 0 : 1);
+        boss->removeFromParent();
+        boss->_zombieTickEnabled = false;
+        _zombies.clear();
+    }
 }
 
 TEST_F(ZombieMovement, StallsAndWallsLeadToJumps) {

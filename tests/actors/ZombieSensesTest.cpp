@@ -1,6 +1,7 @@
 #include "tests/actors/ZombieFixture.h"
 
 #include "actors/Bait.h"
+#include "actors/Player.h"
 #include "app/GameState.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/CustomObstacle.h"
@@ -31,6 +32,26 @@ TEST_F(ZombieSenses, SightReachesUpTo600Pixels) {
     };
     const Case cases[] = {{100, true}, {599, true}, {600, false}, {700, false}};
     for (const Case& c : cases) EXPECT_EQ(lookAcross(c.distance)->checkVisibilityForNearestEnemy(), c.seen) << c.distance;
+}
+
+// The hunter as the hunt builds it is looked for 5 px below its position: a wall that hides the line to its position
+// leaves the line to that sight point free.
+TEST_F(ZombieSenses, ZombiesLookForTheHunterAtItsSightPoint) {
+    auto z = zombie(0);
+    const float eyes = z->position().y + kZombieEyes;
+    auto hunter = Player::createWithWorld(&world, engine::Vec2(300, eyes + 5), 1, ActorTemplateAlienPlayer,
+                                          ActorSubTypeNone);
+    ASSERT_TRUE(hunter);
+    EXPECT_FLOAT_EQ(hunter->_eyeHeight, -5);
+    z->_nearestEnemy = hunter;
+    z->_enemyPosition = hunter->position();
+    // Its lower edge 3 px above the zombie's eyes, between x 200 and 250.
+    wall(engine::Vec2(225, eyes + 14), 25, 11);
+    GameState::sharedState()->frameNumber += 1;
+    EXPECT_TRUE(z->checkVisibilityForNearestEnemy());
+    hunter->_eyeHeight = 0;
+    GameState::sharedState()->frameNumber += 1;
+    EXPECT_FALSE(z->checkVisibilityForNearestEnemy());
 }
 
 TEST_F(ZombieSenses, OneRayAFrame) {

@@ -5,6 +5,7 @@
 #include "levels/SpawnPoint.h"
 #include "services/AchievementData.h"
 #include "services/GameCenterHelper.h"
+#include "weapons/ZombieBalloon.h"
 
 #include <cstdlib>
 #include <set>
@@ -41,6 +42,28 @@ protected:
         return -1;
     }
 };
+
+// One switch hides the aware mark's second sprite both where the mark pops in and where the zombie panics.
+TEST_F(ZombieTick, TheMarkSwitchKeepsTheSecondMarkHiddenFromSightToPanic) {
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "switch on" : "switch off");
+        DebugVariables::sharedVariables()->zombieTickSwitch = hidden;
+        auto z = idleZombie(0, withDifficulty(5));
+        ASSERT_TRUE(z->_awareMarkSprite2);
+        z->_awareMarkSprite2->setVisible(false);
+        z->updateMovingDirectionToRight(true);
+        player(100);
+        frames(2);
+        ASSERT_TRUE(z->_awareMarkShown);
+        EXPECT_EQ(z->_awareMarkSprite2->isVisible(), !hidden);
+        z->_awareMarkSprite2->setVisible(false);
+        z->makeZombiePanicAndRunAway();
+        EXPECT_EQ(z->_awareMarkSprite2->isVisible(), !hidden);
+        z->removeFromParent();
+        z->_zombieTickEnabled = false;
+        _zombies.clear();
+    }
+}
 
 TEST_F(ZombieTick, TheAwarenessMeterFillsBySightAndDistanceAndEndsInPanic) {
     // The meter after two frames of sight: 0.25 at first sight, then 0.15 x the distance and difficulty factor.
@@ -237,4 +260,22 @@ TEST_F(ZombieTick, TheWalkRampGrowsWhileWalkingAndFallsWhenStanding) {
     z->_idleFrames = 1000;
     frames(5);
     EXPECT_NEAR(z->_walkSpeedRatio, 0.5f, 1e-4f);
+}
+
+TEST_F(ZombieTick, AHitBalloonMakesItsZombieLetGoAndThenBursts) {
+    player(-3000);
+    auto z = idleZombie(0, record(34));
+    frames(1);
+    ASSERT_TRUE(z->_balloon);
+    const std::shared_ptr<ZombieBalloon> balloon = z->_balloon;
+    balloon->runPhysicsStep(nullptr);
+    EXPECT_FALSE(balloon->_isFinished) << "an unhit balloon stays";
+    balloon->hitWithHarpoon();
+    balloon->runPhysicsStep(nullptr);
+    EXPECT_FALSE(balloon->_isFinished) << "held by its zombie it does not burst yet";
+    frames(1);
+    EXPECT_FALSE(z->_balloon) << "the zombie let go";
+    EXPECT_FALSE(balloon->_isAttached);
+    balloon->runPhysicsStep(nullptr);
+    EXPECT_TRUE(balloon->_isFinished);
 }

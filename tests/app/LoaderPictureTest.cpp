@@ -78,14 +78,25 @@ TEST_F(LoaderPicture, ShowsTheBadgeTheIconAndTheLoadingTextWhereTheirNodesStand)
     engine::Image image;
     ASSERT_TRUE(engine::readPng(path, image));
 
-    // Neither frame ships: each shows a red cross through its centre in a dotted outline.
-    for (const char* frame : {"empty_general_hud.png", "zombie_icon_loader_1.png"}) {
-        engine::Sprite* sprite = spriteOfFrame(frame);
-        ASSERT_NE(sprite, nullptr) << frame;
-        engine::Rect box = framePixels(sprite);
-        EXPECT_TRUE(isMissingRed(image.pixel(int(box.midX()), int(box.midY())))) << frame;
-        EXPECT_EQ(image.pixel(int(box.midX()), int(box.maxY()) + 3), Rgb{}) << frame << ": above it";
-    }
+    // Neither frame ships. The icon is painted as art would be: filled, the missing-art mark in its top-left corner.
+    engine::Sprite* icon = spriteOfFrame("zombie_icon_loader_1.png");
+    ASSERT_NE(icon, nullptr);
+    engine::Rect iconBox = framePixels(icon);
+    EXPECT_TRUE(isMissingRed(image.pixel(int(iconBox.minX()) + 1, int(iconBox.maxY()) - 2)));
+    const Rgb fill = image.pixel(int(iconBox.midX()), int(iconBox.midY()));
+    EXPECT_NE(fill, Rgb{});
+    EXPECT_FALSE(isMissingRed(fill));
+    // The badge is an empty frame: its dotted outline only.
+    engine::Sprite* badge = spriteOfFrame("empty_general_hud.png");
+    ASSERT_NE(badge, nullptr);
+    engine::Rect badgeBox = framePixels(badge);
+    int outline = 0;
+    for (int x = int(badgeBox.minX()); x < int(badgeBox.maxX()); ++x)
+        outline += image.pixel(x, int(badgeBox.maxY()) - 1) != Rgb{} || image.pixel(x, int(badgeBox.maxY())) != Rgb{};
+    EXPECT_GT(outline, int(badgeBox.size.width) / 3);
+    EXPECT_LT(outline, int(badgeBox.size.width));
+    for (const engine::Rect& box : {iconBox, badgeBox})
+        EXPECT_EQ(image.pixel(int(box.midX()), int(box.maxY()) + 3), Rgb{}) << "above it";
     // The text: grey glyph pixels inside its label's box, none in a band of the box's height below it.
     std::vector<engine::Node*> texts = labels();
     ASSERT_FALSE(texts.empty());

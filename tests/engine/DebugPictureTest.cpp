@@ -1,4 +1,6 @@
 #include "engine/debugdraw/DebugPicture.h"
+#include "engine/debugdraw/Canvas.h"
+#include "engine/debugdraw/Glyphs.h"
 #include "engine/debugdraw/PngFile.h"
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
@@ -190,24 +192,44 @@ TEST(PngFileTest, TheFileStartsWithTheTopRow) {
     EXPECT_TRUE(std::equal(raw, raw + 8, expected));
 }
 
-TEST_F(PictureTest, SpritesShowTheirFrameColourAndMissingFramesARedCross) {
+TEST_F(PictureTest, SpritesShowTheirFrameColourAndMissingArtIsPaintedLikeArtWithAMark) {
     Sprite* a = sprite("crate.png", Vec2(30, 30));
     Sprite* b = sprite("crate.png", Vec2(100, 30));
     Sprite* other = sprite("barrel.png", Vec2(30, 70));
     Sprite* missing = Sprite::createWithFrameName("nowhere.png");
     missing->setPosition(120, 70);
+    missing->setScale(0.5f); // 32 points: 104 to 136 by 54 to 86
     scene->addChild(missing);
+    Sprite* over = sprite("lid.png", Vec2(136, 54), Size(10, 10)); // drawn after, over its lower-right corner
     Image image = renderPicture();
     // Off the name, off the outline.
-    Rgb crate = at(image, a->position().x - 15, a->position().y + 6);
+    Rgb crate = at(image, a->position().x - 15, a->position().y - 6);
     EXPECT_NE(crate, kBlack);
-    EXPECT_EQ(at(image, b->position().x - 15, b->position().y + 6), crate);
-    EXPECT_NE(at(image, other->position().x - 15, other->position().y + 6), crate);
-    // The cross runs through the centre; the inside is otherwise unfilled.
-    Rgb centre = image.pixel(240, 140);
-    EXPECT_GT(centre.r, 200);
-    EXPECT_LT(centre.g, 60);
-    EXPECT_EQ(at(image, 120 - 10, 70 + 25), kBlack);
+    EXPECT_EQ(at(image, b->position().x - 15, b->position().y - 6), crate);
+    EXPECT_NE(at(image, other->position().x - 15, other->position().y - 6), crate);
+
+    // The missing frame is filled in its name's colour as art would be; a red mark in its top-left corner.
+    Rgb fill = at(image, 110, 60);
+    EXPECT_NE(fill, kBlack);
+    EXPECT_EQ(at(image, 120, 60), fill) << "no cross through the middle";
+    Rgb mark = image.pixel(104 * 2 + 1, 86 * 2 - 2);
+    EXPECT_GT(mark.r, 200);
+    EXPECT_LT(mark.g, 60);
+    // What is drawn later covers it.
+    EXPECT_EQ(at(image, over->position().x - 2, over->position().y + 2),
+              at(image, over->position().x + 3, over->position().y + 3));
+    EXPECT_NE(at(image, over->position().x - 2, over->position().y + 2), fill);
+}
+
+// A placeholder scaled far past the picture (a slice sized for art of another size) hides nothing behind it.
+TEST_F(PictureTest, AnOversizedPlaceholderIsPaintedFaint) {
+    scene->addChild(LayerColor::create(Color4B(0, 0, 200, 255), 160, 90));
+    Sprite* bar = Sprite::createWithFrameName("bar_slice.png");
+    bar->setAnchorPoint(Vec2(0, 0));
+    bar->setScale(8); // 512 points, beyond twice the design's width
+    scene->addChild(bar);
+    Rgb behind = at(renderPicture(), 80, 45);
+    EXPECT_GT(behind.b, 150) << "the blue layer shows through";
 }
 
 TEST_F(PictureTest, OpacityColourAndBlendReachThePicture) {
@@ -267,6 +289,12 @@ TEST_F(PictureTest, LabelsDrawTheirTextInTheirBox) {
         }
     }
     EXPECT_GT(lit, 100);
+    // At the label's size: the glyph's seven rows are several picture pixels each, not the built-in one.
+    int top = 0, bottom = image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kBlack) top = std::max(top, y), bottom = std::min(bottom, y);
+    EXPECT_GE(top - bottom + 1, 5 * 7) << "of the box's " << 2 * box.size.height << " pixels";
 }
 
 TEST_F(PictureTest, DebugPrimitivesFollowTheModelViewTransformInForce) {
@@ -303,6 +331,23 @@ TEST_F(PictureTest, HarnessWritesAPictureAFolderDeepOrRefusesWithoutAScene) {
     EXPECT_EQ(read.width(), 320);
     Director::shared().reset();
     EXPECT_FALSE(harness.renderPNG(harness.writableFolder() + "none.png"));
+}
+
+// Names cut to their box keep a third of their cells for the start and the rest for the end.
+TEST(CanvasText, TextCutShortKeepsItsStartAndItsEnd) {
+    const std::string e(1, char(Glyphs::kEllipsis));
+    const struct {
+        const char* text;
+        std::size_t cells;
+        std::string shown;
+    } cases[] = {
+        {"move_button_left", 10, "mov" + e + "n_left"}, {"move_button_left", 16, "move_button_left"},
+        {"abcdef", 2, e + "f"}, {"abcdef", 1, e}, {"abcdef", 0, ""}, {"h\xc3\xa9llo!", 4, "h" + e + "o!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fitText(c.text, c.cells), c.shown) << c.text << " in " << c.cells;
+        EXPECT_LE(glyphCount(fitText(c.text, c.cells)), c.cells) << c.text;
+    }
 }
 
 TEST(PngFileTest, RefusesWhatIsNotAPictureOfOurs) {

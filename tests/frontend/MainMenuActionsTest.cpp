@@ -10,6 +10,7 @@
 #include "frontend/CreditsLayer.h"
 #include "frontend/SettingsPopup.h"
 #include "frontend/SettingsScene.h"
+#include "kiosk/KioskScene.h"
 #include "services/AnalyticsTracker.h"
 #include "services/GameCenterHelper.h"
 #include "services/GameServicesSettings.h"
@@ -107,6 +108,27 @@ TEST_F(MainMenuActionsTest, ASecondPlayGoesBackWhereTheTitleWasOpenedFrom) {
     EXPECT_EQ(WorldMap::lastWorldTheme(), WorldMap::kNoWorld);
     open();
     EXPECT_FALSE(menu->cloudLoaded()) << "the loaded-progress alert is for one title only";
+}
+
+// The kiosk's back key leaves for the title and records the kiosk as the scene to come back to: the title's second
+// play returns there, not to the map the player left before.
+TEST_F(MainMenuActionsTest, ASecondPlayReturnsToTheKioskItsBackKeyLeft) {
+    returningPlayer(7);
+    openUsable();
+    tapButton(MainMenu::kPlayButton);
+    ASSERT_TRUE(MainMenu::playPressed());
+    SceneInfo::sharedInfo()->playTarget = SceneIdWorldMap; // the map was left for the title earlier
+
+    KioskScene* kiosk = KioskScene::createScene();
+    ASSERT_NE(kiosk, nullptr);
+    engine::Director::shared().replaceRunningScene(kiosk);
+    harness.step();
+    kiosk->onKeyReleased(engine::KeyCode::Back, nullptr);
+    EXPECT_EQ(target(), SceneIdMainMenu);
+
+    open();
+    tapButton(MainMenu::kPlayButton);
+    EXPECT_EQ(target(), SceneIdKiosk);
 }
 
 // The back key is consumed always; it asks before quitting once the title image is gone, and any answer but

@@ -71,7 +71,11 @@ TEST_F(SettingsPopupTest, PicturesShowTheTitleAndTheOpenSettingsPopup) {
     // less 44/128 of the 48 points this one lacks.
     const float playY = (720.0f - 768) * 44 / 128 + 54 + 36 + 75;
     EXPECT_EQ(menu->buttonData(MainMenu::kPlayButton)->getContainerNode()->position(), engine::Vec2(640, playY));
-    EXPECT_TRUE(litNear(title, 640, int(playY)));
+    // Its title's glyphs lie about that point (the built-in glyphs leave gaps between letters).
+    bool lit = false;
+    for (int dy = -8; dy <= 8; dy += 4)
+        for (int dx = -8; dx <= 8; dx += 4) lit = lit || litNear(title, 640 + dx, int(playY) + dy);
+    EXPECT_TRUE(lit);
     EXPECT_EQ(menu->characterContainer()->scaleX(), 1 + 0.15f * (720.0f - 768) / 128);
 
     tapButton(MainMenu::kSettingsButton);

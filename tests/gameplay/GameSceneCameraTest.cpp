@@ -153,3 +153,16 @@ TEST_F(HuntCamera, AZombieAheadIsWatchedAndOneBehindOnlyUntilOneAheadIsFound) {
     scene->calculateCameraPosition(true, false);
     EXPECT_GT(scene->_secondaryCameraTarget.x, p.x);
 }
+
+TEST_F(HuntCamera, ALevelWithTheTutorialCameraNeverBlendsTowardAWatchedZombie) {
+    ASSERT_TRUE(startHunt());
+    level()._cameraFollowsMainCharacter = true;
+    level()._levelInfo->tutorialCamera = true;
+    CatchLevel::ZombieSpawnInfo info;
+    info.position = scene->_player->position() + engine::Vec2(100, 0);
+    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    send("EVENT_ZOMBIE_SPAWNED", &info);
+    scene->_cameraBlendRatio = 0.5f;
+    scene->calculateCameraPosition(true, false);
+    EXPECT_NEAR(scene->_cameraBlendRatio, 0.48f, 1e-5f);
+}

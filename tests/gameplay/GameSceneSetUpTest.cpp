@@ -2,7 +2,9 @@
 
 #include "debug/DebugScreen.h"
 #include "engine/base/Value.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/render/Renderer.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "hud/GameLayer.h"
 #include "hud/MiddleGraphicsHolder.h"
@@ -120,8 +122,23 @@ TEST_F(HuntSetUp, TheDebugDrawAtStartDrawsTheWorldEveryFrame) {
     ASSERT_TRUE(startHunt());
     EXPECT_TRUE(scene->_debugDrawEnabled);
     EXPECT_EQ(scene->_debugDraw->GetFlags(), static_cast<uint32_t>(b2Draw::e_shapeBit | b2Draw::e_jointBit));
+
+    // The drawing lies over everything the scene drew, the game layer and the controls included.
+    harness.step();
+    const engine::Renderer& renderer = engine::Director::shared().renderer();
+    ASSERT_FALSE(renderer.debugPrimitives().empty());
+    const auto& commands = renderer.commands();
+    const auto lastQuad = std::find_if(commands.rbegin(), commands.rend(), [](const engine::RenderCommand& c) {
+        return c.kind == engine::RenderCommand::Kind::Quad;
+    });
+    ASSERT_NE(lastQuad, commands.rend());
+    for (const engine::DebugPrimitive& p : renderer.debugPrimitives())
+        EXPECT_GT(p.command, std::size_t(commands.rend() - lastQuad - 1));
+
     scene->disableDebugDraw();
     EXPECT_EQ(scene->_debugDraw->GetFlags(), 0u);
+    harness.step();
+    EXPECT_TRUE(engine::Director::shared().renderer().debugPrimitives().empty());
 }
 
 // Every level builds its hunt, and the perfect-hunt shortcut ends it with one level-end popup.

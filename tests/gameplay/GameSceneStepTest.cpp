@@ -12,10 +12,12 @@
 #include "gameplay/Box2dHelper.h"
 #include "hud/MiddleGraphicsHolder.h"
 #include "host/native/ScriptedHuntTouches.h"
+#include "levels/BreakableSpawnObject.h"
 #include "state/GameData.h"
 #include "tests/support/Pictures.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "weapons/Bullet.h"
+#include "weapons/Trap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +163,27 @@ TEST_F(HuntStep, TheEndTimerEndsTheHuntAtItsLimit) {
     }
 }
 
+// Some beach layouts switch the hunt's own ending off: with every zombie caught it runs on, without the
+// perfect-hunt credit, while a plain beach level ends at the same point.
+TEST_F(HuntStep, ALayoutThatSwitchesTheEndingOffKeepsTheHuntRunning) {
+    auto data = GameData::sharedData();
+    data->getGeneralInfo()->playerLevel = data->levelWhenLeaderboardsUnlocks();
+    struct Case {
+        int level;
+        bool ends;
+    };
+    const Case cases[] = {{189, false}, {203, false}, {LevelNumberBeachFirst, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(startHunt(c.level)) << c.level;
+        EXPECT_EQ(DebugVariables::sharedVariables()->levelStepOption, c.ends) << c.level;
+        const int credits = data->perfectHuntsForTheme(WorldThemeBeach);
+        allCaught();
+        EXPECT_EQ(framesUntilFinished(500) > 0, c.ends) << c.level;
+        EXPECT_TRUE(scene->_perfectHuntChecked) << c.level;
+        EXPECT_EQ(data->perfectHuntsForTheme(WorldThemeBeach), credits + (c.ends ? 1 : 0)) << c.level;
+    }
+}
+
 TEST_F(HuntStep, APendingHarpoonCatchHoldsTheEndTimer) {
     ASSERT_TRUE(startHunt());
     allCaught();
@@ -171,6 +194,26 @@ TEST_F(HuntStep, APendingHarpoonCatchHoldsTheEndTimer) {
     EXPECT_GT(framesUntilFinished(500), 0);
     harness.stepSeconds(1);
     EXPECT_TRUE(scene->_endingPopup);
+}
+
+// The level breaks a filled castle open once it sees the player near it; its zombies come out facing him.
+TEST_F(HuntStep, ZombiesOfABrokenSpawnObjectFaceThePlayerWhoWasSeen) {
+    ASSERT_TRUE(startHunt());
+    ASSERT_TRUE(walkOutOfShip());
+    const engine::Vec2 p = scene->_player->position();
+    for (const float dx : {150.0f, -150.0f}) {
+        auto object = level().addBreakableSpawnObjectWithId(SpawnPositionTypes(5707), p + engine::Vec2(dx, 0), false, 0);
+        ASSERT_TRUE(object);
+        for (int i = 0; i < 2; ++i)
+            object->addZombieInsideWithZombieInfo(ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+        const std::size_t before = level()._zombies.size();
+        for (int frame = 0; frame < 30 && !object->_isBroken; ++frame) harness.step();
+        ASSERT_TRUE(object->_isBroken) << dx;
+        EXPECT_EQ(object->_breakReason, BreakableSpawnObject::BreakReasonPlayerSeen) << dx;
+        ASSERT_EQ(level()._zombies.size(), before + 2) << dx;
+        for (std::size_t i = before; i < before + 2; ++i)
+            EXPECT_EQ(level()._zombies[i]->_facingRight, dx < 0) << dx << " zombie " << i;
+    }
 }
 
 TEST_F(HuntStep, ADecayedZombieLeavesPlayWithItsBodies) {
@@ -185,6 +228,25 @@ TEST_F(HuntStep, ADecayedZombieLeavesPlayWithItsBodies) {
     EXPECT_FALSE(inLevel(zombie));
     EXPECT_FALSE(zombie->parent());
     EXPECT_LT(scene->_world->GetBodyCount(), bodies);
+}
+
+TEST_F(HuntStep, ATrapAZombieSmashesBreaksAndLeavesTheHunt) {
+    ASSERT_TRUE(startHunt());
+    auto zombie = addZombie(200);
+    ASSERT_TRUE(zombie);
+    harness.step();
+    level().spawnEquipmentToGameWidthId(EquipmentIdTrap, zombie->position() + engine::Vec2(40, 0), true, -1, -1);
+    const std::shared_ptr<Trap> trap = level()._traps.back();
+    ASSERT_TRUE(trap->parent());
+    zombie->_smashesTraps = true;
+    zombie->_facingRight = true;
+    zombie->_trapsInLevel = {trap};
+    zombie->checkObjectsInsideMeleeAttackArea(0);
+    ASSERT_TRUE(trap->_struckByZombie);
+    harness.step();
+    EXPECT_TRUE(std::find(level()._traps.begin(), level()._traps.end(), trap) == level()._traps.end());
+    EXPECT_FALSE(trap->parent());
+    EXPECT_FALSE(trap->_body);
 }
 
 TEST_F(HuntStep, AnExplodingPlutoniumZombieDropsItsPlutoniumBeforeItCounts) {

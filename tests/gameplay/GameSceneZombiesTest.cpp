@@ -3,9 +3,11 @@
 #include "app/Allocators.h"
 #include "app/DataNode.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "hud/FrontGraphicsHolder.h"
 #include "hud/HudZombieIcon.h"
 #include "hud/MiddleGraphicsHolder.h"
 #include "levels/SpawnPoint.h"
+#include "weapons/ThrownZombieWeapon.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,6 +29,13 @@ protected:
         send("EVENT_ZOMBIE_SPAWNED", &info);
         if (level()._zombies.size() != before + 1) return nullptr;
         return level()._zombies.back();
+    }
+    // A template-12 zombie the level announces at (300, 100) in a running hunt.
+    std::shared_ptr<Zombie> spawnedZombie() {
+        if (!startHunt()) return nullptr;
+        auto info = at(300, 100);
+        info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+        return spawn(info);
     }
     static CatchLevel::ZombieSpawnInfo at(float x, float y, int kind = -1) {
         CatchLevel::ZombieSpawnInfo info;
@@ -141,10 +150,7 @@ TEST_F(HuntZombies, NoiseReachesOtherActorsWithinItsRadius) {
 }
 
 TEST_F(HuntZombies, AZombiesOwnEventsReachTheScene) {
-    ASSERT_TRUE(startHunt());
-    auto info = at(300, 100);
-    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
-    auto zombie = spawn(info);
+    auto zombie = spawnedZombie();
     ASSERT_TRUE(zombie && zombie->_hudZombieIcon);
     const std::string serial = std::to_string(zombie->_serialNumber);
     send("GOT_SCARED" + serial, zombie.get());
@@ -178,6 +184,44 @@ TEST_F(HuntZombies, DynamiteIsThrownByTheDistanceToThePlayer) {
     for (int i = 0; i < 200; ++i) low += GameScene::dynamiteThrowType(false, 175) == 2;
     EXPECT_GT(low, 50);
     EXPECT_LT(low, 150);
+}
+
+// A zombie's quick-throw flag reaches the scene's dynamite choice: the stick is dropped beside the thrower, as the
+// level's unaimed throw drops it, instead of being aimed at the far player.
+TEST_F(HuntZombies, AQuickThrowersDynamiteIsDroppedBesideIt) {
+    auto zombie = spawnedZombie();
+    ASSERT_TRUE(zombie && scene->_player);
+    scene->_player->teleportToPosition(engine::Vec2(900, 100));
+    zombie->_enemyPosition = scene->_player->position();
+    engine::Node& batch = *FrontGraphicsHolder::sharedHolder()->_batchNode;
+    const engine::Vec2 start(300, 150);
+    const auto lastThrown = [&batch]() -> b2Vec2 {
+        for (auto it = batch.children().rbegin(); it != batch.children().rend(); ++it) {
+            if (auto* thrown = dynamic_cast<ThrownZombieWeapon*>(*it)) {
+                return thrown->_body ? thrown->_body->GetLinearVelocity() : b2Vec2(0, 0);
+            }
+        }
+        return b2Vec2(0, 0);
+    };
+    const auto throwDynamite = [&](bool quick) {
+        zombie->_quickThrow = quick;
+        Zombie::ThrownData data;
+        data.sprite = GNUtils::createSprite("empty.png");
+        data.data = DataNode::dataWithPoint(start);
+        data.data->integer = ThrownWeaponTypeDynamite;
+        data.zombie = zombie;
+        send("THROW_WEAPON" + std::to_string(zombie->_serialNumber), &data);
+        return lastThrown();
+    };
+    const engine::Vec2 target = zombie->_enemyPosition + engine::Vec2(0, scene->_player->_bodyOffsetY);
+    level().addThrownDynamiteWithWeaponSprite(GNUtils::createSprite("empty.png"), start, target, 0);
+    const b2Vec2 unaimed = lastThrown();
+    level().addThrownDynamiteWithWeaponSprite(GNUtils::createSprite("empty.png"), start, target, 1);
+    const b2Vec2 far = lastThrown();
+    ASSERT_NE(unaimed, far);
+
+    EXPECT_EQ(throwDynamite(false), far);
+    EXPECT_EQ(throwDynamite(true), unaimed);
 }
 
 TEST_F(HuntZombies, CashBecomesCoinsRoundedHalfAwayFromZero) {

@@ -1,5 +1,8 @@
 #include "gameplay/PhysicsDebugDraw.h"
 
+#include "gameplay/BodyHandle.h"
+#include "gameplay/CollisionCategories.h"
+
 #include "engine/debugdraw/DebugPicture.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
@@ -133,12 +136,97 @@ TEST_F(PhysicsDebugDrawTest, EveryDrawingCallRecordsInPixels) {
     for (std::size_t i = 0; i < primitives.size(); ++i)
         EXPECT_EQ(primitives[i].kind, kinds[i]) << i;
     EXPECT_EQ(points[primitives[0].firstPoint + 1], engine::Vec2(32, 0));
-    EXPECT_FLOAT_EQ(primitives[1].colour.a, 0.5f); // solid fills at half alpha
+    EXPECT_FLOAT_EQ(primitives[1].colour.a, 0.3f); // solid fills translucent
     EXPECT_FLOAT_EQ(primitives[3].size, 16);
     EXPECT_EQ(points[primitives[5].firstPoint], engine::Vec2(32, 32));
     EXPECT_EQ(points[primitives[8].firstPoint + 1], engine::Vec2(32 + 0.4f * 32, 64)); // x axis
     EXPECT_EQ(points[primitives[10].firstPoint], engine::Vec2(96, 96));
     EXPECT_FLOAT_EQ(primitives[10].size, 4);
+}
+
+// What a fixture is follows from its sensor flag, its body's kind and its collision category, in that order.
+TEST_F(PhysicsDebugDrawTest, ShapesTakeTheColourOfWhatTheirBodyIs) {
+    using Look = PhysicsDebugDraw::Look;
+    using C = CollisionCategories;
+    const struct {
+        const char* what;
+        b2BodyType type;
+        BodyKind kind;
+        uint16_t category;
+        bool sensor;
+        Look look;
+    } cases[] = {
+        {"a sensor of the player", b2_dynamicBody, BodyKind::ActorBodyPart, bits(C::playerBody), true, Look::Sensor},
+        {"the player's legs", b2_dynamicBody, BodyKind::ActorBodyPart, bits(C::playerLegs), false, Look::Player},
+        {"a zombie", b2_dynamicBody, BodyKind::ActorBodyPart, bits(C::zombieBody), false, Look::Zombie},
+        {"a rising zombie", b2_dynamicBody, BodyKind::ActorBodyPart, bits(C::risingZombie), false, Look::Zombie},
+        {"a ragdoll", b2_dynamicBody, BodyKind::ActorBodyPart, bits(C::ragdoll), false, Look::Zombie},
+        {"a harpoon", b2_dynamicBody, BodyKind::Bullet, bits(C::projectile), false, Look::Projectile},
+        {"a rope's body", b2_dynamicBody, BodyKind::RopeDrawData, bits(C::looseItem), false, Look::Projectile},
+        {"the ship over the ground", b2_kinematicBody, BodyKind::CageShip, bits(C::solid), false, Look::Ship},
+        {"the ship's hook", b2_dynamicBody, BodyKind::CageHook, bits(C::looseItem), false, Look::Ship},
+        {"the level's ground", b2_staticBody, BodyKind::Level, bits(C::solid), false, Look::Ground},
+        {"a crate of scenery", b2_dynamicBody, BodyKind::SceneryItem, bits(C::scenery), false, Look::Ground},
+        {"a static body of the default category", b2_staticBody, BodyKind::None, 1, false, Look::Ground},
+        {"a loose item", b2_dynamicBody, BodyKind::GraphicItem, bits(C::looseItem), false, Look::Other},
+    };
+    for (const auto& c : cases) {
+        b2BodyDef def;
+        def.type = c.type;
+        if (c.kind != BodyKind::None) def.userData.pointer = BodyHandle{c.kind, 1, 7}.bits();
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape shape;
+        shape.m_radius = 0.2f;
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.isSensor = c.sensor;
+        fixture.filter.categoryBits = c.category;
+        EXPECT_EQ(PhysicsDebugDraw::lookOf(*body->CreateFixture(&fixture)), c.look) << c.what;
+        world.DestroyBody(body);
+    }
+}
+
+// The picture: each body in its look's colour over what the layer draws, joints as lines.
+TEST_F(PhysicsDebugDrawTest, TheDrawingColoursBodiesByWhatTheyAreOverTheSprites) {
+    using C = CollisionCategories;
+    const auto addBox = [this](const b2Vec2& at, uint16_t category) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = at;
+        b2PolygonShape box;
+        box.SetAsBox(1, 1);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.filter.categoryBits = category;
+        b2Body* body = world.CreateBody(&def);
+        body->CreateFixture(&fixture);
+        return body;
+    };
+    b2Body* player = addBox(b2Vec2(5, 9), bits(C::playerBody));
+    b2Body* zombie = addBox(b2Vec2(9, 9), bits(C::zombieBody));
+    b2DistanceJointDef rope;
+    rope.Initialize(player, zombie, player->GetPosition(), zombie->GetPosition());
+    world.CreateJoint(&rope);
+    draw.SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
+    ASSERT_TRUE(harness.renderPNG(picturePath("physics-debug-looks")));
+    engine::Image image = engine::renderPicture();
+
+    // A channel of each body's colour leads at its centre; the ground is its own colour.
+    const auto at = [&](float x, float y) { return image.pixel(int(x * 32), int(y * 32)); };
+    const Rgb playerPixel = at(4.5f, 8.5f), zombiePixel = at(9.5f, 8.5f), groundPixel = at(5, 0.5f);
+    EXPECT_GT(playerPixel.b, playerPixel.r);
+    EXPECT_GT(zombiePixel.g, zombiePixel.b);
+    EXPECT_GT(groundPixel.r, groundPixel.b);
+    EXPECT_NE(playerPixel, zombiePixel);
+    // Translucent: the fill is well under the colour's full strength.
+    EXPECT_LT(playerPixel.b, 200);
+    // The rope between the two in its own colour (yellow), off both bodies: a line a pixel wide at 9 m.
+    bool yellow = false;
+    for (int y = 9 * 32 - 2; y <= 9 * 32 + 2; ++y) {
+        const Rgb p = image.pixel(7 * 32, y);
+        yellow = yellow || (p.r > 200 && p.g > 200 && p.b < 100);
+    }
+    EXPECT_TRUE(yellow);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
         P->_body = body(P, position, b2_dynamicBody, angle);
         P->_body->SetGravityScale(0);
         P->_body->SetBullet(true);
-        circle(P->_body, 0.1f, type == 6 ? bombShell : bullet);
+        circle(P->_body, 0.1f, type == 7 ? teslaShot : bullet);
         P->_body->SetLinearVelocity(speed * b2Vec2(std::cos(degrees * kDegree), std::sin(degrees * kDegree)));
         return P;
     }

@@ -450,8 +450,17 @@ TEST(Launcher, LeavesPicturesOfTheSessionWithTheLoadersBadgeIconAndText) {
     engine::Image loader;
     ASSERT_TRUE(engine::readPng(pictures + "/loader.png", loader));
     auto missingRed = [](const engine::Rgb& c) { return c.r > 200 && c.g < 80 && c.b < 80; };
-    EXPECT_TRUE(missingRed(loader.pixel(640 + 32, 400 + 32))) << "the badge's cross (a 64-point placeholder)";
-    EXPECT_TRUE(missingRed(loader.pixel(640, 400))) << "the icon's cross";
+    // The icon is painted as its art would be, the missing-art mark in its top-left corner; the badge, an empty
+    // 64-point frame from the centre up and right, is a dotted outline.
+    EXPECT_NE(loader.pixel(640, 400), engine::Rgb{}) << "the icon's fill";
+    EXPECT_FALSE(missingRed(loader.pixel(640, 400)));
+    bool mark = false;
+    for (int y = 414; y < 432; ++y)
+        for (int x = 606; x < 624; ++x) mark = mark || missingRed(loader.pixel(x, y));
+    EXPECT_TRUE(mark) << "the icon's missing-art mark";
+    int outline = 0;
+    for (int x = 640; x < 704; ++x) outline += loader.pixel(x, 463) != engine::Rgb{} || loader.pixel(x, 464) != engine::Rgb{};
+    EXPECT_GT(outline, 20) << "the badge's dotted top edge";
     int text = 0;
     for (int y = 300; y < 330; ++y) {
         for (int x = 590; x < 690; ++x) {

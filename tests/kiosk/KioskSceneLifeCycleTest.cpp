@@ -1,10 +1,14 @@
 #include "app/GameState.h"
+#include "app/MusicIds.h"
+#include "app/SoundPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/events/EventDispatcher.h"
 #include "services/AnalyticsTracker.h"
 #include "app/GNUtils.h"
 #include "content/MachineIds.h"
 #include "kiosk/ZombieMachine.h"
 #include "state/GameDataForMachine.h"
+#include "ui/GNButtonData.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "tests/support/CloudPushes.h"
 #include "tests/support/JavaStored.h"
@@ -35,6 +39,47 @@ TEST_F(KioskLifeCycleTest, BackgroundSavesAndLeavesForegroundReloadsOnTheNextFra
     EXPECT_TRUE(kiosk->restartPending());
     harness.step();
     EXPECT_NE(engine::Director::shared().runningScene(), kiosk) << "the reload ran on the next frame";
+}
+
+// The music's gain as the audio engine holds it: the newest looping sound.
+float musicGain() {
+    for (auto it = engine::Audio::calls().rbegin(); it != engine::Audio::calls().rend(); ++it)
+        if (it->call == engine::Audio::Call::Play && it->loop) return engine::Audio::volume(it->id);
+    return -1;
+}
+
+// A slot machine over the kiosk plays with the music turned low, whatever the scroll; it comes back once it closes.
+TEST_F(KioskLifeCycleTest, TheMusicPlaysLowWhileASlotMachineIsOpen) {
+    engine::Audio::setStrict(false); // no music ships: a missing file still plays, silently
+    loadPopupAtlases();
+    ASSERT_TRUE(open());
+    SoundPlayer::sharedPlayer()->playBackgroundMusic(MusicIdDrivethru);
+    harness.step();
+    const float full = SoundPlayer::sharedPlayer()->musicVolume();
+    ASSERT_GT(full, 0.1f);
+    EXPECT_FLOAT_EQ(musicGain(), full) << "at the top of the kiosk the music plays at its full volume";
+    for (const bool miniGame : {false, true}) {
+        if (miniGame)
+            kiosk->openMiniGameSlotMachine();
+        else
+            kiosk->openSlotMachine();
+        harness.step();
+        EXPECT_FLOAT_EQ(musicGain(), full * 0.1f) << miniGame;
+        auto& slot = kiosk->popupSlot(miniGame ? KioskScene::PopupSlot::MiniGame : KioskScene::PopupSlot::SlotMachine);
+        ASSERT_TRUE(slot);
+        slot->animateOut();
+        harness.stepSeconds(1.0f);
+        EXPECT_FALSE(slot) << miniGame;
+        EXPECT_FLOAT_EQ(musicGain(), full) << miniGame;
+    }
+}
+
+// An animation that the background cut short leaves no button locked when the kiosk comes back.
+TEST_F(KioskLifeCycleTest, TheBackgroundReleasesTheButtonsAnimationLock) {
+    ASSERT_TRUE(open());
+    GNButtonData::setIsAnyUIAnimationRunning(true);
+    GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+    EXPECT_FALSE(GNButtonData::isAnyUIAnimationRunning());
 }
 
 TEST_F(KioskLifeCycleTest, APurchaseReturnStillReloadsAfterTheSceneLeftItself) {

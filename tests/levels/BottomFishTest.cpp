@@ -5,6 +5,8 @@
 #include "hud/MaskedActorContainer.h"
 #include "levels/BottomFish.h"
 
+#include <vector>
+
 namespace {
 
 class Fish : public LevelTest {
@@ -156,6 +158,18 @@ TEST_F(Fish, IdlesTowardsANearZombieAndDucksFromThePlayer) {
     fish->updateClosestZombie(nullptr);
     fish->updatePlayerPosition(fish->position() + engine::Vec2(100, 0));
     EXPECT_TRUE(harness.runUntil([&] { return fish->_mouthFrame == 5 && std::fabs(holderY() - (-134)) < 0.1f; }));
+}
+
+TEST_F(Fish, ItsMouthStepsEveryFiveFrames) {
+    auto z = zombieAt(200, 0);
+    std::vector<int> frames;
+    for (int i = 0; i < 11; ++i) {
+        fish->updateClosestZombie(z.get());
+        harness.step();
+        frames.push_back(fish->_mouthFrame);
+    }
+    // 5 to 4 at once, 4 to 3 five frames later.
+    EXPECT_EQ(frames, (std::vector<int>{4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3}));
 }
 
 TEST_F(Fish, SwaysGentlyWhenAlone) {

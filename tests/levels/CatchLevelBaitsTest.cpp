@@ -1,6 +1,7 @@
 #include "HuntRulesFixture.h"
 
 #include "actors/Bait.h"
+#include "app/GameState.h"
 #include "levels/SpawnPoint.h"
 
 namespace {
@@ -63,21 +64,27 @@ TEST_F(CatchLevelBaits, RemovingABaitRetargetsItsZombiesAndTheLastOneClearsTheHo
     going->_facingRight = true;
     going->updateBaitOnGound(first);
     other->updateBaitOnGound(second);
+    // A hole that sees the first bait, as the level's sensing finds it.
     auto hole = SpawnPoint::create();
-    hole->_sawBait = true;
+    hole->_position = engine::Vec2(250, 0);
+    hole->setPosition(hole->_position);
+    hole->_isEnabled = hole->_isFacingRight = true;
     hunt->_spawnPoints = {hole};
+    GameState::sharedState()->frameNumber = 5;
+    hunt->baseUpdate(0);
+    ASSERT_TRUE(hole->_canSeeBait);
 
     hunt->baitRemoved(first);
     EXPECT_TRUE(first->_isFinished);
     EXPECT_EQ(hunt->_baits, std::vector<std::shared_ptr<Bait>>{second});
     EXPECT_EQ(going->_baitOnGround, second) << "turned to the next bait it sees, 200 px behind, wide";
     EXPECT_EQ(other->_baitOnGround, second);
-    EXPECT_TRUE(hole->_sawBait) << "a bait is left";
+    EXPECT_TRUE(hole->_canSeeBait) << "a bait is left";
 
     hunt->baitRemoved(second);
     EXPECT_FALSE(going->_baitOnGround);
     EXPECT_FALSE(other->_baitOnGround);
-    EXPECT_FALSE(hole->_sawBait);
+    EXPECT_FALSE(hole->_canSeeBait) << "the spawn timer no longer takes the hole as lured";
 }
 
 } // namespace

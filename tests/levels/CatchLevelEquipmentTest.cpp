@@ -123,6 +123,34 @@ TEST_F(CatchLevelEquipment, BreakingATrapRefusesWhileItHoldsZombies) {
     EXPECT_FALSE(hunt->breakTrap(loose.get())) << "no longer in the list";
 }
 
+TEST_F(CatchLevelEquipment, EachFrameFallenTrapsBreakAndFlyingTrapsHuntTheNearestReachableZombie) {
+    hunt->spawnEquipmentToGameWidthId(EquipmentIdTeslaTrap, engine::Vec2(0, 100), true, -1, -1);
+    auto flying = std::static_pointer_cast<TrapFlyingNormal>(hunt->_traps.back());
+    auto fallen = placedTrap(300);
+    fallen->setPosition(300, -351);
+    auto walled = zombieAt(150), far = zombieAt(-400), frozen = zombieAt(50);
+    frozen->_isFrozen = true;
+    far->_bodyHeight = 60;
+    block(95, 105, 0, 300);
+    hunt->baseUpdate(0);
+    EXPECT_EQ(hunt->_traps, std::vector<std::shared_ptr<Trap>>{flying}) << "more than 50 px below the bottom";
+    EXPECT_EQ(flying->_targetPoint, engine::Vec2(-400, 50)) << "the walled and the frozen one are passed over";
+
+    walled->_isHarpooned = true;
+    far->_isHarpooned = true;
+    hunt->baseUpdate(0);
+    EXPECT_EQ(flying->_targetPoint, engine::Vec2(0, -10000)) << "none to hunt";
+
+    // A trap holding its catch is not broken when it falls, and keeps its target.
+    far->_isHarpooned = false;
+    flying->_holding = true;
+    flying->setPosition(0, -351);
+    flying->_targetPoint = engine::Vec2(7, 7);
+    hunt->baseUpdate(0);
+    EXPECT_EQ(hunt->_traps, std::vector<std::shared_ptr<Trap>>{flying});
+    EXPECT_EQ(flying->_targetPoint, engine::Vec2(7, 7));
+}
+
 TEST_F(CatchLevelEquipment, AFlyingTrapMovesUnlessGroundStandsBetween) {
     auto trap = Trap::create();
     trap->setPosition(0, 100);

@@ -72,8 +72,9 @@ TEST_F(CatchLevelZombies, AllZombiesRunAwayOnce) {
 TEST_F(CatchLevelZombies, ClosestShootableZombieIsAheadInReachAndInTheOpen) {
     // The one up on a ledge at (400, 300) is seen over the block that hides the near one.
     auto behind = zombieAt(-100), hidden = zombieAt(150), harpooned = zombieAt(200), open = zombieAt(400, 300),
-         far = zombieAt(530);
+         far = zombieAt(530), frozen = zombieAt(380, 300);
     harpooned->_isHarpooned = true;
+    frozen->_isFrozen = frozen->_isImmobilized = true;
     block(120, 130);
     catchLevel->updateClosestZombiePlayerCanShoot();
     EXPECT_FLOAT_EQ(catchLevel->_closestShootableZombieDistance, 520);
@@ -90,3 +91,35 @@ TEST_F(CatchLevelZombies, ClosestShootableZombieIsAheadInReachAndInTheOpen) {
     catchLevel->updateClosestZombiePlayerCanShoot();
     EXPECT_EQ(catchLevel->_closestShootableZombie, behind);
 }
+
+namespace {
+
+// The level's per-frame aim is what the player's auto-aiming weapon shoots along.
+TEST_F(CatchLevelZombies, TheAimAtTheClosestShootableZombieSteersTheAutoAimingNetGun) {
+    catchLevel->_players = {player};
+    catchLevel->baseUpdate(0);
+    EXPECT_FLOAT_EQ(player->_autoAimAngle, -1) << "no zombie";
+
+    auto zombie = zombieAt(300, 20);
+    zombie->_bodyHeight = 40;
+    player->addWeaponWithId(EquipmentIdNetGun, 3);
+    ASSERT_TRUE(player->switchToWeapon(EquipmentIdNetGun));
+    catchLevel->baseUpdate(0);
+    ASSERT_EQ(catchLevel->_closestShootableZombie, zombie);
+    const float start = player->distanceCompensationStartDistanceFromWeapon();
+    const float compensation = 300 > start ? player->distanceCompensationAmountFromWeapon() * (300 - start) /
+                                                 (catchLevel->_closestShootableZombieDistance - start)
+                                           : 0;
+    const float expected = std::atan2(0.7f * 40 + compensation, 300.0f) * 57.29578f;
+    EXPECT_NEAR(player->_autoAimAngle, expected, 1e-3);
+
+    player->_tickEnabled = true;
+    player->playerTick(1 / 60.0f);
+    EXPECT_NEAR(player->_aimAngle, expected, 1e-3) << "the net gun aims itself";
+
+    zombie->_isHarpooned = true;
+    catchLevel->baseUpdate(0);
+    EXPECT_FLOAT_EQ(player->_autoAimAngle, -1) << "no shootable zombie";
+}
+
+} // namespace

@@ -453,6 +453,60 @@ TEST_F(LagoonBackground, HorizonHousesNeverRepeatAndShowTheirWindows) {
     EXPECT_LT(signs, rows);
 }
 
+TEST_F(LagoonBackground, EachHorizonHouseHasItsOwnPictureWidthAndWindows) {
+    struct Window {
+        BgWindowTypes type;
+        engine::Vec2 at;
+        bool mirrored;
+    };
+    const struct {
+        BgItemTypes type;
+        const char* frame;
+        float anchorY, width;
+        std::vector<Window> windows;
+    } cases[] = {
+        {BgItemTypes(1), "lagoon_bg_house_1.png", 0.19333333f, 80, {{BgWindowTypes(0), {40, 67}, false}}},
+        {BgItemTypes(2), "lagoon_bg_house_2.png", 0.13043478f, 170,
+         {{BgWindowTypes(1), {59, 40}, false}, {BgWindowTypes(1), {100, 40}, false}, {BgWindowTypes(1), {144, 40}, false}}},
+        {BgItemTypes(3), "lagoon_bg_house_3.png", 0.105f, 125,
+         {{BgWindowTypes(2), {72, 113}, false}, {BgWindowTypes(3), {72, 60}, false}}},
+        {BgItemTypes(4), "lagoon_bg_house_4.png", 0.12666667f, 175,
+         {{BgWindowTypes(4), {50, 47}, true},
+          {BgWindowTypes(4), {79, 44}, true},
+          {BgWindowTypes(4), {121, 44}, false},
+          {BgWindowTypes(4), {150, 47}, false}}},
+        {BgItemTypes(5), "lagoon_bg_house_5.png", 0.14102565f, 32, {{BgWindowTypes(5), {25, 44}, false}}},
+        {BgItemTypes(7), "lagoon_bg_sign.png", 0.12f, 230, {}},
+        {BgItemTypes(6), "lagoon_bg_sign.png", 0.12f, 230, {}},
+    };
+    const std::string windowFrames[] = {"lagoon_bg_house_1_window_off.png", "lagoon_bg_house_2_window_off.png",
+                                        "lagoon_bg_house_3_window_1_off.png", "lagoon_bg_house_3_window_2_off.png",
+                                        "lagoon_bg_house_4_window_off.png", "lagoon_bg_house_5_window_off.png"};
+    auto reflections = makeNode<engine::Node>();
+    const engine::Vec2 p(1000, 20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto item = BgItem::createWithItemType(c.type, reflections, p);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(frameOf(item->_picture.get()), c.frame);
+        EXPECT_FLOAT_EQ(item->_picture->anchorPoint().y, c.anchorY);
+        EXPECT_FLOAT_EQ(BgItem::itemWidthWithType(c.type), c.width);
+        ASSERT_EQ(item->_windows.size(), c.windows.size());
+        for (size_t i = 0; i < c.windows.size(); ++i) {
+            const auto& window = *item->_windows[i];
+            const auto& want = c.windows[i];
+            EXPECT_EQ(window._windowType, want.type) << i;
+            EXPECT_EQ(window._offFrame, windowFrames[want.type]) << i;
+            EXPECT_EQ(window.position(), want.at) << i;
+            EXPECT_FLOAT_EQ(window.scaleX(), want.mirrored ? -1 : 1) << i;
+            if (window._reflection) {
+                EXPECT_NEAR(window._reflection->position().x, p.x + want.at.x - c.width / 2 - 10, 1e-3) << i;
+                EXPECT_NEAR(window._reflection->position().y, 0.7f * p.y * c.anchorY - want.at.y, 1e-3) << i;
+            }
+        }
+    }
+}
+
 TEST_F(LagoonBackground, ASwitchingWindowShowsItsHiddenReflectionAtItsFirstSwitch) {
     buildLagoon();
     engine::FrameCache::shared().registerFrame("lagoon_bg_house_2_window_on.png", engine::Size(10, 12));

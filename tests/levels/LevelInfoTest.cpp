@@ -39,7 +39,7 @@ TEST_F(LevelRecord, AnOrdinaryRowKeepsTheDefaultsItDoesNotWrite) {
         EXPECT_TRUE(info->grantsStartItem);
         EXPECT_TRUE(info->showsAllControls);
         EXPECT_FALSE(info->checksLevelEnd || info->tutorialStart || info->tutorialCamera);
-        EXPECT_FALSE(info->bossHealthCarryOver || info->playerOnlyCamera || info->tenHazards);
+        EXPECT_FALSE(info->bossHealthCarryOver || info->tenHazards);
         EXPECT_TRUE(info->tutorialId.empty() && info->initialZombieAreas.empty() && info->randomAreas.empty());
         EXPECT_EQ(info->tutorialConversationId + info->tutorialEndConversationId + info->tutorialTaskList, 0);
         EXPECT_EQ(info->zombieCount, 0);

@@ -56,8 +56,8 @@ TEST_F(Bullets, EachGunsShotHasItsBodyAndFilters) {
     };
     const Case cases[] = {
         {0, 2, 0x7E1C, 1, 1.0f}, {3, 2, 0x7E1C, 1, 1.0f}, {2, 2, 0x7E1C, 1, 0.75f}, {10, 2, 0x7E1C, 1, 0.75f},
-        {5, 1, 0x7E1C, 0.1f, 0}, {9, 1, 0x7E1C, 1, 0},    {4, 3, 0x7E1C, 1.2f, 0},  {6, 1, 0x121C, 1, 0},
-        {7, 1, 0x7E1C, 0, 0},    {8, 1, 0x7E1C, 1, 0},
+        {5, 1, 0x7E1C, 0.1f, 0}, {9, 1, 0x7E1C, 1, 0},    {4, 3, 0x7E1C, 1.2f, 0},  {6, 1, 0x7E1C, 1, 0},
+        {7, 1, 0x121C, 0, 0},    {8, 1, 0x7E1C, 1, 0},
     };
     for (const auto& c : cases) {
         auto b = fire(c.id);

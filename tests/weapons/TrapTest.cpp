@@ -1,6 +1,7 @@
 // Jaw traps and flying tesla mines in small real worlds: arming at rest or by age, triggering, holding a catch,
 // hopping, water, and the mine's rise, patrol, chase and burst.
 
+#include "tests/support/SoundsPlayed.h"
 #include "tests/weapons/WeaponsFixture.h"
 
 #include "weapons/TrapFlyingNormal.h"
@@ -208,7 +209,9 @@ TEST_F(Mines, AnArmedMineChasesANearTargetOnly) {
 
 TEST_F(Mines, ACatchBurstsTheMineOntoTheZombie) {
     auto m = mine(engine::Vec2(0, 0), engine::Rect(-2000, -2000, 4000, 4000));
+    engine::Audio::reset();
     m->armTrap();
+    EXPECT_EQ(testing_support::soundsPlayed("trap_set.aifc"), 1) << "a mine sounds as it arms";
     m->triggerTrap();
     EXPECT_FALSE(m->_triggerPending) << "an empty trigger is dropped";
     EXPECT_TRUE(m->_armed);
@@ -217,6 +220,7 @@ TEST_F(Mines, ACatchBurstsTheMineOntoTheZombie) {
     m->triggerTrap();
     EXPECT_FALSE(m->_armed);
     EXPECT_EQ(m->_bodyFixture->GetFilterData().maskBits, 0);
+    EXPECT_EQ(testing_support::soundsPlayed("trap_setoff.aifc"), 0) << "its snap has no sound of its own";
     for (int i = 0; i < 30; ++i) harness.step();
     EXPECT_EQ(m->parent(), nullptr) << "it flew onto the zombie and went";
     m->removeTrapBody();
