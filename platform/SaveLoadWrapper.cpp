@@ -67,16 +67,20 @@ engine::ValueMap SaveLoadWrapper::loadDictionary(const std::string& name, LoadNo
 
     engine::Files& files = engine::Files::shared();
     engine::ValueMap map;
-    // Newer than the file copy, which only every 10th write refreshes.
-    const std::string kept = _filePath(keptCopyName(name));
-    if (files.exists(kept)) {
-        if (_readFile(kept, map, n)) {
-            n.source = LoadNotes::Source::KeptFile;
-            GNLOG::LOG("SaveLoadWrapper: %s read from its kept copy", name.c_str());
-            return map;
+    // A second copy of the name: false, the map left empty, when it is absent or does not read.
+    const auto readCopy = [&](LoadNotes::Source source, const char* which) {
+        const std::string copy = _sourcePath(name, source);
+        if (!files.exists(copy)) return false;
+        if (_readFile(copy, map, n)) {
+            n.source = source;
+            GNLOG::LOG("SaveLoadWrapper: %s read from its %s copy", name.c_str(), which);
+            return true;
         }
         map.clear();
-    }
+        return false;
+    };
+    // Newer than the file copy, which only every 10th write refreshes.
+    if (readCopy(LoadNotes::Source::KeptFile, "kept")) return map;
     const std::string path = _filePath(name);
     if (files.exists(path)) {
         if (_readFile(path, map, n)) {
@@ -95,15 +99,7 @@ engine::ValueMap SaveLoadWrapper::loadDictionary(const std::string& name, LoadNo
         }
         map.clear();
     }
-    const std::string previous = _filePath(previousCopyName(name));
-    if (files.exists(previous)) {
-        if (_readFile(previous, map, n)) {
-            n.source = LoadNotes::Source::PreviousFile;
-            GNLOG::LOG("SaveLoadWrapper: %s read from its previous copy", name.c_str());
-            return map;
-        }
-        map.clear();
-    }
+    readCopy(LoadNotes::Source::PreviousFile, "previous");
     return map;
 }
 
