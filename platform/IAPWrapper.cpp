@@ -6,6 +6,7 @@
 #include "services/IAPInfo.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace gn {
@@ -19,9 +20,14 @@ namespace {
 std::unique_ptr<IAPWrapper> wrapper;
 const ResetRegistry::AtLoad registerReset("IAPWrapper", [] { wrapper.reset(); });
 
-// Hundredths of a store price, halves away from zero: 0.125 gives 13, 4.99 gives 499.
+// Hundredths of a store price, halves away from zero: 0.125 gives 13, 4.99 gives 499. A price no int can hold
+// in hundredths is brought to the nearest limit, one that is not a number to 0.
 int priceInHundredths(float price) {
-    return static_cast<int>(std::round(static_cast<double>(price) * 100.0));
+    const double hundredths = std::round(static_cast<double>(price) * 100.0);
+    if (std::isnan(hundredths)) return 0;
+    if (hundredths >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (hundredths <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(hundredths);
 }
 
 } // namespace
@@ -71,12 +77,16 @@ void IAPWrapper::requestInformationForProducts(const std::vector<std::string>& p
 
 void IAPWrapper::_query(const std::vector<std::string>& productIds, std::function<void(bool)> done) {
     JNI::queryInventory(productIds, [done](bool success, std::vector<JNI::ProductInfo> products, std::string) {
-        sharedWrapper()->_queryAnswered(success, products, done);
+        sharedWrapper()->queryAnswered(success, products, done);
     });
 }
 
-void IAPWrapper::_queryAnswered(bool success, const std::vector<JNI::ProductInfo>& products,
-                                const std::function<void(bool)>& done) {
+bool IAPWrapper::_firstDelivery(const std::string& productId, const std::string& token) {
+    return token.empty() ? _deliveredWithoutToken.insert(productId).second : _deliveredTokens.insert(token).second;
+}
+
+void IAPWrapper::queryAnswered(bool success, const std::vector<JNI::ProductInfo>& products,
+                               const std::function<void(bool)>& done) {
     if (success) {
         std::vector<std::string> tokens;
         for (const JNI::ProductInfo& product : products) {
@@ -88,8 +98,7 @@ void IAPWrapper::_queryAnswered(bool success, const std::vector<JNI::ProductInfo
             pack->priceInCents = priceInHundredths(product.price);
             pack->currency = product.unit;
             // Without a token the store cannot consume it, so it would come back with every query: once a run.
-            if (product.owned && _success &&
-                (!product.purchaseToken.empty() || _deliveredWithoutToken.insert(id).second))
+            if (product.owned && _success && _firstDelivery(id, product.purchaseToken))
                 _success(product.productId, product.receiptData, product.purchaseToken);
             if (!product.purchaseToken.empty()) tokens.push_back(product.purchaseToken);
         }
@@ -106,13 +115,14 @@ void IAPWrapper::buyIAPWithId(const std::string& productId) {
         return;
     }
     JNI::purchase(productId, [productId](bool success, bool alreadyOwned, std::string message, std::string token) {
-        sharedWrapper()->_purchaseAnswered(productId, success, alreadyOwned, message, token);
+        sharedWrapper()->purchaseAnswered(productId, success, alreadyOwned, message, token);
     });
 }
 
-void IAPWrapper::_purchaseAnswered(const std::string& productId, bool success, bool alreadyOwned,
-                                   const std::string& message, const std::string& token) {
-    if (success || alreadyOwned) {
+void IAPWrapper::purchaseAnswered(const std::string& productId, bool success, bool alreadyOwned,
+                                  const std::string& message, const std::string& token) {
+    // A purchase without a token is a new one each time; a token is one purchase, granted once.
+    if ((success || alreadyOwned) && (token.empty() || _deliveredTokens.insert(token).second)) {
         if (_success) _success(productId, message, token);
     } else if (_failure) {
         _failure(IAPWrapperErrorNone, message);

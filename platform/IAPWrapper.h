@@ -46,16 +46,23 @@ public:
     void buyIAPWithId(const std::string& productId);
     bool isPurchasesEnabled() const;
 
+    // The store's answers. A purchase token is delivered to the success callback once a run: the store may list
+    // a purchase as owned again until its consumption has gone through.
+    void queryAnswered(bool success, const std::vector<JNI::ProductInfo>& products,
+                       const std::function<void(bool)>& done);
+    // An answer with a token delivered before reaches the failure callback with the store's message.
+    void purchaseAnswered(const std::string& productId, bool success, bool alreadyOwned, const std::string& message,
+                          const std::string& token);
+
 private:
     IAPWrapper();
     void _query(const std::vector<std::string>& productIds, std::function<void(bool)> done);
-    void _queryAnswered(bool success, const std::vector<JNI::ProductInfo>& products,
-                        const std::function<void(bool)>& done);
-    void _purchaseAnswered(const std::string& productId, bool success, bool alreadyOwned, const std::string& message,
-                           const std::string& token);
+    // True the first time a run sees the token (or, for an owned product without one, the product id).
+    bool _firstDelivery(const std::string& productId, const std::string& token);
 
     SuccessCallback _success;
     FailureCallback _failure;
+    std::set<std::string> _deliveredTokens;
     // Owned products without a purchase token already delivered in this run.
     std::set<std::string> _deliveredWithoutToken;
 };

@@ -13,6 +13,8 @@
 #include "tests/support/BridgeTest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -250,6 +252,49 @@ TEST_F(PurchasesTest, OwnedProductsAreGrantedOnceAndConsumed) {
     }
     EXPECT_EQ(game->currentCashAmount(), cash + 1000 + 3000);
     EXPECT_EQ(count("EVENT_IAP_TRANSACTION_SUCCESS"), 2);
+}
+
+// The store may list a purchase again until its consumption has gone through, or twice in one list.
+TEST_F(PurchasesTest, APurchaseTokenIsGrantedOnceHoweverOftenTheStoreReportsIt) {
+    remoteOffers({offer("coins.1", 1, 0, 1000)});
+    auto game = GameData::sharedData();
+    const int cash = game->currentCashAmount();
+    gn::IAPWrapper* store = gn::IAPWrapper::sharedWrapper();
+    JNI::ProductInfo owned;
+    owned.productId = "coins.1";
+    owned.owned = true;
+    owned.purchaseToken = "token-a";
+
+    store->queryAnswered(true, {owned, owned}, nullptr);
+    store->queryAnswered(true, {owned}, nullptr);
+    EXPECT_EQ(game->currentCashAmount(), cash + 1000);
+    // A fresh purchase is granted; the same token reported as owned after it is not, and ends as a failure.
+    store->purchaseAnswered("coins.1", true, false, "purchased", "token-b");
+    store->purchaseAnswered("coins.1", false, true, "already owned", "token-a");
+    owned.purchaseToken = "token-b";
+    store->queryAnswered(true, {owned}, nullptr);
+    settle();
+    EXPECT_EQ(game->currentCashAmount(), cash + 2000);
+    EXPECT_EQ(count("EVENT_IAP_TRANSACTION_SUCCESS"), 2);
+    EXPECT_EQ(count("EVENT_IAP_TRANSACTION_FAIL"), 1);
+    EXPECT_FALSE(GameState::sharedState()->purchaseInProgress);
+}
+
+TEST_F(PurchasesTest, AStorePriceBeyondWhatHundredthsCanHoldIsBroughtToTheLimit) {
+    remoteOffers({offer("coins.1", 1, 0, 1000)});
+    struct Case {
+        float price;
+        int cents;
+    };
+    for (const Case& c : {Case{std::nanf(""), 0}, Case{1e30f, std::numeric_limits<int>::max()},
+                          Case{-INFINITY, std::numeric_limits<int>::min()}, Case{21474836.0f, 2147483600}}) {
+        JNI::ProductInfo product;
+        product.productId = "coins.1";
+        product.price = c.price;
+        gn::IAPWrapper::sharedWrapper()->queryAnswered(true, {product}, nullptr);
+        EXPECT_EQ(IAPInfo::sharedInfo()->updatedCurrencyPackInfoWithProductId("coins.1")->priceInCents, c.cents)
+            << c.price;
+    }
 }
 
 TEST_F(PurchasesTest, FailureKindsTwoAndFourShowNoDialogButEndThePurchase) {
