@@ -4,7 +4,8 @@
 // actions, visit and draw), timed in thread CPU time. Per hunt, the median of three plays in one run:
 // - `p50_us`, `p99_us` and `worst_us`: frames after the 60th;
 // - `first_us`: the hunt's first frame;
-// - `ratio`: the frames' wall time over the Box2D step's own (its profile) inside them.
+// - `ratio`: the frames' wall time over the Box2D step's own (its profile) inside them, and `toi_share`, the
+//   continuous collision's part of the frames.
 #include "ThreadClock.h"
 
 #include "actors/Player.h"
@@ -47,7 +48,7 @@ struct Hunt {
 constexpr Hunt kHunts[] = {{47, 30}, {88, 20}, {96, 20}, {LevelNumberBossLagoon, 0}};
 
 struct Play {
-    double p50 = 0, p99 = 0, worst = 0, first = 0, ratio = 0, caught = 0;
+    double p50 = 0, p99 = 0, worst = 0, first = 0, ratio = 0, toiShare = 0, caught = 0;
 };
 
 double wallSeconds() {
@@ -104,7 +105,7 @@ bool play(const Hunt& hunt, Play& out) {
     if (!scene) return false;
     std::vector<double> frames;
     frames.reserve(kFrames);
-    double frameWall = 0, stepWall = 0;
+    double frameWall = 0, stepWall = 0, toiWall = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         script(*scene, frame);
         const double wall = wallSeconds();
@@ -113,7 +114,10 @@ bool play(const Hunt& hunt, Play& out) {
         const double cpu = threadSeconds() - start;
         frameWall += wallSeconds() - wall;
         if (engine::Director::shared().runningScene() != scene) break;
-        if (scene->_world) stepWall += 1e-3 * scene->_world->GetProfile().step;
+        if (scene->_world) {
+            stepWall += 1e-3 * scene->_world->GetProfile().step;
+            toiWall += 1e-3 * scene->_world->GetProfile().solveTOI;
+        }
         if (frame == 0) out.first = 1e6 * cpu;
         if (frame > kSettledFrame) frames.push_back(1e6 * cpu);
     }
@@ -121,6 +125,7 @@ bool play(const Hunt& hunt, Play& out) {
     out.p99 = percentile(frames, 0.99);
     out.worst = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
     out.ratio = stepWall > 0 ? frameWall / stepWall : 0;
+    out.toiShare = frameWall > 0 ? toiWall / frameWall : 0;
     out.caught = scene->_level ? scene->_level->_caughtZombieCount : 0;
     const bool whole = static_cast<int>(frames.size()) == kFrames - kSettledFrame - 1;
     engine::Director::shared().start(engine::Scene::create());
@@ -143,7 +148,7 @@ void BM_HuntFrames(benchmark::State& state) {
     debug.levelStepOption = false;
     // A player at the lagoon's end: the themes' zombie sets and the hazards of a mid-game hunt.
     MainMenu::_loadPlayerDebugStatusLagoonEnd();
-    std::vector<double> p50, p99, worst, first, ratio, caught;
+    std::vector<double> p50, p99, worst, first, ratio, toiShare, caught;
     for (auto _ : state) {
         double seconds = 0;
         for (int i = 0; i < kPlays; ++i) {
@@ -160,6 +165,7 @@ void BM_HuntFrames(benchmark::State& state) {
             first.push_back(p.first);
             ratio.push_back(p.ratio);
             caught.push_back(p.caught);
+            toiShare.push_back(p.toiShare);
         }
         state.SetIterationTime(seconds);
     }
@@ -169,6 +175,8 @@ void BM_HuntFrames(benchmark::State& state) {
     state.counters["worst_us"] = median(worst);
     state.counters["first_us"] = median(first);
     state.counters["ratio"] = median(ratio);
+    // The continuous collision's share of the frames.
+    state.counters["toi_share"] = median(toiShare);
     // That the script hunted: the zombies it caught.
     state.counters["caught"] = median(caught);
 }
