@@ -119,7 +119,12 @@ public:
     void tryRedeemingCode();
     void onHttpRequestCompleted(engine::Http& client, const engine::HttpReply& response);
     static engine::ValueMap parseJSON(const std::string& text);
-    void handleValuesFromJSON(const engine::ValueMap& values);
+    // Grants what an answer lists, each within its limit (it needs no view).
+    static void handleValuesFromJSON(const engine::ValueMap& values);
+    static constexpr int kMaxCashGrant = 100000000;
+    static constexpr int kMaxPremiumGrant = 10000000;
+    // Per listed kind: far above any code's grant, and a larger count would overflow the storage it is added to.
+    static constexpr int kMaxZombieGrant = 10000;
     void redeemDebugCode();
     void cleanUpConnectionAndShowError(bool showError);
     void showRedeemErrorPopup();

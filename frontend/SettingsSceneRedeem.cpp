@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int kMaxCashGrant = 100000000;
-constexpr int kMaxPremiumGrant = 10000000;
 constexpr int kFirstAccessory = 1, kLastAccessory = 29;
 
 // The longest prefix of at most `limit` bytes that ends on a character boundary.
@@ -62,7 +60,7 @@ void storeZombies(const std::string& entries) {
         auto product = ZombieInfoForProducts::infoWithZombieId(ZombieIds(id));
         auto gameplay = product ? ZombieInfoForGameplay::createWithZombieTemplate(product->actorTemplate) : nullptr;
         if (!gameplay) continue; // a kind without records would store a zombie nothing can show
-        data->addZombieToStorageWithZombieInfo(gameplay, count);
+        data->addZombieToStorageWithZombieInfo(gameplay, std::min(count, SettingsScene::kMaxZombieGrant));
     }
 }
 

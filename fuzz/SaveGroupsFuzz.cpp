@@ -1,6 +1,8 @@
 // Every saved group comes back from the device or the cloud as a dictionary anyone may have damaged. Fed random
 // dictionaries built on each group's own keys, a group's reader must not crash, must leave every field within its
-// range, and what it then saves must read back to the same group (values as the property-list text keeps them).
+// range (stored numbers within the bounds that the rules' sums need), the rules that read the values must run on
+// them (under UBSan), and what it then saves must read back to the same group (values as the property-list text
+// keeps them).
 #include "content/MachineIds.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/PropertyListText.h"
@@ -11,6 +13,7 @@
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 #include "state/GameDataForMiscData.h"
+#include "state/GameDataValues.h"
 #include "state/StoredZombiesDataObject.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -112,9 +115,24 @@ Value asStored(const Value& value) {
     return stored;
 }
 
+bool inBounds(int64_t value) {
+    return value >= -GameDataValues::kStoredIntLimit && value <= GameDataValues::kStoredIntLimit;
+}
+
+bool inLongBounds(int64_t value) {
+    return value >= -GameDataValues::kStoredLongLimit && value <= GameDataValues::kStoredLongLimit;
+}
+
 void checkGeneral(GameData& data) {
     const GameDataForGeneralInfo& g = *data.getGeneralInfo();
-    check(g.cashAmount >= 0 && g.premiumCurrencyAmount >= 0);
+    // Negative balances are play's own (an add of a negative amount); beyond the bounds is damage.
+    for (int value : {g.cashAmount, g.premiumCurrencyAmount, g.machinePart1Amount, g.machinePart2Amount,
+                      g.machinePart3Amount, g.zombiesCaughtTotal, g.rankScore})
+        check(inBounds(value));
+    for (int64_t value : {g.cashEarnedTotal, g.cashEarnedSinceLevelup, g.cashSpentTotal, g.cashSpentSinceLevelup})
+        check(inLongBounds(value));
+    for (int score : g.missionScores)
+        check(inBounds(score));
     check(g.playerLevel >= 1 && g.playerLevel <= 82);
     check(g.levelsBeforeMachinePartDrop >= 0);
     for (int i = 0; i < 5; ++i) {
@@ -127,7 +145,7 @@ void checkGeneral(GameData& data) {
 
 void checkMisc(GameData& data) {
     const GameDataForMiscData& m = *data.getMiscData();
-    check(m.minutesPlayed >= 0 && m.secondsPlayed >= 0);
+    check(m.minutesPlayed >= 0 && m.secondsPlayed >= 0 && inBounds(m.minutesPlayed) && inLongBounds(m.secondsPlayed));
     check(m.creationTime >= 0 && m.creationTime <= int64_t(kNow));
     check(m.freeZombieOfferX >= 0 && m.freeZombieOfferX <= 1 && m.freeZombieOfferY >= 0 && m.freeZombieOfferY <= 1);
 }
@@ -137,13 +155,13 @@ void checkKiosk(GameData& data) {
     checkTime(k.lastSaveTime);
     checkTime(k.firstBoostTime);
     for (const auto& stored : k.storedZombies)
-        check(stored && stored->zombieCount >= 0);
+        check(stored && stored->zombieCount >= 0 && inBounds(stored->zombieCount));
 }
 
 void checkMachine(const GameDataForMachine& machine) {
     check(machine.productLevel >= 0 && machine.speedLevel >= 0);
     checkTime(machine.productionStartTime);
-    check(machine.productsMade >= 0);
+    check(machine.productsMade >= 0 && inBounds(machine.productsMade) && inBounds(machine.productsMadeWhileAway));
 }
 
 void checkEquipment(GameData& data) {
@@ -244,5 +262,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      textOf(saved).c_str(), textOf(again).c_str());
     }
     check(again == saved);
+
+    // The rules whose sums read stored values, on what was loaded (after the round trip: a second played at the
+    // bound is beyond it): the slot machine's part prize, the parts the player could spend, the seconds counter.
+    game->randomMachinePartId();
+    game->updateTotalMachinePartsSpent();
+    game->updateTotalMachinePartsPlayerCouldSpent();
+    game->secondPassed();
     return 0;
 }

@@ -14,8 +14,12 @@ DictMaker::DictMaker(ResultKind kind, bool keepAllRealDigits)
     : _resultType(kind), _keepAllRealDigits(keepAllRealDigits) {}
 
 void DictMaker::startElement(void*, const char* name, const char**) {
+    const bool container = std::strcmp(name, "dict") == 0 || std::strcmp(name, "array") == 0;
+    if (container && _stateStack.empty() && !_sawRoot) {
+        _sawRoot = true;
+        _rootIsDictionary = name[0] == 'd';
+    }
     if (std::strcmp(name, "dict") == 0) {
-        _sawDictionary = true;
         if (_resultType == ResultKind::Dictionary && _rootDict.empty()) _curDict = &_rootDict;
         _state = State::Dict;
         if (!_stateStack.empty()) {

@@ -22,8 +22,9 @@ public:
     const engine::ValueMap& rootMap() const { return _rootDict; }
     const engine::ValueVector& rootList() const { return _rootArray; }
     engine::ValueMap takeRootMap() { return std::move(_rootDict); }
-    // True once a "dict" element opened: the text held a dictionary at all.
-    bool sawDictionary() const { return _sawDictionary; }
+    // True when the first top-level container was a "dict": a list at the top (even of dictionaries) is no
+    // dictionary.
+    bool rootIsDictionary() const { return _rootIsDictionary; }
     // "integer" elements whose number needed more than 32 bits; each was read as the nearest 32-bit value.
     int clampedIntegers() const { return _clampedIntegers; }
 
@@ -44,6 +45,7 @@ private:
     std::stack<engine::ValueVector*> _arrayStack;
     std::stack<State> _stateStack;
     bool _keepAllRealDigits;
-    bool _sawDictionary = false;
+    bool _sawRoot = false;
+    bool _rootIsDictionary = false;
     int _clampedIntegers = 0;
 };

@@ -117,7 +117,7 @@ bool readWith(const std::string& text, DictMaker& maker, ValueMap& out, Property
         if (notes) notes->problem = "not well-formed XML";
         return false;
     }
-    if (!maker.sawDictionary()) {
+    if (!maker.rootIsDictionary()) {
         if (notes) notes->problem = "no dictionary";
         return false;
     }

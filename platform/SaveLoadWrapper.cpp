@@ -15,6 +15,7 @@ std::unordered_map<std::string, engine::ValueMap> SaveLoadWrapper::_additionalPr
 std::unordered_map<std::string, int32_t> SaveLoadWrapper::_backupCounterMap;
 std::unordered_map<std::string, int> SaveLoadWrapper::_pendingPreloads;
 std::unordered_map<std::string, SaveLoadWrapper::LoadNotes> SaveLoadWrapper::_unreadableAnswers;
+std::unordered_set<std::string> SaveLoadWrapper::_keptAsideFiles;
 
 namespace {
 
@@ -66,6 +67,20 @@ engine::ValueMap SaveLoadWrapper::loadDictionary(const std::string& name, LoadNo
 
     engine::Files& files = engine::Files::shared();
     engine::ValueMap map;
+    // A second copy of the name: false, the map left empty, when it is absent or does not read.
+    const auto readCopy = [&](LoadNotes::Source source, const char* which) {
+        const std::string copy = _sourcePath(name, source);
+        if (!files.exists(copy)) return false;
+        if (_readFile(copy, map, n)) {
+            n.source = source;
+            GNLOG::LOG("SaveLoadWrapper: %s read from its %s copy", name.c_str(), which);
+            return true;
+        }
+        map.clear();
+        return false;
+    };
+    // Newer than the file copy, which only every 10th write refreshes.
+    if (readCopy(LoadNotes::Source::KeptFile, "kept")) return map;
     const std::string path = _filePath(name);
     if (files.exists(path)) {
         if (_readFile(path, map, n)) {
@@ -84,16 +99,67 @@ engine::ValueMap SaveLoadWrapper::loadDictionary(const std::string& name, LoadNo
         }
         map.clear();
     }
-    const std::string previous = _filePath(previousCopyName(name));
-    if (files.exists(previous)) {
-        if (_readFile(previous, map, n)) {
-            n.source = LoadNotes::Source::PreviousFile;
-            GNLOG::LOG("SaveLoadWrapper: %s read from its previous copy", name.c_str());
-            return map;
-        }
-        map.clear();
-    }
+    readCopy(LoadNotes::Source::PreviousFile, "previous");
     return map;
+}
+
+std::string SaveLoadWrapper::_sourcePath(const std::string& name, LoadNotes::Source source) {
+    switch (source) {
+    case LoadNotes::Source::KeptFile:
+        return _filePath(keptCopyName(name));
+    case LoadNotes::Source::File:
+        return _filePath(name);
+    case LoadNotes::Source::PreviousFile:
+        return _filePath(previousCopyName(name));
+    default:
+        return std::string();
+    }
+}
+
+engine::ValueMap SaveLoadWrapper::loadEarlierCopy(const std::string& name, LoadNotes::Source after,
+                                                  LoadNotes::Source* found) {
+    using Source = LoadNotes::Source;
+    for (Source source : {Source::Preloaded, Source::AdditionalPreloaded, Source::KeptFile, Source::File,
+                          Source::PreviousFile}) {
+        if (source <= after) continue;
+        engine::ValueMap map;
+        if (source == Source::Preloaded || source == Source::AdditionalPreloaded) {
+            auto& maps = source == Source::Preloaded ? _preloadedDictionaries : _additionalPreloadedDictionaries;
+            auto it = maps.find(name);
+            if (it != maps.end()) map = it->second;
+        } else {
+            const std::string path = _sourcePath(name, source);
+            PropertyListNotes read;
+            if (engine::Files::shared().exists(path))
+                readPropertyListFile(engine::Files::shared().readText(path), map, &read);
+        }
+        if (map.empty()) continue;
+        if (found) *found = source;
+        return map;
+    }
+    if (found) *found = Source::None;
+    return engine::ValueMap();
+}
+
+std::string SaveLoadWrapper::setAside(const std::string& name, LoadNotes::Source source) {
+    const std::string aside = _filePath(damagedCopyName(name));
+    engine::Files& files = engine::Files::shared();
+    if (source == LoadNotes::Source::Preloaded || source == LoadNotes::Source::AdditionalPreloaded) {
+        auto& maps =
+            source == LoadNotes::Source::Preloaded ? _preloadedDictionaries : _additionalPreloadedDictionaries;
+        auto it = maps.find(name);
+        if (it == maps.end()) return std::string();
+        const bool kept = files.writeText(aside, propertyListText(it->second));
+        maps.erase(it);
+        return kept ? aside : std::string();
+    }
+    // Moved, not copied: a later write cannot take it for the previous good copy.
+    const std::string path = _sourcePath(name, source);
+    if (path.empty() || !files.exists(path)) return std::string();
+    if (files.rename(path, aside)) return aside;
+    // Never read again as good, even when it cannot be kept.
+    files.remove(path);
+    return std::string();
 }
 
 void SaveLoadWrapper::_writeFile(const engine::ValueMap& map, const std::string& name) {
@@ -102,18 +168,22 @@ void SaveLoadWrapper::_writeFile(const engine::ValueMap& map, const std::string&
         GNLOG::LOG("SaveLoadWrapper: could not write the file copy of %s; the previous copy stays", name.c_str());
 }
 
-void SaveLoadWrapper::writeDictionary(engine::ValueMap map, const std::string& name, bool fileOnly) {
+void SaveLoadWrapper::writeDictionary(engine::ValueMap map, const std::string& name, bool fileOnly, bool keepLastText) {
     if (fileOnly) {
         // The file is the only store of the name: the one it replaces stays as the second copy.
         const std::string path = _filePath(name);
         engine::Files& files = engine::Files::shared();
-        if (files.exists(path) && !files.link(path, _filePath(previousCopyName(name))))
+        // A file kept aside as found wanting is no good previous copy: the one before it stays.
+        if (_keptAsideFiles.erase(name) == 0 && files.exists(path) &&
+            !files.link(path, _filePath(previousCopyName(name))))
             GNLOG::LOG("SaveLoadWrapper: could not keep the previous copy of %s", name.c_str());
         _writeFile(map, name);
         return;
     }
     const std::string text = propertyListText(map);
     JNI::saveDictionary(name, text.c_str());
+    if (keepLastText && !engine::Files::shared().writeText(_filePath(keptCopyName(name)), text))
+        GNLOG::LOG("SaveLoadWrapper: could not write the kept copy of %s; the one before stays", name.c_str());
 
     auto counter = _backupCounterMap.find(name);
     if (counter == _backupCounterMap.end()) {
@@ -131,8 +201,9 @@ void SaveLoadWrapper::clearData(const std::string& name) {
     _preloadedDictionaries.erase(name);
     _additionalPreloadedDictionaries.erase(name);
     _unreadableAnswers.erase(name);
+    _keptAsideFiles.erase(name);
     engine::Files& files = engine::Files::shared();
-    for (const std::string& path : {_filePath(name), _filePath(previousCopyName(name))})
+    for (const std::string& path : {_filePath(name), _filePath(previousCopyName(name)), _filePath(keptCopyName(name))})
         if (files.exists(path)) files.remove(path);
 }
 
@@ -145,6 +216,7 @@ std::string SaveLoadWrapper::keepAside(const std::string& name) {
         kept = files.writeText(aside, propertyListText(preloaded->second));
     } else if (files.exists(_filePath(name))) {
         kept = files.link(_filePath(name), aside);
+        if (kept) _keptAsideFiles.insert(name);
     }
     return kept ? aside : std::string();
 }
@@ -207,6 +279,7 @@ void SaveLoadWrapper::resetForTesting() {
     _backupCounterMap.clear();
     _pendingPreloads.clear();
     _unreadableAnswers.clear();
+    _keptAsideFiles.clear();
 }
 
 } // namespace gn

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace gn {
 
@@ -13,11 +14,14 @@ namespace gn {
 //
 // Nothing stored is lost unread: a text or file that does not read is kept aside as NAME.damaged in the writable
 // folder, and every file-only write first keeps the file it replaces as NAME.previous, which a load falls back to.
+// A name written with `keepLastText` also keeps the text it last gave the Java side as NAME.kept, read when the
+// Java side's text is missing or damaged.
 class SaveLoadWrapper {
 public:
     // Where a load found its map and what it met on the way, for the caller's log.
     struct LoadNotes {
-        enum class Source { None, Preloaded, AdditionalPreloaded, File, PreviousFile };
+        // In load order.
+        enum class Source { None, Preloaded, AdditionalPreloaded, KeptFile, File, PreviousFile };
         Source source = Source::None;
         // Why a stored copy did not read (empty when all did), and the kept-aside copy's path.
         std::string problem;
@@ -26,11 +30,18 @@ public:
         int clampedIntegers = 0;
     };
 
-    // First hit of: the preloaded map, the additionally preloaded map, the file copy, the previous file copy;
-    // empty when none exists.
+    // First hit of: the preloaded map, the additionally preloaded map, the kept copy, the file copy, the previous
+    // file copy; empty when none exists.
     static engine::ValueMap loadDictionary(const std::string& name, LoadNotes* notes = nullptr);
-    static void writeDictionary(engine::ValueMap map, const std::string& name, bool fileOnly);
-    // Forgets the name everywhere, its previous file copy too; kept-aside copies stay.
+    // The first copy after `after` in load order that reads as a dictionary with entries, for the values that the
+    // one read lacks; empty when none does. Leaves every copy in place.
+    static engine::ValueMap loadEarlierCopy(const std::string& name, LoadNotes::Source after,
+                                            LoadNotes::Source* found = nullptr);
+    // The copy read from `source` holds no progress although it was stored (an empty dictionary, say): it is kept
+    // as NAME.damaged and forgotten, so that the next load reads the one after it. The kept copy's path.
+    static std::string setAside(const std::string& name, LoadNotes::Source source);
+    static void writeDictionary(engine::ValueMap map, const std::string& name, bool fileOnly, bool keepLastText = false);
+    // Forgets the name everywhere, its previous and kept copies too; kept-aside copies stay.
     static void clearData(const std::string& name);
     // Each answer sends "DICTIONARY_PRELOADED", also when nothing could be kept.
     static void preloadDictionary(std::string name);
@@ -43,6 +54,7 @@ public:
 
     static std::string damagedCopyName(const std::string& name) { return name + ".damaged"; }
     static std::string previousCopyName(const std::string& name) { return name + ".previous"; }
+    static std::string keptCopyName(const std::string& name) { return name + ".kept"; }
 
     // Tests only: forgets the preloaded maps, the write counters and the pending preloads.
     static void resetForTesting();
@@ -51,6 +63,7 @@ private:
     static std::string _filePath(const std::string& name);
     static void _writeFile(const engine::ValueMap& map, const std::string& name);
     static bool _readFile(const std::string& file, engine::ValueMap& map, LoadNotes& notes);
+    static std::string _sourcePath(const std::string& name, LoadNotes::Source source);
     static void _keepAnswer(std::unordered_map<std::string, engine::ValueMap>& into, const std::string& name,
                             bool success, const std::string& text);
     static void _preloadAnswered(const std::string& name);
@@ -62,6 +75,8 @@ private:
     static std::unordered_map<std::string, int> _pendingPreloads;
     // Why the Java side's text of a name did not read, until the name is cleared or read well again.
     static std::unordered_map<std::string, LoadNotes> _unreadableAnswers;
+    // Names whose file was kept aside as found wanting and is still in place until the next write.
+    static std::unordered_set<std::string> _keptAsideFiles;
 };
 
 } // namespace gn

@@ -4,6 +4,7 @@
 #include "app/GNBase.h"
 #include "engine/base/Value.h"
 #include "engine/nodes/Node.h"
+#include "platform/SaveLoadWrapper.h"
 #include "state/SavedValueReport.h"
 
 #include <map>
@@ -482,7 +483,8 @@ private:
     // copy aside before it can be saved over.
     class GroupLoad {
     public:
-        GroupLoad(GameData& data, const char* group, const std::string& key);
+        // `mayBeEmpty`: an empty dictionary is a stored state of the group (no tutorial completed), not damage.
+        GroupLoad(GameData& data, const char* group, const std::string& key, bool mayBeEmpty = false);
         ~GroupLoad();
         const engine::ValueMap& stored() const { return _stored; }
         // Before the first save of a group whose stored values were found wanting (at the latest at the end of
@@ -497,6 +499,9 @@ private:
         std::string _group;
         std::string _key;
         engine::ValueMap _stored;
+        gn::SaveLoadWrapper::LoadNotes::Source _source = gn::SaveLoadWrapper::LoadNotes::Source::None;
+        // The copy after the one read, loaded at the first value that the stored one lacks.
+        std::unique_ptr<engine::ValueMap> _earlier;
         SavedValueReport _report;
         bool _keptAside = false;
     };

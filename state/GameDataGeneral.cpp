@@ -47,8 +47,8 @@ struct DoubleField {
 
 std::vector<IntField> intFields(GameDataForGeneralInfo& g) {
     std::vector<IntField> fields = {
-        {kCashKey, &g.cashAmount, 50, false, 0},
-        {kPremiumCurrencyKey, &g.premiumCurrencyAmount, 10, false, 0},
+        {kCashKey, &g.cashAmount, 50, false},
+        {kPremiumCurrencyKey, &g.premiumCurrencyAmount, 10, false},
         {kMachinePart1Key, &g.machinePart1Amount, 0, false},
         {kMachinePart2Key, &g.machinePart2Amount, 0, false},
         {kMachinePart3Key, &g.machinePart3Amount, 0, false},

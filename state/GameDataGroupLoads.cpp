@@ -16,6 +16,8 @@ const char* readFrom(Source source) {
     case Source::Preloaded:
     case Source::AdditionalPreloaded:
         return "read from the Java side";
+    case Source::KeptFile:
+        return "read from its kept copy";
     case Source::File:
         return "read from its file copy";
     case Source::PreviousFile:
@@ -31,7 +33,7 @@ bool isMachineKey(const std::string& key) {
 
 } // namespace
 
-GameData::GroupLoad::GroupLoad(GameData& data, const char* group, const std::string& key)
+GameData::GroupLoad::GroupLoad(GameData& data, const char* group, const std::string& key, bool mayBeEmpty)
     : _data(data), _outer(data._currentLoad), _group(group), _key(key), _report(group, key) {
     _data._currentLoad = this;
     if (gn::SaveLoadWrapper::isPreloadPending(key)) {
@@ -47,6 +49,23 @@ GameData::GroupLoad::GroupLoad(GameData& data, const char* group, const std::str
         GNLOG::LOG("GameData: the %s group (%s) could not be read as stored (%s)%s%s; %s", group, key.c_str(),
                    notes.problem.c_str(), notes.keptAs.empty() ? "" : "; kept as ", notes.keptAs.c_str(),
                    readFrom(notes.source));
+    // Stored text with no entries (or, before, no dictionary at all) is no new game: the copy after it is read.
+    while (!mayBeEmpty && _stored.empty() && notes.source != Source::None) {
+        const Source damaged = notes.source;
+        const std::string aside = gn::SaveLoadWrapper::setAside(key, damaged);
+        _stored = gn::SaveLoadWrapper::loadDictionary(key, &notes);
+        GNLOG::LOG("GameData: the %s group (%s) was stored as an empty dictionary%s%s; %s", group, key.c_str(),
+                   aside.empty() ? "" : "; kept as ", aside.c_str(), readFrom(notes.source));
+        if (notes.source == damaged && damaged != Source::Preloaded && damaged != Source::AdditionalPreloaded) break;
+    }
+    _source = notes.source;
+    _report.setEarlierCopy(&_stored, [this]() -> const engine::ValueMap* {
+        if (!_earlier) {
+            Source found = Source::None;
+            _earlier = std::make_unique<engine::ValueMap>(gn::SaveLoadWrapper::loadEarlierCopy(_key, _source, &found));
+        }
+        return _earlier->empty() ? nullptr : _earlier.get();
+    });
 }
 
 GameData::GroupLoad::~GroupLoad() {

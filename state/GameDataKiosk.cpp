@@ -66,18 +66,18 @@ void GameData::updateKioskDataWithDictionary(const engine::ValueMap& d) {
 
     if (!readInt(d, "gngjjgde1", k.lastProductId)) k.lastProductId = 0;
 
-    engine::ValueVector counts, ids;
+    std::vector<int> counts, ids;
     const size_t first = k.storedZombies.size();
-    if (readList(d, "gngjjgde3", counts)) {
-        for (const engine::Value& c : counts) {
+    if (readIntList(d, "gngjjgde3", counts)) {
+        for (int count : counts) {
             auto entry = gn_managed_allocator<StoredZombiesDataObject>::alloc();
-            entry->zombieCount = GNUtils::getIntFromValue(c);
+            entry->zombieCount = count;
             k.storedZombies.push_back(entry);
         }
     }
-    if (readList(d, "gngjjgde2", ids)) {
+    if (readIntList(d, "gngjjgde2", ids)) {
         for (size_t i = 0; i < ids.size() && first + i < k.storedZombies.size(); ++i)
-            k.storedZombies[first + i]->zombieId = GNUtils::getIntFromValue(ids[i]);
+            k.storedZombies[first + i]->zombieId = ids[i];
     }
     auto& stored = k.storedZombies;
     stored.erase(std::remove_if(stored.begin(), stored.end(),
@@ -121,7 +121,7 @@ engine::ValueMap GameData::createKioskDataDictionary() {
 void GameData::saveKioskData() {
     getKioskInfo()->lastSaveTime = TimerController::currentTimeStamp();
     if (!_maySave("kiosk", kKioskSaveKey)) return;
-    gn::SaveLoadWrapper::writeDictionary(createKioskDataDictionary(), kKioskSaveKey, false);
+    gn::SaveLoadWrapper::writeDictionary(createKioskDataDictionary(), kKioskSaveKey, false, true);
 }
 
 void GameData::sortStoredZombies() {

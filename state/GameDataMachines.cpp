@@ -152,10 +152,9 @@ bool GameData::updateMachineDataWithDictionary(const engine::ValueMap& d,
     machine->productsMadeWhileAway = std::max(number("hjdu15"), 0);
 
     for (int slot = 0; slot < 3; ++slot) {
-        engine::ValueVector ids;
-        if (!readList(d, kSlotKeys[slot], ids)) continue;
-        for (const engine::Value& id : ids) {
-            const int zombieId = GNUtils::getIntFromValue(id);
+        std::vector<int> ids;
+        if (!readIntList(d, kSlotKeys[slot], ids)) continue;
+        for (const int zombieId : ids) {
             if (!isZombieKind(zombieId)) continue; // unknown kinds are dropped
             auto zombie = gn_managed_allocator<ZombieDataObject>::alloc();
             zombie->zombieId = zombieId;
@@ -190,7 +189,7 @@ void GameData::saveMachineDataWithObject(const std::shared_ptr<GameDataForMachin
     if (!machine || machine->idString.empty()) return;
     machine->saveTimeStamp = TimerController::currentTimeStamp();
     if (!_maySave("machine", machine->idString)) return;
-    gn::SaveLoadWrapper::writeDictionary(createMachineDataDictionaryWithData(machine), machine->idString, false);
+    gn::SaveLoadWrapper::writeDictionary(createMachineDataDictionaryWithData(machine), machine->idString, false, true);
 }
 
 engine::ValueVector GameData::createMachineDataArray() {

@@ -5,7 +5,7 @@
 std::shared_ptr<std::set<std::string>> GameData::completedTutorials() {
     if (_completedTutorials) return _completedTutorials;
     _completedTutorials = std::make_shared<std::set<std::string>>();
-    GroupLoad load(*this, "completed tutorials", kTutorialsSaveKey);
+    GroupLoad load(*this, "completed tutorials", kTutorialsSaveKey, true);
     const engine::ValueMap& stored = load.stored();
     if (stored.empty()) {
         saveCompletedTutorials();

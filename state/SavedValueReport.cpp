@@ -31,14 +31,19 @@ SavedValueReport::~SavedValueReport() {
             _note(&SavedValueReport::_wrongKinds, key);
         for (const std::string& key : _outOfRange)
             _note(&SavedValueReport::_outOfRange, key);
+        for (const std::string& key : _fromEarlierCopy)
+            _note(&SavedValueReport::_fromEarlierCopy, key);
         return;
     }
+    if (!_fromEarlierCopy.empty())
+        GNLOG::LOG("GameData: the %s group (%s) takes the values under %s from its earlier copy", _group.c_str(),
+                   _key.c_str(), joined(_fromEarlierCopy).c_str());
     if (!hasProblems()) return;
     std::string found;
     if (!_wrongKinds.empty()) found = "values of a kind its fields do not take under " + joined(_wrongKinds);
     if (!_outOfRange.empty())
         found += (found.empty() ? "" : "; ") + std::string("values out of range under ") + joined(_outOfRange);
-    GNLOG::LOG("GameData: the %s group (%s) holds %s; those fields took their defaults or nearest values",
+    GNLOG::LOG("GameData: the %s group (%s) holds %s; those fields took their earlier, default or nearest values",
                _group.c_str(), _key.c_str(), found.c_str());
 }
 
@@ -54,4 +59,22 @@ void SavedValueReport::wrongKind(const std::string& key) {
 
 void SavedValueReport::outOfRange(const std::string& key) {
     _note(&SavedValueReport::_outOfRange, key);
+}
+
+void SavedValueReport::takenFromEarlierCopy(const std::string& key) {
+    _note(&SavedValueReport::_fromEarlierCopy, key);
+}
+
+void SavedValueReport::setEarlierCopy(const engine::ValueMap* stored, std::function<const engine::ValueMap*()> earlier) {
+    _stored = stored;
+    _earlier = std::move(earlier);
+}
+
+const engine::ValueMap* SavedValueReport::earlierCopyOf(const engine::ValueMap& map) {
+    // Only the group's own map: a record nested in it, or a cloud image parsed meanwhile, has no earlier copy.
+    for (SavedValueReport* report = _current; report; report = report->_outer) {
+        if (report->_stored == &map) return report->_earlier ? report->_earlier() : nullptr;
+        if (!report->_outer || report->_outer->_key != report->_key) break;
+    }
+    return nullptr;
 }

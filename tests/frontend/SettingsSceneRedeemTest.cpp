@@ -135,6 +135,13 @@ TEST_F(SettingsRedeemTest, ZombiesAndAccessoriesSkipMalformedEntries) {
     open(&SettingsScene::updateToRedeemCodeView);
     redeem("CODE123", ScriptedTransport::Answer::ok("{\"value7\":29}"));
     EXPECT_FALSE(owns(29)) << "a number, not a text";
+
+    // A count is granted up to a bound, so that two answers cannot overflow the storage count.
+    for (int answer = 0; answer < 2; ++answer) {
+        open(&SettingsScene::updateToRedeemCodeView);
+        redeem("CODE123", ScriptedTransport::Answer::ok("{\"value6\":\"104,2147483647\"}"));
+    }
+    EXPECT_EQ(storedZombies(104), 20000);
 }
 
 // Failures grant nothing and leave the field for another try.

@@ -1,4 +1,5 @@
 #include "content/ItemsInfo.h"
+#include "engine/io/Files.h"
 #include "content/AccessoryInfo.h"
 #include "content/EquipmentIds.h"
 #include "content/MachineIds.h"
@@ -201,6 +202,8 @@ TEST_F(GameDataTest, OutOfRangeValuesAreClampedOrDropped) {
     const Case levels[] = {{100, 82}, {82, 82}, {0, 1}, {-3, 1}, {40, 40}};
     for (const Case& c : levels) {
         GameData::resetSharedDataForTesting();
+        // No earlier copy to take the level from.
+        engine::Files::shared().remove(engine::Files::shared().writableFolder() + "dkkkvdnhgjtd.previous");
         storeFile("dkkkvdnhgjtd", {{"gndjeud5", Value(c.stored)}, {"gndjeud52", Value(-4)}, {"gndjeud48", Value(-1)}});
         restart();
         EXPECT_EQ(data()->playerLevel(), c.level) << c.stored;

@@ -4,7 +4,10 @@
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsTracker.h"
 #include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForKiosk.h"
+#include "state/GameDataForMachine.h"
 #include "state/GameDataForMiscData.h"
+#include "state/StoredZombiesDataObject.h"
 #include "tests/state/GameDataFixture.h"
 #include "tests/support/Jvm.h"
 
@@ -20,6 +23,16 @@ namespace {
 
 const char* const kGeneral = "dkkkvdnhgjtd";
 const char* const kMisc = "kfkjbnn44gfkj";
+const char* const kKiosk = "ujfhvndjnjn";
+const char* const kSecondMachine = "x_jmbuenmbjjv";
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+
+// The text with its first `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
 
 // Saved progress meeting what a phone meets: calls before it has arrived, damaged files, odd values.
 class SaveSafety : public GameDataTest {
@@ -146,11 +159,11 @@ TEST_F(SaveSafety, OddValuesAreLoggedByKeyKeptAsideAndBroughtIntoRange) {
     restart();
     data()->getDroidData(); // reads the level, so the general group loads inside the droids' load
     auto general = data()->getGeneralInfo();
-    EXPECT_EQ(general->cashAmount, 2147483647);
-    EXPECT_EQ(general->premiumCurrencyAmount, 0);
+    EXPECT_EQ(general->cashAmount, 1000000000) << "beyond the bound, no earlier copy";
+    EXPECT_EQ(general->premiumCurrencyAmount, -3) << "play can make it negative";
     EXPECT_EQ(general->playerLevel, 1);
     EXPECT_EQ(general->cashEarnedTotal, 0) << "no LONG prefix";
-    EXPECT_EQ(general->cashEarnedSinceLevelup, INT64_MAX);
+    EXPECT_EQ(general->cashEarnedSinceLevelup, int64_t(1) << 62);
     EXPECT_EQ(general->cashSpentTotal, 123);
     auto misc = data()->getMiscData();
     EXPECT_EQ(misc->minutesPlayed, 0);
@@ -158,7 +171,7 @@ TEST_F(SaveSafety, OddValuesAreLoggedByKeyKeptAsideAndBroughtIntoRange) {
     EXPECT_EQ(misc->armorShotCount, 0);
 
     EXPECT_EQ(log.count("GameData: the general group (dkkkvdnhgjtd) holds values of a kind its fields do not take "
-                        "under gndjeud5, gndjeud2; values out of range under jgeuufjbn2, gndjeud3"),
+                        "under gndjeud5, gndjeud2; values out of range under jgeuufjbn1, gndjeud3"),
               1);
     EXPECT_EQ(log.count("GameData: the misc group (kfkjbnn44gfkj) holds values of a kind its fields do not take "
                         "under gkmnff10; values out of range under gkmnff6, gkmnff12"),
@@ -194,6 +207,152 @@ TEST_F(SaveSafety, SavedTextsReadBackByteForByte) {
     for (const std::string& text : texts)
         EXPECT_TRUE(data()->isMoreGameItemRewardedWithId(text)) << "[" << text << "]";
     EXPECT_EQ(data()->getGeneralInfo()->moreGameRewards.size(), std::size(texts));
+}
+
+// Damage that still reads as a property list loses no progress: a group that is no dictionary or has no entries is
+// kept aside and its earlier copy read; a key missing, unreadable or beyond what play can reach takes the earlier
+// copy's value.
+TEST_F(SaveSafety, GeneralDamageThatStillReadsTakesTheEarlierCopy) {
+    playerProgress();
+    ValueMap good;
+    ASSERT_TRUE(fileStored(kGeneral, good));
+    const std::string text = gn::propertyListText(good);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool keptAside;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a top-level list", kHead + "<array><dict><key>jgeuufjbn1</key><integer>5</integer></dict></array></plist>",
+         true, "could not be read as stored"},
+        {"an empty dictionary", kHead + "<dict/></plist>", true, "was stored as an empty dictionary"},
+        {"cash missing", replaced(text, "<key>jgeuufjbn1</key>", "<key>x</key>"), false,
+         "takes the values under jgeuufjbn1 from its earlier copy"},
+        {"a damaged key name", replaced(text, "<key>jgeuufjbn2</key>", "<key>jgeu\xff\xfe" "2</key>"), false,
+         "takes the values under jgeuufjbn2 from its earlier copy"},
+        {"cash at 10^26",
+         replaced(text, "<integer>12345</integer>", "<integer>100000000000000000000000000</integer>"), true,
+         "values out of range under jgeuufjbn1"},
+        {"cash at -10^26",
+         replaced(text, "<integer>12345</integer>", "<integer>-100000000000000000000000000</integer>"), true,
+         "values out of range under jgeuufjbn1"},
+        {"level as text", replaced(text, "<integer>7</integer>", "<string>seven</string>"), true,
+         "of a kind its fields do not take under gndjeud5"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path("dkkkvdnhgjtd.damaged"));
+        writeRaw(kGeneral, c.bytes);
+        log.clear();
+        restart();
+        EXPECT_EQ(data()->currentCashAmount(), 12345) << c.what;
+        EXPECT_EQ(data()->currentPremiumCurrencyAmount(), 10) << c.what;
+        EXPECT_EQ(data()->playerLevel(), 7) << c.what;
+        EXPECT_TRUE(log.contains(c.logged)) << c.what;
+        EXPECT_EQ(exists("dkkkvdnhgjtd.damaged"), c.keptAside) << c.what;
+        data()->saveGeneralData(); // the earlier copy holds the progress again
+    }
+
+    // A key that no copy holds is a save of an older release: its default, saved again.
+    std::filesystem::remove(path("dkkkvdnhgjtd.damaged"));
+    good.erase("gndjeud40");
+    storeFile(kGeneral, good);
+    storeFile("dkkkvdnhgjtd.previous", good);
+    restart();
+    EXPECT_EQ(data()->getGeneralInfo()->openedZombieCardAmount, 1);
+    EXPECT_EQ(data()->currentCashAmount(), 12345);
+    EXPECT_FALSE(exists("dkkkvdnhgjtd.damaged"));
+}
+
+// The kiosk and the machine records keep their last text beside the files: damage on the Java side loses
+// neither the stored zombie nor the machine.
+TEST_F(SaveSafety, KioskAndMachineDamageReadsTheKeptCopy) {
+    auto game = data();
+    game->increaseZombieInStorage(ZombieIds(101));
+    auto machine = game->machineDataWithIdString(kSecondMachine);
+    machine->isBought = true;
+    machine->productsMade = 12;
+    game->saveMachineDataWithObject(machine);
+    ASSERT_EQ(game->getKioskInfo()->storedZombies.size(), 1u);
+    ValueMap kiosk;
+    ASSERT_TRUE(javaStored(kKiosk, kiosk));
+    const std::string text = gn::propertyListText(kiosk);
+    ASSERT_NE(text.find("<key>gngjjgde3</key>"), std::string::npos);
+
+    struct Case {
+        const char* what;
+        std::string kioskText;
+        std::string machineText;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"empty dictionaries", kHead + "<dict/></plist>", kHead + "<dict/></plist>", true},
+        {"broken texts", text.substr(0, text.size() / 2), "<plist><dict><key>hjdu1</key>", true},
+        {"empty texts", "", "", false},
+        {"numbers beyond 32 bits",
+         replaced(text, "<integer>1</integer>", "<integer>99999999999</integer>"),
+         replaced(gn::propertyListText(game->createMachineDataDictionaryWithData(machine)), "<integer>12</integer>",
+                  "<integer>100000000000000000000000</integer>"),
+         true},
+        {"damaged key names", replaced(text, "<key>gngjjgde3</key>", "<key>gngj\xff\xfe" "3</key>"),
+         replaced(gn::propertyListText(game->createMachineDataDictionaryWithData(machine)), "<key>hjdu1</key>",
+                  "<key>hj\xffu1</key>"),
+         false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path("ujfhvndjnjn.damaged"));
+        storeTextOnJavaSide(kKiosk, c.kioskText);
+        storeTextOnJavaSide(kSecondMachine, c.machineText);
+        log.clear();
+        restart();
+        auto stored = data()->getKioskInfo()->storedZombies;
+        ASSERT_EQ(stored.size(), 1u) << c.what;
+        EXPECT_EQ(stored[0]->zombieId, 101) << c.what;
+        EXPECT_EQ(stored[0]->zombieCount, 1) << c.what;
+        auto second = data()->machineDataWithIdString(kSecondMachine);
+        EXPECT_TRUE(second->isBought) << c.what;
+        EXPECT_EQ(second->productsMade, 12) << c.what;
+        EXPECT_EQ(exists("ujfhvndjnjn.damaged"), c.keptAside) << c.what;
+        EXPECT_TRUE(log.contains("GameData: the kiosk group (ujfhvndjnjn)")) << c.what;
+        // Saved again, as the session would: the Java side holds the progress once more.
+        data()->saveKioskData();
+        data()->saveMachineDataWithObject(second);
+    }
+
+    // A progress reset forgets the kept copies with the rest.
+    data()->emptyCurrentGameProgress();
+    EXPECT_FALSE(exists("ujfhvndjnjn.kept"));
+    EXPECT_FALSE(exists("x_jmbuenmbjjv.kept"));
+}
+
+// Values beyond what the rules' sums can hold, and with no earlier copy to give them, are brought to the bound:
+// the sums that read them stay in range.
+TEST_F(SaveSafety, NumbersBeyondTheBoundsAreBroughtToThem) {
+    const std::string huge = "<integer>100000000000000000000000000</integer>";
+    std::string general = kHead + "<dict>";
+    for (const char* key : {"jgeuufjbn1", "jgeuufjbn2", "jgeuufjbn5", "jgeuufjbn6", "jgeuufjbn7", "gndjeud11"})
+        general += std::string("<key>") + key + "</key>" + huge;
+    writeRaw(kGeneral, general + "<key>gndjeud2</key><string>LONG99999999999999999999999</string></dict></plist>");
+    storeTextOnJavaSide(kMisc, kHead + "<dict><key>gkmnff12</key><string>LONG99999999999999999999</string>"
+                                       "</dict></plist>");
+    log.clear();
+    restart();
+    auto g = data()->getGeneralInfo();
+    EXPECT_EQ(g->cashAmount, 1000000000);
+    EXPECT_EQ(g->machinePart1Amount, 1000000000);
+    EXPECT_EQ(g->cashEarnedTotal, int64_t(1) << 62);
+    EXPECT_EQ(data()->getMiscData()->secondsPlayed, int64_t(1) << 62);
+    EXPECT_TRUE(exists("dkkkvdnhgjtd.damaged"));
+    // The rules that add to them run without overflow (the UBSan build checks it).
+    data()->addCashWithAmount(5000, true);
+    data()->secondPassed();
+    EXPECT_EQ(g->cashAmount, 1000005000);
+    EXPECT_GE(data()->randomMachinePartId(), 0);
+
+    // Negative cash, which play can produce, is kept.
+    writeRaw(kGeneral, kHead + "<dict><key>jgeuufjbn1</key><integer>-40</integer></dict></plist>");
+    restart();
+    EXPECT_EQ(data()->currentCashAmount(), -40);
 }
 
 } // namespace

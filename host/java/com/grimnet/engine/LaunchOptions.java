@@ -60,6 +60,7 @@ public final class LaunchOptions {
                     o.pictures = path(named, value);
                     if (Files.exists(o.pictures) && !Files.isDirectory(o.pictures))
                         throw new UsageError(named + "not a folder");
+                    if (!canMake(o.pictures)) throw new UsageError(named + "cannot be written");
                     break;
                 }
                 case "--assets": {
@@ -116,6 +117,14 @@ public final class LaunchOptions {
         } catch (IOException e) {
             return false;
         }
+    }
+
+    // The folder, or the nearest one above it that exists (where it will be made), can be written.
+    private static boolean canMake(Path folder) {
+        for (Path at = folder.toAbsolutePath(); at != null; at = at.getParent()) {
+            if (Files.exists(at)) return Files.isDirectory(at) && Files.isWritable(at);
+        }
+        return false;
     }
 
     private static Path path(String named, String value) throws UsageError {

@@ -1,5 +1,10 @@
 package com.grimnet.game;
 
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
+import java.nio.file.Paths;
 import java.util.Arrays;
 import java.util.HashMap;
 import java.util.List;
@@ -13,12 +18,17 @@ import java.util.Map;
 public final class DesktopSettings {
     private DesktopSettings() {}
 
+    // A device on for a hundred years: the fixed clock and the time away add to it without overflowing.
+    public static final long MAX_ELAPSED_MILLIS = 100L * 36525L * 24L * 3600L * 10L;
+
     private enum Kind {
         TEXT,
         FLAG,       // "true" or "false"
         WHOLE,      // a 32-bit whole number
         SCORE,      // a 64-bit whole number
-        MILLIS,     // a 64-bit whole number of milliseconds, at least 0; empty for the real clock
+        MILLIS,     // whole milliseconds from 0 to MAX_ELAPSED_MILLIS; empty for the real clock
+        FOLDER,     // an existing folder
+        METHOD,     // a platform call of the activity; empty for none
         PRICE,      // a finite number, at least 0
         CHOICE      // one of the values CHOICES lists for the name
     }
@@ -30,7 +40,7 @@ public final class DesktopSettings {
 
     static {
         for (String name : new String[] {"dataDir", "locale", "strings", "versionName", "deviceName", "deviceId",
-                "deviceModel", "deviceManufacturer", "osVersion", "playerId", "currency", "fail", "facebookUserId"}) {
+                "deviceModel", "deviceManufacturer", "osVersion", "playerId", "currency", "facebookUserId"}) {
             NAMES.put(name, Kind.TEXT);
         }
         for (String name : new String[] {"reachable", "amazonBuild", "writePermission", "wasBooted", "signedIn",
@@ -40,6 +50,8 @@ public final class DesktopSettings {
         NAMES.put("dialogAnswer", Kind.WHOLE);
         NAMES.put("offerwallEarn", Kind.SCORE);
         NAMES.put("elapsedRealTime", Kind.MILLIS);
+        NAMES.put("strings", Kind.FOLDER);
+        NAMES.put("fail", Kind.METHOD);
         PREFIXES.put("leaderboardScore.", Kind.SCORE);
         PREFIXES.put("price.", Kind.PRICE);
         CHOICES.put("purchaseOutcome", Arrays.asList("success", "owned", "cancel", "fail"));
@@ -65,9 +77,14 @@ public final class DesktopSettings {
             case SCORE:
                 return isWhole(value, Long.MIN_VALUE, Long.MAX_VALUE) ? null : name + " takes a whole number";
             case MILLIS:
-                return value.isEmpty() || isWhole(value, 0, Long.MAX_VALUE)
+                return value.isEmpty() || isWhole(value, 0, MAX_ELAPSED_MILLIS)
                         ? null
-                        : name + " takes a whole number of milliseconds from 0, or nothing for the real clock";
+                        : name + " takes a whole number of milliseconds from 0 to " + MAX_ELAPSED_MILLIS
+                                + ", or nothing for the real clock";
+            case FOLDER:
+                return isFolder(value) ? null : name + " takes an existing folder";
+            case METHOD:
+                return value.isEmpty() || isPlatformCall(value) ? null : name + " takes the name of a platform call";
             case PRICE:
                 try {
                     float price = Float.parseFloat(value);
@@ -78,6 +95,22 @@ public final class DesktopSettings {
                 return name + " takes a price from 0";
         }
         return null;
+    }
+
+    private static boolean isFolder(String value) {
+        try {
+            return !value.isEmpty() && Files.isDirectory(Paths.get(value));
+        } catch (InvalidPathException e) {
+            return false;
+        }
+    }
+
+    // The activity's own public methods are the calls the library makes of it.
+    private static boolean isPlatformCall(String value) {
+        for (Method method : GNActivity.class.getDeclaredMethods()) {
+            if (Modifier.isPublic(method.getModifiers()) && method.getName().equals(value)) return true;
+        }
+        return false;
     }
 
     private static boolean isWhole(String value, long min, long max) {
