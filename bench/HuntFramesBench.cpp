@@ -6,6 +6,7 @@
 // - `first_us`: the hunt's first frame;
 // - `ratio`: the frames' wall time over the Box2D step's own (its profile) inside them, and `toi_share`, the
 //   continuous collision's part of the frames.
+#include "BenchHunt.h"
 #include "ThreadClock.h"
 
 #include "actors/Player.h"
@@ -62,13 +63,8 @@ GameScene* startHunt(const Hunt& hunt) {
     const auto record = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(hunt.level));
     if (!record) return nullptr;
     state.levelZombieCount = (record->minZombies + record->maxZombies + 1) / 2;
-    auto* scene = new GameScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    engine::Director::shared().start(scene);
+    GameScene* scene = buildBenchHunt();
+    if (!scene) return nullptr;
     // The theme's own zombies, all out at once in a row ahead of the ship, before the first frame.
     const engine::Vec2 from = scene->_player->position();
     const auto kinds = GameData::sharedData()->arrayOfRandomZombiesWithZombieCount(-1, record->theme);
