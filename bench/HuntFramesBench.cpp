@@ -68,12 +68,16 @@ GameScene* startHunt(const Hunt& hunt) {
     // The theme's own zombies, all out at once in a row ahead of the ship, before the first frame.
     const engine::Vec2 from = scene->_player->position();
     const auto kinds = GameData::sharedData()->arrayOfRandomZombiesWithZombieCount(-1, record->theme);
+    // Counted as the level counts the zombies it releases itself.
     for (int i = 0; i < hunt.zombies && !kinds.empty(); ++i) {
         CatchLevel::ZombieSpawnInfo info;
         info.position = from + engine::Vec2(kZombiesAhead + kZombieSpacing * static_cast<float>(i), 0);
         info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(kinds[i % kinds.size()]->zombieTemplate);
+        ++scene->_level->_totalZombieCount;
+        state.addSpawnedZombie(info.zombieInfo);
         scene->handleZombieSpawn(info);
     }
+    scene->_level->updateZombieCounts();
     return scene;
 }
 
