@@ -13,8 +13,6 @@ namespace act = engine::act;
 
 namespace {
 
-// The debug button stays out of shipped builds whatever the tuning switch says.
-constexpr bool kDebugButtonInThisBuild = false;
 // Item buttons reach this far below their face, so that a thumb resting on the screen's edge still hits them.
 constexpr float kThumbReach = 100;
 constexpr int kPickUpSignZ = 1;
@@ -65,7 +63,9 @@ void Controls::addDebugButtonToPosition(const engine::Vec2& p) {
         _hudRoot->addChild(_debugButton.get());
         _debugButtonImage = face(_debugButton.get(), "pause_button.png");
     }
-    if (DebugVariables::sharedVariables()->debugButtonHidden || !kDebugButtonInThisBuild) {
+    // Shipped play, or the switch that hides it, keeps the button away from every touch.
+    const auto debug = DebugVariables::sharedVariables();
+    if (debug->releaseBuild || debug->debugButtonHidden) {
         if (_debugButton) _debugButton->setVisible(false);
         _debugButtonRect = engine::Rect(-5000, -5000, 0, 0);
     }

@@ -7,6 +7,7 @@
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
+#include "engine/actions/Actions.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "hud/FrontGraphicsHolder.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr float kRampStep = 0.2f;
 constexpr float kJumpRearm = 0.1f; // s
-constexpr int kGunAngleHoldFrames = 10;
+constexpr float kGunAngleHoldFrames = 10;
 constexpr float kBossAimStep = 0.025f; // per frame
 constexpr float kPickUpCooldown = 30;  // frames
 constexpr float kClickVolume = 0.8f;
@@ -105,7 +106,10 @@ void Controls::_touchEnded(engine::Touch* touch, const engine::Vec2& p) {
     if (found != _touchPoints.end() && !_noItemButtons && tag == WeaponChangeTag && inside(_weaponChangeButtonRect, p)) {
         switchToNextWeapon(true);
         if (_showWeaponChangeHint) {
-            if (_weaponChangeHint) _weaponChangeHint->removeFromParent();
+            // The hint shrinks away before it leaves; the scene graph keeps it alive until then.
+            if (_weaponChangeHint)
+                _weaponChangeHint->run(engine::act::sequence(
+                    {engine::act::backIn(engine::act::scaleTo(0.2f, 0)), engine::act::removeSelf()}));
             _weaponChangeHint.reset();
             _showWeaponChangeHint = false;
             GameData::sharedData()->updateTutorialAsCompleted("jjdibdsf12");
@@ -215,7 +219,8 @@ void Controls::update(float dt) {
 
 void Controls::_updateGunAngle(float ratio) {
     if (_gunAngleHoldFrames > 0) {
-        _gunAngleHoldFrames = static_cast<int>(static_cast<float>(_gunAngleHoldFrames) - ratio);
+        // Counted down by the frame ratio itself: taking the integer part each frame would halve the hold at 60 fps.
+        _gunAngleHoldFrames -= ratio;
         return;
     }
     const float held = _shootHeld ? 1.0f : 0.0f;

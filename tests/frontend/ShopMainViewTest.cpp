@@ -2,6 +2,7 @@
 
 #include "app/SceneIds.h"
 #include "app/SceneInfo.h"
+#include "app/TextContainer.h"
 #include "content/MissionData.h"
 #include "frontend/ShopSelectButton.h"
 #include "platform/IAPWrapper.h"
@@ -9,6 +10,8 @@
 #include "tests/support/Pictures.h"
 #include "ui/GNButtonData.h"
 #include "ui/ScalableBgSprite.h"
+
+#include <optional>
 
 namespace {
 
@@ -34,9 +37,22 @@ protected:
         gn::IAPWrapper::sharedWrapper();
         gn::IAPWrapper::Status::queryReady = can;
     }
+    // The grey face, the pictures at 60 % and the title at 30 %; every piece must agree.
     static bool looksDisabled(const GNButtonData& tile) {
-        const auto face = std::static_pointer_cast<ShopSelectButton>(tile.getButtonNode())->colourBackground();
-        return face->piece(4)->colour() == engine::Color3B(40, 40, 40);
+        const auto button = std::static_pointer_cast<ShopSelectButton>(tile.getButtonNode());
+        const bool grey = button->colourBackground()->piece(4)->colour() == engine::Color3B(40, 40, 40);
+        const auto dimmed = [](const std::shared_ptr<engine::Sprite>& picture, uint8_t dim) {
+            return picture ? std::optional<bool>(picture->opacity() == dim) : std::nullopt;
+        };
+        const auto label = button->title()->ttfLabel() ? button->title()->ttfLabel() : button->title()->bitmapLabel();
+        const std::optional<bool> pieces[] = {dimmed(button->icon(), 153), dimmed(button->secondPicture(), 153),
+                                              label ? std::optional<bool>(label->opacity() == 76) : std::nullopt};
+        for (const auto& piece : pieces) {
+            if (piece) {
+                EXPECT_EQ(*piece, grey) << "a tile greyed only in part";
+            }
+        }
+        return grey;
     }
     // Disabled and greyed, or usable and not.
     static void expectUsable(const std::shared_ptr<GNButtonData>& tile, bool usable, const char* name) {

@@ -144,10 +144,12 @@ TEST_F(ControlsTest, AShotFiresOnceWhenTheShootButtonIsReleasedOnIt) {
     frame();
     EXPECT_TRUE(controls->isShooting());
     EXPECT_FALSE(controls->isShooting());
-    // The angle holds for ten frames after the shot, then there is no aim.
-    harness.stepFrames(5);
-    EXPECT_NE(controls->getGunAngle(), -1);
-    harness.stepFrames(7);
+    // The angle holds for ten frames after the shot at 60 fps, then there is no aim.
+    const float held = controls->getGunAngle();
+    EXPECT_NE(held, -1);
+    harness.stepFrames(10);
+    EXPECT_EQ(controls->getGunAngle(), held);
+    frame();
     EXPECT_EQ(controls->getGunAngle(), -1);
 
     // A touch that slides off the button before it ends fires nothing.
@@ -180,6 +182,29 @@ TEST_F(ControlsTest, ScriptedPressesAreTakenLikeFingers) {
     EXPECT_EQ(controls->latestTouchPointForMovingPlayer(), steering);
     controls->touchesEnded();
     EXPECT_FALSE(controls->latestTouchPointForMovingPlayer());
+}
+
+TEST_F(ControlsTest, TheDebugButtonAnswersOnlyOutsideShippedPlayAndWhenNotHidden) {
+    // Shipped play hides it even with its own switch off; so does its switch alone.
+    for (const auto& [releaseBuild, hidden] : {std::pair{true, false}, std::pair{false, true}}) {
+        DebugVariables::sharedVariables()->releaseBuild = releaseBuild;
+        DebugVariables::sharedVariables()->debugButtonHidden = hidden;
+        build();
+        EXPECT_EQ(str(controls->_debugButtonRect), "(-5000, -5000, 0, 0)") << releaseBuild;
+        EXPECT_FALSE(controls->_debugButton->isVisible()) << releaseBuild;
+    }
+    DebugVariables::sharedVariables()->releaseBuild = false;
+    DebugVariables::sharedVariables()->debugButtonHidden = false;
+    build();
+    ASSERT_TRUE(controls->_debugButton->isVisible());
+    int opened = 0;
+    EventListenerHandle listener =
+        GNUtils::addCustomEventListenerCallWithVoid("DEBUG_SETTING_OPENED", [&opened] { ++opened; });
+    const engine::Vec2 debug = centreOf(controls->_debugButtonRect);
+    harness.touchDown(1, debug);
+    frame();
+    harness.touchUp(1, debug);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ControlsTest, ThePauseButtonTheBackKeyAndTheBackgroundAskForAPause) {
@@ -280,6 +305,8 @@ TEST_F(ControlsTest, TheWeaponChangeButtonSwitchesWeaponsAndEndsItsHint) {
         controls->addWeaponWithId(id);
     }
     controls->_weaponChangeButtonRect = engine::Rect(1000, 160, 80, 80);
+    engine::Node* hint = controls->_weaponChangeHint.get();
+    hint->retain();
     harness.touchDown(1, engine::Vec2(1030, 190));
     frame();
     EXPECT_TRUE(controls->_genericChangeHeld);
@@ -288,6 +315,13 @@ TEST_F(ControlsTest, TheWeaponChangeButtonSwitchesWeaponsAndEndsItsHint) {
     EXPECT_FALSE(controls->_showWeaponChangeHint);
     EXPECT_FALSE(controls->_weaponChangeHint);
     EXPECT_TRUE(GameData::sharedData()->isTutorialCompleted("jjdibdsf12"));
+    // The hint shrinks away over 0.2 s before it leaves the button layer.
+    EXPECT_TRUE(hint->parent());
+    harness.stepFrames(6);
+    EXPECT_GT(hint->scaleX(), 0);
+    harness.stepFrames(10);
+    EXPECT_FALSE(hint->parent());
+    hint->release();
 }
 
 } // namespace

@@ -23,7 +23,14 @@ public:
         moreGames.push_back(id);
         TestPopup::buttonClickedMoreGames(id, t, b);
     }
+    // Asks, as the kiosk popups' click handlers do, whether the clicking touch closed hint bubbles.
+    void buttonClicked(int id, const std::shared_ptr<TouchPointInfo>& t,
+                       const std::shared_ptr<GNButtonData>& b) override {
+        closedHints.push_back(touchClosedHintBubbles(t));
+        TestPopup::buttonClicked(id, t, b);
+    }
     std::vector<int> moreGames;
+    std::vector<bool> closedHints;
 };
 
 using PopupContentTest = PopupTest;
@@ -134,6 +141,20 @@ TEST_F(PopupContentTest, BoxesTextsAndMarksLandWhereTheirTablesSay) {
     EXPECT_EQ(popup->cashPosition(), engine::Vec2());
     popup->addDelayedCash(10);
     EXPECT_TRUE(missingFrames().empty()) << missingFrames().front();
+}
+
+TEST_F(PopupContentTest, AButtonTapThatClosedHintsTellsItsClickHandlerSo) {
+    auto popup = RoutingPopup::create();
+    auto button = popup->createButtonWithType(ButtonGraphicTypes(1), 3);
+    button->setPosition(0, 0);
+    open(popup);
+    const engine::Vec2 at = popup->contentRoot()->toWorld({0, 0});
+    popup->addChallengeHelpText("Tap", at);
+    harness.tap(at);
+    ASSERT_EQ(popup->clicked, (std::vector<int>{3}));
+    EXPECT_TRUE(popup->hintBubbles().empty());
+    harness.tap(at); // no hint left to close
+    EXPECT_EQ(popup->closedHints, (std::vector<bool>{true, false}));
 }
 
 } // namespace
