@@ -1,7 +1,6 @@
 // The store's product lists and purchase answers come from the Java side: any of them, in any order, must be
 // taken without a crash, price the packs they name as the store said, and deliver no purchase twice (a token is
 // one purchase; an owned product without a token comes once a run).
-#include "app/GNUtils.h"
 #include "engine/base/Log.h"
 #include "platform/IAPWrapper.h"
 #include "platform/JNIStore.h"
@@ -47,8 +46,9 @@ gn::IAPWrapper& wrapper() {
             offers[id] = model;
         }
         FirebaseRCHelper::sharedHelper()->setInAppData(offers);
-        IAPInfo::sharedInfo();
-        GNUtils::dispatchCustomEvent("REMOTE_CONFIG_UPDATED");
+        IAPInfo::sharedInfo()->updateIAPData(0);
+        for (const std::string& id : kPacks)
+            check(IAPInfo::sharedInfo()->updatedCurrencyPackInfoWithProductId(id) != nullptr);
         // Registered after the rebuild, which may register the purchase service's own.
         gn::IAPWrapper* shared = gn::IAPWrapper::sharedWrapper();
         shared->registerCallbacks(
