@@ -19,6 +19,7 @@
 #include "ui/ProgressBarController.h"
 #include "ui/ProgressBarInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -589,7 +590,9 @@ void ZombieMachine::updateProductAmountLabel() {
     const bool running = _machineData->isRunning;
     const engine::Color3B colour = DravikUtil::colorFromccc3(running ? kRunningAmountColour : kIdleAmountColour);
     _amountLabel->setColour(colour);
-    _amountLabel->setString(GNUtils::sprintf("%d", running ? batch - made : batch));
+    // A count beyond the batch (a damaged save) shows none left rather than a negative amount.
+    const int left = running ? std::max(batch - made, 0) : batch;
+    _amountLabel->setString(GNUtils::sprintf("%d", left));
     const float width = _amountLabelShiftX + _amountLabel->contentSize().width * _amountLabelScale + 16;
     _amountPlate->updateWidth(width);
     _amountPlate->setPositionX(width / 2);
@@ -597,7 +600,7 @@ void ZombieMachine::updateProductAmountLabel() {
     auto product = currentProduct(*_machineData);
     const int price = product ? product->value : 0;
     _priceLabel->setColour(colour);
-    const int value = running ? (batch - made) * price : int(std::lround(double(batch) * price));
+    const int value = running ? left * price : int(std::lround(double(batch) * price));
     _priceLabel->setString(DravikMathUtil::numberFormatWithCommas(value));
     cashLabelUpdated();
 }
