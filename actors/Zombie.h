@@ -133,6 +133,8 @@ public:
     // A ray from `from` to `to` checked by `checkSwimPath`; the result goes to `result` when given.
     bool swimProbeFree(const engine::Vec2& from, const engine::Vec2& to, bool surface,
                        std::shared_ptr<DataNode>* result);
+    // The highest end a free probe may have: the surface band's top for the fan's top ray, else the swim depth.
+    float swimLimit(bool surface) const;
     void takeNextSwimSegment();
 
     // --- riding and ball mode ----------------------------------------------------------------------------------------

@@ -28,10 +28,24 @@ void castRay(b2World* world, RayCastCallbackForZombieVision& callback, const eng
     Box2dHelper::rayCast(world, &callback, Box2dHelper::toMeters(from), Box2dHelper::toMeters(to));
 }
 
+// True when the ray meets none of the bodies a swimmer goes round.
+bool rayFree(b2World* world, const engine::Vec2& from, const engine::Vec2& to) {
+    RayCastCallbackForZombieVision callback;
+    castRay(world, callback, from, to);
+    return !callback.blocked();
+}
+
 std::shared_ptr<DataNode> swimPoint(const engine::Vec2& point, bool flag) {
     auto node = DataNode::dataWithPoint(point);
     node->flag = flag;
     return node;
+}
+
+// Pulled 10 px back toward the start.
+engine::Vec2 pulledBack(const engine::Vec2& from, const engine::Vec2& point) {
+    const engine::Vec2 gap = point - from;
+    const float e = std::hypot(gap.x, gap.y);
+    return e < 10 ? from : from + gap * ((e - 10) / e);
 }
 
 } // namespace
@@ -44,27 +58,27 @@ std::shared_ptr<DataNode> Zombie::checkSwimPath(const engine::Vec2& from, const 
         point = Box2dHelper::toPixels(callback._point);
         free = false;
     } else {
-        const float limit = surface ? _waterLevel + 10 : _waterLevel - _swimDepth;
+        const float limit = swimLimit(surface);
         if (point.y > limit) {
             point.y = limit;
             free = false;
         }
     }
-    // Pulled 10 px back toward the start.
-    const engine::Vec2 gap = point - from;
-    const float e = std::hypot(gap.x, gap.y);
-    point = e < 10 ? from : from + gap * ((e - 10) / e);
-    return swimPoint(point, free);
+    return swimPoint(pulledBack(from, point), free);
 }
+
+float Zombie::swimLimit(bool surface) const { return surface ? _waterLevel + 10 : _waterLevel - _swimDepth; }
 
 bool Zombie::swimProbeFree(const engine::Vec2& from, const engine::Vec2& to, bool surface,
                            std::shared_ptr<DataNode>* result) {
-    RayCastCallbackForZombieVision callback;
-    castRay(_world, callback, from, to);
-    auto probe = checkSwimPath(from, to, callback, surface);
-    const bool free = probe->flag;
-    if (result) *result = std::move(probe);
-    return free;
+    if (result) {
+        RayCastCallbackForZombieVision callback;
+        castRay(_world, callback, from, to);
+        *result = checkSwimPath(from, to, callback, surface);
+        return (*result)->flag;
+    }
+    // An end above the limit is not free whatever the ray would meet.
+    return to.y <= swimLimit(surface) && rayFree(_world, from, to);
 }
 
 std::shared_ptr<ActionAreaRoofArea> Zombie::checkClosesLandingAreaForSwimming(bool toRight) {
@@ -104,17 +118,20 @@ std::shared_ptr<DataNode> Zombie::calculateRandomSwimTarget(const engine::Vec2& 
             return swimPoint(engine::Vec2(bx + (toRight ? kBeyondBorder : -kBeyondBorder), from.y), false);
     }
 
+    // The fan: a way is good when its top, middle and bottom rays are all free. An end above its limit is not free
+    // whatever its ray meets, so those are checked before any ray is cast; a free middle ray's point is its end.
     const float dx = toRight ? distance : -distance;
-    std::vector<std::shared_ptr<DataNode>> good;
+    const float surfaceLimit = swimLimit(true), depthLimit = swimLimit(false);
+    const engine::Vec2 topFrom(from.x, from.y + 0.6f * h), bottomFrom(from.x, from.y - 0.6f * v);
+    std::vector<engine::Vec2> good;
+    good.reserve(kFanRays);
     for (int i = 0; i < kFanRays; ++i) {
         const float rise = 250 - 25 * static_cast<float>(i);
-        std::shared_ptr<DataNode> middle;
-        if (swimProbeFree(engine::Vec2(from.x, from.y + 0.6f * h), engine::Vec2(from.x + dx, from.y + h + rise), true,
-                          nullptr) &&
-            swimProbeFree(from, engine::Vec2(from.x + dx, from.y + rise), false, &middle) &&
-            swimProbeFree(engine::Vec2(from.x, from.y - 0.6f * v), engine::Vec2(from.x + dx, from.y + rise - v), false,
-                          nullptr))
-            good.push_back(middle);
+        const engine::Vec2 top(from.x + dx, from.y + h + rise), middle(from.x + dx, from.y + rise),
+            bottom(from.x + dx, from.y + rise - v);
+        if (top.y > surfaceLimit || middle.y > depthLimit || bottom.y > depthLimit) continue;
+        if (rayFree(_world, topFrom, top) && rayFree(_world, from, middle) && rayFree(_world, bottomFrom, bottom))
+            good.push_back(pulledBack(from, middle));
     }
     if (good.empty()) {
         const float ceiling = _waterLevel - (_swimDepth - 1);
@@ -122,7 +139,7 @@ std::shared_ptr<DataNode> Zombie::calculateRandomSwimTarget(const engine::Vec2& 
                                         : swimPoint(engine::Vec2(from.x, from.y + 100), true);
     } else {
         DravikMathUtil::shuffleArray(good);
-        target = swimPoint(good.front()->point, true);
+        target = swimPoint(good.front(), true);
     }
     if (_isBoss) {
         const int before = _bossSurfaceCounter++;

@@ -22,13 +22,17 @@ public:
     static float randomFloatFrom(float a, float b);
 
     // Four passes; in each, every position in turn swaps with a random position.
-    template <typename T> static void shuffleArray(std::vector<std::shared_ptr<T>>& list) {
+    template <typename T> static void shuffleArray(std::vector<T>& list) {
         const std::size_t n = list.size();
         if (n == 0) return;
         for (int pass = 0; pass < 4; ++pass) {
             for (std::size_t j = 0; j < n; ++j)
                 std::swap(list[j], list[static_cast<std::size_t>(randomIndexDraw()) % n]);
         }
+    }
+    // Shared entries, also when the entry type is named.
+    template <typename T> static void shuffleArray(std::vector<std::shared_ptr<T>>& list) {
+        shuffleArray<std::shared_ptr<T>>(list);
     }
 
     // The cubic Bezier curve through a, b, c, d at t in [0, 1].

@@ -7,10 +7,9 @@
 #include "gameplay/GameScene.h"
 #include "levels/LevelNumbers.h"
 
-// A swamp hunt as the loader starts it, one frame in, with `zombies` zombies (template 20) spread `spacing` px
-// apart around the player and `rise` px above him; null when the hunt cannot be built.
-inline GameScene* startBenchHunt(int zombies, float spacing, float rise) {
-    GameState::sharedState()->currentLevelNumber = LevelNumberSwampFirst;
+// The hunt of the play's current level as the loader builds it, made the running scene, before its first frame;
+// null when it cannot be built.
+inline GameScene* buildBenchHunt() {
     auto* scene = new GameScene();
     if (!scene->init()) {
         delete scene;
@@ -18,6 +17,15 @@ inline GameScene* startBenchHunt(int zombies, float spacing, float rise) {
     }
     scene->autorelease();
     engine::Director::shared().start(scene);
+    return scene;
+}
+
+// A swamp hunt as the loader starts it, one frame in, with `zombies` zombies (template 20) spread `spacing` px
+// apart around the player and `rise` px above him; null when the hunt cannot be built.
+inline GameScene* startBenchHunt(int zombies, float spacing, float rise) {
+    GameState::sharedState()->currentLevelNumber = LevelNumberSwampFirst;
+    GameScene* scene = buildBenchHunt();
+    if (!scene) return nullptr;
     engine::Director::shared().step(1.0f / 60);
     const engine::Vec2 p = scene->_player->position();
     for (int i = 0; i < zombies; ++i) {

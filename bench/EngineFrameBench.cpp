@@ -1,7 +1,7 @@
 // One engine frame of a busy scene against a bare loop over the same nodes. The scene: groups of 20 nodes (a
-// group node and 19 children, a third of them colour layers that queue a draw command), 500 running actions and
-// 200 scheduled updates, at 2,000 and at 20,000 nodes. The bare loop walks the same nodes in visit order
-// from a flat list, composes each world transform from its parent's and records one quad per colour layer: the
+// group node and 19 children, a third of them colour layers that queue a draw command), as many running actions
+// as a quarter of the nodes and scheduled updates as a tenth, at 2,000 and at 20,000 nodes. The bare loop walks
+// the same nodes in visit order from a flat list, composes each world transform from its parent's and records one quad per colour layer: the
 // least any frame must do. Both are timed in thread CPU time, the first frame left out.
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
@@ -42,8 +42,9 @@ struct FlatScene {
 engine::Scene* buildScene(int nodeCount) {
     engine::Scene* scene = engine::Scene::create();
     const int groups = nodeCount / (kPerGroup + 1);
-    constexpr int maxUpdates = 200;
-    constexpr int maxActions = 500;
+    // Updates and actions grow with the scene, as a bigger hunt has more of both.
+    const int maxUpdates = nodeCount / 10;
+    const int maxActions = nodeCount / 4;
     int actions = 0, updates = 0;
     for (int g = 0; g < groups; ++g) {
         engine::Node* group = engine::Node::create();

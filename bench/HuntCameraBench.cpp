@@ -1,5 +1,6 @@
 // The hunt camera's frame: the scene's aim (the watched zombie chosen among 30, the blend and the look-ahead) and
-// the camera's easing and clamping, against a bare loop over the same zombies' distances to the player.
+// the camera's easing and clamping, against a bare camera over the same zombies: the nearest one, a point towards
+// it, eased and clamped to the level.
 #include "BenchHunt.h"
 #include "ThreadClock.h"
 
@@ -16,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kZombies = 30;
@@ -28,12 +31,28 @@ GameScene* startHunt() {
     return scene;
 }
 
-float bareScan(const GameScene& scene) {
-    float nearest = 1e9f;
-    const engine::Vec2 p = scene._player->position();
-    for (const auto& zombie : scene._level->_zombies) nearest = std::min(nearest, zombie->position().distance(p));
-    return nearest;
-}
+// The least a following camera does: the nearest zombie, a point between it and the player, eased towards and
+// clamped to the level.
+struct BareCamera {
+    engine::Vec2 at;
+    float step(const GameScene& scene) {
+        const engine::Vec2 p = scene._player->position();
+        const Zombie* nearest = nullptr;
+        float best = 1e9f;
+        for (const auto& zombie : scene._level->_zombies) {
+            const float d = zombie->position().distance(p);
+            if (d < best) {
+                best = d;
+                nearest = zombie.get();
+            }
+        }
+        const engine::Vec2 aim = nearest ? p + (nearest->position() - p) * 0.3f : p;
+        at = at + (aim - at) * 0.1f;
+        const engine::Vec2 low = scene._level->leftBottomBorder(), high = scene._level->rightTopBorder();
+        at = engine::Vec2(std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y));
+        return at.x + at.y;
+    }
+};
 
 void BM_HuntCameraFrame(benchmark::State& state) {
     engine::Harness harness;
@@ -44,6 +63,7 @@ void BM_HuntCameraFrame(benchmark::State& state) {
     }
     double cameraSeconds = 0, bareSeconds = 0;
     float sink = 0;
+    BareCamera bare;
     for (auto _ : state) {
         double start = threadSeconds();
         for (int i = 0; i < kFrames; ++i) {
@@ -52,7 +72,7 @@ void BM_HuntCameraFrame(benchmark::State& state) {
         }
         const double camera = threadSeconds() - start;
         start = threadSeconds();
-        for (int i = 0; i < kFrames; ++i) sink += bareScan(*scene);
+        for (int i = 0; i < kFrames; ++i) sink += bare.step(*scene);
         const double bare = threadSeconds() - start;
         cameraSeconds += camera;
         bareSeconds += bare;

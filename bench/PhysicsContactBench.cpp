@@ -76,7 +76,8 @@ public:
             auto bullet = testing_support::makeNode<Bullet>();
             bullet->_harpoonKind = true;
             bullet->_framesAlive = 20;
-            if (still) bullet->_damageLeft = 0;
+            // Spent harpoons are still dispatched but pass their contacts to the physics untouched.
+            if (still) bullet->_spent = true;
             bullet->_body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
             bullet->_body->SetBullet(true);
             circle(bullet->_body, 0.1f, still ? kHarpoonOnActors : CollisionFilters::bullet);

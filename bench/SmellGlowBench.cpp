@@ -1,7 +1,7 @@
 // The front layer's smell on a bait-heavy hunt frame: 60 drifting puffs steering by ray casts and area queries
 // over the ground, and the glow rebuilt from their boxes. Each is measured against a baseline of the same run: the
-// puffs' frame against the bare physics step of the same world, the glow against a bare loop that only takes the
-// same puffs' boxes. The first frame is left out; 120 frames are timed (thread CPU time).
+// puffs' frame against the physics step of the same world with one bare ray and one box query per puff, the glow
+// against a bare loop that takes, sorts and merges the same puffs' boxes. The first frame is left out; 120 frames are timed (thread CPU time).
 #include "ThreadClock.h"
 #include "app/GNBase.h"
 #include "app/GameState.h"
@@ -9,11 +9,13 @@
 #include "engine/testkit/Harness.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "hud/SmellParticle.h"
+#include "gameplay/Box2dHelper.h"
 #include "levels/Level.h"
 #include "tests/support/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -47,27 +49,70 @@ public:
     void stepPuffs(bool withPuffs) {
         step();
         GameState::sharedState()->advanceOneFrame();
-        if (!withPuffs) return;
+        if (!withPuffs) {
+            bareProbes();
+            return;
+        }
         for (SmellParticle* puff : puffs) {
             puff->_life = 1; // no fading
             puff->update(kDt);
         }
     }
-    // The glow, or only the boxes it starts from.
+    // The least a steering puff asks of the world each frame: one ray along its step and one box query at its end.
+    void bareProbes() {
+        struct AnyHit : b2RayCastCallback, b2QueryCallback {
+            bool hit = false;
+            float ReportFixture(b2Fixture*, const b2Vec2&, const b2Vec2&, float fraction) override {
+                hit = true;
+                return fraction;
+            }
+            bool ReportFixture(b2Fixture*) override {
+                hit = true;
+                return false;
+            }
+        };
+        for (SmellParticle* puff : puffs) {
+            AnyHit probe;
+            const b2Vec2 from = Box2dHelper::toMeters(puff->position());
+            const b2Vec2 to = Box2dHelper::toMeters(puff->position() + puff->_velocity);
+            if (b2DistanceSquared(from, to) > 1e-6f) world.RayCast(&probe, from, to);
+            b2AABB box;
+            box.lowerBound = to - b2Vec2(0.1f, 0.1f);
+            box.upperBound = to + b2Vec2(0.1f, 0.1f);
+            world.QueryAABB(&probe, box);
+            probeHits += probe.hit;
+        }
+    }
+    // The glow, or a bare version of the same work: the visible boxes on screen, sorted and merged in x, into a
+    // reused list instead of the draw node.
     float glow(bool withGlow) {
         if (withGlow) {
             front->update(kDt);
             return 0;
         }
-        float sum = 0;
-        for (SmellParticle* puff : puffs) sum += engine::boundingBoxWithChildren(puff).size.width;
-        return sum;
+        rects.clear();
+        for (SmellParticle* puff : puffs) {
+            if (!puff->isVisible()) continue;
+            const engine::Rect box = engine::boundingBoxWithChildren(puff);
+            if (box.size.width <= 0 || box.size.height <= 0) continue;
+            const engine::Vec2 bl = front->_smellNode->toWorld(box.origin);
+            const engine::Vec2 tr = front->_smellNode->toWorld(engine::Vec2(box.maxX(), box.maxY()));
+            rects.emplace_back(bl, engine::Size(tr.x - bl.x, tr.y - bl.y));
+        }
+        std::sort(rects.begin(), rects.end(), [](const engine::Rect& a, const engine::Rect& b) {
+            return a.origin.x != b.origin.x ? a.origin.x < b.origin.x : a.origin.y < b.origin.y;
+        });
+        float merged = 0;
+        for (std::size_t i = 1; i < rects.size(); ++i) merged += rects[i - 1].maxX() >= rects[i].origin.x ? 1 : 0;
+        return merged;
     }
 
     std::shared_ptr<Level> level;
     std::shared_ptr<GNBase<engine::Node>> gameLayer;
     std::shared_ptr<FrontGraphicsHolder> front;
     std::vector<SmellParticle*> puffs;
+    std::vector<engine::Rect> rects;
+    int probeHits = 0;
 };
 
 template <typename Frame> double timeFrames(Frame frame) {

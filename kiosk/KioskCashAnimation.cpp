@@ -23,8 +23,8 @@ void popIn(engine::Node& node) {
 
 std::shared_ptr<KioskCashAnimation> KioskCashAnimation::createWithCashAmount(int amount) {
     std::shared_ptr<KioskCashAnimation> badge = gn_vantic_allocator<KioskCashAnimation>::alloc();
-    if (!badge->initWithFrameName(kiosk_detail::kHudEmptyFrame)) return {};
-    badge->initWithCashAmount(amount);
+    // Without its frame the badge is still made, only empty: the sale's coin flight runs the same.
+    if (badge->initWithFrameName(kiosk_detail::kHudEmptyFrame)) badge->initWithCashAmount(amount);
     return badge;
 }
 

@@ -119,16 +119,13 @@ void KioskScene::tweenCoinsToPlayer(int amount) {
     _coinLayer->addChild(coins.get());
     const engine::Vec2 start = _coinLayer->toLocal(_backgroundNode->toWorld({20, 120}));
     coins->setPosition(start);
-    // The coins fly to the cash counter, which shows them when they land.
     const engine::Vec2 corner(_screenRight, _screenTop);
     const engine::Vec2 target = _coinLayer->toLocal(_currencyIndicator ? _currencyIndicator->cashPosition() : corner);
-    if (_currencyIndicator) _currencyIndicator->addDelayedCash(amount);
+    // The cash counter counts the sum up as the coins arrive.
+    if (_currencyIndicator) _currencyIndicator->addCash(amount, 0.5f, 1);
     coins->run(engine::act::sequence(
         {engine::act::delay(0.2f),
          engine::act::sineIn(engine::act::bezierTo(1, {target.x - 50, start.y}, {target.x, start.y + 20}, target)),
-         engine::act::call([this, amount] {
-             if (_currencyIndicator) _currencyIndicator->applyDelayedCash(amount);
-         }),
          engine::act::removeSelf()}));
 }
 

@@ -10,6 +10,7 @@
 #include "content/LevelProgressionInfo.h"
 #include "content/MissionData.h"
 #include "engine/actions/Actions.h"
+#include "frontend/ShopScreen.h"
 #include "frontend/TutorialLayer.h"
 #include "kiosk/KioskGraphics.h"
 #include "kiosk/LevelUpMissions.h"
@@ -129,7 +130,12 @@ void KioskScene::missionPressedWithMissionData(const std::shared_ptr<MissionData
         break;
     }
     case MissionTypeBuyEquipment:
-    case MissionTypeUpgradeEquipment: openEquipmentShop(); break;
+    case MissionTypeUpgradeEquipment:
+        openEquipmentShop();
+        // The shop opens on the tab of the pressed mission's equipment, not of whichever mission it lists last.
+        if (auto shop = std::dynamic_pointer_cast<ShopScreen>(popupSlot(PopupSlot::Shop)))
+            shop->updateSubviewWithDefaultEquipment(mission->_equipmentId);
+        break;
     case MissionTypeUpgradeMachine:
     case MissionTypeBuyMachine: openSqueezerShop(); break;
     case MissionTypeBuyAccessory: openAccessoryShop(); break;

@@ -114,10 +114,14 @@ TEST_F(CoinAndCashTest, ACountingBadgeShowsTheCeilingOfItsDisplayedAmount) {
     EXPECT_EQ(badge->amountLabel()->text(), "-3");
 }
 
-TEST_F(CoinAndCashTest, WithoutTheInterfaceBlankThereIsNoCoinAndNoBadge) {
+TEST_F(CoinAndCashTest, WithoutTheInterfaceBlankThereIsNoCoinAndAnEmptyBadge) {
     engine::FrameCache::shared().removeFrame("empty_general_hud.png");
     EXPECT_FALSE(KioskAnimatedCoin::create());
-    EXPECT_FALSE(KioskCashAnimation::createWithCashAmount(10)) << "the caller skips the badge";
+    const auto badge = KioskCashAnimation::createWithCashAmount(10);
+    ASSERT_TRUE(badge) << "the sale's flight still has its node";
+    EXPECT_FALSE(badge->coin());
+    EXPECT_FALSE(badge->amountLabel());
+    EXPECT_TRUE(badge->children().empty());
 }
 
 } // namespace

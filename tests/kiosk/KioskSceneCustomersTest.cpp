@@ -3,6 +3,7 @@
 #include "kiosk/ProductOnCounter.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "tests/kiosk/KioskSceneFixture.h"
+#include "ui/CurrencyIndicator.h"
 
 namespace {
 
@@ -50,6 +51,23 @@ TEST_F(KioskCustomersTest, AProductOnTheCounterCallsTheFrontCarWhichBuysAndPays)
     EXPECT_TRUE(kiosk->productsOnCounter().empty());
     EXPECT_EQ(cash(), before + 2 * value());
     EXPECT_FALSE(kiosk->carAtCounter());
+}
+
+TEST_F(KioskCustomersTest, TheCashCounterCountsASaleUpAsItsCoinsArrive) {
+    ASSERT_TRUE(open());
+    auto counter = kiosk->currencyIndicator();
+    ASSERT_TRUE(counter);
+    kiosk->addProductToKiosk(kProduct, false);
+    kiosk->sellCurrentProductsToCustomer(false);
+    EXPECT_EQ(counter->currentDelayedCashAmount(), value()) << "credited, not yet shown";
+    harness.stepSeconds(0.9f);
+    EXPECT_EQ(counter->currentDelayedCashAmount(), value()) << "the count starts after 1 s";
+    harness.stepSeconds(0.35f);
+    const int midway = counter->currentDelayedCashAmount();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, value()) << "and runs for 0.5 s";
+    harness.stepSeconds(0.4f);
+    EXPECT_EQ(counter->currentDelayedCashAmount(), 0);
 }
 
 TEST_F(KioskCustomersTest, ACustomerTakesOneOrTheExcessOverTenAndASaveSellsEverything) {

@@ -3,6 +3,7 @@
 #include "content/LevelProgressionInfo.h"
 #include "content/MachineInfo.h"
 #include "content/MissionData.h"
+#include "frontend/ShopScreen.h"
 #include "frontend/TutorialLayer.h"
 #include "kiosk/LevelUpMissions.h"
 #include "kiosk/ZombieMachine.h"
@@ -238,6 +239,21 @@ TEST_F(KioskEntryTest, AMissionPressGlidesToItsMachinesRowWithTouchesLockedUntil
     harness.stepSeconds(0.1f);
     EXPECT_FLOAT_EQ(kiosk->worldNode()->position().y, to);
     EXPECT_TRUE(kiosk->uiTouchEnabled());
+}
+
+TEST_F(KioskEntryTest, AnEquipmentMissionOpensTheShopOnItsOwnEquipment) {
+    ASSERT_TRUE(open());
+    GameData::sharedData()->setPlayerLevel(30);
+    auto& missions = LevelProgressionInfo::sharedInfo()->currentMissionArray();
+    missions.clear();
+    missions.push_back(MissionData::missionDataForBuyingItem(EquipmentIdNetGun));
+    missions.push_back(MissionData::missionDataForBuyingItem(EquipmentIdTranquilizer));
+    // The first row's equipment, although the shop on its own would show the last open mission's.
+    kiosk->missionPressedWithMissionData(missions[0]);
+    auto shop = std::dynamic_pointer_cast<ShopScreen>(kiosk->popupSlot(KioskScene::PopupSlot::Shop));
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->currentView(), ShopViewEquipment);
+    EXPECT_EQ(shop->selectedTab(), 4);
 }
 
 TEST_F(KioskEntryTest, ABuildMissionHighlightsItsMachinesButtonUntilItIsDone) {
