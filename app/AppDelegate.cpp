@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "platform/GNLOG.h"
 #include "platform/JNI.h"
+#include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsTracker.h"
 #include "state/CloudUtil.h"
 
@@ -95,6 +96,8 @@ bool AppDelegate::onLaunch() {
 }
 
 void AppDelegate::onEnterBackground() {
+    // The process may be killed in the background: nothing of the last frame stays unwritten.
+    gn::SaveLoadWrapper::writeHeld();
     GameState::sharedState()->isInBackground = true;
     CloudUtil::sharedUtil()->enteredBackground();
     engine::Director::shared().pause();

@@ -30,6 +30,7 @@
 #include "levels/LevelInfo.h"
 #include "levels/LevelObject.h"
 #include "levels/SceneryItem.h"
+#include "platform/SaveLoadWrapper.h"
 #include "state/CloudUtil.h"
 #include "state/GameData.h"
 #include "weapons/Bullet.h"
@@ -118,6 +119,8 @@ float GameScene::spawnedZombieX(float objectX, std::size_t count, std::size_t in
 
 void GameScene::update(float dt) {
     if (_paused || !_world || !_level) return;
+    // Coins and catches of this frame save the general group once, when the frame's actions are done.
+    gn::SaveLoadWrapper::holdFrameWrites();
     const float r = FPSManager::sharedManager()->FPSRatio();
     const StepTiming timing = stepTimingForRatio(r);
 

@@ -2,6 +2,7 @@
 
 #include "app/ResetRegistry.h"
 #include "platform/JNIStore.h"
+#include "platform/SaveLoadWrapper.h"
 #include "services/CurrencyPackInfo.h"
 #include "services/IAPInfo.h"
 
@@ -102,6 +103,8 @@ void IAPWrapper::queryAnswered(bool success, const std::vector<JNI::ProductInfo>
                 _success(product.productId, product.receiptData, product.purchaseToken);
             if (!product.purchaseToken.empty()) tokens.push_back(product.purchaseToken);
         }
+        // A consumed purchase is never offered again: what it granted is written first.
+        SaveLoadWrapper::writeHeld();
         JNI::consume(tokens);
     }
     if (done) done(success);
@@ -127,7 +130,10 @@ void IAPWrapper::purchaseAnswered(const std::string& productId, bool success, bo
     } else if (_failure) {
         _failure(IAPWrapperErrorNone, message);
     }
-    if (!token.empty()) JNI::consume({token});
+    if (!token.empty()) {
+        SaveLoadWrapper::writeHeld();
+        JNI::consume({token});
+    }
 }
 
 } // namespace gn

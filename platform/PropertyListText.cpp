@@ -18,52 +18,134 @@ namespace {
 const char* const documentType =
     "!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"";
 
-tinyxml2::XMLElement* textElement(tinyxml2::XMLDocument& doc, const char* name, const std::string& text) {
-    tinyxml2::XMLElement* element = doc.NewElement(name);
-    element->SetText(text.c_str());
-    return element;
-}
+// Printed straight into one string, as the XML printer lays a document out (four spaces a level, a text element
+// on one line, an empty one as <name/>): a save of a big group stays cheap enough for a frame.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& out) : _out(out) {}
 
-tinyxml2::XMLElement* elementForMap(tinyxml2::XMLDocument& doc, const ValueMap& map);
+    void map(const ValueMap& map, int depth) {
+        if (map.empty()) return empty("dict", depth);
+        open("dict", depth);
+        for (const auto& entry : map) {
+            text("key", entry.first, depth + 1);
+            value(entry.second, depth + 1);
+        }
+        close("dict", depth);
+    }
 
-// Null for kinds the text has no element for (none, byte, unsigned, integer-keyed map).
-tinyxml2::XMLElement* elementForValue(tinyxml2::XMLDocument& doc, const Value& value) {
-    char number[512];
-    switch (value.kind()) {
-    case Value::Kind::Integer:
-        std::snprintf(number, sizeof number, "%d", value.toInt());
-        return textElement(doc, "integer", number);
-    case Value::Kind::Float:
-        std::snprintf(number, sizeof number, "%.7f", static_cast<double>(value.toFloat()));
-        return textElement(doc, "real", number);
-    case Value::Kind::Double:
-        std::snprintf(number, sizeof number, "%.16f", value.toDouble());
-        return textElement(doc, "real", number);
-    case Value::Kind::Boolean:
-        return doc.NewElement(value.toBool() ? "true" : "false");
-    case Value::Kind::String:
-        return textElement(doc, "string", value.toString());
-    case Value::Kind::Vector: {
-        tinyxml2::XMLElement* array = doc.NewElement("array");
-        for (const Value& item : value.list())
-            if (tinyxml2::XMLElement* child = elementForValue(doc, item)) array->InsertEndChild(child);
-        return array;
+private:
+    // Nothing for kinds the text has no element for (none, byte, unsigned, integer-keyed map).
+    void value(const Value& value, int depth) {
+        char number[512];
+        switch (value.kind()) {
+        case Value::Kind::Integer:
+            std::snprintf(number, sizeof number, "%d", value.toInt());
+            return text("integer", number, depth);
+        case Value::Kind::Float:
+            std::snprintf(number, sizeof number, "%.7f", static_cast<double>(value.toFloat()));
+            return text("real", number, depth);
+        case Value::Kind::Double:
+            std::snprintf(number, sizeof number, "%.16f", value.toDouble());
+            return text("real", number, depth);
+        case Value::Kind::Boolean:
+            return empty(value.toBool() ? "true" : "false", depth);
+        case Value::Kind::String:
+            return text("string", value.toString(), depth);
+        case Value::Kind::Vector: {
+            const ValueVector& list = value.list();
+            bool any = false;
+            for (const Value& item : list)
+                any = any || hasElement(item);
+            if (!any) return empty("array", depth);
+            open("array", depth);
+            for (const Value& item : list)
+                this->value(item, depth + 1);
+            return close("array", depth);
+        }
+        case Value::Kind::Map:
+            return map(value.map(), depth);
+        default:
+            return;
+        }
     }
-    case Value::Kind::Map:
-        return elementForMap(doc, value.map());
-    default:
-        return nullptr;
-    }
-}
 
-tinyxml2::XMLElement* elementForMap(tinyxml2::XMLDocument& doc, const ValueMap& map) {
-    tinyxml2::XMLElement* dict = doc.NewElement("dict");
-    for (const auto& entry : map) {
-        dict->InsertEndChild(textElement(doc, "key", entry.first));
-        if (tinyxml2::XMLElement* child = elementForValue(doc, entry.second)) dict->InsertEndChild(child);
+    static bool hasElement(const Value& value) {
+        switch (value.kind()) {
+        case Value::Kind::Integer:
+        case Value::Kind::Float:
+        case Value::Kind::Double:
+        case Value::Kind::Boolean:
+        case Value::Kind::String:
+        case Value::Kind::Vector:
+        case Value::Kind::Map:
+            return true;
+        default:
+            return false;
+        }
     }
-    return dict;
-}
+
+    void indent(int depth) { _out.append(static_cast<size_t>(depth) * 4, ' '); }
+    void empty(const char* name, int depth) {
+        indent(depth);
+        _out += '<';
+        _out += name;
+        _out += "/>\n";
+    }
+    void open(const char* name, int depth) {
+        indent(depth);
+        _out += '<';
+        _out += name;
+        _out += ">\n";
+    }
+    void close(const char* name, int depth) {
+        indent(depth);
+        _out += "</";
+        _out += name;
+        _out += ">\n";
+    }
+    // XML readers turn a raw carriage return into a line feed and drop text made only of white space, so those
+    // are written as character references: what was saved reads back byte for byte.
+    void text(const char* name, const std::string& text, int depth) {
+        indent(depth);
+        _out += '<';
+        _out += name;
+        _out += '>';
+        const bool blank = !text.empty() && text.find_first_not_of(" \t\n\r") == std::string::npos;
+        for (char c : text) {
+            switch (c) {
+            case '&':
+                _out += "&amp;";
+                break;
+            case '<':
+                _out += "&lt;";
+                break;
+            case '>':
+                _out += "&gt;";
+                break;
+            case '\r':
+                _out += "&#13;";
+                break;
+            case ' ':
+                _out += blank ? "&#32;" : " ";
+                break;
+            case '\t':
+                _out += blank ? "&#9;" : "\t";
+                break;
+            case '\n':
+                _out += blank ? "&#10;" : "\n";
+                break;
+            default:
+                _out += c;
+            }
+        }
+        _out += "</";
+        _out += name;
+        _out += ">\n";
+    }
+
+    std::string& _out;
+};
 
 // XML readers turn a raw carriage return into a line feed and drop text made only of white space, so those are
 // written as character references: what was saved reads back byte for byte.
@@ -129,16 +211,16 @@ bool readWith(const std::string& text, DictMaker& maker, ValueMap& out, Property
 } // namespace
 
 std::string propertyListText(const ValueMap& map) {
-    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    doc.InsertEndChild(doc.NewDeclaration("xml version=\"1.0\" encoding=\"UTF-8\""));
-    doc.InsertEndChild(doc.NewElement(documentType));
-    tinyxml2::XMLElement* plist = doc.NewElement("plist");
-    plist->SetAttribute("version", "1.0");
-    doc.InsertEndChild(plist);
-    plist->InsertEndChild(elementForMap(doc, map));
-    PropertyListPrinter printer;
-    doc.Print(&printer);
-    return printer.CStr();
+    static const char head[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
+    std::string out;
+    out.reserve(4096);
+    out += head;
+    out += documentType;
+    // The type line is closed as an empty element, as every stored text has it.
+    out += "/>\n\n<plist version=\"1.0\">\n";
+    TextWriter(out).map(map, 1);
+    out += "</plist>\n";
+    return out;
 }
 
 bool readPreloadedText(const std::string& text, ValueMap& out, PropertyListNotes* notes) {

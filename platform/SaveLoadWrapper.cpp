@@ -16,6 +16,8 @@ std::unordered_map<std::string, int32_t> SaveLoadWrapper::_backupCounterMap;
 std::unordered_map<std::string, int> SaveLoadWrapper::_pendingPreloads;
 std::unordered_map<std::string, SaveLoadWrapper::LoadNotes> SaveLoadWrapper::_unreadableAnswers;
 std::unordered_set<std::string> SaveLoadWrapper::_keptAsideFiles;
+std::vector<SaveLoadWrapper::HeldWrite> SaveLoadWrapper::_heldWrites;
+bool SaveLoadWrapper::_holdingFrameWrites = false;
 
 namespace {
 
@@ -47,7 +49,49 @@ bool SaveLoadWrapper::_readFile(const std::string& file, engine::ValueMap& map, 
     return true;
 }
 
+void SaveLoadWrapper::holdFrameWrites() {
+    if (_holdingFrameWrites) return;
+    _holdingFrameWrites = true;
+    engine::Director::shared().setFrameWorkHook(&SaveLoadWrapper::_frameWorkDone);
+}
+
+void SaveLoadWrapper::_frameWorkDone() {
+    _holdingFrameWrites = false;
+    writeHeld();
+}
+
+void SaveLoadWrapper::holdWrite(const std::string& name, HeldWriter writer) {
+    if (!writer || isWriteHeld(name)) return;
+    _heldWrites.push_back({name, writer});
+}
+
+bool SaveLoadWrapper::isWriteHeld(const std::string& name) {
+    for (const HeldWrite& held : _heldWrites)
+        if (held.name == name) return true;
+    return false;
+}
+
+void SaveLoadWrapper::writeHeld(const std::string& name) {
+    for (auto it = _heldWrites.begin(); it != _heldWrites.end(); ++it) {
+        if (it->name != name) continue;
+        // Forgotten first: the writer's own write must not be held again.
+        const HeldWriter writer = it->writer;
+        _heldWrites.erase(it);
+        const bool holding = _holdingFrameWrites;
+        _holdingFrameWrites = false;
+        writer();
+        _holdingFrameWrites = holding;
+        return;
+    }
+}
+
+void SaveLoadWrapper::writeHeld() {
+    while (!_heldWrites.empty())
+        writeHeld(std::string(_heldWrites.front().name));
+}
+
 engine::ValueMap SaveLoadWrapper::loadDictionary(const std::string& name, LoadNotes* notes) {
+    writeHeld(name);
     LoadNotes local;
     LoadNotes& n = notes ? *notes : local;
     n = LoadNotes();
@@ -118,6 +162,7 @@ std::string SaveLoadWrapper::_sourcePath(const std::string& name, LoadNotes::Sou
 
 engine::ValueMap SaveLoadWrapper::loadEarlierCopy(const std::string& name, LoadNotes::Source after,
                                                   LoadNotes::Source* found) {
+    writeHeld(name);
     using Source = LoadNotes::Source;
     for (Source source : {Source::Preloaded, Source::AdditionalPreloaded, Source::KeptFile, Source::File,
                           Source::PreviousFile}) {
@@ -142,6 +187,7 @@ engine::ValueMap SaveLoadWrapper::loadEarlierCopy(const std::string& name, LoadN
 }
 
 std::string SaveLoadWrapper::setAside(const std::string& name, LoadNotes::Source source) {
+    writeHeld(name);
     const std::string aside = _filePath(damagedCopyName(name));
     engine::Files& files = engine::Files::shared();
     if (source == LoadNotes::Source::Preloaded || source == LoadNotes::Source::AdditionalPreloaded) {
@@ -197,6 +243,7 @@ void SaveLoadWrapper::writeDictionary(engine::ValueMap map, const std::string& n
 }
 
 void SaveLoadWrapper::clearData(const std::string& name) {
+    writeHeld(name);
     JNI::deleteDictionary(name);
     _preloadedDictionaries.erase(name);
     _additionalPreloadedDictionaries.erase(name);
@@ -208,6 +255,7 @@ void SaveLoadWrapper::clearData(const std::string& name) {
 }
 
 std::string SaveLoadWrapper::keepAside(const std::string& name) {
+    writeHeld(name);
     const std::string aside = _filePath(damagedCopyName(name));
     engine::Files& files = engine::Files::shared();
     bool kept = false;
@@ -280,6 +328,8 @@ void SaveLoadWrapper::resetForTesting() {
     _pendingPreloads.clear();
     _unreadableAnswers.clear();
     _keptAsideFiles.clear();
+    _heldWrites.clear();
+    _holdingFrameWrites = false;
 }
 
 } // namespace gn

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace gn {
 
@@ -52,6 +53,18 @@ public:
     // caller that found it wanting writes over it. The kept copy's path; empty when nothing is stored.
     static std::string keepAside(const std::string& name);
 
+    // Frame writes: while a frame's updates run (from holdFrameWrites to the end of the frame's actions), an owner
+    // may hold a file-only name's write back and write it once when the frame's work is done. Every read, clear or
+    // keep-aside of a held name, and writeHeld, write it first; a kill loses at most the frame in progress.
+    using HeldWriter = void (*)();
+    static void holdFrameWrites();
+    static bool isHoldingFrameWrites() { return _holdingFrameWrites; }
+    // The owner's writer runs once at the next write point, however often the name is held until then.
+    static void holdWrite(const std::string& name, HeldWriter writer);
+    static bool isWriteHeld(const std::string& name);
+    static void writeHeld(const std::string& name);
+    static void writeHeld();
+
     static std::string damagedCopyName(const std::string& name) { return name + ".damaged"; }
     static std::string previousCopyName(const std::string& name) { return name + ".previous"; }
     static std::string keptCopyName(const std::string& name) { return name + ".kept"; }
@@ -75,6 +88,13 @@ private:
     static std::unordered_map<std::string, int> _pendingPreloads;
     // Why the Java side's text of a name did not read, until the name is cleared or read well again.
     static std::unordered_map<std::string, LoadNotes> _unreadableAnswers;
+    static void _frameWorkDone();
+    struct HeldWrite {
+        std::string name;
+        HeldWriter writer;
+    };
+    static std::vector<HeldWrite> _heldWrites;
+    static bool _holdingFrameWrites;
     // Names whose file was kept aside as found wanting and is still in place until the next write.
     static std::unordered_set<std::string> _keptAsideFiles;
 };

@@ -513,6 +513,8 @@ private:
 
     static const std::vector<std::string> _dataSaveKeys;
     static std::shared_ptr<GameData> _sharedData;
+    // The general group's write held back until the frame's work is done.
+    static void _writeHeldGeneralData();
 
     std::vector<EventListenerHandle> _listenerHandles;
     std::set<std::string> _groupsReadTooEarly; // save keys

@@ -204,6 +204,11 @@ engine::ValueMap GameData::createGeneralDataDictionary(bool forCloud) {
 }
 
 void GameData::saveGeneralData() {
+    // A frame's coin pick-ups and catches write the group once, when the frame's work is done.
+    if (gn::SaveLoadWrapper::isHoldingFrameWrites() && _generalInfo) {
+        gn::SaveLoadWrapper::holdWrite(kGeneralSaveKey, &GameData::_writeHeldGeneralData);
+        return;
+    }
     GameDataForGeneralInfo& g = *getGeneralInfo();
     if (!_maySave("general", kGeneralSaveKey)) return;
     engine::ValueMap d = createGeneralDataDictionary(false);
@@ -216,6 +221,10 @@ void GameData::saveGeneralData() {
     d[kMachinePart2Key] = g.machinePart2Amount;
     d[kMachinePart3Key] = g.machinePart3Amount;
     gn::SaveLoadWrapper::writeDictionary(std::move(d), kGeneralSaveKey, true);
+}
+
+void GameData::_writeHeldGeneralData() {
+    if (_sharedData) _sharedData->saveGeneralData();
 }
 
 int GameData::playerLevel() {

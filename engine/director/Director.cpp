@@ -48,6 +48,7 @@ struct Director::Impl {
     LayerColor* fadeLayer = nullptr; // retained
 
     bool paused = false;
+    void (*frameWorkHook)() = nullptr;
     GlView* view = nullptr; // retained
     float contentScale = 1;
     double frameInterval = 1.0 / 60;
@@ -338,6 +339,7 @@ void Director::step(float dt) {
         d.scheduler.update(dt);
         d.actions.update(dt);
     }
+    if (d.frameWorkHook) d.frameWorkHook();
     std::vector<std::function<void()>> input;
     {
         std::lock_guard<std::mutex> lock(d.inputMutex);
@@ -348,6 +350,10 @@ void Director::step(float dt) {
     d.advanceScenes(dt, !d.paused);
     d.visit();
     AutoreleasePool::shared().drain();
+}
+
+void Director::setFrameWorkHook(void (*hook)()) {
+    _impl->frameWorkHook = hook;
 }
 
 void Director::queueInput(std::function<void()> dispatch) {

@@ -24,7 +24,7 @@ struct FadeThrough {
 
 // The director: the running scene, replacement and transitions, pause, sizes, and the frame loop.
 // One frame (step): the game-thread queue (also while paused); unless paused, the scheduler step (updates by
-// priority, then timers) and the actions; queued input; a pending scene switch or the transition's progress; the
+// priority, then timers) and the actions; the frame-work hook; queued input; a pending scene switch or the transition's progress; the
 // visit into the renderer; the autorelease pool.
 // Input is injected between frames. Replacement only records the next scene: the switch happens in the frame.
 class Director {
@@ -50,6 +50,10 @@ public:
     // Caches register what purgeCaches runs; the id removes it. Hooks survive reset().
     int addPurgeHook(std::function<void()> hook);
     void removePurgeHook(int id);
+
+    // Runs once a frame after the scheduler step and the actions (also while paused), before input and scene
+    // switches: work the frame's updates held back is done there. One hook; it survives reset().
+    void setFrameWorkHook(void (*hook)());
 
     // Touches and keys reach listeners only when the user's switch is on and no transition runs.
     bool acceptsInput() const;

@@ -10,8 +10,10 @@
 #include "engine/testkit/Harness.h"
 #include "platform/CallbackRegistry.h"
 #include "platform/GNLOG.h"
+#include "platform/PropertyListText.h"
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsTracker.h"
+#include "state/GameData.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/BridgeTest.h"
 
@@ -171,6 +173,24 @@ TEST_F(Lifecycle, BackgroundMarksThePlayPausesAndTellsTheGame) {
     EXPECT_TRUE(engine::Director::shared().isPaused());
     EXPECT_TRUE(PauseManager::sharedManager()->device);
     EXPECT_EQ(countAudioCalls("pauseAll"), 1);
+    expectInOrder({"CloudUtil: enteredBackground", "event DID_ENTER_BACKGROUND, director paused"});
+}
+
+// A save held back by the frame in progress is written before the background routine: the process may not come back.
+TEST_F(Lifecycle, BackgroundWritesTheSaveTheFrameHeldBackFirst) {
+    ASSERT_TRUE(testing_support::Jvm::pumpUntil([] { return !GameData::isSavedProgressPending(); }));
+    auto game = GameData::sharedData();
+    const int cash = game->currentCashAmount();
+    gn::SaveLoadWrapper::holdFrameWrites();
+    game->addCashWithAmount(25, true);
+    ASSERT_TRUE(gn::SaveLoadWrapper::isWriteHeld("dkkkvdnhgjtd"));
+    log.clear();
+    harness->enterBackground();
+    EXPECT_FALSE(gn::SaveLoadWrapper::isWriteHeld("dkkkvdnhgjtd"));
+    engine::ValueMap stored;
+    engine::Files& files = engine::Files::shared();
+    ASSERT_TRUE(gn::readPropertyListFile(files.readText(files.writableFolder() + "dkkkvdnhgjtd"), stored));
+    EXPECT_EQ(stored["jgeuufjbn1"].toInt(), cash + 25);
     expectInOrder({"CloudUtil: enteredBackground", "event DID_ENTER_BACKGROUND, director paused"});
 }
 

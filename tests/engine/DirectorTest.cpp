@@ -189,8 +189,12 @@ TEST_F(DirectorTest, TouchesAndKeysReachNoListenerDuringTheFade) {
     EXPECT_EQ(keys, 1);
 }
 
+std::vector<std::string>* g_stages = nullptr;
+
 TEST_F(DirectorTest, FrameRunsItsStagesInOrder) {
     std::vector<std::string> stages;
+    g_stages = &stages;
+    director().setFrameWorkHook([] { g_stages->push_back("frame work"); });
     struct Stage : Scene {
         std::vector<std::string>* stages = nullptr;
         void update(float) override { stages->push_back("update"); }
@@ -216,7 +220,21 @@ TEST_F(DirectorTest, FrameRunsItsStagesInOrder) {
     engine::GameThread::post([&] { stages.push_back("posted"); });
     stages.clear();
     harness.step();
-    EXPECT_EQ(stages, (std::vector<std::string>{"posted", "update", "timer", "action", "input", "visit"}));
+    EXPECT_EQ(stages,
+              (std::vector<std::string>{"posted", "update", "timer", "action", "frame work", "input", "visit"}));
+
+    // Before a scene switch asked for in the frame, and also while paused.
+    auto* next = LoggingScene::make("next");
+    scene->after("switch", 0, [&, next](float) { director().replaceRunningScene(next); });
+    director().setFrameWorkHook([] { g_log.push_back("frame work"); });
+    harness.step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frame work", "next.enter", "next.finish"}));
+    director().pause();
+    g_log.clear();
+    harness.step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frame work"}));
+    director().resume();
+    director().setFrameWorkHook(nullptr);
     scene->release();
 }
 

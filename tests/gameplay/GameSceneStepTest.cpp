@@ -8,14 +8,19 @@
 #include "app/HardwareDetection.h"
 #include "app/SceneInfo.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "engine/actions/Actions.h"
+#include "engine/io/Files.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
-#include "hud/MiddleGraphicsHolder.h"
 #include "host/native/ScriptedHuntTouches.h"
+#include "hud/CoinCollectIndicator.h"
+#include "hud/MiddleGraphicsHolder.h"
 #include "levels/BreakableSpawnObject.h"
+#include "platform/PropertyListText.h"
+#include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
-#include "tests/support/Pictures.h"
 #include "state/GameDataForGeneralInfo.h"
+#include "tests/support/Pictures.h"
 #include "weapons/Bullet.h"
 #include "weapons/Trap.h"
 
@@ -400,4 +405,52 @@ TEST_F(HuntStep, TheShipHoversOverTheGroundNotOverTheLevelsCeiling) {
     harness.stepFrames(600);
     // The border box's top is 2,048 px high; the ship hovers a few hundred pixels over the ground.
     EXPECT_LT(body->GetPosition().y * kPixelsPerMeter, 1000);
+}
+
+namespace {
+
+const char* const kGeneralGroup = "dkkkvdnhgjtd";
+
+// The cash in the general group's file copy (or another copy of it); -1 when it does not read.
+int storedCash(const std::string& copy) {
+    engine::ValueMap map;
+    engine::Files& files = engine::Files::shared();
+    if (!gn::readPropertyListFile(files.readText(files.writableFolder() + copy), map)) return -1;
+    auto cash = map.find("jgeuufjbn1");
+    return cash == map.end() ? -1 : cash->second.toInt();
+}
+
+} // namespace
+
+// Coins landing in one hunt frame save the general group once, when the frame's actions are done, not inside them;
+// the written text reads back.
+TEST_F(HuntStep, CoinsLandingInOneFrameWriteTheGeneralGroupOnceAtTheFramesEnd) {
+    ASSERT_TRUE(startHunt());
+    harness.stepFrames(5);
+    auto game = GameData::sharedData();
+    const int before = game->currentCashAmount();
+    game->saveGeneralData(); // outside a hunt frame: at once
+    ASSERT_EQ(storedCash(kGeneralGroup), before);
+
+    for (int coins : {7, 5}) {
+        auto indicator = CoinCollectIndicator::create();
+        indicator->_coinTotal = coins;
+        scene->addChild(indicator.get());
+        controls().coinsCollected(indicator);
+    }
+    // Started after both flights: runs after they land, in the same frame's actions.
+    int cashSeen = -1, storedSeen = -1;
+    bool heldSeen = false;
+    controls().run(engine::act::sequence({engine::act::delay(0.5f), engine::act::call([&] {
+                                      cashSeen = game->currentCashAmount();
+                                      storedSeen = storedCash(kGeneralGroup);
+                                      heldSeen = gn::SaveLoadWrapper::isWriteHeld(kGeneralGroup);
+                                  })}));
+    harness.stepSeconds(0.6f);
+    ASSERT_EQ(cashSeen, before + 12);
+    EXPECT_EQ(storedSeen, before) << "not written inside the frame's step";
+    EXPECT_TRUE(heldSeen);
+    EXPECT_FALSE(gn::SaveLoadWrapper::isWriteHeld(kGeneralGroup));
+    EXPECT_EQ(storedCash(kGeneralGroup), before + 12);
+    EXPECT_EQ(storedCash(std::string(kGeneralGroup) + ".previous"), before) << "one write for both coins";
 }

@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <vector>
 
 using engine::Value;
 using engine::ValueMap;
@@ -471,3 +473,55 @@ TEST_F(SavedDictionaries, AdditionalPreloadsSendNoEventAndRankAfterPreloadedMaps
 }
 
 } // namespace
+
+namespace {
+
+// A held writer that writes "held" with the next number, as an owner building its group would.
+int heldWrites = 0;
+void writeHeldGroup() {
+    ++heldWrites;
+    // Its own write goes through at once, even inside the frame that held it.
+    SaveLoadWrapper::writeDictionary({{"n", Value(heldWrites)}}, "held", true);
+}
+
+} // namespace
+
+// A write held back in a frame is written once when the frame's actions are done, and before anything that reads,
+// clears or keeps aside that name; another name's calls leave it held.
+TEST_F(SavedDictionaries, AHeldWriteIsWrittenOnceAtTheFramesEndOrBeforeItsNameIsTouched) {
+    struct Case {
+        const char* what;
+        std::function<void()> touch;
+        bool stored; // the written copy is still there afterwards
+    };
+    const std::vector<Case> cases = {
+        {"frame end", [] { engine::Director::shared().step(1.0f / 60); }, true},
+        {"load", [] { EXPECT_EQ(SaveLoadWrapper::loadDictionary("held").at("n").toInt(), heldWrites); }, true},
+        {"earlier copy", [] { SaveLoadWrapper::loadEarlierCopy("held", SaveLoadWrapper::LoadNotes::Source::None); }, true},
+        {"keep aside", [] { EXPECT_FALSE(SaveLoadWrapper::keepAside("held").empty()); }, true},
+        {"clear", [] { SaveLoadWrapper::clearData("held"); }, false},
+        {"all held", [] { SaveLoadWrapper::writeHeld(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heldWrites = 0;
+        SaveLoadWrapper::holdFrameWrites();
+        ASSERT_TRUE(SaveLoadWrapper::isHoldingFrameWrites());
+        SaveLoadWrapper::holdWrite("held", &writeHeldGroup);
+        SaveLoadWrapper::holdWrite("held", &writeHeldGroup);
+        SaveLoadWrapper::loadDictionary("other");
+        SaveLoadWrapper::clearData("other");
+        EXPECT_TRUE(SaveLoadWrapper::isWriteHeld("held"));
+        EXPECT_EQ(heldWrites, 0);
+
+        c.touch();
+        EXPECT_EQ(heldWrites, 1);
+        EXPECT_FALSE(SaveLoadWrapper::isWriteHeld("held"));
+        EXPECT_EQ(fileExists("held"), c.stored);
+        SaveLoadWrapper::writeHeld();
+        engine::Director::shared().step(1.0f / 60);
+        EXPECT_EQ(heldWrites, 1) << "written once";
+        EXPECT_FALSE(SaveLoadWrapper::isHoldingFrameWrites()) << "the window ends with the frame's actions";
+        SaveLoadWrapper::clearData("held");
+    }
+}

@@ -6,6 +6,7 @@
 #include "kiosk/IAPGiftPopup.h"
 #include "platform/IAPWrapper.h"
 #include "platform/JNIStore.h"
+#include "platform/SaveLoadWrapper.h"
 #include "services/FirebaseRCHelper.h"
 #include "services/IAPHelper.h"
 #include "services/IAPInfo.h"
@@ -216,6 +217,33 @@ TEST_F(PurchasesTest, ACancelledOrFailedPurchaseShowsTheFailureDialogAndGrantsNo
               0u);
     EXPECT_EQ(dialogs[1].rfind("showDialog(TEXT_IAP_PURCHASE_FAILED_TITLE, purchase failed, ", 0), 0u);
     EXPECT_TRUE(callsNamed("consume").size() == 1u); // only the query's
+}
+
+namespace {
+std::string g_callsBeforeHeldWrite;
+bool g_heldWritten = false;
+void recordHeldWrite() {
+    g_heldWritten = true;
+    g_callsBeforeHeldWrite = Jvm::takeCalls();
+}
+} // namespace
+
+// What the purchase granted in a frame that holds its saves back is written before the token is consumed.
+TEST_F(PurchasesTest, ASaveHeldWhenAPurchaseIsGrantedIsWrittenBeforeItsTokenIsConsumed) {
+    remoteOffers({offer("coins.1", 1, 0, 1000)});
+    g_heldWritten = false;
+    g_callsBeforeHeldWrite.clear();
+    listeners.push_back(GNUtils::addCustomEventListenerCallWithEventCustom("EVENT_IAP_TRANSACTION_SUCCESS", [](auto*) {
+        gn::SaveLoadWrapper::holdWrite("purchase-probe", &recordHeldWrite);
+    }));
+    Jvm::takeCalls();
+    IAPHelper::sharedHelper()->buyIAPWithProductId("coins.1");
+    settle();
+    ASSERT_EQ(count("EVENT_IAP_TRANSACTION_SUCCESS"), 1);
+    ASSERT_TRUE(g_heldWritten);
+    EXPECT_NE(g_callsBeforeHeldWrite.find("purchase("), std::string::npos) << g_callsBeforeHeldWrite;
+    EXPECT_EQ(g_callsBeforeHeldWrite.find("consume("), std::string::npos) << g_callsBeforeHeldWrite;
+    EXPECT_EQ(callsNamed("consume").size(), 1u);
 }
 
 TEST_F(PurchasesTest, BeforeAnyPriceQueryAPurchaseFailsWithError) {
