@@ -50,18 +50,7 @@ protected:
         for (const char* suffix : {".previous", ".kept", ".damaged"})
             std::filesystem::remove(path(name + suffix));
     }
-    void restart() {
-        std::vector<std::string> keys = GameData::sharedData()->getDataSaveKeys();
-        GameData::resetSharedDataForTesting();
-        harness.step();
-        gn::SaveLoadWrapper::resetForTesting();
-        int answers = 0;
-        auto listener = GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [&] { ++answers; });
-        for (const std::string& key : keys)
-            gn::SaveLoadWrapper::preloadDictionary(key);
-        ASSERT_TRUE(Jvm::pumpUntil([&] { return answers == int(keys.size()); }));
-        Jvm::takeCalls();
-    }
+    void restart() { testing_support::reloadAsNewProcess([this] { harness.step(); }); }
 };
 
 std::string everyInteger(const std::string& text, const std::string& to) {

@@ -27,16 +27,7 @@ void GameDataTest::TearDown() {
 }
 
 void GameDataTest::restart() {
-    std::vector<std::string> keys = GameData::sharedData()->getDataSaveKeys();
-    GameData::resetSharedDataForTesting();
-    harness->stepFrames(1);
-    gn::SaveLoadWrapper::resetForTesting();
-    int answers = 0;
-    auto listener = GNUtils::addCustomEventListenerCallWithVoid("DICTIONARY_PRELOADED", [&] { ++answers; });
-    for (const std::string& key : keys)
-        gn::SaveLoadWrapper::preloadDictionary(key);
-    ASSERT_TRUE(Jvm::pumpUntil([&] { return answers == int(keys.size()); }));
-    Jvm::takeCalls();
+    testing_support::reloadAsNewProcess([this] { harness->stepFrames(1); });
 }
 
 bool GameDataTest::javaStored(const std::string& name, engine::ValueMap& out) {
