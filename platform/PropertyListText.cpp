@@ -18,6 +18,23 @@ namespace {
 const char* const documentType =
     "!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"";
 
+// XML readers turn a raw carriage return into a line feed and drop text made only of white space, so those are
+// written as character references: what was saved reads back byte for byte. Null for a character written as it is.
+const char* characterReference(char c, bool blankText) {
+    if (c == '\r') return "&#13;";
+    if (!blankText) return nullptr;
+    switch (c) {
+    case ' ':
+        return "&#32;";
+    case '\t':
+        return "&#9;";
+    case '\n':
+        return "&#10;";
+    default:
+        return nullptr;
+    }
+}
+
 // Printed straight into one string, as the XML printer lays a document out (four spaces a level, a text element
 // on one line, an empty one as <name/>): a save of a big group stays cheap enough for a frame.
 class TextWriter {
@@ -104,8 +121,6 @@ private:
         _out += name;
         _out += ">\n";
     }
-    // XML readers turn a raw carriage return into a line feed and drop text made only of white space, so those
-    // are written as character references: what was saved reads back byte for byte.
     void text(const char* name, const std::string& text, int depth) {
         indent(depth);
         _out += '<';
@@ -113,6 +128,10 @@ private:
         _out += '>';
         const bool blank = !text.empty() && text.find_first_not_of(" \t\n\r") == std::string::npos;
         for (char c : text) {
+            if (const char* reference = characterReference(c, blank)) {
+                _out += reference;
+                continue;
+            }
             switch (c) {
             case '&':
                 _out += "&amp;";
@@ -122,18 +141,6 @@ private:
                 break;
             case '>':
                 _out += "&gt;";
-                break;
-            case '\r':
-                _out += "&#13;";
-                break;
-            case ' ':
-                _out += blank ? "&#32;" : " ";
-                break;
-            case '\t':
-                _out += blank ? "&#9;" : "\t";
-                break;
-            case '\n':
-                _out += blank ? "&#10;" : "\n";
                 break;
             default:
                 _out += c;
@@ -147,8 +154,6 @@ private:
     std::string& _out;
 };
 
-// XML readers turn a raw carriage return into a line feed and drop text made only of white space, so those are
-// written as character references: what was saved reads back byte for byte.
 class PropertyListPrinter : public tinyxml2::XMLPrinter {
 public:
     PropertyListPrinter() : tinyxml2::XMLPrinter(nullptr, false) {}
@@ -176,20 +181,7 @@ protected:
 
 private:
     // The printer itself never writes a carriage return, so every one comes from a text.
-    const char* referenceFor(char c) const {
-        if (c == '\r') return "&#13;";
-        if (!_blankText) return nullptr;
-        switch (c) {
-        case ' ':
-            return "&#32;";
-        case '\t':
-            return "&#9;";
-        case '\n':
-            return "&#10;";
-        default:
-            return nullptr;
-        }
-    }
+    const char* referenceFor(char c) const { return characterReference(c, _blankText); }
 
     bool _blankText = false;
 };

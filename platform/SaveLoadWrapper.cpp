@@ -147,6 +147,12 @@ engine::ValueMap SaveLoadWrapper::loadDictionary(const std::string& name, LoadNo
     return map;
 }
 
+std::unordered_map<std::string, engine::ValueMap>* SaveLoadWrapper::_preloadedMapsOf(LoadNotes::Source source) {
+    if (source == LoadNotes::Source::Preloaded) return &_preloadedDictionaries;
+    if (source == LoadNotes::Source::AdditionalPreloaded) return &_additionalPreloadedDictionaries;
+    return nullptr;
+}
+
 std::string SaveLoadWrapper::_sourcePath(const std::string& name, LoadNotes::Source source) {
     switch (source) {
     case LoadNotes::Source::KeptFile:
@@ -168,10 +174,9 @@ engine::ValueMap SaveLoadWrapper::loadEarlierCopy(const std::string& name, LoadN
                           Source::PreviousFile}) {
         if (source <= after) continue;
         engine::ValueMap map;
-        if (source == Source::Preloaded || source == Source::AdditionalPreloaded) {
-            auto& maps = source == Source::Preloaded ? _preloadedDictionaries : _additionalPreloadedDictionaries;
-            auto it = maps.find(name);
-            if (it != maps.end()) map = it->second;
+        if (auto* maps = _preloadedMapsOf(source)) {
+            auto it = maps->find(name);
+            if (it != maps->end()) map = it->second;
         } else {
             const std::string path = _sourcePath(name, source);
             PropertyListNotes read;
@@ -190,13 +195,11 @@ std::string SaveLoadWrapper::setAside(const std::string& name, LoadNotes::Source
     writeHeld(name);
     const std::string aside = _filePath(damagedCopyName(name));
     engine::Files& files = engine::Files::shared();
-    if (source == LoadNotes::Source::Preloaded || source == LoadNotes::Source::AdditionalPreloaded) {
-        auto& maps =
-            source == LoadNotes::Source::Preloaded ? _preloadedDictionaries : _additionalPreloadedDictionaries;
-        auto it = maps.find(name);
-        if (it == maps.end()) return std::string();
+    if (auto* maps = _preloadedMapsOf(source)) {
+        auto it = maps->find(name);
+        if (it == maps->end()) return std::string();
         const bool kept = files.writeText(aside, propertyListText(it->second));
-        maps.erase(it);
+        maps->erase(it);
         return kept ? aside : std::string();
     }
     // Moved, not copied: a later write cannot take it for the previous good copy.

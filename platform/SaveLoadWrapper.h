@@ -77,6 +77,8 @@ private:
     static void _writeFile(const engine::ValueMap& map, const std::string& name);
     static bool _readFile(const std::string& file, engine::ValueMap& map, LoadNotes& notes);
     static std::string _sourcePath(const std::string& name, LoadNotes::Source source);
+    // The map of the Java side's texts that a source names; null for the file copies.
+    static std::unordered_map<std::string, engine::ValueMap>* _preloadedMapsOf(LoadNotes::Source source);
     static void _keepAnswer(std::unordered_map<std::string, engine::ValueMap>& into, const std::string& name,
                             bool success, const std::string& text);
     static void _preloadAnswered(const std::string& name);
