@@ -87,6 +87,47 @@ TEST_F(SlotRollTest, WheneverTheStopComesTheStripEndsExactlyOnThePrizeThenLocksA
     }
 }
 
+TEST_F(SlotRollTest, ASettlingReelOvershootsLocksOnTheSwingBackThenDipsOntoThePrize) {
+    auto roll = reel(SlotPrizeTypeCash, 100);
+    ASSERT_TRUE(roll);
+    roll->startRolling();
+    roll->stopRolling();
+    float speed = 0;
+    ASSERT_TRUE(harness->runUntil([&] {
+        if (roll->isDecelerating()) speed = std::max(roll->speed() - SlotRoll::kDeceleration, SlotRoll::kMinSpeed);
+        return roll->speed() == 0 && !roll->isRolling() && !roll->isDecelerating();
+    }));
+    const float stop = roll->stopPoint(), from = roll->strip()->position().y;
+    ASSERT_LE(from, stop);
+    ASSERT_GT(speed, SlotRoll::kMinSpeed) << "eight symbols are too few to slow to the floor";
+
+    // Lowest point of each leg, the height when the lock sounds, and the frame it sounds in.
+    const int locksBefore = sounds("_slotmachine_slot_lock.aifc");
+    float overshoot = from, atLock = 0, dip = 0;
+    int frames = 0, lockFrame = -1;
+    while (!roll->hasEnded() && frames < 120) {
+        harness->step();
+        ++frames;
+        const float y = roll->strip()->position().y;
+        if (lockFrame < 0 && sounds("_slotmachine_slot_lock.aifc") > locksBefore) {
+            lockFrame = frames;
+            atLock = y;
+            dip = y;
+        }
+        if (lockFrame < 0)
+            overshoot = std::min(overshoot, y);
+        else
+            dip = std::min(dip, y);
+    }
+    ASSERT_TRUE(roll->hasEnded());
+    EXPECT_NEAR(overshoot, from - 20, 0.5f);
+    EXPECT_NEAR(atLock, stop + 10, 1.5f) << "the lock sounds as the strip swings back past the prize";
+    EXPECT_NEAR(float(lockFrame), (0.5f / speed + 0.3f) * 60, 1.5f);
+    EXPECT_NEAR(dip, stop - 5, 0.5f);
+    EXPECT_NEAR(float(frames - lockFrame), 0.3f * 60, 1.5f);
+    EXPECT_FLOAT_EQ(roll->strip()->position().y, stop);
+}
+
 TEST_F(SlotRollTest, OnlyFillersChangeTheirLookAndOnlyAtAWrap) {
     auto roll = reel(SlotPrizeTypeZombies, 2);
     ASSERT_TRUE(roll);
