@@ -4,6 +4,7 @@
 #include "ui/NumberBackground.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,24 @@ TEST_F(SlotRollTest, OnlyFillersChangeTheirLookAndOnlyAtAWrap) {
     }
     EXPECT_GT(wraps, 5);
     EXPECT_GT(lookChanges, 0);
+    // Fillers 1-3 take three random channels and may be mirrored; 4 is yellow, 5 green, neither mirrored.
+    std::set<std::string> pictures;
+    for (const auto& item : roll->items()) {
+        if (item->prizeType() != SlotPrizeTypeBlurred) continue;
+        const engine::Sprite& sprite = *item->itemSprite();
+        const engine::Color3B c = sprite.colour();
+        pictures.insert(item->frameName());
+        EXPECT_FLOAT_EQ(std::fabs(sprite.scaleX()), 1.75f);
+        if (item->frameName() == "slot_blurred_object_4.png" || item->frameName() == "slot_blurred_object_5.png") {
+            const bool yellow = item->frameName() == "slot_blurred_object_4.png";
+            EXPECT_EQ(c, yellow ? engine::Color3B(255, 200, 0) : engine::Color3B(100, 255, 70));
+            EXPECT_GT(sprite.scaleX(), 0);
+            EXPECT_GT(item->baseScale(), 0);
+        } else {
+            for (uint8_t channel : {c.r, c.g, c.b}) EXPECT_GE(channel, 155) << item->frameName();
+        }
+    }
+    EXPECT_GT(pictures.size(), 1u);
     EXPECT_FLOAT_EQ(roll->speed(), SlotRoll::kMaxSpeed);
 }
 
@@ -185,8 +204,35 @@ TEST_F(SlotRollTest, AWonPartPulsesAndLeavesTheReelForItsFlight) {
     const auto item = roll->prizeItem();
     EXPECT_EQ(item->frameName(), "machine_part_2_big.png");
     EXPECT_FLOAT_EQ(item->baseScale(), 0.6f);
-    ASSERT_TRUE(item->amountPlate());
-    EXPECT_EQ(item->amountPlate()->position(), item->amountLabel()->position());
+    // The amount on a plate under the picture: the plate 1.67 times the label's shown width plus 22, even.
+    ASSERT_TRUE(item->amountPlate() && item->amountLabel());
+    const auto& label = item->amountLabel();
+    EXPECT_EQ(label->text(), "2");
+    EXPECT_EQ(label->position(), engine::Vec2(0, -30));
+    EXPECT_FLOAT_EQ(label->scale(), 0.7f);
+    EXPECT_EQ(label->anchorPoint(), engine::Vec2(0.5f, 0.46f));
+    EXPECT_EQ(item->amountPlate()->position(), label->position());
+    EXPECT_FLOAT_EQ(item->amountPlate()->scale(), 0.6f);
+    float plate = std::round(label->contentSize().width * 0.7f * 1.6666666f + 22);
+    if (std::fmod(plate, 2.0f) != 0) plate += 1;
+    EXPECT_FLOAT_EQ(item->amountPlate()->currentWidth(), plate);
+
+    // Locked: a shine grows behind it to 1.25 and settles at 1, turning once every 3 s.
+    roll->rollEnded();
+    const auto& glow = item->glowHolder();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->z(), -1);
+    EXPECT_EQ(glow->scale(), 0);
+    ASSERT_EQ(glow->childCount(), 1u);
+    auto* shine = static_cast<engine::Sprite*>(glow->children().front());
+    EXPECT_EQ(shine->frameName(), "gameplay_end_plutonium_shine.png");
+    EXPECT_EQ(int(shine->opacity()), 63);
+    EXPECT_FLOAT_EQ(shine->scale(), 1.25f);
+    harness->stepSeconds(0.7f);
+    EXPECT_NEAR(glow->scale(), 1.25f, 0.01f);
+    harness->stepSeconds(0.7f);
+    EXPECT_NEAR(glow->scale(), 1, 0.01f);
+    EXPECT_NEAR(std::fmod(shine->rotation(), 360.0f), 1.4f / 3 * 360, 3);
     roll->highlightPrize();
     EXPECT_TRUE(item->itemSprite()->actionByTag(SlotItem::kHighlightTag));
     EXPECT_EQ(roll->getAndPreparePrizeItemForTween(), item);
