@@ -155,13 +155,14 @@ void GameplayPopup::_buildEndScreen() {
     c.singleButton = c.inTutorial || (c.boss && c.allCaught);
     c.storedZombies = totalZombiesCount();
 
-    // The ranks before and after this hunt's point; a perfect hunt scores it.
+    // The ranks before and after this hunt's point; a perfect hunt (every counted zombie caught, not a boss
+    // level) scores it.
     _previousRankInfo = GameDataForRankInfo::createWithStatus(false);
     _currentRankInfo = GameDataForRankInfo::createWithStatus(true);
     if (c.caught > 0) {
         auto services = GameCenterHelper::sharedHelper();
         _scoreBefore = services->currentScore();
-        if (_perfectHunt) {
+        if (!c.boss && c.allCaught) {
             services->increaseCurrentScore(1);
             data->addCurrentRankScore(1);
         }

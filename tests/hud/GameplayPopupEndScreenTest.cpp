@@ -4,6 +4,7 @@
 
 #include "app/TextContainer.h"
 #include "app/TextManager.h"
+#include "services/GameCenterHelper.h"
 #include "ui/BuyButton.h"
 #include "ui/GNButtonData.h"
 #include "tests/support/FreshTest.h"
@@ -161,6 +162,37 @@ TEST_F(GameplayPopupEndScreen, PlutoniumZombiesThatGotAwayDoNotCountAgainstTheBo
     GameState::sharedState()->spawnedZombies.push_back(PopupWorld::zombie(130));
     popup = world.end(kSwampBossLevel);
     EXPECT_EQ(popup->_firstButton->type(), ButtonGraphicTypes(53));
+}
+
+TEST_F(GameplayPopupEndScreen, APerfectHuntScoresOnePointForTheRankAndTheLeaderboard) {
+    // Perfect: every counted zombie of a level that is not a boss level caught; plutonium zombies do not count.
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<int> uncaught;
+        int points;
+    };
+    const Case cases[] = {
+        {"all caught", kSwampLevel, {}, 1},
+        {"only plutonium zombies got away", kSwampLevel, {132, 136}, 1},
+        {"one got away", kSwampLevel, {kYellowZombie}, 0},
+        {"a boss level", kSwampBossLevel, {}, 0},
+    };
+    auto data = GameData::sharedData();
+    auto services = GameCenterHelper::sharedHelper();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState::sharedState()->caughtZombies.clear();
+        GameState::sharedState()->spawnedZombies.clear();
+        PopupWorld::hunt({kYellowZombie, kYellowZombie});
+        for (const int id : c.uncaught) GameState::sharedState()->spawnedZombies.push_back(PopupWorld::zombie(id));
+        const int rank = data->currentRankScore(), board = services->currentScore();
+        auto popup = world.end(c.level);
+        EXPECT_EQ(popup->_scoreBefore, board);
+        EXPECT_EQ(data->currentRankScore(), rank + c.points);
+        EXPECT_EQ(services->currentScore(), board + c.points);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(GameplayPopupEndScreen, BackFromTheBackgroundTheBandWidensAtOnceButTheButtonsWaitTheirSecond) {
