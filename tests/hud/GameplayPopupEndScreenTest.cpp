@@ -240,6 +240,12 @@ TEST_F(GameplayPopupEndScreen, OtherLanguagesShowTextsWherePicturesHoldEnglishWo
     const float height = HardwareDetection::realWinSize().height;
     ASSERT_EQ(popup->_titlePart1->typeName(), "TextContainer");
     EXPECT_EQ(popup->_titlePart1->rotation(), -2);
+    // The caught title wraps within the band's width; the failed boss's stays on one line (below).
+    auto wrapOf = [](const std::shared_ptr<engine::Node>& node) {
+        const auto& label = static_cast<TextContainer*>(node.get())->bitmapLabel();
+        return label ? label->maxLineWidth() : -1;
+    };
+    EXPECT_FLOAT_EQ(wrapOf(popup->_titlePart1), 552 / 1.5f);
     // Its slide starts one window width to the left of its place.
     EXPECT_FLOAT_EQ(popup->_titlePart1->position().y, height / 2 - 20);
     harness.stepSeconds(1);
@@ -253,7 +259,17 @@ TEST_F(GameplayPopupEndScreen, OtherLanguagesShowTextsWherePicturesHoldEnglishWo
     popup = world.end(kSwampBossLevel);
     EXPECT_EQ(popup->_titlePart1->typeName(), "TextContainer");
     EXPECT_FLOAT_EQ(popup->_titlePart1->position().y, height / 2 - 220);
+    EXPECT_EQ(wrapOf(popup->_titlePart1), 0);
     EXPECT_EQ(frameOf(popup->_endIcon), "empty_general_hud.png");
+    popup->removeFromParent();
+
+    // The rank-up title wraps as the caught title does.
+    GameState::sharedState()->caughtZombies.clear();
+    GameState::sharedState()->spawnedZombies.clear();
+    PopupWorld::hunt({kYellowZombie});
+    popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp);
+    ASSERT_EQ(popup->_rankUpTitle->typeName(), "TextContainer");
+    EXPECT_FLOAT_EQ(wrapOf(popup->_rankUpTitle), 552 / 1.5f);
 }
 
 TEST_F(GameplayPopupEndScreen, TheCatchEarnsPlutoniumOnePerFullBar) {
