@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "gameplay/GameScene.h"
+#include "host/native/ScriptedHuntTouches.h"
 #include "hud/Controls.h"
 
 namespace HuntTouchAreas {
@@ -12,7 +13,7 @@ std::vector<engine::TouchArea> ofRunningHunt() {
     engine::Scene* running = director.runningScene();
     if (!running || running->typeName() != "GameScene") return areas;
     const auto& hunt = static_cast<const GameScene&>(*running);
-    if (!hunt._controls) return areas;
+    if (!ScriptedHuntTouches::controlsTakeTouches(hunt)) return areas;
     const Controls& controls = *hunt._controls;
     for (const engine::Node* node = &controls; node; node = node->parent())
         if (!node->isVisible()) return areas;

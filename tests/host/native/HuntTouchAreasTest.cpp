@@ -20,7 +20,8 @@ protected:
 
 } // namespace
 
-// The areas are the controls' own rectangles, only those on the screen, and none once the controls are hidden.
+// The areas are the controls' own rectangles, only those on the screen, and none while the controls take no touches
+// or are hidden.
 TEST_F(HuntTouchAreasTest, AreTheShownButtonsRectanglesOfTheRunningHunt) {
     EXPECT_TRUE(HuntTouchAreas::ofRunningHunt().empty()) << "no hunt runs yet";
     ASSERT_TRUE(startHunt());
@@ -34,6 +35,9 @@ TEST_F(HuntTouchAreasTest, AreTheShownButtonsRectanglesOfTheRunningHunt) {
     EXPECT_EQ(named(areas, "shoot")->rect, controls()._shootButtonRect);
     EXPECT_EQ(named(areas, "debug"), nullptr) << "put away off the screen";
 
+    controls()._pausedByPlayer = true;
+    EXPECT_TRUE(HuntTouchAreas::ofRunningHunt().empty()) << "the controls take no touches";
+    controls()._pausedByPlayer = false;
     controls().setVisible(false);
     EXPECT_TRUE(HuntTouchAreas::ofRunningHunt().empty());
 }
