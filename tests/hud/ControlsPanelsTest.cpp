@@ -94,6 +94,29 @@ TEST_F(ControlsPanels, WithAChallengeThePanelsStandSideBySideAndOpeningOneHidesT
     EXPECT_NEAR(y(challenge), H() - 120, 0.01f);
 }
 
+TEST_F(ControlsPanels, ATapBegunWhileAPanelIsOpenOnlyClosesIt) {
+    runChallenge();
+    build();
+    tap(controls->rankButtonRect());
+    settle();
+    ASSERT_EQ(controls->rankInfoPanelState(), kOpen);
+    // On the rank panel's own bar: closed, not opened again.
+    tap(controls->rankButtonRect());
+    settle();
+    EXPECT_EQ(controls->rankInfoPanelState(), kClosed);
+    // The next tap, on the challenge panel, opens it and sends the rank panel with its zombie bar above the screen.
+    tap(controls->challengeButtonRect());
+    settle();
+    EXPECT_EQ(controls->challengeInfoPanelState(), kOpen);
+    EXPECT_EQ(controls->rankInfoPanelState(), kHidden);
+    EXPECT_NEAR(y(controls->topPanelRoot()), H() + 20, 0.01f);
+    // A tap on the rank button's place while the challenge panel is open opens nothing either.
+    tap(controls->rankButtonRect());
+    settle();
+    EXPECT_EQ(controls->challengeInfoPanelState(), kClosed);
+    EXPECT_EQ(controls->rankInfoPanelState(), kClosed);
+}
+
 TEST_F(ControlsPanels, HidingTheControlsHidesThePanelsAndShowingBringsThemBackToRest) {
     runChallenge();
     build();
