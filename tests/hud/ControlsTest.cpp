@@ -30,7 +30,7 @@ TEST_F(ControlsTest, ButtonsAndRectanglesStandWhereTheLayoutPutsThemOnEveryWindo
         const char* name;
         int level;
         engine::Size size;
-        bool touchSteering;
+        bool alternativeCrosshair;
         const char *bait, *trap, *shoot, *change, *left, *right, *jump, *leftHolder, *jumpHolder;
     };
     const Case cases[] = {
@@ -44,7 +44,7 @@ TEST_F(ControlsTest, ButtonsAndRectanglesStandWhereTheLayoutPutsThemOnEveryWindo
          "(0, 0, 200, 640)", "(936, 0, 200, 640)", "(0, 320, 1136, 640)", "(162, 100)", "(1034, 100)"},
     };
     for (const Case& c : cases) {
-        DebugVariables::sharedVariables()->touchSteering = c.touchSteering;
+        DebugVariables::sharedVariables()->alternativeCrosshair = c.alternativeCrosshair;
         build(c.level, c.size);
         EXPECT_EQ(str(controls->_baitButton->position()), c.bait) << c.name;
         EXPECT_EQ(str(controls->_trapButton->position()), c.trap) << c.name;
@@ -59,7 +59,7 @@ TEST_F(ControlsTest, ButtonsAndRectanglesStandWhereTheLayoutPutsThemOnEveryWindo
         EXPECT_EQ(str(controls->_baitButtonRect),
                   str(engine::Rect(controls->_baitSlotPosition.x - 68, controls->_baitSlotPosition.y - 168, 136, 236)))
             << c.name;
-        EXPECT_EQ(controls->_shootButtonRect.size.height, c.touchSteering ? 138 : 238) << c.name;
+        EXPECT_EQ(controls->_shootButtonRect.size.height, c.alternativeCrosshair ? 138 : 238) << c.name;
         // The pause button at the upper left corner; the debug button out of reach.
         EXPECT_EQ(str(controls->_pauseButton->position()), str(engine::Vec2(43, c.size.height - 43))) << c.name;
         EXPECT_EQ(str(controls->_pauseButtonRect), str(engine::Rect(-30, c.size.height - 116, 146, 146))) << c.name;
@@ -282,7 +282,7 @@ TEST_F(ControlsTest, BossButtonsTurnTheGunWithinItsRangeAndMoveNothing) {
 }
 
 TEST_F(ControlsTest, UnderTouchSteeringATouchOutsideTheButtonsSteersAndIsHandedOverOnce) {
-    DebugVariables::sharedVariables()->touchSteering = true;
+    DebugVariables::sharedVariables()->alternativeCrosshair = true;
     build();
     EXPECT_FALSE(controls->lastTouchPosition());
     harness.touchesDown({{1, engine::Vec2(500, 300)}, {2, engine::Vec2(600, 200)}});
