@@ -10,6 +10,7 @@
 #include "app/TimerController.h"
 #include "engine/director/Director.h"
 #include "host/native/FixedClock.h"
+#include "host/native/HuntTouchAreas.h"
 #include "host/native/ScriptedHuntTouches.h"
 #include "levels/LevelInfo.h"
 #include "levels/LevelNumbers.h"
@@ -53,6 +54,11 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeStartHunt(JNIEn
         zombies > 0 ? static_cast<int>(zombies) : (record->minZombies + record->maxZombies + 1) / 2;
     DebugVariables::sharedVariables()->debugDrawPhysics = true;
     SceneChanger::sharedChanger()->changeScene(SceneIdGame);
+}
+
+// Pictures outline the touch areas of a hunt's buttons from now on.
+JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeOutlineTouchAreas(JNIEnv*, jclass) {
+    HuntTouchAreas::install();
 }
 
 // A script's shot at the zombie nearest the player, and its walk under the ship's hook.

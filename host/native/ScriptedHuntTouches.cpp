@@ -79,12 +79,12 @@ std::set<int>& rawFingers() {
 }
 const ResetRegistry::AtLoad kResetFingers("ScriptedHuntTouches fingers", [] { rawFingers().clear(); });
 
-// The hunt's controls take the finger; else it belongs to what covers them (a tutorial's talk, a popup).
-bool controlsTakeTouches(const GameScene& hunt) {
+} // namespace
+
+bool ScriptedHuntTouches::controlsTakeTouches(const GameScene& hunt) {
     return hunt._controls && hunt._player && hunt._controls->isInputAllowed() && !hunt._endingPopup &&
            !hunt._pausePopup;
 }
-} // namespace
 
 void ScriptedHuntTouches::touch(int phase, int id, const engine::Vec2& viewPoint) {
     engine::Scene* running = engine::Director::shared().runningScene();

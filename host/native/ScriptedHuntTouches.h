@@ -25,6 +25,8 @@ public:
     // A tap this close to the player (design points) is on the player.
     static constexpr float kOnPlayerPoints = 60;
 
+    // The hunt's controls take a finger; else it belongs to what covers them (a tutorial's talk, a popup).
+    static bool controlsTakeTouches(const GameScene& hunt);
     // The running scene's touch, played by the hunt's rules while a hunt runs.
     static void touch(int phase, int id, const engine::Vec2& viewPoint);
     // A script cannot know where and when zombies come out: a shot as a tap on the free zombie nearest the player

@@ -111,7 +111,7 @@ TEST_F(GameplayPopupResults, ARankUpIsClaimedOnceThenTheResultsFollow) {
         GameState::sharedState()->caughtZombies.clear();
         GameState::sharedState()->spawnedZombies.clear();
         PopupWorld::hunt({kYellowZombie});
-        auto popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp, true);
+        auto popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp);
         EXPECT_EQ(data->currentRankScore(), c.scoreBefore + 1);
         EXPECT_EQ(popup->_premiumFromRankUp, before->premiumReward);
         EXPECT_EQ(static_cast<bool>(popup->_rankAccessoryNode), c.accessory);

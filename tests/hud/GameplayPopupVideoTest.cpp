@@ -124,7 +124,7 @@ TEST_F(GameplayPopupVideo, TheRankUpVideoPaysTheRewardAndTheRemoteExtraOnce) {
         GameState::sharedState()->spawnedZombies.clear();
         PopupWorld::hunt({kYellowZombie});
         world->take();
-        auto popup = world->end(kSwampLevel, GameplayPopupTypeLevelEndRankUp, true);
+        auto popup = world->end(kSwampLevel, GameplayPopupTypeLevelEndRankUp);
         if (!c.rankReward) popup->_premiumFromRankUp = 0;
         harness->stepSeconds(4.2f);
         ASSERT_TRUE(popup->_rewardClaimable);

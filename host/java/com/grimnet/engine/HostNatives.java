@@ -13,6 +13,8 @@ public final class HostNatives {
         System.load(path);
     }
 
+    /** From now on pictures outline, with their names, the areas of a hunt's buttons that take touches. */
+    public static native void nativeOutlineTouchAreas();
     /** Whether the game takes scene and hunt requests yet: not before the first scene after the preloader. */
     public static native boolean nativeTakesSceneRequests();
     /** A script's touch: in a hunt it plays by the hunt's script rules (host/README.md), elsewhere as nativeTouch. */

@@ -68,6 +68,7 @@ public final class Launcher {
             return;
         }
         try {
+            HostNatives.nativeOutlineTouchAreas();
             if (options.fixedClock) HostNatives.nativeFixedClockTick(FIXED_WALL_START_SECONDS);
             EngineGlue.nativeStart();
             for (ImageSizes.Size size : imageSizes) EngineGlue.nativeDescribeImage(size.name, size.width, size.height);
