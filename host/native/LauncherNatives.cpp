@@ -76,6 +76,11 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeWalkTo(JNIEnv*,
     ScriptedHuntTouches::walkTo(static_cast<float>(x), static_cast<int>(frames));
 }
 
+JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeWalkToHole(JNIEnv*, jclass, jint distance,
+                                                                            jint frames) {
+    ScriptedHuntTouches::walkToHole(static_cast<float>(distance), static_cast<int>(frames));
+}
+
 JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeWalkToHook(JNIEnv*, jclass, jint frames) {
     ScriptedHuntTouches::walkUnderHook(static_cast<int>(frames));
 }

@@ -41,6 +41,10 @@ public:
     static void walkUnderHook(int frames);
     // The same walk to a place of the level (its x in level pixels).
     static void walkTo(float levelX, int frames);
+    // The same walk to stand `distance` short of the armed hole nearest the player, on his side of it (which holes
+    // hold a zombie is drawn at the hunt's start), jumping whatever stops him on the way. Nothing without an armed
+    // hole.
+    static void walkToHole(float distance, int frames);
     // A scripted shot waits for a zombie this close to the player (level pixels): the harpoon's rope about reaches it.
     static constexpr float kShotReachPoints = 350;
     // The player counts as under the hook, or at the place, this close to its x (level pixels).
@@ -69,6 +73,7 @@ private:
     void shootAt(const engine::Vec2& design);
     void tryShotAtNearestZombie();
     void walkStep();
+    void jumpWhenStuck();
 
     GameScene* _hunt = nullptr;
     // Fingers held on a move button: finger id -> the view point pressed instead.
@@ -84,4 +89,10 @@ private:
     int _walkButton = 0;
     bool _walkToHook = true;
     float _walkTargetX = 0;
+    // A walk to a hole jumps once the player has stood still for a while with the button held.
+    bool _walkJumps = false;
+    float _walkLastX = 0;
+    int _walkStuckFrames = 0;
+    static constexpr int kStuckFrames = 20;
+    static constexpr float kStuckPoints = 8;
 };
