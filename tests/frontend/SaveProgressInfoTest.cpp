@@ -79,6 +79,10 @@ TEST_F(SaveProgressInfoTest, AnEmptyOrOddCloudImageReadsAsLevelOneAndAMinute) {
     cloud["jjjfurhsnn"].map()["jgnndjs2"] = Value(1600000000.0);
     panel->updateCloudDictionary(cloud);
     EXPECT_EQ(panel->dateText()->text(), SaveProgressInfo::formatDateToLocale(1600000000.0));
+
+    // The most minutes an image can hold still show as a time played, not as a negative one.
+    panel->updateCloudDictionary(image(5, INT32_MAX));
+    EXPECT_EQ(panel->timePlayedText()->text(), TimerController::formatTime(INT32_MAX));
     EXPECT_GT(panel->contentHeight(), 0);
 }
 
