@@ -479,6 +479,11 @@ void Node::setColourCascades(bool cascades) {
 void Node::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t flags) {
     if (!_visible) return;
     const Mat4 transform = multiplyAffine(parentTransform, localToParent());
+    // Most nodes are leaves.
+    if (_visitOrder.empty() && !_childrenDirty) {
+        draw(renderer, transform, flags);
+        return;
+    }
     sortChildren();
     std::size_t i = 0;
     for (; i < _visitOrder.size() && _visitOrder[i]->_z < 0; ++i)
