@@ -390,7 +390,9 @@ void Player::jetpackEffects(float r, bool burning, float fuelShare) {
     }
     if (_usesCityJetpack || !burning) {
         const int old = _rocketRingCounter++;
-        const int every = static_cast<int>((std::trunc(8 * fuelShare) + 8) / r);
+        // A frame time clamped just above 1/60 s makes r a hair above 1; without the allowance the integer part
+        // would drop a frame from the ring's period at 60 fps.
+        const int every = static_cast<int>((std::trunc(8 * fuelShare) + 8) / r + 0.001f);
         if (old >= every) {
             _rocketRingCounter = 0;
             front->addRocketRingToPosition(point, angle, velocity, false);

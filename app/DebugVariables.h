@@ -82,6 +82,8 @@ struct DebugVariablesValues {
     bool debugDrawRayCasts = false;
     bool skipSpawnPositions = false;
     bool flatTestGround = false;
+    // The crosshair drawn from its alternative pictures, and the player steering by a held touch instead of the
+    // buttons (the controls lay their buttons out for it).
     bool alternativeCrosshair = false;
     bool useStoredAimAngle = true;
     bool playerTickSwitch = false;
@@ -153,14 +155,13 @@ struct DebugVariablesValues {
     bool hideFacebookFeatures = true;
     // The cage ship's door starts shut instead of moved aside.
     bool shipDoorStartsClosed = false;
-    // The player: steering by a held touch instead of the buttons, and the shoot button firing while it is on.
-    bool touchSteering = false;
     // The hunt's controls: the whole HUD hidden; a 16:9 test screen (height 0.5625 of the width) without the trap
     // button; the controls kept on levels with an intro; the boss intro and its tips skipped.
     bool hudHidden = false;
     bool wideTestScreen = false;
     bool keepControlsOnIntroLevels = false;
     bool skipBossIntro = false;
+    // The shoot button still fires while the player steers by touch (`alternativeCrosshair`).
     bool shootButtonWithTouchSteering = false;
     // A weapon that aims by itself (the net gun) takes the closest zombie's angle; with auto-fire it also fires.
     bool autoAim = true;

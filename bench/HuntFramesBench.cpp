@@ -1,7 +1,9 @@
 // Whole engine frames of four hunts as the desktop host plays them: the hunt started as the world map starts one
 // with all its zombies placed at once and the physics drawn, then 3,600 frames of scripted shots at the nearest
 // zombie, baits and walks across the level. Each frame is the whole `Director::step` (scheduler, the hunt's update,
-// actions, visit and draw), timed in thread CPU time. Per hunt, the median of three plays in one run:
+// actions, visit and draw), timed in thread CPU time. The script walks the player out of the ship and goes after the
+// zombies; every play starts from the same player, equipment and ammunition. Per hunt, the median of three plays in
+// one run:
 // - `p50_us`, `p99_us` and `worst_us`: frames after the 60th;
 // - `first_us`: the hunt's first frame;
 // - `ratio`: the frames' wall time over the Box2D step's own (its profile) inside them, and `toi_share`, the
@@ -10,6 +12,7 @@
 #include "ThreadClock.h"
 
 #include "actors/Player.h"
+#include "actors/Zombie.h"
 #include "app/DebugVariables.h"
 #include "app/GameState.h"
 #include "content/ZombieInfoForGameplay.h"
@@ -19,6 +22,7 @@
 #include "gameplay/GameScene.h"
 #include "host/native/ScriptedHuntTouches.h"
 #include "frontend/MainMenu.h"
+#include "hud/Controls.h"
 #include "levels/CatchLevel.h"
 #include "levels/LevelInfo.h"
 #include "levels/LevelNumbers.h"
@@ -29,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -40,6 +45,13 @@ constexpr int kPlays = 3;
 constexpr float kDt = 1.0f / 60;
 constexpr float kZombiesAhead = 250; // px
 constexpr float kZombieSpacing = 60; // px
+// The script walks the player out of the ship for this many frames at most, then sets him down this far ahead.
+constexpr int kWalkOutFrames = 150;
+constexpr float kOutsideShip = 200; // px
+// Zombies the script goes after stand at most this far above or below the player.
+constexpr float kSameLevel = 150; // px
+// A harpooned zombie the player has not brought under the hook in this many frames is left on its rope.
+constexpr int kReelFrames = 600;
 
 struct Hunt {
     int level;
@@ -81,15 +93,62 @@ GameScene* startHunt(const Hunt& hunt) {
     return scene;
 }
 
-// What a player's script does on a frame: walks out and back across the level, shoots whenever a zombie is in
-// reach, and throws a bait now and then.
-void script(GameScene& scene, int frame) {
-    if (frame % 600 == 30) {
-        const float x = scene._player ? scene._player->position().x : 0;
-        ScriptedHuntTouches::walkTo(frame % 1200 == 30 ? x + 600 : x - 600, 300);
+// The free zombie nearest the player (of those on about his level), and whether one of his harpoons holds a zombie
+// not yet reeled in.
+struct Quarry {
+    const Zombie* nearest = nullptr;
+    bool held = false;
+};
+
+Quarry quarry(const GameScene& scene) {
+    Quarry q;
+    const engine::Vec2 from = scene._player->position();
+    for (const auto& zombie : scene._level->_zombies) {
+        if (!zombie || !zombie->parent() || zombie->_isDead || zombie->_liftedToCage) continue;
+        if (zombie->_isHarpooned) {
+            q.held |= !zombie->_reelingStarted;
+            continue;
+        }
+        if (zombie->_isImmobilized || zombie->_caughtOnNetOrTrap) continue;
+        if (std::fabs(zombie->position().y - from.y) > kSameLevel) continue;
+        if (!q.nearest || zombie->position().distance(from) < q.nearest->position().distance(from))
+            q.nearest = zombie.get();
     }
-    if (frame % 45 == 0) ScriptedHuntTouches::shootAtNearestZombie(40);
+    return q;
+}
+
+// What a player's script does on a frame: walks out of the ship, then goes after the nearest free zombie, shoots it
+// once it is in reach, walks a harpooned one under the ship's hook, and throws a bait now and then.
+void script(GameScene& scene, int frame, int& heldFrames) {
+    if (!scene._player || !scene._level || !scene._controls) return;
+    const float x = scene._player->position().x;
+    if (scene._controls->_bossControls) {
+        // The boss fight has no ship to leave: walks out and back, shots and baits on the clock.
+        if (frame % 600 == 30) ScriptedHuntTouches::walkTo(frame % 1200 == 30 ? x + 600 : x - 600, 300);
+        if (frame % 45 == 0) ScriptedHuntTouches::shootAtNearestZombie(40);
+        if (frame % 400 == 200) ScriptedHuntTouches::throwBait();
+        return;
+    }
+    if (!scene._level->_playerLeftShip) {
+        if (frame == kWalkOutFrames) {
+            // The lagoon's swimmer cannot climb out of the ship's hull with the move button: set down outside it.
+            scene._player->teleportToPosition(scene._player->position() + engine::Vec2(kOutsideShip, 0));
+        } else if (frame % 30 == 0) {
+            ScriptedHuntTouches::walkTo(x + kOutsideShip, 30);
+        }
+        return;
+    }
     if (frame % 400 == 200) ScriptedHuntTouches::throwBait();
+    if (frame % 45 != 0) return;
+    const Quarry q = quarry(scene);
+    heldFrames = q.held ? heldFrames + 45 : 0;
+    if (q.held && heldFrames <= kReelFrames) {
+        ScriptedHuntTouches::walkUnderHook(45);
+    } else if (q.nearest) {
+        if (q.nearest->position().distance(scene._player->position()) > ScriptedHuntTouches::kShotReachPoints)
+            ScriptedHuntTouches::walkTo(q.nearest->position().x, 45);
+        ScriptedHuntTouches::shootAtNearestZombie(40);
+    }
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -100,14 +159,18 @@ double percentile(std::vector<double> values, double p) {
 }
 
 bool play(const Hunt& hunt, Play& out) {
+    // A player at the lagoon's end: the themes' zombie sets and the hazards of a mid-game hunt, and the same
+    // equipment and ammunition for every play.
+    MainMenu::_loadPlayerDebugStatusLagoonEnd();
     std::srand(7);
     GameScene* scene = startHunt(hunt);
     if (!scene) return false;
     std::vector<double> frames;
     frames.reserve(kFrames);
     double frameWall = 0, stepWall = 0, toiWall = 0;
+    int heldFrames = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-        script(*scene, frame);
+        script(*scene, frame, heldFrames);
         const double wall = wallSeconds();
         const double start = threadSeconds();
         engine::Director::shared().step(kDt);
@@ -146,8 +209,6 @@ void BM_HuntFrames(benchmark::State& state) {
     debug.debugDrawPhysics = true;
     // The hunt keeps going for the whole run when every zombie is caught.
     debug.levelStepOption = false;
-    // A player at the lagoon's end: the themes' zombie sets and the hazards of a mid-game hunt.
-    MainMenu::_loadPlayerDebugStatusLagoonEnd();
     std::vector<double> p50, p99, worst, first, ratio, toiShare, caught;
     for (auto _ : state) {
         double seconds = 0;

@@ -1,12 +1,13 @@
 // The hunt's contact dispatch against a listener that does nothing, on the same world of 300 bodies: ground,
-// 120 zombies falling in piles, 100 bouncing loose items, 40 bubbles, 30 harpoons fired into the piles and 9 armed
+// 120 zombies in piles, 100 bouncing loose items, 40 bubbles, 30 harpoons fired into the piles and 9 armed tesla
 // traps. Each run builds a fresh world, leaves its first step out and times the next 120 steps (thread CPU time).
 //
-// Two versions of the world. In the still one the rules fire on every touch (ground touches, item bounces and
-// settling, traps taking zombies and popping bubbles, harpoons measured and grazing zombies) but leave the motion
-// alone: the traps are fixed tesla traps, the harpoons have no power left and meet only actors. Both listeners then step the
-// very same world, which the run checks, so "ratio" is the dispatch's own cost. In the live one the rules also move
-// bodies (harpoons push through and off zombies, jaw traps hop): "ratio_live" adds the physics that this causes.
+// The rules fire on every touch (ground touches, item bounces and settling, traps taking zombies and popping
+// bubbles, harpoons measured and grazing zombies) but leave the motion alone: the traps are fixed tesla traps, the
+// harpoons have no power left and meet only actors. Both listeners then step the very same world, which the run
+// checks, so each ratio is the dispatch's own cost. Two versions of the world: in the still one the zombies fall
+// into their piles and the items drop; in the live one everything is thrown across the level at the start, so that
+// contacts keep beginning and ending ("ratio_live").
 #include "actors/Zombie.h"
 #include "engine/base/Ref.h"
 #include "engine/testkit/Harness.h"
@@ -18,7 +19,6 @@
 #include "weapons/Bullet.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/TrapFlyingNormal.h"
-#include "weapons/TrapNormal.h"
 #include "weapons/ZombieBubble.h"
 
 #include "bench/ThreadClock.h"
@@ -37,7 +37,7 @@ constexpr int kSteps = 120;
 enum class Listener { Game, Empty };
 enum class Motion { Still, Live };
 
-// Harpoons that meet actors only: the still world's.
+// Harpoons that meet actors only.
 constexpr CollisionFilter kHarpoonOnActors{CollisionFilters::bullet.categoryBits, bits(CollisionCategories::zombieLegs)};
 
 class HuntWorld : public testing_support::PhysicsWorld {
@@ -45,7 +45,6 @@ public:
     HuntWorld(Listener listener, Motion motion) {
         // Trap hops draw from the C generator: every world starts from the same draws.
         std::srand(1);
-        const bool still = motion == Motion::Still;
         if (listener == Listener::Game) {
             world.SetContactListener(&game);
         } else {
@@ -77,26 +76,31 @@ public:
             bullet->_harpoonKind = true;
             bullet->_framesAlive = 20;
             // Spent harpoons are still dispatched but pass their contacts to the physics untouched.
-            if (still) bullet->_spent = true;
+            bullet->_spent = true;
             bullet->_body = body(bullet, b2Vec2(-52.0f + static_cast<float>(i % 20) * 5, 1.5f + (i / 20) * 3.0f));
             bullet->_body->SetBullet(true);
-            circle(bullet->_body, 0.1f, still ? kHarpoonOnActors : CollisionFilters::bullet);
+            circle(bullet->_body, 0.1f, kHarpoonOnActors);
             bullet->_body->SetLinearVelocity(b2Vec2(25, 2));
         }
-        for (int i = 0; i < 9; ++i) {
-            const b2Vec2 at(-45.0f + static_cast<float>(i) * 10, 0.2f);
-            if (still) {
-                trap(testing_support::makeNode<TrapFlyingNormal>(), at, b2_staticBody);
-            } else {
-                trap(testing_support::makeNode<TrapNormal>(), at, b2_dynamicBody);
-            }
+        for (int i = 0; i < 9; ++i)
+            trap(testing_support::makeNode<TrapFlyingNormal>(), b2Vec2(-45.0f + static_cast<float>(i) * 10, 0.2f));
+        if (motion == Motion::Live) throwEverything();
+    }
+
+    // Every moving body thrown left or right and up, each its own way.
+    void throwEverything() {
+        int n = 0;
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext(), ++n) {
+            if (b->GetType() != b2_dynamicBody || b->IsBullet()) continue;
+            const float side = n % 2 ? 1.0f : -1.0f;
+            b->SetLinearVelocity(b2Vec2(side * static_cast<float>(6 + n % 11), static_cast<float>(4 + n % 7)));
+            b->SetAngularVelocity(side * static_cast<float>(n % 5));
         }
     }
 
-    // An armed, open trap. The still world's tesla traps take zombies without holding them, so harpoons keep
-    // meeting them.
-    template <typename T> void trap(const std::shared_ptr<T>& trap, const b2Vec2& at, b2BodyType type) {
-        trap->_body = body(trap, at, type);
+    // An armed, open tesla trap: it takes zombies without holding them, so harpoons keep meeting them.
+    template <typename T> void trap(const std::shared_ptr<T>& trap, const b2Vec2& at) {
+        trap->_body = body(trap, at, b2_staticBody);
         box(trap->_body, 0.5f, 0.1f, CollisionFilters::trapBase);
         trap->_triggerFixture = box(trap->_body, 0.5f, 0.3f, CollisionFilters::trapTriggerArmed, true);
         trap->_armed = true;
@@ -152,12 +156,15 @@ void BM_ContactDispatchOverhead(benchmark::State& state) {
     for (auto _ : state) {
         const Run g = timeSteps(Listener::Game, Motion::Still);
         const Run e = timeSteps(Listener::Empty, Motion::Still);
-        if (g.hash != e.hash) {
-            state.SkipWithError("the still world moved differently under the game's listener");
+        const Run gl = timeSteps(Listener::Game, Motion::Live);
+        const Run el = timeSteps(Listener::Empty, Motion::Live);
+        if (g.hash != e.hash || gl.hash != el.hash) {
+            state.SkipWithError(g.hash != e.hash ? "the still world moved differently under the game's listener"
+                                                 : "the live world moved differently under the game's listener");
             break;
         }
-        gameLive += timeSteps(Listener::Game, Motion::Live).seconds;
-        emptyLive += timeSteps(Listener::Empty, Motion::Live).seconds;
+        gameLive += gl.seconds;
+        emptyLive += el.seconds;
         game += g.seconds;
         empty += e.seconds;
         state.SetIterationTime(g.seconds + e.seconds);

@@ -44,6 +44,8 @@ public:
     static constexpr int kSwayActionTag = 1775;
     // Taps that travel this far or more are drags of the strip; points.
     static constexpr float kTapSlop = 30;
+    // Prices of up to three digits (either sign) sit further left on the equipment pages' buttons.
+    static constexpr bool isShortPrice(int price) { return price >= -999 && price <= 999; }
 
     // Empty when the popup cannot be built. The caller adds the popup to its scene and opens it.
     static std::shared_ptr<ShopScreen> createWithShopViewId(ShopViews view, const std::shared_ptr<TutorialLayer>& layer);

@@ -22,9 +22,6 @@ constexpr int kLine1ButtonId = 5052;
 constexpr int kLine2ButtonId = 5053;
 const engine::Vec2 kItemAt(-240, 30);
 
-// Prices of three digits or fewer sit further left on their buttons.
-bool isShortPrice(int price) { return price > -999 && price < 999; }
-
 std::string localized(const char* key) { return TextManager::sharedManager()->localizedStringForKey(key); }
 
 struct Shadow {

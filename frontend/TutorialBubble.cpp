@@ -26,7 +26,7 @@ const engine::Vec2 kSpikeOffset(164, -104);
 struct FramePiece {
     const char* frame;
     engine::Vec2 anchor;
-    engine::Vec2 offset; // from the body centre; x is mirrored for the right form
+    engine::Vec2 offset; // from the body centre, the same for both forms
     float scaleX, scaleY;
 };
 

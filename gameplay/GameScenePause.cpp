@@ -124,10 +124,7 @@ void GameScene::showEndingScreen() {
         GNUtils::addCustomEventListenerCallWithVoid("GAMEPLAY_DEBUG_ANIMATION", [this] { debugEndScreenAnimation(); }));
 
     const GameplayPopupTypes type = _perfectHuntForRank ? GameplayPopupTypeLevelEndRankUp : GameplayPopupTypeLevelEnd;
-    // A perfect hunt: no zombie escaped a level that is not a boss level.
-    const bool perfectHunt = !isBossLevel() && _level->_escapedZombieCount == 0;
-    _endingPopup =
-        GameplayPopup::createWithGameplayPopupType(type, levelInfo(), _oneLinerEndingText, _rankUpText, perfectHunt);
+    _endingPopup = GameplayPopup::createWithGameplayPopupType(type, levelInfo(), _oneLinerEndingText, _rankUpText);
     if (!_endingPopup) return;
     if (type == GameplayPopupTypeLevelEndRankUp && _endingPopup->_premiumFromRankUp >= 1)
         GameData::sharedData()->addEarnedPremiumCurrencyFromRankUp(_endingPopup->_premiumFromRankUp);

@@ -94,7 +94,7 @@ bool Controls::init() {
     _challengeInProgress = game->getCurrentChallengeDataInProgress();
     _hasChallengeInProgress = _challengeInProgress && !_isBossLevel;
     _noItemButtons = _isBossLevel;
-    _experimentalControls = debug->touchSteering;
+    _experimentalControls = debug->alternativeCrosshair;
     GNUtils::setUserInteractionEnabled(this, true);
     setContentSize(engine::Size(1, 1));
 

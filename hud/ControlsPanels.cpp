@@ -290,7 +290,9 @@ void Controls::showPerfectHuntAnimation() {
 void Controls::startPerfectHuntAnimation() {
     float seconds = 0;
     if (_zombieProgressBar && _rankProgressBar && _rankProgressBar->perfectHuntIcon()) {
-        const Vec2 end = _rankProgressBar->perfectHuntIcon()->toWorld(Vec2(0, 0));
+        // The icon's anchor, where it sits in the rank bar; its local origin would be its lower left corner.
+        const auto& icon = _rankProgressBar->perfectHuntIcon();
+        const Vec2 end = _rankProgressBar->toWorld(icon->position());
         seconds = _zombieProgressBar->showPerfectHuntAnimationWithEndPosition(end, _topPanelRoot);
     }
     after("update_rank_progress_bar", seconds, [this](float) { updateRankProgressBar(true); });

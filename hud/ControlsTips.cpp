@@ -77,9 +77,9 @@ void Controls::_buildTips() {
     const bool english = TextManager::sharedManager()->isEnglish();
     auto tipText = [](const char* key) {
         return TextContainer::create(TextManager::sharedManager()->localizedStringForKey(key), TextStyles(0), 0.25f,
-                                     true, 82, engine::TextHAlign::Center, engine::TextVAlign::Center);
+                                     true, 82, 64, engine::TextHAlign::Center, engine::TextVAlign::Center);
     };
-    // A tip in other languages: the plain arrow with its text above.
+    // A tip in other languages: the plain arrow with its text above, wrapped to fit over it.
     auto arrowWithText = [&](const char* key) {
         auto holder = GNUtils::createSprite("empty_hud.png");
         if (!holder) return holder;

@@ -31,7 +31,7 @@ bool Crosshair::init() {
     _isHighlighted = false;
     auto level = LevelInfo::levelInfoForLevelNumber(LevelNumbers(GameState::sharedState()->currentLevelNumber));
     const char *background = "crosshair_bg_50.png", *full = "crosshair_full_50.png";
-    if (DebugVariables::sharedVariables()->touchSteering) {
+    if (DebugVariables::sharedVariables()->alternativeCrosshair) {
         background = "crosshair_bg.png";
         full = "crosshair_full.png";
     } else if (level && (level->theme == WorldThemeCity || level->theme == WorldThemeLagoon)) {

@@ -9,13 +9,16 @@
 
 namespace {
 
-const engine::Vec2 kPuffBaseVelocity(0, -0.4f); // points per frame
+// The puff's second point is kept for callers but moves nothing; puffs leave their bait at no base velocity, so
+// they all rise at first.
+const engine::Vec2 kPuffSecondPoint(0, -0.4f);
+const engine::Vec2 kPuffBaseVelocity(0, 0); // points per frame
 const engine::Color4F kGlowColour(0, 0.15f, 0, 1);
 
 } // namespace
 
 void FrontGraphicsHolder::emitSmellFromPosition(const engine::Vec2& point, int baitId, float strength, bool isBait) {
-    auto puff = SmellParticle::createWithWorld(_world, point, point, kPuffBaseVelocity, baitId, strength, isBait);
+    auto puff = SmellParticle::createWithWorld(_world, point, kPuffSecondPoint, kPuffBaseVelocity, baitId, strength, isBait);
     if (!puff) return;
     // Darkens what lies behind it.
     puff->setBlend(engine::BlendFunc{engine::gl::ZERO, engine::gl::ONE_MINUS_SRC_COLOR});

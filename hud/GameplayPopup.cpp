@@ -52,9 +52,8 @@ std::shared_ptr<GameplayPopup> GameplayPopup::createWithGameplayPopupType(Gamepl
 std::shared_ptr<GameplayPopup>
 GameplayPopup::createWithGameplayPopupType(GameplayPopupTypes type, const std::shared_ptr<LevelInfo>& levelInfo,
                                            const std::shared_ptr<engine::Node>& endingText,
-                                           const std::shared_ptr<engine::Node>& rankUpText, bool perfectHunt) {
+                                           const std::shared_ptr<engine::Node>& rankUpText) {
     auto popup = gn_vantic_allocator<GameplayPopup>::alloc();
-    popup->_perfectHunt = perfectHunt;
     if (!popup->initWithGameplayPopupType(type, levelInfo, endingText, rankUpText)) return {};
     return popup;
 }

@@ -57,12 +57,11 @@ public:
     // The level record may be empty (the pause popup). Empty when the node cannot be made.
     static std::shared_ptr<GameplayPopup> createWithGameplayPopupType(GameplayPopupTypes type,
                                                                       const std::shared_ptr<LevelInfo>& levelInfo);
-    // The ending and rank-up texts the scene prepared (or empty pointers), and whether the hunt was perfect (no
-    // zombie escaped, not a boss level), which scores a point for the league rank and the leaderboard.
+    // The ending and rank-up texts the scene prepared (or empty pointers).
     static std::shared_ptr<GameplayPopup>
     createWithGameplayPopupType(GameplayPopupTypes type, const std::shared_ptr<LevelInfo>& levelInfo,
                                 const std::shared_ptr<engine::Node>& endingText,
-                                const std::shared_ptr<engine::Node>& rankUpText, bool perfectHunt = false);
+                                const std::shared_ptr<engine::Node>& rankUpText);
     ~GameplayPopup() override;
 
     bool init() override;
@@ -203,8 +202,6 @@ public:
     std::shared_ptr<engine::Node> _contentNode;
     bool _buttonsDisabled = false;
     int _premiumFromRankUp = 0;
-    // The hunt scored a point for the league rank (handed over by the scene).
-    bool _perfectHunt = false;
     // Plutonium of _plutoniumEarned already credited: by the bar one by one, or all at once by a way out.
     int _plutoniumCredited = 0;
     // The behaviour of the boss-retry buy button.

@@ -81,9 +81,14 @@ std::shared_ptr<engine::Node> titlePicture(engine::Node* parent, bool english, c
     return piece;
 }
 
-std::shared_ptr<TextContainer> titleText(const char* key) {
-    return TextContainer::create(true, TextManager::sharedManager()->localizedStringForKey(key), TextStyleHeadlineAlt,
-                                 1.5f, true, kTitleWidth, 0, engine::TextHAlign::Center, engine::TextVAlign::Top, "");
+// A title in other languages: one line shrunk to the band's width, or wrapped within it.
+std::shared_ptr<TextContainer> titleText(const char* key, bool singleLine) {
+    const std::string text = TextManager::sharedManager()->localizedStringForKey(key);
+    if (singleLine)
+        return TextContainer::create(true, text, TextStyleHeadlineAlt, 1.5f, true, kTitleWidth, 0,
+                                     engine::TextHAlign::Center, engine::TextVAlign::Top, "");
+    return TextContainer::create(text, TextStyleHeadlineAlt, 1.5f, true, kTitleWidth, 0, engine::TextHAlign::Center,
+                                 engine::TextVAlign::Top);
 }
 
 // A node handed over by the scene: taken from wherever it hangs and shown.
@@ -155,13 +160,14 @@ void GameplayPopup::_buildEndScreen() {
     c.singleButton = c.inTutorial || (c.boss && c.allCaught);
     c.storedZombies = totalZombiesCount();
 
-    // The ranks before and after this hunt's point; a perfect hunt scores it.
+    // The ranks before and after this hunt's point; a perfect hunt (every counted zombie caught, not a boss
+    // level) scores it.
     _previousRankInfo = GameDataForRankInfo::createWithStatus(false);
     _currentRankInfo = GameDataForRankInfo::createWithStatus(true);
     if (c.caught > 0) {
         auto services = GameCenterHelper::sharedHelper();
         _scoreBefore = services->currentScore();
-        if (_perfectHunt) {
+        if (!c.boss && c.allCaught) {
             services->increaseCurrentScore(1);
             data->addCurrentRankScore(1);
         }
@@ -358,7 +364,8 @@ void GameplayPopup::_buildZombieRow(const std::vector<int>& unlockLevels) {
 std::shared_ptr<engine::Node> GameplayPopup::_endingTextNode(bool bossSuccess) {
     if (TextContainer::useOneLinerTextForLongText())
         return _oneLinerEndingText ? takeOver(_oneLinerEndingText) : oneLinerEndingText(bossSuccess);
-    return titleText(bossSuccess ? "TEXT_GAMEPLAY_BOSS_ENDING_SUCCESS" : "TEXT_GAMEPLAY_ENDING_SCREEN_ZOMBIES_CAUGHT");
+    return titleText(bossSuccess ? "TEXT_GAMEPLAY_BOSS_ENDING_SUCCESS" : "TEXT_GAMEPLAY_ENDING_SCREEN_ZOMBIES_CAUGHT",
+                     false);
 }
 
 void GameplayPopup::_buildCaughtTitle() {
@@ -452,7 +459,7 @@ void GameplayPopup::_buildRankUpScreen() {
         if (TextContainer::useOneLinerTextForLongText())
             _rankUpTitle = _rankUpTextNode ? takeOver(_rankUpTextNode) : rankUpText();
         else
-            _rankUpTitle = titleText("TEXT_PLAYER_RANKED_UP_TITLE");
+            _rankUpTitle = titleText("TEXT_PLAYER_RANKED_UP_TITLE", false);
         if (_rankUpTitle) {
             _rankUpTitle->setPosition(0, height / 2 - 20);
             _rankUpTitle->setRotation(-2);
@@ -599,7 +606,8 @@ void GameplayPopup::_buildNothingCaughtScreen(bool boss) {
             boss ? titlePicture(content, true, "gameplay_end_no_boss_text_1.png", engine::Vec2(-138, yn + 24), -3, s)
                  : titlePicture(content, true, "gameplay_end_no_zombies_text_1.png", engine::Vec2(-55, yn + 100), -3, s);
     } else {
-        _titlePart1 = titleText(boss ? "TEXT_GAMEPLAY_BOSS_ENDING_FAIL" : "TEXT_GAMEPLAY_ENDING_SCREEN_ALL_ESCAPED");
+        _titlePart1 =
+            titleText(boss ? "TEXT_GAMEPLAY_BOSS_ENDING_FAIL" : "TEXT_GAMEPLAY_ENDING_SCREEN_ALL_ESCAPED", true);
         if (_titlePart1) {
             _titlePart1->setPosition(0, height / 2 - (boss ? 220 : 20));
             _titlePart1->setRotation(-2);

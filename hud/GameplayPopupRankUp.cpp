@@ -126,9 +126,11 @@ void GameplayPopup::addParticleExplosionAtPosition(const engine::Vec2& position)
 void GameplayPopup::claimReward(int extraAmount) {
     if (!_rewardClaimable) return;
     animateRankUpScreenOut();
+    // A rank without plutonium of its own pays nothing, not even the video's extra.
+    if (_premiumFromRankUp < 1) return;
     // The remote extra is outside input: a negative one adds nothing.
     int amount = gameplay_popup::saturatingSum(_premiumFromRankUp, std::max(extraAmount, 0));
-    if (amount >= 1) GNUtils::dispatchCustomEvent("ADD_ONE_PLUTONIUM_TO_PLAYER", &amount);
+    GNUtils::dispatchCustomEvent("ADD_ONE_PLUTONIUM_TO_PLAYER", &amount);
 }
 
 void GameplayPopup::animateRankUpScreenOut() {

@@ -220,13 +220,13 @@ void SaveLoadWrapper::_writeFile(const engine::ValueMap& map, const std::string&
 void SaveLoadWrapper::writeDictionary(engine::ValueMap map, const std::string& name, bool fileOnly, bool keepLastText) {
     if (fileOnly) {
         // The file is the only store of the name: the one it replaces stays as the second copy.
-        const std::string path = _filePath(name);
-        engine::Files& files = engine::Files::shared();
         // A file kept aside as found wanting is no good previous copy: the one before it stays.
-        if (_keptAsideFiles.erase(name) == 0 && files.exists(path) &&
-            !files.link(path, _filePath(previousCopyName(name))))
-            GNLOG::LOG("SaveLoadWrapper: could not keep the previous copy of %s", name.c_str());
-        _writeFile(map, name);
+        if (_keptAsideFiles.erase(name) != 0) {
+            _writeFile(map, name);
+        } else if (!engine::Files::shared().replaceText(_filePath(name), propertyListText(map),
+                                                        _filePath(previousCopyName(name)))) {
+            GNLOG::LOG("SaveLoadWrapper: could not write the file copy of %s; the previous copy stays", name.c_str());
+        }
         return;
     }
     const std::string text = propertyListText(map);

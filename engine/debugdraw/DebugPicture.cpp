@@ -13,6 +13,7 @@
 #include "engine/nodes/ShaderState.h"
 #include "engine/nodes/ShapeNode.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/Texture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ScrollView.h"
 
@@ -27,6 +28,8 @@ constexpr int kCircleSegments = 32;
 // Notch on a sprite's +x edge, pixels; only on sprites at least twice as large.
 constexpr float kNotchLength = 6, kNotchHalfWidth = 4;
 const Color4F kMissingRed(1, 0.1f, 0.1f, 1);
+const Color4F kTouchCyan(0.3f, 1, 1, 1);
+constexpr float kTouchFillAlpha = 0.12f;
 // Side of the missing-art mark, pixels.
 constexpr float kMissingMarkSide = 8;
 // Frames named "empty..." hold other nodes and show nothing: their dotted outline at this share of their opacity.
@@ -117,6 +120,25 @@ public:
         }
     }
 
+    // Translucent and dashed in one colour nothing else uses, so they read as areas over what the buttons show.
+    void paintTouchAreas(const std::vector<TouchArea>& areas) {
+        for (const TouchArea& area : areas) {
+            _canvas.setClip(false);
+            const Rect& r = area.rect;
+            const Vec2 corners[4] = {apply(_toPicture, r.minX(), r.minY()), apply(_toPicture, r.maxX(), r.minY()),
+                                     apply(_toPicture, r.maxX(), r.maxY()), apply(_toPicture, r.minX(), r.maxY())};
+            _canvas.fillPolygon(corners, 4, {withAlpha(kTouchCyan, kTouchFillAlpha), PaintMode::Over});
+            _canvas.strokePolygon(corners, 4, 1, {kTouchCyan, PaintMode::Over}, true);
+            float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+            float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+            _canvas.narrowClip(int(std::ceil(x0)), int(std::ceil(y0)), int(std::floor(x1)), int(std::floor(y1)));
+            // Along the bottom of the part in the picture, where the names of sprites (along their tops) do not go.
+            x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+            _canvas.drawText(int(std::lround(x0 + kNameIndent)), int(std::lround(y0 + 3)), "touch " + area.name,
+                             {kTouchCyan, PaintMode::Over});
+        }
+    }
+
 private:
     void paintQuad(const RenderCommand& command) {
         Mat4 m = _toPicture * command.transform;
@@ -174,8 +196,11 @@ private:
         }
         // Missing art is painted as art would be, so what covers it covers it; only its corner mark tells. A
         // placeholder that reaches far beyond the picture was sized for art of another size (a slice or a bar
-        // scaled by the art's own width): it is painted faint, so that it hides nothing the art would not.
-        const bool faint = sprite.isPlaceholder() && oversized(corners);
+        // scaled by the art's own width): it is painted faint, so that it hides nothing the art would not. One
+        // whose art's size was described is as large as the art.
+        Size described;
+        const bool faint = sprite.isPlaceholder() && !TextureCache::shared().describedSize(name, described) &&
+                           oversized(corners);
         _canvas.fillPolygon(corners, 4, {withAlpha(colour, faint ? colour.a * kFaintAlpha : colour.a), mode});
         _canvas.strokePolygon(corners, 4, 1, outline);
         paintNotch(corners, sprite.isFlippedX(), outline);
@@ -458,12 +483,24 @@ private:
     std::vector<Vec2> _points;
 };
 
+TouchAreaSource& touchAreaSource() {
+    static TouchAreaSource source;
+    return source;
+}
+
 } // namespace
 
-Image paintQueue(const Renderer& renderer, int width, int height, const Mat4& toPicture) {
+void setTouchAreaSource(TouchAreaSource source) {
+    touchAreaSource() = std::move(source);
+}
+
+Image paintQueue(const Renderer& renderer, int width, int height, const Mat4& toPicture,
+                 const std::vector<TouchArea>& touchAreas) {
     Image image(width, height);
     if (image.empty()) return image;
-    Painter(image, toPicture).paint(renderer);
+    Painter painter(image, toPicture);
+    painter.paint(renderer);
+    painter.paintTouchAreas(touchAreas);
     return image;
 }
 
@@ -479,7 +516,9 @@ Image renderPicture(Node* root) {
     Vec2 origin = view->viewportOrigin();
     Mat4 toPicture = Mat4::affine(view->scaleX(), 0, 0, view->scaleY(), origin.x, origin.y);
     const Size& frame = view->frameSize();
-    return paintQueue(renderer, int(std::lround(frame.width)), int(std::lround(frame.height)), toPicture);
+    std::vector<TouchArea> areas;
+    if (touchAreaSource()) areas = touchAreaSource()();
+    return paintQueue(renderer, int(std::lround(frame.width)), int(std::lround(frame.height)), toPicture, areas);
 }
 
 bool writePicture(const std::string& path, Node* root) {

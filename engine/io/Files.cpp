@@ -53,11 +53,37 @@ template <typename Container> Container readWhole(const std::string& path) {
     return out;
 }
 
+// Writes the whole buffer, flushes it to the disk and closes the file; 0 or the error.
+int writeFlushed(int fd, const void* data, std::size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    std::size_t written = 0;
+    int error = 0;
+    while (written < size) {
+        ssize_t n = ::write(fd, bytes + written, size - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    // A reused file may have been longer.
+    if (!error && ::ftruncate(fd, static_cast<off_t>(size)) != 0) error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    return error;
+}
+
+void splitPath(const std::string& path, std::string& folder, std::string& name) {
+    const std::size_t slash = path.rfind('/');
+    folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // Temporary file beside the target, written whole, flushed to the disk, renamed over the target.
 bool writeAtomically(const std::string& path, const void* data, std::size_t size) {
-    std::size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string folder, name;
+    splitPath(path, folder, name);
     std::string temp = folder + "/." + name + ".XXXXXX";
     std::vector<char> pattern(temp.begin(), temp.end());
     pattern.push_back('\0');
@@ -67,28 +93,49 @@ bool writeAtomically(const std::string& path, const void* data, std::size_t size
         return false;
     }
     temp = pattern.data();
-    const char* bytes = static_cast<const char*>(data);
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < size) {
-        ssize_t n = ::write(fd, bytes + written, size - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    int error = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) ok = false, error = errno;
-    if (::close(fd) != 0 && ok) ok = false, error = errno;
-    if (ok && ::chmod(temp.c_str(), 0644) != 0) ok = false, error = errno;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, error = errno;
-    if (!ok) {
+    int error = writeFlushed(fd, data, size);
+    if (!error && ::chmod(temp.c_str(), 0644) != 0) error = errno;
+    if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error) {
         ::unlink(temp.c_str());
         log("Files: cannot write %s: %s", path.c_str(), std::strerror(error));
     }
-    return ok;
+    return !error;
+}
+
+// The old copy's file, when nothing else names it, becomes the temporary one: writing over it spares the file
+// system a file made and one dropped on every write. Otherwise the target's link is made and the write goes
+// through a new temporary file.
+bool replaceAtomically(const std::string& path, const void* data, std::size_t size, const std::string& keepAs) {
+    struct stat old, target;
+    const bool reusable = ::lstat(keepAs.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1 &&
+                          ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+    if (reusable) {
+        std::string folder, name;
+        splitPath(path, folder, name);
+        // Six characters after the last dot, as the stale temporaries a killed run leaves.
+        const std::string temp = folder + "/." + name + ".reused";
+        if (::rename(keepAs.c_str(), temp.c_str()) == 0) {
+            // Linked before the write, as below: a kill during the write leaves the copy in place.
+            if (::link(path.c_str(), keepAs.c_str()) != 0)
+                log("Files: cannot keep the copy %s replaces as %s", path.c_str(), keepAs.c_str());
+            const int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+            int error = fd < 0 ? errno : writeFlushed(fd, data, size);
+            if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+            if (error) {
+                ::unlink(temp.c_str());
+                log("Files: cannot write %s: %s", path.c_str(), std::strerror(error));
+            }
+            return !error;
+        }
+    }
+    // Without a file to replace, the copy stays as it was.
+    if (::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+        ::unlink(keepAs.c_str());
+        if (::link(path.c_str(), keepAs.c_str()) != 0)
+            log("Files: cannot keep the copy %s replaces as %s", path.c_str(), keepAs.c_str());
+    }
+    return writeAtomically(path, data, size);
 }
 
 // A run killed in the middle of a write leaves its temporary file (".NAME.XXXXXX") beside the target.
@@ -176,6 +223,15 @@ bool Files::writeText(const std::string& path, const std::string& text) const {
         return false;
     }
     return writeAtomically(full, text.data(), text.size());
+}
+
+bool Files::replaceText(const std::string& path, const std::string& text, const std::string& keepAs) const {
+    std::string full = writablePath(path), kept = writablePath(keepAs);
+    if (full.empty() || kept.empty()) {
+        log("Files: cannot write \"%s\": no writable folder", path.c_str());
+        return false;
+    }
+    return replaceAtomically(full, text.data(), text.size(), kept);
 }
 
 bool Files::writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) const {

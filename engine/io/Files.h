@@ -34,6 +34,10 @@ public:
     // stays, the failure is logged and false returned. Relative paths are taken under the writable folder.
     bool writeText(const std::string& path, const std::string& text) const;
     bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) const;
+    // The same write, and the file it replaces, when there is one, stays as `keepAs` instead of whatever had that
+    // name (without one, `keepAs` is left alone). Cheaper than a `link` and a write on each save: the dropped copy's file takes the new text. False, and
+    // logged, when the target could not be written; a copy that could not be kept is logged.
+    bool replaceText(const std::string& path, const std::string& text, const std::string& keepAs) const;
     // Deletes a file (relative paths under the writable folder); false when there was none to delete.
     bool remove(const std::string& path) const;
     // Gives a file a second name (relative paths under the writable folder) replacing whatever had it: `rename`

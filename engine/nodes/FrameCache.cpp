@@ -242,30 +242,37 @@ int FrameCache::purgeUnused() {
     return purged;
 }
 
-Frame* FrameCache::find(const std::string& name) const {
+Frame* FrameCache::find(const std::string& name) {
     auto it = _frames.find(name);
-    return it == _frames.end() ? nullptr : it->second;
+    if (it != _frames.end()) return it->second;
+    Size described;
+    if (_strict || !TextureCache::shared().describedSize(name, described)) return nullptr;
+    return placeholder(name);
 }
 
 Frame* FrameCache::frame(const std::string& name) {
-    if (Frame* found = find(name)) return found;
-    bool first = std::find(_missing.begin(), _missing.end(), name) == _missing.end();
-    if (first) _missing.push_back(name);
+    auto it = _frames.find(name);
+    if (it != _frames.end()) return it->second;
+    if (std::find(_missing.begin(), _missing.end(), name) == _missing.end()) _missing.push_back(name);
     if (_strict) {
         Log::write(LogPriority::Error, "engine", "sprite frame \"" + name + "\" not found");
         return nullptr;
     }
+    return placeholder(name);
+}
+
+Frame* FrameCache::placeholder(const std::string& name) {
     auto it = _placeholders.find(name);
     if (it != _placeholders.end()) return it->second;
-    if (first) Log::write(LogPriority::Warn, "engine", "sprite frame \"" + name + "\" not found; using a placeholder");
+    Log::write(LogPriority::Warn, "engine", "sprite frame \"" + name + "\" not found; using a placeholder");
     // An image whose size was described stands in at that size, so that layouts built from it look right.
     Size size(kPlaceholderSize, kPlaceholderSize);
     TextureCache::shared().describedSize(name, size);
-    Frame* placeholder = Frame::create(name, nullptr, Rect(0, 0, size.width, size.height));
-    placeholder->_placeholder = true;
-    placeholder->retain();
-    _placeholders[name] = placeholder;
-    return placeholder;
+    Frame* made = Frame::create(name, nullptr, Rect(0, 0, size.width, size.height));
+    made->_placeholder = true;
+    made->retain();
+    _placeholders[name] = made;
+    return made;
 }
 
 void FrameCache::addFrame(Frame* frame, const std::string& name) {

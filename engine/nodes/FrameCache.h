@@ -13,7 +13,9 @@ class Frame;
 
 // Sprite frames by name, from property-list atlases ("name.plist", found through the search paths) or added by
 // code. A lookup of a missing name gives, in lenient mode, a placeholder frame of kPlaceholderSize (logged once per
-// name); in strict mode nothing. Every missing name asked for is remembered.
+// name); in strict mode nothing. Every missing name asked for is remembered. Art whose size was described
+// (TextureCache::describe: art a device ships that is absent here) is, in lenient mode, found by every lookup, as
+// a placeholder of the described size, so code that asks whether a frame exists builds what a device builds.
 class FrameCache {
 public:
     static constexpr float kPlaceholderSize = 64;
@@ -34,9 +36,10 @@ public:
 
     // The frame, or as the mode says when missing.
     Frame* frame(const std::string& name);
-    // The frame when it exists; no placeholder, nothing logged or remembered.
-    Frame* find(const std::string& name) const;
-    bool has(const std::string& name) const { return find(name) != nullptr; }
+    // The frame when it exists (in lenient mode also a described one's placeholder); else null, nothing logged or
+    // remembered.
+    Frame* find(const std::string& name);
+    bool has(const std::string& name) { return find(name) != nullptr; }
     void addFrame(Frame* frame, const std::string& name);
     // A frame of a chosen size without a texture (tests, and stand-ins for images that are not shipped).
     Frame* registerFrame(const std::string& name, const Size& size, const std::string& atlas = std::string());
@@ -59,6 +62,8 @@ public:
 
 private:
     void put(const std::string& name, Frame* frame);
+    // The placeholder standing in for the name, made (and logged) on the first request.
+    Frame* placeholder(const std::string& name);
 
     std::map<std::string, Frame*> _frames;
     std::map<std::string, Frame*> _placeholders;

@@ -10,6 +10,7 @@
 #include "app/TimerController.h"
 #include "engine/director/Director.h"
 #include "host/native/FixedClock.h"
+#include "host/native/HuntTouchAreas.h"
 #include "host/native/ScriptedHuntTouches.h"
 #include "levels/LevelInfo.h"
 #include "levels/LevelNumbers.h"
@@ -55,6 +56,11 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeStartHunt(JNIEn
     SceneChanger::sharedChanger()->changeScene(SceneIdGame);
 }
 
+// Pictures outline the touch areas of a hunt's buttons from now on.
+JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeOutlineTouchAreas(JNIEnv*, jclass) {
+    HuntTouchAreas::install();
+}
+
 // A script's shot at the zombie nearest the player, and its walk under the ship's hook.
 JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeShootZombie(JNIEnv*, jclass, jint waitFrames) {
     ScriptedHuntTouches::shootAtNearestZombie(static_cast<int>(waitFrames));
@@ -68,6 +74,11 @@ JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeJump(JNIEnv*, j
 
 JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeWalkTo(JNIEnv*, jclass, jint x, jint frames) {
     ScriptedHuntTouches::walkTo(static_cast<float>(x), static_cast<int>(frames));
+}
+
+JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeWalkToHole(JNIEnv*, jclass, jint distance,
+                                                                            jint frames) {
+    ScriptedHuntTouches::walkToHole(static_cast<float>(distance), static_cast<int>(frames));
 }
 
 JNIEXPORT void JNICALL Java_com_grimnet_engine_HostNatives_nativeWalkToHook(JNIEnv*, jclass, jint frames) {

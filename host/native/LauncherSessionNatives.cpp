@@ -1,5 +1,5 @@
-// Natives of the desktop launcher for a whole scripted session: a press of a menu button by what it shows, and the
-// summary of the saved progress the launcher writes at the session's end.
+// Natives of the desktop launcher for a whole scripted session: a press of a menu button by what it shows, the
+// summary of the saved progress the launcher writes at the session's end, and the counters it logs as they grow.
 #include "host/native/ProgressSummary.h"
 #include "host/native/ScriptedPress.h"
 
@@ -20,6 +20,10 @@ JNIEXPORT jboolean JNICALL Java_com_grimnet_engine_HostNatives_nativePress(JNIEn
 
 JNIEXPORT jstring JNICALL Java_com_grimnet_engine_HostNatives_nativeProgressSummary(JNIEnv* env, jclass) {
     return env->NewStringUTF(ProgressSummary::text().c_str());
+}
+
+JNIEXPORT jstring JNICALL Java_com_grimnet_engine_HostNatives_nativeProgressChanges(JNIEnv* env, jclass) {
+    return env->NewStringUTF(ProgressSummary::changes().c_str());
 }
 
 } // extern "C"

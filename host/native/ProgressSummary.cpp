@@ -3,10 +3,13 @@
 #include "state/ChallengeTypes.h"
 #include "state/GameData.h"
 #include "state/GameDataForChallengeItem.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -24,6 +27,26 @@ const char* challengeStateName(int state) {
 }
 
 } // namespace
+
+std::string ProgressSummary::changes() {
+    struct Counter {
+        const char* name;
+        int64_t value;
+    };
+    const auto general = GameData::sharedData()->getGeneralInfo();
+    const Counter now[] = {{"cash earned", general->cashEarnedTotal},
+                           {"zombies caught", general->zombiesCaughtTotal},
+                           {"hunts started", general->levelStartsTotal}};
+    static bool taken = false;
+    static int64_t last[std::size(now)] = {};
+    std::ostringstream out;
+    for (size_t i = 0; i < std::size(now); ++i) {
+        if (taken && now[i].value != last[i]) out << now[i].name << ' ' << last[i] << " -> " << now[i].value << '\n';
+        last[i] = now[i].value;
+    }
+    taken = true;
+    return out.str();
+}
 
 std::string ProgressSummary::text() {
     GameData& data = *GameData::sharedData();

@@ -8,4 +8,7 @@
 class ProgressSummary {
 public:
     static std::string text();
+    // The lifetime counters that only grow (cash earned, zombies caught, hunts started) that changed since the last
+    // call, one "name OLD -> NEW" line each; the first call only takes them in.
+    static std::string changes();
 };

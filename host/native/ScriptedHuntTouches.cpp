@@ -12,6 +12,8 @@
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/GameScene.h"
 #include "hud/Controls.h"
+#include "levels/SpawnPoint.h"
+#include "platform/GNLOG.h"
 
 #include <box2d/box2d.h>
 
@@ -77,12 +79,12 @@ std::set<int>& rawFingers() {
 }
 const ResetRegistry::AtLoad kResetFingers("ScriptedHuntTouches fingers", [] { rawFingers().clear(); });
 
-// The hunt's controls take the finger; else it belongs to what covers them (a tutorial's talk, a popup).
-bool controlsTakeTouches(const GameScene& hunt) {
+} // namespace
+
+bool ScriptedHuntTouches::controlsTakeTouches(const GameScene& hunt) {
     return hunt._controls && hunt._player && hunt._controls->isInputAllowed() && !hunt._endingPopup &&
            !hunt._pausePopup;
 }
-} // namespace
 
 void ScriptedHuntTouches::touch(int phase, int id, const engine::Vec2& viewPoint) {
     engine::Scene* running = engine::Director::shared().runningScene();
@@ -162,6 +164,7 @@ void ScriptedHuntTouches::walkUnderHook(int frames) {
     if (!hunt) return;
     if (auto adapter = forHunt(*hunt)) {
         adapter->_walkToHook = true;
+        adapter->_walkJumps = false;
         adapter->_walkFramesLeft = frames;
         adapter->walkStep();
     }
@@ -172,9 +175,30 @@ void ScriptedHuntTouches::walkTo(float levelX, int frames) {
     if (!hunt) return;
     if (auto adapter = forHunt(*hunt)) {
         adapter->_walkToHook = false;
+        adapter->_walkJumps = false;
         adapter->_walkTargetX = levelX;
         adapter->_walkFramesLeft = frames;
         adapter->walkStep();
+    }
+}
+
+void ScriptedHuntTouches::walkToHole(float distance, int frames) {
+    GameScene* hunt = runningHunt();
+    if (!hunt) return;
+    const float at = hunt->_player->position().x;
+    const SpawnPoint* nearest = nullptr;
+    for (const auto& point : hunt->_level->_spawnPoints) {
+        if (!point || !point->_isEnabled) continue;
+        if (!nearest || std::fabs(point->_position.x - at) < std::fabs(nearest->_position.x - at)) nearest = point.get();
+    }
+    if (!nearest) {
+        GNLOG::LOG("Launcher: no armed hole in the hunt; no walk");
+        return;
+    }
+    walkTo(nearest->_position.x + (at <= nearest->_position.x ? -distance : distance), frames);
+    if (auto adapter = forHunt(*hunt)) {
+        adapter->_walkJumps = true;
+        adapter->_walkStuckFrames = 0;
     }
 }
 
@@ -203,6 +227,21 @@ void ScriptedHuntTouches::walkStep() {
     if (_walkButton != 0) {
         forward(Down, kWalkFinger,
                 centreInView(_walkButton < 0 ? controls._leftButtonRect : controls._rightButtonRect));
+    }
+}
+
+void ScriptedHuntTouches::jumpWhenStuck() {
+    // Stuck: hardly on from where he stood some frames ago, the button held all along.
+    const float x = _hunt->_player ? _hunt->_player->position().x : 0;
+    if (_walkButton == 0 || _walkStuckFrames == 0) {
+        _walkLastX = x;
+        _walkStuckFrames = _walkButton != 0 ? 1 : 0;
+        return;
+    }
+    if (++_walkStuckFrames < kStuckFrames) return;
+    _walkStuckFrames = 0;
+    if (std::fabs(x - _walkLastX) < kStuckPoints && _jumpPress.framesLeft == 0) {
+        _jumpPress.press(_hunt->_controls->_jumpButtonRect, kJumpHoldFrames);
     }
 }
 
@@ -292,6 +331,7 @@ void ScriptedHuntTouches::update(float) {
     if (_walkFramesLeft > 0 || _walkButton != 0) {
         if (_walkFramesLeft > 0) --_walkFramesLeft;
         walkStep();
+        if (_walkJumps) jumpWhenStuck();
     }
     if (_shotWaitFramesLeft > 0 && --_shotWaitFramesLeft > 0) tryShotAtNearestZombie();
     _jumpPress.tick();

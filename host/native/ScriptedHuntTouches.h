@@ -25,6 +25,8 @@ public:
     // A tap this close to the player (design points) is on the player.
     static constexpr float kOnPlayerPoints = 60;
 
+    // The hunt's controls take a finger; else it belongs to what covers them (a tutorial's talk, a popup).
+    static bool controlsTakeTouches(const GameScene& hunt);
     // The running scene's touch, played by the hunt's rules while a hunt runs.
     static void touch(int phase, int id, const engine::Vec2& viewPoint);
     // A script cannot know where and when zombies come out: a shot as a tap on the free zombie nearest the player
@@ -39,6 +41,10 @@ public:
     static void walkUnderHook(int frames);
     // The same walk to a place of the level (its x in level pixels).
     static void walkTo(float levelX, int frames);
+    // The same walk to stand `distance` short of the armed hole nearest the player, on his side of it (which holes
+    // hold a zombie is drawn at the hunt's start), jumping whatever stops him on the way. Nothing without an armed
+    // hole.
+    static void walkToHole(float distance, int frames);
     // A scripted shot waits for a zombie this close to the player (level pixels): the harpoon's rope about reaches it.
     static constexpr float kShotReachPoints = 350;
     // The player counts as under the hook, or at the place, this close to its x (level pixels).
@@ -67,6 +73,7 @@ private:
     void shootAt(const engine::Vec2& design);
     void tryShotAtNearestZombie();
     void walkStep();
+    void jumpWhenStuck();
 
     GameScene* _hunt = nullptr;
     // Fingers held on a move button: finger id -> the view point pressed instead.
@@ -82,4 +89,10 @@ private:
     int _walkButton = 0;
     bool _walkToHook = true;
     float _walkTargetX = 0;
+    // A walk to a hole jumps once the player has stood still for a while with the button held.
+    bool _walkJumps = false;
+    float _walkLastX = 0;
+    int _walkStuckFrames = 0;
+    static constexpr int kStuckFrames = 20;
+    static constexpr float kStuckPoints = 8;
 };

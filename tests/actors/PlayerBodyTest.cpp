@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 
 #include "actors/AnimationPoint.h"
+#include "app/DebugVariables.h"
 #include "engine/nodes/Frame.h"
 #include "gameplay/IKSystem.h"
 #include "hud/ChallengeIndicator.h"
@@ -68,6 +69,15 @@ TEST_F(PlayerBody, CreationSetsTheHuntersValuesAndBuildsItsPieces) {
     EXPECT_LT(p->_accessorySwingSpeed, -0.5f);
     harness.stepSeconds(0.3f);
     EXPECT_GT(p->_accessorySwingSpeed, 0.5f);
+}
+
+TEST_F(PlayerBody, TheAlternativeCrosshairSwitchGivesTheCrosshairItsOtherPictures) {
+    // The player hands the switch to the front layer; the crosshair picks its pictures by the same switch.
+    DebugVariables::sharedVariables()->alternativeCrosshair = true;
+    auto p = player();
+    ASSERT_TRUE(p && p->_crosshair);
+    EXPECT_EQ(frameOf(p->_crosshair->_crosshairBackground), "crosshair_bg.png");
+    EXPECT_EQ(frameOf(p->_crosshair->_crosshairFullImage), "crosshair_full.png");
 }
 
 TEST_F(PlayerBody, TheTwoBodiesHaveTheirLimbsDrawnInOrderWithIKChains) {

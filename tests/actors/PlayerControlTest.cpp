@@ -4,6 +4,7 @@
 #include "PlayerFixture.h"
 
 #include "app/DebugVariables.h"
+#include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "engine/nodes/Frame.h"
 #include "engine/base/Value.h"
@@ -298,6 +299,25 @@ TEST_F(PlayerControl, AStunnedPlayerWithTheCityJetpackFloatsUp) {
     EXPECT_NEAR(p->_body->GetLinearVelocity().x, 1.8f, 1e-3f);
     EXPECT_NEAR(p->_body->GetLinearVelocity().y, 0.45f, 1e-3f);
     EXPECT_NEAR(p->_jetpackFlame->scaleX(), 0.2f * 0.8f, 1e-4f);
+}
+
+TEST_F(PlayerControl, TheCityJetpacksRingsComeEverySeventeenFramesAtSixtyFramesASecond) {
+    // At 60 fps the frame time is clamped to 0.016667 s, so the frame ratio is a hair above 1.
+    harness.stepFrames(5);
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f);
+    auto p = player(ActorTemplateAlienPlayer, Vec2(0, 300));
+    p->_usesCityJetpack = true;
+    p->_jetpackFuelUsed = p->_jetpackFuelCapacity; // tank spent: a ring once the counter has passed 8 + 8 frames
+    p->updateGravityScale(0);
+    int rings = 0;
+    for (int i = 0; i < 17 * 20; ++i) {
+        p->_cityJetpackTimer = 0; // keep the coasting exhaust going
+        p->updatePlayerBeforeSolve(1, false, false, nullptr);
+        world.Step(1.0f / 60, 12, 6);
+        harness.step();
+        if (p->_rocketRingCounter == 0) ++rings;
+    }
+    EXPECT_EQ(rings, 20);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/DebugVariables.h"
 #include "app/GameState.h"
 #include "app/TimerController.h"
+#include "content/MachineInfo.h"
 #include "content/DroidInfo.h"
 #include "engine/testkit/Harness.h"
 #include "frontend/MainMenu.h"
@@ -17,6 +18,8 @@
 #include "state/SaveFieldKeys.h"
 #include "tests/support/FreshTest.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,10 +103,17 @@ TEST_F(PresetTest, EachPresetLeavesItsStateInTheSavedGroups) {
         {"lagoon end", MainMenu::_loadPlayerDebugStatusLagoonEnd, 75000000, 5000000, 82, 4, {19, 30}, {1, 2, 4, 5, 7, 8, 13, 14, 15, 16}, 2, 4, 13, {{16, 3}, {0, 3}, {13, 1}, {14, 0}}, zombiesFrom101(5, 50), true},
         {"qa", MainMenu::_loadPlayerDebugStatusForQA, 50000000, 1000000, 82, 4, {19, 32}, {15, 16}, 0, -2, -2, {{15, 0}}, zombiesFrom101(20, 20), true},
     };
+    // How many tutorials each preset completes, in all.
+    const std::map<std::string, int> completed = {{"skip", 14},       {"beach", 15},      {"trailer", 13},
+                                                  {"debug", 30},      {"snow start", 27}, {"city start", 27},
+                                                  {"city end", 26},   {"lagoon end", 26}, {"qa", 27}};
     for (const auto& c : cases) {
         newProcess();
         c.preset();
         GameData& data = reloaded();
+        int tutorials = 0;
+        for (int n = 0; n < 100; ++n) tutorials += data.isTutorialCompleted("jjdibdsf" + std::to_string(n));
+        EXPECT_EQ(tutorials, completed.at(c.name)) << c.name;
         EXPECT_EQ(data.currentCashAmount(), c.cash) << c.name;
         EXPECT_EQ(data.currentPremiumCurrencyAmount(), c.premium) << c.name;
         EXPECT_EQ(data.playerLevel(), c.level) << c.name;
@@ -205,6 +215,22 @@ TEST_F(PresetTest, TheSweepBuysMachinesBelowTheLevelAndTheDebugStateAlsoAtIt) {
         EXPECT_EQ(machine->isBought, machine->levelWhenCanBuild < 7) << machine->machineId;
     // Upgrades listed for machines 1 and 2.
     EXPECT_EQ(game().machineDataWithIdNumber(MachineIds(1))->productLevel, 1);
+
+    // The city start follows every purchase of its sweep with upgrades up to the top product level.
+    newProcess();
+    game().resetCurrentGameProgressWithDefaultData();
+    std::set<int> ownedAtStart;
+    for (const auto& machine : game().machineDataArray())
+        if (machine->isBought) ownedAtStart.insert(machine->machineId);
+    MainMenu::_loadPlayerDebugStatusCityStart();
+    int built = 0;
+    for (const auto& machine : game().machineDataArray()) {
+        if (!machine->isBought || ownedAtStart.count(machine->machineId)) continue;
+        ++built;
+        EXPECT_EQ(machine->productLevel, MachineInfo::infoWithMachineId(MachineIds(machine->machineId))->maxUpgradeLevel)
+            << machine->machineId;
+    }
+    EXPECT_GT(built, 10);
 }
 
 TEST_F(PresetTest, TheSnowStartCompletesItsChallengeAndAddsMachineParts) {

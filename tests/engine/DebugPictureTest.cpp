@@ -11,6 +11,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/ShapeNode.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/Texture.h"
 #include "engine/render/Renderer.h"
 #include "engine/testkit/Harness.h"
 #include "engine/ui/ScrollView.h"
@@ -222,14 +223,46 @@ TEST_F(PictureTest, SpritesShowTheirFrameColourAndMissingArtIsPaintedLikeArtWith
 }
 
 // A placeholder scaled far past the picture (a slice sized for art of another size) hides nothing behind it.
-TEST_F(PictureTest, AnOversizedPlaceholderIsPaintedFaint) {
+// One stretched by its art's own size looks far too large and is painted faint; described art is as large as that.
+TEST_F(PictureTest, AnOversizedPlaceholderIsPaintedFaintUnlessItsArtsSizeWasDescribed) {
+    TextureCache::shared().describe("ground_band.png", Size(64, 64));
     scene->addChild(LayerColor::create(Color4B(0, 0, 200, 255), 160, 90));
-    Sprite* bar = Sprite::createWithFrameName("bar_slice.png");
-    bar->setAnchorPoint(Vec2(0, 0));
-    bar->setScale(8); // 512 points, beyond twice the design's width
-    scene->addChild(bar);
-    Rgb behind = at(renderPicture(), 80, 45);
-    EXPECT_GT(behind.b, 150) << "the blue layer shows through";
+    for (const char* frame : {"bar_slice.png", "ground_band.png"}) {
+        Sprite* bar = Sprite::createWithFrameName(frame);
+        bar->setAnchorPoint(Vec2(0, 0));
+        bar->setScale(8); // 512 points, beyond twice the design's width
+        bar->setVisible(false);
+        scene->addChild(bar);
+    }
+    // How far the middle pixel is from the blue layer's.
+    auto offBlue = [this] {
+        Rgb p = at(renderPicture(), 80, 45);
+        return std::abs(p.r - 0) + std::abs(p.g - 0) + std::abs(p.b - 200);
+    };
+    scene->children()[1]->setVisible(true);
+    const int faint = offBlue();
+    EXPECT_LT(faint, 100) << "the blue layer shows through";
+    scene->children()[1]->setVisible(false);
+    scene->children()[2]->setVisible(true);
+    EXPECT_GT(offBlue(), 3 * faint) << "the described band covers it";
+}
+
+// Touch areas from the source go over everything, tinted and dashed, with their names; without a source, none.
+TEST_F(PictureTest, TouchAreasOfTheSourceAreDrawnOverTheScene) {
+    sprite("button_face.png", Vec2(40, 40));
+    const Rgb face = at(renderPicture(), 40, 40);
+    setTouchAreaSource([] { return std::vector<TouchArea>{{"jump", Rect(20, 20, 60, 40)}}; });
+    const Image image = renderPicture();
+    setTouchAreaSource({});
+    EXPECT_NE(at(image, 40, 40), face);
+    EXPECT_GE(at(image, 40, 40).g, face.g);
+    EXPECT_EQ(at(image, 100, 70), kBlack) << "nothing beyond the area";
+    int bright = 0;
+    for (int y = 39; y <= 41; ++y)
+        for (int x = 40; x < 160; ++x)
+            bright += image.pixel(x, y).g > 200 ? 1 : 0;
+    EXPECT_GT(bright, 10) << "the dashed bottom edge";
+    EXPECT_EQ(at(renderPicture(), 40, 40), face);
 }
 
 TEST_F(PictureTest, OpacityColourAndBlendReachThePicture) {

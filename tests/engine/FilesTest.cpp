@@ -123,6 +123,37 @@ TEST_F(FilesTest, LinksKeepTheOldContentsAndRenamesMoveThem) {
     EXPECT_FALSE(files.exists(folder + "other"));
 }
 
+// A replacing write keeps the text it replaces under a second name; the file the old copy held takes the new text
+// only when nothing else names it.
+TEST_F(FilesTest, ReplacingWritesKeepTheReplacedTextAndSpareWhatElseIsLinked) {
+    const std::string folder = files.writableFolder();
+    ASSERT_TRUE(files.writeText("save.previous", "older"));
+    ASSERT_TRUE(files.replaceText("save", "one", "save.previous"));
+    EXPECT_EQ(files.readText(folder + "save.previous"), "older") << "nothing replaced: the copy stays";
+    for (const char* text : {"two", "three, longer than the copy it is written over", "4"}) {
+        const std::string before = files.readText(folder + "save");
+        ASSERT_TRUE(files.replaceText("save", text, "save.previous"));
+        EXPECT_EQ(files.readText(folder + "save"), text);
+        EXPECT_EQ(files.readText(folder + "save.previous"), before);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no temporary left";
+
+    // The old copy also named elsewhere (kept aside): that name keeps its text.
+    ASSERT_TRUE(files.link("save.previous", "save.aside"));
+    ASSERT_TRUE(files.replaceText("save", "5", "save.previous"));
+    EXPECT_EQ(files.readText(folder + "save.aside"), "three, longer than the copy it is written over");
+    EXPECT_EQ(files.readText(folder + "save.previous"), "4");
+    EXPECT_EQ(files.readText(folder + "save"), "5");
+
+    // A target that is no file (a folder) is not written, and its copy stays.
+    fs::create_directories(folder + "dir/inside");
+    ASSERT_TRUE(files.writeText("dir.previous", "kept"));
+    testing_support::LogCapture log;
+    EXPECT_FALSE(files.replaceText("dir", "new", "dir.previous"));
+    EXPECT_TRUE(log.contains("cannot write"));
+    EXPECT_EQ(files.readText(folder + "dir.previous"), "kept");
+}
+
 TEST_F(FilesTest, FailedWriteIsLoggedAndKeepsTheOldFile) {
     ASSERT_TRUE(files.writeText("keep", "old"));
     testing_support::LogCapture log;

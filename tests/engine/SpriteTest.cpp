@@ -263,6 +263,21 @@ TEST_F(SpriteTest, DescribedMissingImagesStandInAtTheirSize) {
     EXPECT_EQ(Sprite::createWithFile("other_piece.jpg"), nullptr);
 }
 
+// Described art is art a device has: asked whether it exists, the cache says yes (in lenient mode), with a
+// placeholder of its size; art nobody described stays missing for such questions.
+TEST_F(SpriteTest, DescribedFramesExistForEveryLookupInLenientMode) {
+    FrameCache& frames = FrameCache::shared();
+    TextureCache::shared().describe("panel_1.png", Size(24, 24));
+    EXPECT_FALSE(frames.has("panel_2.png"));
+    ASSERT_TRUE(frames.has("panel_1.png"));
+    Frame* found = frames.find("panel_1.png");
+    EXPECT_TRUE(found->isPlaceholder());
+    EXPECT_EQ(found->originalSize(), Size(24, 24));
+    EXPECT_EQ(frames.frame("panel_1.png"), found) << "one stand-in for every lookup";
+    frames.setStrict(true);
+    EXPECT_FALSE(frames.has("panel_1.png"));
+}
+
 TEST_F(SpriteTest, FrameAnimationsStepThroughTheirFramesAndKeepTheLast) {
     for (const char* name : {"walk_0.png", "walk_1.png", "walk_2.png", "stand.png"})
         FrameCache::shared().registerFrame(name, Size(10, 10));

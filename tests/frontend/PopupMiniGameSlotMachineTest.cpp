@@ -174,10 +174,17 @@ TEST_F(PopupMiniGameSlotMachineTest, WithNoVideoToPlayTheButtonOnlySaysSoOnce) {
     EXPECT_FALSE(popup->isWaitingForVideo());
     ASSERT_TRUE(popup->message());
     const auto first = popup->message();
+    const engine::Vec2 start = popup->toLocal(popup->videoButton()->toWorld(engine::Vec2(0, 40)));
+    EXPECT_EQ(first->position(), start) << "just above the video button";
+    EXPECT_FLOAT_EQ(first->scale(), 0.5f);
     tapNode(popup->videoButton().get());
     EXPECT_EQ(popup->message(), first) << "a second message waits for the first";
     EXPECT_TRUE(popup->isPullAllowed());
     EXPECT_EQ(popup->children().back(), first.get());
+    harness->stepSeconds(0.45f);
+    EXPECT_NEAR(first->position().y, start.y + 100, 0.01f) << "it floats up 100";
+    EXPECT_FLOAT_EQ(first->scale(), 1);
+    EXPECT_EQ(first->opacity(), 255);
 }
 
 TEST_F(PopupMiniGameSlotMachineTest, ATouchBeforePayingClosesAndGrantsNothing) {

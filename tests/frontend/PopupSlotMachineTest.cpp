@@ -90,20 +90,26 @@ TEST_F(PopupSlotMachineTest, ATouchSpinsTheReelsOnTheirTimersAndASecondFliesTheW
     harness->stepSeconds(0.3f);
     EXPECT_GT(popup->leverPhase(), 0.5f) << "the lever is down";
     // (seconds after the pull, what holds then)
+    // The reels are asked to stop at 2, 4 and 6 s and leave their spin at their next wrap, within 0.25 s.
     struct Moment {
         float at;
         const char* loop; // nullptr: silent
-        int reelsEnded;
-    } moments[] = {{2.6f, "_slotmachine_3_slots_rolling.aifc", 0},
-                   {3.5f, "_slotmachine_2_slots_rolling.aifc", 1},
-                   {5.5f, "_slotmachine_1_slots_rolling.aifc", 2},
-                   {6.9f, nullptr, 2}};
+        int reelsRolling, reelsEnded;
+    } moments[] = {{1.95f, "_slotmachine_3_slots_rolling.aifc", 3, 0}, {2.3f, "_slotmachine_3_slots_rolling.aifc", 2, 0},
+                   {2.6f, "_slotmachine_3_slots_rolling.aifc", 2, 0}, {3.5f, "_slotmachine_2_slots_rolling.aifc", 2, 1},
+                   {3.95f, "_slotmachine_2_slots_rolling.aifc", 2, 1}, {4.3f, "_slotmachine_2_slots_rolling.aifc", 1, 1},
+                   {5.5f, "_slotmachine_1_slots_rolling.aifc", 1, 2}, {5.95f, "_slotmachine_1_slots_rolling.aifc", 1, 2},
+                   {6.3f, "_slotmachine_1_slots_rolling.aifc", 0, 2}, {6.9f, nullptr, 0, 2}};
     float elapsed = 0.3f;
     for (const auto& m : moments) {
         harness->stepSeconds(m.at - elapsed);
         elapsed = m.at;
-        int ended = 0;
-        for (const auto& roll : popup->rolls()) ended += roll->hasEnded();
+        int rolling = 0, ended = 0;
+        for (const auto& roll : popup->rolls()) {
+            rolling += roll->isRolling();
+            ended += roll->hasEnded();
+        }
+        EXPECT_EQ(rolling, m.reelsRolling) << m.at;
         EXPECT_EQ(ended, m.reelsEnded) << m.at;
         if (m.loop)
             EXPECT_TRUE(loopPlaying(popup, m.loop)) << m.at;
@@ -188,20 +194,33 @@ TEST_F(PopupSlotMachineTest, TheSignChasesWhileSpinningAndBlinksOddAndEvenWhileI
         for (const auto& light : popup->signLights()) pattern += light->isOn() ? '1' : '0';
         return pattern.substr(0, 8);
     };
+    // The patterns over `frames` slow frames, one a frame; the gaps between the frames where the pattern changes.
+    auto watch = [&](int frames, std::vector<std::string>& patterns) {
+        std::vector<int> gaps;
+        int last = -1;
+        for (int frame = 0; frame < frames; ++frame) {
+            harness->step(1.0f / 30);
+            if (!patterns.empty() && lit() != patterns.back()) {
+                if (last >= 0) gaps.push_back(frame - last);
+                last = frame;
+            }
+            patterns.push_back(lit());
+        }
+        return gaps;
+    };
+    // Counted in frames, whatever their length: a flip every 15th frame while idle, a step every 3rd in the chase.
+    std::vector<std::string> idlePatterns;
+    EXPECT_EQ(watch(61, idlePatterns), std::vector<int>(3, 15));
     std::vector<std::string> idle;
-    for (int i = 0; i < 4; ++i) {
-        harness->stepFrames(15);
-        idle.push_back(lit());
-    }
+    for (int i = 0; i < 4; ++i) idle.push_back(idlePatterns[15 * i]);
     EXPECT_NE(idle[0], idle[1]);
     EXPECT_EQ(idle[0], idle[2]);
     EXPECT_TRUE(idle[0] == "10101010" || idle[0] == "01010101") << idle[0];
     tap(popup);
+    std::vector<std::string> chasePatterns;
+    EXPECT_EQ(watch(16, chasePatterns), std::vector<int>(4, 3));
     std::vector<std::string> chase;
-    for (int i = 0; i < 5; ++i) {
-        harness->stepFrames(3);
-        chase.push_back(lit());
-    }
+    for (int i = 0; i < 5; ++i) chase.push_back(chasePatterns[3 * i + 2]);
     std::vector<std::string> expected = {"10001000", "01000100", "00100010", "00010001"};
     const auto at = std::find(expected.begin(), expected.end(), chase[0]);
     ASSERT_NE(at, expected.end()) << chase[0];

@@ -107,7 +107,7 @@ TEST_F(ShopEquipmentPageTest, AJetpackMissionDisablesEveryOtherItemAndPointsAtTh
     auto plain = BuyButton::createWithBuyButtonType(ButtonGraphicTypes(52), info->cashPrice, "");
     ASSERT_TRUE(plain && plain->priceLabel() && jetpack->priceLabel());
     EXPECT_FLOAT_EQ(jetpack->priceLabel()->position().x,
-                    plain->priceLabel()->position().x - (info->cashPrice < 999 ? 30 : 0));
+                    plain->priceLabel()->position().x - (info->cashPrice <= 999 ? 30 : 0));
 
     shop->changeSubView(TabButtons(4));
     EXPECT_TRUE(shop->buttonWithId(5050)->isDisabled());
@@ -116,6 +116,16 @@ TEST_F(ShopEquipmentPageTest, AJetpackMissionDisablesEveryOtherItemAndPointsAtTh
     shop->changeSubView(TabButtons(1));
     EXPECT_TRUE(shop->buttonWithId(5052)->isDisabled());
     EXPECT_TRUE(shop->buttonWithId(5053)->isDisabled());
+}
+
+// Three digits or fewer, 999 and -999 included, count as a short price; four digits do not.
+TEST(ShopEquipmentPriceLabels, ShortPricesAreThoseOfAtMostThreeDigits) {
+    const struct {
+        int price;
+        bool isShort;
+    } cases[] = {{0, true}, {50, true}, {999, true}, {-999, true}, {1000, false}, {-1000, false}, {10000, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ShopScreen::isShortPrice(c.price), c.isShort) << c.price;
 }
 
 TEST_F(ShopEquipmentPageTest, AnUpgradeMissionMarksItsRow) {

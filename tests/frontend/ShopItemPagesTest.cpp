@@ -6,6 +6,7 @@
 #include "content/DroidInfo.h"
 #include "content/MachineInfo.h"
 #include "content/MissionData.h"
+#include "content/ProductsInfo.h"
 #include "frontend/MachinePartsProgress.h"
 #include "frontend/TutorialLayer.h"
 #include "state/GameData.h"
@@ -16,6 +17,8 @@
 #include "ui/BuyButton.h"
 #include "ui/GNButtonData.h"
 #include "ui/MaskedContainer.h"
+#include "ui/ProgressBarController.h"
+#include "ui/StatsProgressBar.h"
 
 namespace {
 
@@ -119,6 +122,33 @@ TEST_F(ShopItemPagesTest, TheSqueezerPageTellsTheKioskWhereTheFirstPartCounterIs
     EXPECT_FALSE(shop->buyButtonWithButtonId(5051)->isVisible());
     shop->changeView(ShopViewEquipment);
     EXPECT_EQ(shop->machinePartPositionForTutorial(), engine::Vec2());
+}
+
+TEST_F(ShopItemPagesTest, AnUpgradeGrowsTheStatBarsFromThePreviousLevelOnce) {
+    GameData::sharedData()->setPlayerLevel(30);
+    machine(2)->isBought = true;
+    machine(2)->productLevel = 1;
+    const int maximum = MachineInfo::infoWithMachineId(MachineIds(2), 1, 0)->maxUpgradeLevel;
+    auto value = [](int level) {
+        return float(ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(MachineIds(2), level))->value);
+    };
+    const float before = value(1) / value(maximum), after = value(2) / value(maximum);
+    ASSERT_NE(before, after);
+    auto shop = openShop(ShopViewSqueezers, TabButtons(47));
+    auto valueBarStart = [&] {
+        const auto bars = childrenOf<StatsProgressBar>(*shop->pageBackground());
+        return bars.empty() ? -1.0f : bars.front()->frontFill()->currentWidthRatio();
+    };
+    EXPECT_FLOAT_EQ(valueBarStart(), before);
+
+    shop->itemBought(5050);
+    ASSERT_EQ(machine(2)->productLevel, 2);
+    EXPECT_FLOAT_EQ(valueBarStart(), before) << "the rebuilt page grows from the level just left";
+    harness.stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(valueBarStart(), after);
+
+    shop->changeSubView(TabButtons(47));
+    EXPECT_FLOAT_EQ(valueBarStart(), after) << "the growth plays once";
 }
 
 TEST_F(ShopItemPagesTest, TheDronePageSellsUpToTheMaximumAndIntroducesTheSalesmanOnce) {

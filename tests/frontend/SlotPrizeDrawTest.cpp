@@ -185,10 +185,19 @@ TEST_F(SlotPrizeDrawTest, NeededPartsComeUpOnlyOnDisplayDrawsAndOnlyForKindsStil
     }
     EXPECT_NEAR(parts / 2000.0, 0.15, 0.03);
     EXPECT_EQ(kinds, (std::set<int>{1, 2, 3}));
-    // Parts 1 and 3 all but held: only part 2 is offered.
+    // Part 3 held: a draw that prefers it falls back to part 1, then 2 (parts 1 : 2 = 0.6 : 0.4).
     auto needed = data()->totalMachinePartsNeeded();
-    data()->addMachinePartWithId(MachinePart1, needed->part1Count - 3);
     data()->addMachinePartWithId(MachinePart3, needed->part3Count);
+    int firsts = 0, seconds = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const auto shown = PopupSlotMachine::randomPrize(true);
+        if (shown->type != SlotPrizeTypeMachinePart) continue;
+        ASSERT_NE(shown->partId, 3);
+        (shown->partId == 1 ? firsts : seconds) += 1;
+    }
+    EXPECT_NEAR(double(firsts) / (firsts + seconds), 0.6, 0.07);
+    // Parts 1 and 3 all but held: only part 2 is offered.
+    data()->addMachinePartWithId(MachinePart1, needed->part1Count - 3);
     kinds.clear();
     for (int i = 0; i < 1000; ++i)
         if (auto shown = PopupMiniGameSlotMachine::randomPrize(true); shown->type == SlotPrizeTypeMachinePart)

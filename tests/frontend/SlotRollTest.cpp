@@ -4,6 +4,7 @@
 #include "ui/NumberBackground.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,47 @@ TEST_F(SlotRollTest, WheneverTheStopComesTheStripEndsExactlyOnThePrizeThenLocksA
     }
 }
 
+TEST_F(SlotRollTest, ASettlingReelOvershootsLocksOnTheSwingBackThenDipsOntoThePrize) {
+    auto roll = reel(SlotPrizeTypeCash, 100);
+    ASSERT_TRUE(roll);
+    roll->startRolling();
+    roll->stopRolling();
+    float speed = 0;
+    ASSERT_TRUE(harness->runUntil([&] {
+        if (roll->isDecelerating()) speed = std::max(roll->speed() - SlotRoll::kDeceleration, SlotRoll::kMinSpeed);
+        return roll->speed() == 0 && !roll->isRolling() && !roll->isDecelerating();
+    }));
+    const float stop = roll->stopPoint(), from = roll->strip()->position().y;
+    ASSERT_LE(from, stop);
+    ASSERT_GT(speed, SlotRoll::kMinSpeed) << "eight symbols are too few to slow to the floor";
+
+    // Lowest point of each leg, the height when the lock sounds, and the frame it sounds in.
+    const int locksBefore = sounds("_slotmachine_slot_lock.aifc");
+    float overshoot = from, atLock = 0, dip = 0;
+    int frames = 0, lockFrame = -1;
+    while (!roll->hasEnded() && frames < 120) {
+        harness->step();
+        ++frames;
+        const float y = roll->strip()->position().y;
+        if (lockFrame < 0 && sounds("_slotmachine_slot_lock.aifc") > locksBefore) {
+            lockFrame = frames;
+            atLock = y;
+            dip = y;
+        }
+        if (lockFrame < 0)
+            overshoot = std::min(overshoot, y);
+        else
+            dip = std::min(dip, y);
+    }
+    ASSERT_TRUE(roll->hasEnded());
+    EXPECT_NEAR(overshoot, from - 20, 0.5f);
+    EXPECT_NEAR(atLock, stop + 10, 1.5f) << "the lock sounds as the strip swings back past the prize";
+    EXPECT_NEAR(float(lockFrame), (0.5f / speed + 0.3f) * 60, 1.5f);
+    EXPECT_NEAR(dip, stop - 5, 0.5f);
+    EXPECT_NEAR(float(frames - lockFrame), 0.3f * 60, 1.5f);
+    EXPECT_FLOAT_EQ(roll->strip()->position().y, stop);
+}
+
 TEST_F(SlotRollTest, OnlyFillersChangeTheirLookAndOnlyAtAWrap) {
     auto roll = reel(SlotPrizeTypeZombies, 2);
     ASSERT_TRUE(roll);
@@ -117,6 +159,24 @@ TEST_F(SlotRollTest, OnlyFillersChangeTheirLookAndOnlyAtAWrap) {
     }
     EXPECT_GT(wraps, 5);
     EXPECT_GT(lookChanges, 0);
+    // Fillers 1-3 take three random channels and may be mirrored; 4 is yellow, 5 green, neither mirrored.
+    std::set<std::string> pictures;
+    for (const auto& item : roll->items()) {
+        if (item->prizeType() != SlotPrizeTypeBlurred) continue;
+        const engine::Sprite& sprite = *item->itemSprite();
+        const engine::Color3B c = sprite.colour();
+        pictures.insert(item->frameName());
+        EXPECT_FLOAT_EQ(std::fabs(sprite.scaleX()), 1.75f);
+        if (item->frameName() == "slot_blurred_object_4.png" || item->frameName() == "slot_blurred_object_5.png") {
+            const bool yellow = item->frameName() == "slot_blurred_object_4.png";
+            EXPECT_EQ(c, yellow ? engine::Color3B(255, 200, 0) : engine::Color3B(100, 255, 70));
+            EXPECT_GT(sprite.scaleX(), 0);
+            EXPECT_GT(item->baseScale(), 0);
+        } else {
+            for (uint8_t channel : {c.r, c.g, c.b}) EXPECT_GE(channel, 155) << item->frameName();
+        }
+    }
+    EXPECT_GT(pictures.size(), 1u);
     EXPECT_FLOAT_EQ(roll->speed(), SlotRoll::kMaxSpeed);
 }
 
@@ -144,8 +204,35 @@ TEST_F(SlotRollTest, AWonPartPulsesAndLeavesTheReelForItsFlight) {
     const auto item = roll->prizeItem();
     EXPECT_EQ(item->frameName(), "machine_part_2_big.png");
     EXPECT_FLOAT_EQ(item->baseScale(), 0.6f);
-    ASSERT_TRUE(item->amountPlate());
-    EXPECT_EQ(item->amountPlate()->position(), item->amountLabel()->position());
+    // The amount on a plate under the picture: the plate 1.67 times the label's shown width plus 22, even.
+    ASSERT_TRUE(item->amountPlate() && item->amountLabel());
+    const auto& label = item->amountLabel();
+    EXPECT_EQ(label->text(), "2");
+    EXPECT_EQ(label->position(), engine::Vec2(0, -30));
+    EXPECT_FLOAT_EQ(label->scale(), 0.7f);
+    EXPECT_EQ(label->anchorPoint(), engine::Vec2(0.5f, 0.46f));
+    EXPECT_EQ(item->amountPlate()->position(), label->position());
+    EXPECT_FLOAT_EQ(item->amountPlate()->scale(), 0.6f);
+    float plate = std::round(label->contentSize().width * 0.7f * 1.6666666f + 22);
+    if (std::fmod(plate, 2.0f) != 0) plate += 1;
+    EXPECT_FLOAT_EQ(item->amountPlate()->currentWidth(), plate);
+
+    // Locked: a shine grows behind it to 1.25 and settles at 1, turning once every 3 s.
+    roll->rollEnded();
+    const auto& glow = item->glowHolder();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->z(), -1);
+    EXPECT_EQ(glow->scale(), 0);
+    ASSERT_EQ(glow->childCount(), 1u);
+    auto* shine = static_cast<engine::Sprite*>(glow->children().front());
+    EXPECT_EQ(shine->frameName(), "gameplay_end_plutonium_shine.png");
+    EXPECT_EQ(int(shine->opacity()), 63);
+    EXPECT_FLOAT_EQ(shine->scale(), 1.25f);
+    harness->stepSeconds(0.7f);
+    EXPECT_NEAR(glow->scale(), 1.25f, 0.01f);
+    harness->stepSeconds(0.7f);
+    EXPECT_NEAR(glow->scale(), 1, 0.01f);
+    EXPECT_NEAR(std::fmod(shine->rotation(), 360.0f), 1.4f / 3 * 360, 3);
     roll->highlightPrize();
     EXPECT_TRUE(item->itemSprite()->actionByTag(SlotItem::kHighlightTag));
     EXPECT_EQ(roll->getAndPreparePrizeItemForTween(), item);

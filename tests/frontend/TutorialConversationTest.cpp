@@ -6,6 +6,8 @@
 #include "state/GameDataForMachine.h"
 #include "tests/frontend/TutorialFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -95,7 +97,13 @@ TEST_F(TutorialConversationTest, PortraitsSlideInFromTheEdgesAndAllButPembaSway)
     harness.stepSeconds(1.0f);
     EXPECT_EQ(left->children().front()->skewX(), 0);
     EXPECT_NE(right->children().front()->skewX(), 0);
-    EXPECT_LE(std::fabs(right->children().front()->skewX()), 1.5f);
+    // A full sway swings 1.5 degrees each way; the right side's takes at most 11 s.
+    float widest = 0;
+    for (int frame = 0; frame < 11 * 60; ++frame) {
+        harness.step();
+        widest = std::max(widest, std::fabs(right->children().front()->skewX()));
+    }
+    EXPECT_NEAR(widest, 1.5f, 0.01f);
 }
 
 TEST_F(TutorialConversationTest, ANewConversationKeepsPortraitsOnShowAndSlidesOutTheUnneededOnes) {
@@ -117,6 +125,7 @@ TEST_F(TutorialConversationTest, ANewConversationKeepsPortraitsOnShowAndSlidesOu
     EXPECT_EQ(left->parent(), layer->container());
     harness.stepSeconds(0.2f);
     EXPECT_EQ(left->parent(), nullptr);
+    EXPECT_EQ(left->position(), engine::Vec2(-800, -200)) << "off the left edge";
 }
 
 TEST_F(TutorialConversationTest, TheLastTapClosesOnceAndTheEventFollows035sLater) {
@@ -182,6 +191,11 @@ TEST_F(TutorialConversationTest, AMachineConversationPresentsTheMachineThenBring
     engine::Node* product = presentation->children()[1];
     EXPECT_EQ(product->position(), engine::Vec2(0, -90));
     EXPECT_EQ(product->scale(), 0);
+    ASSERT_EQ(product->childCount(), 2u);
+    const auto glow = std::find_if(product->children().begin(), product->children().end(),
+                                   [](engine::Node* child) { return child->z() == -1; });
+    ASSERT_NE(glow, product->children().end()) << "a glow behind the product";
+    EXPECT_EQ(int((*glow)->opacity()), 178);
 
     harness.stepSeconds(0.55f);
     EXPECT_EQ(sounds("level_up_items.aifc"), 0);

@@ -107,6 +107,9 @@ TEST_F(TutorialLayerTest, TheDragFingerPressesDragsRestsAndJumpsBack) {
     EXPECT_NEAR(layer->dragFingerHolder()->position().distance(to), 0, 0.01);
     harness.stepSeconds(0.5f - kFrame);
     EXPECT_NEAR(layer->dragFingerHolder()->position().distance(to), 0, 0.01);
+    // Finger and ring rest pressed until the 1.3 s loop starts over.
+    EXPECT_FLOAT_EQ(layer->dragFingerSprite()->scale(), 0.9f);
+    EXPECT_FLOAT_EQ(layer->dragFingerHolder()->children().front()->scale(), 0.6f);
     harness.stepSeconds(0.4f + kFrame);
     const engine::Vec2 dragging = layer->dragFingerHolder()->position();
     EXPECT_GT(dragging.x, from.x);
@@ -131,7 +134,9 @@ TEST_F(TutorialLayerTest, BarsSlideInAndOutAndTheLayerHidesWhenTheLastElementGoe
     harness.stepSeconds(0.6f);
     EXPECT_GT(layer->bottomBlackBar()->position().y, -30); // eased out: more than half the way at half the time
     EXPECT_LT(layer->bottomBlackBar()->position().y, 0);
-    harness.stepSeconds(0.6f);
+    harness.stepSeconds(0.5f);
+    EXPECT_LT(layer->bottomBlackBar()->position().y, 0) << "still sliding until 1.2 s";
+    harness.stepSeconds(0.1f);
     EXPECT_EQ(layer->topBlackBar()->position(), engine::Vec2(0, win.height));
     EXPECT_EQ(layer->bottomBlackBar()->position(), engine::Vec2(0, 0));
 

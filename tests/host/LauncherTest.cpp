@@ -1,4 +1,5 @@
 #include "engine/debugdraw/PngFile.h"
+#include "state/SaveGroupKeys.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FreshTest.h"
@@ -60,6 +61,7 @@ struct Parsed {
     int frames = 0;
     bool realtime = false;
     bool fixedClock = false;
+    bool logProgress = false;
 };
 
 // LaunchOptions.parse of the library and the assets, then these arguments (a later option wins).
@@ -87,6 +89,7 @@ Parsed parseOptions(const std::vector<std::string>& extra) {
         parsed.frames = env->GetIntField(result, env->GetFieldID(options, "frames", "I"));
         parsed.realtime = env->GetBooleanField(result, env->GetFieldID(options, "realtime", "Z")) == JNI_TRUE;
         parsed.fixedClock = env->GetBooleanField(result, env->GetFieldID(options, "fixedClock", "Z")) == JNI_TRUE;
+        parsed.logProgress = env->GetBooleanField(result, env->GetFieldID(options, "logProgress", "Z")) == JNI_TRUE;
         env->DeleteLocalRef(result);
     }
     env->DeleteLocalRef(options);
@@ -229,7 +232,8 @@ TEST_F(LaunchOptions, RefusesEachBadOptionNamingIt) {
 
 TEST_F(LaunchOptions, AcceptsSaneValues) {
     Parsed parsed =
-        parseOptions({"--size", "800x480", "--dpi", "160.5", "--frames", "0", "--realtime", "--clock", "fixed"});
+        parseOptions({"--size", "800x480", "--dpi", "160.5", "--frames", "0", "--realtime", "--clock", "fixed",
+                      "--log-progress"});
     EXPECT_EQ(parsed.problem, "");
     EXPECT_EQ(parsed.width, 800);
     EXPECT_EQ(parsed.height, 480);
@@ -237,6 +241,7 @@ TEST_F(LaunchOptions, AcceptsSaneValues) {
     EXPECT_EQ(parsed.frames, 0);
     EXPECT_TRUE(parsed.realtime);
     EXPECT_TRUE(parsed.fixedClock);
+    EXPECT_TRUE(parsed.logProgress);
     EXPECT_FALSE(parseOptions({"--clock", "fixed", "--clock", "real"}).fixedClock);
 
     Parsed defaults = parseOptions({});
@@ -246,6 +251,7 @@ TEST_F(LaunchOptions, AcceptsSaneValues) {
     EXPECT_EQ(defaults.frames, -1);
     EXPECT_FALSE(defaults.realtime);
     EXPECT_FALSE(defaults.fixedClock);
+    EXPECT_FALSE(defaults.logProgress);
 }
 
 TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
@@ -281,6 +287,9 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
         {"10 shoot-zombie", "shoot-zombie takes FRAMES"},
         {"10 walk-to 100", "walk-to takes LEVELX FRAMES"},
         {"10 walk-to far 100", "the place is a whole number of level pixels from -100000 to 100000"},
+        {"10 walk-to-hole 300", "walk-to-hole takes DISTANCE FRAMES"},
+        {"10 walk-to-hole -1 100", "the distance is a whole number of level pixels from 0 to 100000"},
+        {"10 walk-to-hole 300 0", "the wait or walk lasts a whole number of frames from 1 to 3600"},
         {"10 shoot-zombie 0", "the wait or walk lasts a whole number of frames from 1 to 3600"},
         {"10 scene 0", "the scene is a whole number from 1 to 5"},
         {"10 scene 6", "the scene is a whole number from 1 to 5"},
@@ -595,4 +604,43 @@ TEST(Launcher, AHuntAskedBeforeTheMainMenuWaitsForItAndIsPlayed) {
     EXPECT_LT(hunt, child.out.find(": jump\n"));
     EXPECT_LT(hunt, child.out.find("scene GameScene\n")) << child.out;
     EXPECT_NE(child.out.find("---- scene ----\nGameScene"), std::string::npos) << "the hunt still runs at the end";
+}
+
+// A script cannot know which holes hold the hunt's zombies: the walk to the armed one, a bait and a shot catch the
+// only zombie of a fresh player's swamp hunt, whose end collects its coins. The progress log tells each lifetime
+// counter as its frame ends, in order, and the general group in the file holds what it told.
+TEST(Launcher, AWalkToTheArmedHoleCatchesItsZombieAndTheProgressLogTellsWhatWasSaved) {
+    SKIP_IN_SANITIZER_BUILDS();
+    TempFolder folder;
+    const std::string script =
+        folder.write("hole.txt", "5 hunt-zombies 16 1\n400 walk-to-hole 320 900\n1000 bait\n1005 shoot-zombie 900\n"
+                                 "1600 quit\n");
+    ChildProcess child;
+    child.mergeOutput = true;
+    ASSERT_TRUE(child.run(launcherCommand(
+        folder, {"--lib", kLibrary, "--assets", kAssets, "--clock", "fixed", "--log-progress", "--script", script})));
+    ASSERT_EQ(child.status, 0) << child.out;
+    EXPECT_EQ(child.out.find("no armed hole"), std::string::npos) << child.out;
+
+    std::vector<std::string> changes;
+    int lastFrame = 0;
+    const std::regex changeLine(R"(I/Launcher: frame (\d+): ((cash earned|zombies caught|hunts started) .*)\n)");
+    for (auto it = std::sregex_iterator(child.out.begin(), child.out.end(), changeLine); it != std::sregex_iterator();
+         ++it) {
+        EXPECT_GE(std::stoi((*it)[1]), lastFrame);
+        lastFrame = std::stoi((*it)[1]);
+        changes.push_back((*it)[2]);
+    }
+    ASSERT_EQ(changes.size(), 3u) << child.out;
+    EXPECT_EQ(changes[0], "hunts started 0 -> 1");
+    EXPECT_EQ(changes[1], "zombies caught 0 -> 1");
+    std::smatch earned;
+    ASSERT_TRUE(std::regex_match(changes[2], earned, std::regex(R"(cash earned 0 -> (\d+))"))) << changes[2];
+
+    const auto groups = saved_groups::savedGroups(folder.path() + "/data");
+    ASSERT_TRUE(groups.count(kGeneralSaveKey));
+    const engine::ValueMap& general = groups.at(kGeneralSaveKey);
+    EXPECT_EQ(general.at("gndjeud13").toInt(), 1) << "hunts started";
+    EXPECT_EQ(general.at("gndjeud11").toInt(), 1) << "zombies caught";
+    EXPECT_EQ(general.at("gndjeud2").toString(), "LONG" + earned[1].str()) << "cash earned";
 }

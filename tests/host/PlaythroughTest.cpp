@@ -105,9 +105,9 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     for (const auto& [name, value] : summary)
         EXPECT_NE(first.log.find("I/Launcher:   " + name + ": " + value + "\n"), std::string::npos) << name;
 
-    // What the session did, by the rules. The hunts caught three zombies of the swamp's first kind (one in the
-    // tutorial, two of the droid's find): all wait in storage.
-    const int catches = 3;
+    // What the session did, by the rules. The hunts caught four zombies of the swamp's first kind (one in the
+    // tutorial, three of the droid's find): all wait in storage.
+    const int catches = 4;
     EXPECT_EQ(summary["zombies in storage"], std::to_string(catches) + " (zombie 101 x" + std::to_string(catches) + ")");
     const int level = 3; // two level-ups: the first sale's mission, then the jetpack's
     EXPECT_EQ(summary["player level"], std::to_string(level));
@@ -127,8 +127,10 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     EXPECT_EQ(summary["cash"],
               std::to_string(50 + caught + sold * product->value - jetpack->cashPrice + videoReward(level)));
 
-    // Premium: a new game's 10, the level-ups' rewards, and the plutonium pack bought from the store.
-    int premium = 10 + packReward("net.grimnet.game.plutonium1");
+    // Premium: a new game's 10, the level-ups' rewards, the plutonium pack bought from the store, and the droid's
+    // find's three catches, which fill a new game's first plutonium bar (the tutorial's catch does not count).
+    const int firstBar = GameData::sharedData()->neededZombieCountForPremiumCurrency(false);
+    int premium = 10 + packReward("net.grimnet.game.plutonium1") + (catches - 1) / firstBar;
     for (int reached = 2; reached <= level; ++reached)
         premium += LevelProgressionData::levelProgressionDataForLevel(reached)->_premiumCurrencyReward;
     EXPECT_EQ(summary["premium"], std::to_string(premium));

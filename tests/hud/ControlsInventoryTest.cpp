@@ -140,6 +140,20 @@ TEST_F(ControlsEquipment, TwoTrapsAHuntWhateverTheKindAndAPickUpGivesOneBack) {
     EXPECT_EQ(controls->_trapCountLabel->text(), "1");
     // The tesla trap's slot was added second and shows nothing of its own.
     EXPECT_EQ(controls->_pickUpSignTrapIcon->frameName(), "inventory_trap_normal.png");
+    // Icons asked for again: a new pair, the old one stays on the button.
+    {
+        const auto oldIcon = controls->_trapButtonIcon;
+        const std::size_t children = controls->_trapButton->childCount();
+        controls->updateTrapIconsWithTrapId(EquipmentIdTrap, 0);
+        EXPECT_EQ(controls->_trapButton->childCount(), children + 2);
+        EXPECT_EQ(oldIcon->parent(), controls->_trapButton.get());
+        EXPECT_NE(controls->_trapButtonIcon, oldIcon);
+        EXPECT_FALSE(controls->_trapButtonIcon->isVisible()) << "count 0";
+        EXPECT_EQ(controls->_trapButtonIconFaded->position(), engine::Vec2(-30, 24));
+        EXPECT_EQ(controls->_trapButtonIconFaded->opacity(), 127);
+        EXPECT_FALSE(controls->_trapButtonIconFaded->isVisible());
+        controls->updateTrapButtonAppearance();
+    }
 
     tapTrap();
     EXPECT_TRUE(controls->_trapPlaceRequested);

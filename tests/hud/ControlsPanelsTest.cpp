@@ -6,6 +6,8 @@
 #include "tests/hud/ControlsFixture.h"
 #include "tests/support/Pictures.h"
 #include "ui/ButtonGraphics.h"
+#include "ui/GameplayProgressBar.h"
+#include "ui/RankProgressBar.h"
 
 using namespace controls_test;
 using engine::Vec2;
@@ -92,6 +94,29 @@ TEST_F(ControlsPanels, WithAChallengeThePanelsStandSideBySideAndOpeningOneHidesT
     EXPECT_NEAR(y(challenge), H() - 120, 0.01f);
 }
 
+TEST_F(ControlsPanels, ATapBegunWhileAPanelIsOpenOnlyClosesIt) {
+    runChallenge();
+    build();
+    tap(controls->rankButtonRect());
+    settle();
+    ASSERT_EQ(controls->rankInfoPanelState(), kOpen);
+    // On the rank panel's own bar: closed, not opened again.
+    tap(controls->rankButtonRect());
+    settle();
+    EXPECT_EQ(controls->rankInfoPanelState(), kClosed);
+    // The next tap, on the challenge panel, opens it and sends the rank panel with its zombie bar above the screen.
+    tap(controls->challengeButtonRect());
+    settle();
+    EXPECT_EQ(controls->challengeInfoPanelState(), kOpen);
+    EXPECT_EQ(controls->rankInfoPanelState(), kHidden);
+    EXPECT_NEAR(y(controls->topPanelRoot()), H() + 20, 0.01f);
+    // A tap on the rank button's place while the challenge panel is open opens nothing either.
+    tap(controls->rankButtonRect());
+    settle();
+    EXPECT_EQ(controls->challengeInfoPanelState(), kClosed);
+    EXPECT_EQ(controls->rankInfoPanelState(), kClosed);
+}
+
 TEST_F(ControlsPanels, HidingTheControlsHidesThePanelsAndShowingBringsThemBackToRest) {
     runChallenge();
     build();
@@ -143,6 +168,25 @@ TEST_F(ControlsPanels, APerfectHuntOpensTheRankPanelSlowlyFreezesThePanelsThenSl
     harness.stepSeconds(1.2f);
     EXPECT_EQ(controls->rankInfoPanelState(), kHidden) << "slid away after the icon landed";
     EXPECT_NEAR(y(controls->topPanelRoot()), H() + 20, 0.01f);
+}
+
+TEST_F(ControlsPanels, ThePerfectHuntBadgeLandsOnTheRankBarsIconNotOnItsCorner) {
+    engine::FrameCache::shared().registerFrame("perfect_hunt_icon.png", engine::Size(40, 40));
+    game()->updateTutorialAsCompleted("drgfkehn51");
+    build();
+    controls->showPerfectHuntAnimation();
+    harness.stepSeconds(0.55f); // the flight has started
+    const auto& icon = controls->_rankProgressBar->perfectHuntIcon();
+    ASSERT_TRUE(icon);
+    const auto& panel = controls->topPanelRoot();
+    const Vec2 onIcon = panel->toLocal(controls->_rankProgressBar->toWorld(icon->position()));
+    const Vec2 corner = panel->toLocal(icon->toWorld(Vec2(0, 0)));
+    ASSERT_GT(onIcon.distance(corner), 5.0f);
+    harness.stepSeconds(3.0f); // 2.97 s later the badge has landed
+    const auto& badge = controls->_zombieProgressBar->perfectHuntNode();
+    ASSERT_TRUE(badge);
+    EXPECT_NEAR(badge->position().x, onIcon.x, 0.01f);
+    EXPECT_NEAR(badge->position().y, onIcon.y, 0.01f);
 }
 
 TEST_F(ControlsPanels, TheFirstPerfectHuntTutorialWaitsForTheLeagueAndAnEmptyScore) {

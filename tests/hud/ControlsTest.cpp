@@ -30,7 +30,7 @@ TEST_F(ControlsTest, ButtonsAndRectanglesStandWhereTheLayoutPutsThemOnEveryWindo
         const char* name;
         int level;
         engine::Size size;
-        bool touchSteering;
+        bool alternativeCrosshair;
         const char *bait, *trap, *shoot, *change, *left, *right, *jump, *leftHolder, *jumpHolder;
     };
     const Case cases[] = {
@@ -44,7 +44,7 @@ TEST_F(ControlsTest, ButtonsAndRectanglesStandWhereTheLayoutPutsThemOnEveryWindo
          "(0, 0, 200, 640)", "(936, 0, 200, 640)", "(0, 320, 1136, 640)", "(162, 100)", "(1034, 100)"},
     };
     for (const Case& c : cases) {
-        DebugVariables::sharedVariables()->touchSteering = c.touchSteering;
+        DebugVariables::sharedVariables()->alternativeCrosshair = c.alternativeCrosshair;
         build(c.level, c.size);
         EXPECT_EQ(str(controls->_baitButton->position()), c.bait) << c.name;
         EXPECT_EQ(str(controls->_trapButton->position()), c.trap) << c.name;
@@ -59,7 +59,7 @@ TEST_F(ControlsTest, ButtonsAndRectanglesStandWhereTheLayoutPutsThemOnEveryWindo
         EXPECT_EQ(str(controls->_baitButtonRect),
                   str(engine::Rect(controls->_baitSlotPosition.x - 68, controls->_baitSlotPosition.y - 168, 136, 236)))
             << c.name;
-        EXPECT_EQ(controls->_shootButtonRect.size.height, c.touchSteering ? 138 : 238) << c.name;
+        EXPECT_EQ(controls->_shootButtonRect.size.height, c.alternativeCrosshair ? 138 : 238) << c.name;
         // The pause button at the upper left corner; the debug button out of reach.
         EXPECT_EQ(str(controls->_pauseButton->position()), str(engine::Vec2(43, c.size.height - 43))) << c.name;
         EXPECT_EQ(str(controls->_pauseButtonRect), str(engine::Rect(-30, c.size.height - 116, 146, 146))) << c.name;
@@ -223,16 +223,55 @@ TEST_F(ControlsTest, ThePauseButtonTheBackKeyAndTheBackgroundAskForAPause) {
     frame();
     harness.touchUp(2, engine::Vec2(600, 300));
     EXPECT_EQ(pauses(), 1);
-
-    harness.keyBack();
+    // Off the button and back onto it before the end: a pause.
+    harness.touchDown(3, pause);
+    frame();
+    harness.touchMove(3, engine::Vec2(600, 300));
+    frame();
+    harness.touchMove(3, pause);
+    frame();
+    harness.touchUp(3, pause);
     EXPECT_EQ(pauses(), 2);
-    GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+    harness.keyBack();
     EXPECT_EQ(pauses(), 3);
-    EXPECT_EQ(testing_support::soundsPlayed("menu_select.aifc"), 2); // the background is silent
+    GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+    EXPECT_EQ(pauses(), 4);
+    EXPECT_EQ(testing_support::soundsPlayed("menu_select.aifc"), 3); // the background is silent
     controls->_pausedByPlayer = true;
     harness.keyBack();
     GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
-    EXPECT_EQ(pauses(), 3);
+    EXPECT_EQ(pauses(), 4);
+}
+
+TEST_F(ControlsTest, ItemCooldownsLastTheirCountOfFramesAtSixtyFramesASecond) {
+    build();
+    controls->addItemsToInventoryWithArray({{EquipmentIdTrap, 5}, {EquipmentIdBait, 5}});
+    int finger = 1;
+    // A release on a button held down for the given frames; true when the release was taken.
+    auto release = [&](const engine::Vec2& at, int frames, bool& request) {
+        request = false;
+        const int id = finger++;
+        harness.touchDown(id, at);
+        harness.stepFrames(frames);
+        harness.touchUp(id, at);
+        return request;
+    };
+    // The sign stands over the trap button's face; the button reaches further down than the sign.
+    const engine::Vec2 trap(controls->_trapButtonRect.midX(), controls->_trapButtonRect.minY() + 20);
+    ASSERT_FALSE(controls->_trapPickUpRect.contains(trap));
+    const engine::Vec2 bait = centreOf(controls->_baitButtonRect);
+    // The pick-up sign's release holds the trap button for 30 frames.
+    controls->equipmentCanBePickedUp(EquipmentIdTrap);
+    ASSERT_TRUE(release(centreOf(controls->_trapPickUpRect), 1, controls->_trapPickUpRequested));
+    ASSERT_FALSE(release(trap, 29, controls->_trapPlaceRequested)) << "29 frames later";
+    ASSERT_TRUE(release(trap, 1, controls->_trapPlaceRequested)) << "30 frames later";
+    // A placed trap holds it for 60.
+    EXPECT_FALSE(release(trap, 59, controls->_trapPlaceRequested)) << "59 frames later";
+    EXPECT_TRUE(release(trap, 1, controls->_trapPlaceRequested)) << "60 frames later";
+    // The third bait of the hunt holds the bait button for 60, then one more throw is taken.
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(release(bait, 1, controls->_baitThrowRequested));
+    EXPECT_FALSE(release(bait, 59, controls->_baitThrowRequested)) << "59 frames later";
+    EXPECT_TRUE(release(bait, 1, controls->_baitThrowRequested)) << "60 frames later";
 }
 
 TEST_F(ControlsTest, TrapAndBaitUsesWaitOutTheirCooldownsAndStunsLeaveOnlyThePause) {
@@ -259,11 +298,17 @@ TEST_F(ControlsTest, TrapAndBaitUsesWaitOutTheirCooldownsAndStunsLeaveOnlyThePau
     harness.touchUp(4, bait);
     EXPECT_TRUE(controls->_baitThrowRequested);
 
+    // Stunned: a shoot button held before the stun stops charging.
+    const engine::Vec2 shoot = centreOf(controls->_shootButtonRect);
+    harness.touchDown(8, shoot);
+    frame();
+    ASSERT_TRUE(controls->isChargingWeapon());
     controls->_playerStunned = true;
     harness.touchesDown({{5, bait}, {6, centreOf(controls->_pauseButtonRect)}, {7, centreOf(controls->_rightButtonRect)}});
     frame();
     EXPECT_TRUE(controls->_pauseHeld);
     EXPECT_FALSE(controls->_baitHeld || controls->_rightHeld);
+    EXPECT_FALSE(controls->isChargingWeapon());
 }
 
 TEST_F(ControlsTest, BossButtonsTurnTheGunWithinItsRangeAndMoveNothing) {
@@ -282,7 +327,7 @@ TEST_F(ControlsTest, BossButtonsTurnTheGunWithinItsRangeAndMoveNothing) {
 }
 
 TEST_F(ControlsTest, UnderTouchSteeringATouchOutsideTheButtonsSteersAndIsHandedOverOnce) {
-    DebugVariables::sharedVariables()->touchSteering = true;
+    DebugVariables::sharedVariables()->alternativeCrosshair = true;
     build();
     EXPECT_FALSE(controls->lastTouchPosition());
     harness.touchesDown({{1, engine::Vec2(500, 300)}, {2, engine::Vec2(600, 200)}});

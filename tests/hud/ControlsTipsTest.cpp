@@ -3,6 +3,8 @@
 #include "tests/hud/ControlsFixture.h"
 
 #include "app/DebugVariables.h"
+#include "app/TextContainer.h"
+#include "app/TextManager.h"
 #include "frontend/TutorialLayer.h"
 #include "state/GameData.h"
 #include "tests/support/SoundsPlayed.h"
@@ -65,6 +67,31 @@ TEST_F(ControlsTips, ThePowerTipComesForNewHuntersAndGoesWithAFullPowerShot) {
     for (int i = 0; i < 3; ++i) controls->powerShotWithHarpoon();
     EXPECT_TRUE(game->isTutorialCompleted("jjdibdsf11"));
     EXPECT_EQ(Controls::powerShotCount(), 4);
+}
+
+TEST_F(ControlsTips, InOtherLanguagesATipIsThePlainArrowWithItsTextWrappedOverIt) {
+    TextManager::sharedManager()->english = false;
+    for (const int level : {kOrdinaryLevel, kBossLevel}) {
+        SCOPED_TRACE(level);
+        build(level);
+        std::vector<std::shared_ptr<engine::Sprite>> tips = {controls->_shootTipArrow};
+        if (level == kBossLevel) tips.push_back(controls->_aimTipArrow);
+        for (const auto& tip : tips) {
+            ASSERT_TRUE(tip);
+            ASSERT_EQ(tip->children().size(), 2u);
+            EXPECT_EQ(static_cast<engine::Sprite*>(tip->children()[0])->frameName(), "power_tip_arrow_2.png");
+            auto* text = static_cast<TextContainer*>(tip->children()[1]);
+            ASSERT_EQ(text->typeName(), "TextContainer");
+            EXPECT_EQ(text->position(), engine::Vec2(0, 76));
+            // Wrapped within 82 points at size 0.25, not shrunk onto one line.
+            ASSERT_TRUE(text->bitmapLabel());
+            EXPECT_FLOAT_EQ(text->bitmapLabel()->maxLineWidth(), 82 / 0.25f);
+        }
+        if (level == kBossLevel) {
+            EXPECT_EQ(controls->_aimTipArrow->rotation(), 90);
+            EXPECT_EQ(controls->_aimTipArrow->children()[1]->rotation(), -90);
+        }
+    }
 }
 
 TEST_F(ControlsTips, OnABossLevelTheAimTipComesFirstThenTheShootTip) {

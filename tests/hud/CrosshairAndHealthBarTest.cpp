@@ -74,7 +74,7 @@ TEST_F(CrosshairTest, AFullRingPulsesAndTheFillFollowsTheCharge) {
 TEST_F(CrosshairTest, TheLevelAndTheSwitchPickItsLook) {
     const struct {
         int level;
-        bool touchSteering;
+        bool alternativeCrosshair;
         const char *background, *full;
         float scale;
     } cases[] = {
@@ -85,7 +85,7 @@ TEST_F(CrosshairTest, TheLevelAndTheSwitchPickItsLook) {
     };
     for (const auto& c : cases) {
         GameState::sharedState()->currentLevelNumber = c.level;
-        DebugVariables::sharedVariables()->touchSteering = c.touchSteering;
+        DebugVariables::sharedVariables()->alternativeCrosshair = c.alternativeCrosshair;
         auto crosshair = Crosshair::create();
         EXPECT_EQ(crosshair->_crosshairBackground->frameName(), c.background) << c.level;
         EXPECT_EQ(crosshair->_crosshairFullImage->frameName(), c.full) << c.level;

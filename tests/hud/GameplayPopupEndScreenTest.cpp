@@ -4,6 +4,7 @@
 
 #include "app/TextContainer.h"
 #include "app/TextManager.h"
+#include "services/GameCenterHelper.h"
 #include "ui/BuyButton.h"
 #include "ui/GNButtonData.h"
 #include "tests/support/FreshTest.h"
@@ -163,6 +164,37 @@ TEST_F(GameplayPopupEndScreen, PlutoniumZombiesThatGotAwayDoNotCountAgainstTheBo
     EXPECT_EQ(popup->_firstButton->type(), ButtonGraphicTypes(53));
 }
 
+TEST_F(GameplayPopupEndScreen, APerfectHuntScoresOnePointForTheRankAndTheLeaderboard) {
+    // Perfect: every counted zombie of a level that is not a boss level caught; plutonium zombies do not count.
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<int> uncaught;
+        int points;
+    };
+    const Case cases[] = {
+        {"all caught", kSwampLevel, {}, 1},
+        {"only plutonium zombies got away", kSwampLevel, {132, 136}, 1},
+        {"one got away", kSwampLevel, {kYellowZombie}, 0},
+        {"a boss level", kSwampBossLevel, {}, 0},
+    };
+    auto data = GameData::sharedData();
+    auto services = GameCenterHelper::sharedHelper();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState::sharedState()->caughtZombies.clear();
+        GameState::sharedState()->spawnedZombies.clear();
+        PopupWorld::hunt({kYellowZombie, kYellowZombie});
+        for (const int id : c.uncaught) GameState::sharedState()->spawnedZombies.push_back(PopupWorld::zombie(id));
+        const int rank = data->currentRankScore(), board = services->currentScore();
+        auto popup = world.end(c.level);
+        EXPECT_EQ(popup->_scoreBefore, board);
+        EXPECT_EQ(data->currentRankScore(), rank + c.points);
+        EXPECT_EQ(services->currentScore(), board + c.points);
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(GameplayPopupEndScreen, BackFromTheBackgroundTheBandWidensAtOnceButTheButtonsWaitTheirSecond) {
     GameState::sharedState()->isInBackground = true;
     PopupWorld::hunt({kYellowZombie});
@@ -208,6 +240,12 @@ TEST_F(GameplayPopupEndScreen, OtherLanguagesShowTextsWherePicturesHoldEnglishWo
     const float height = HardwareDetection::realWinSize().height;
     ASSERT_EQ(popup->_titlePart1->typeName(), "TextContainer");
     EXPECT_EQ(popup->_titlePart1->rotation(), -2);
+    // The caught title wraps within the band's width; the failed boss's stays on one line (below).
+    auto wrapOf = [](const std::shared_ptr<engine::Node>& node) {
+        const auto& label = static_cast<TextContainer*>(node.get())->bitmapLabel();
+        return label ? label->maxLineWidth() : -1;
+    };
+    EXPECT_FLOAT_EQ(wrapOf(popup->_titlePart1), 552 / 1.5f);
     // Its slide starts one window width to the left of its place.
     EXPECT_FLOAT_EQ(popup->_titlePart1->position().y, height / 2 - 20);
     harness.stepSeconds(1);
@@ -221,7 +259,17 @@ TEST_F(GameplayPopupEndScreen, OtherLanguagesShowTextsWherePicturesHoldEnglishWo
     popup = world.end(kSwampBossLevel);
     EXPECT_EQ(popup->_titlePart1->typeName(), "TextContainer");
     EXPECT_FLOAT_EQ(popup->_titlePart1->position().y, height / 2 - 220);
+    EXPECT_EQ(wrapOf(popup->_titlePart1), 0);
     EXPECT_EQ(frameOf(popup->_endIcon), "empty_general_hud.png");
+    popup->removeFromParent();
+
+    // The rank-up title wraps as the caught title does.
+    GameState::sharedState()->caughtZombies.clear();
+    GameState::sharedState()->spawnedZombies.clear();
+    PopupWorld::hunt({kYellowZombie});
+    popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp);
+    ASSERT_EQ(popup->_rankUpTitle->typeName(), "TextContainer");
+    EXPECT_FLOAT_EQ(wrapOf(popup->_rankUpTitle), 552 / 1.5f);
 }
 
 TEST_F(GameplayPopupEndScreen, TheCatchEarnsPlutoniumOnePerFullBar) {

@@ -154,11 +154,10 @@ public:
         GameState::sharedState()->currentLevelNumber = level;
         return added(GameplayPopup::createWithGameplayPopupType(GameplayPopupTypePause, nullptr));
     }
-    std::shared_ptr<GameplayPopup> end(int level, GameplayPopupTypes type = GameplayPopupTypeLevelEnd,
-                                       bool perfect = false) {
+    std::shared_ptr<GameplayPopup> end(int level, GameplayPopupTypes type = GameplayPopupTypeLevelEnd) {
         GameState::sharedState()->currentLevelNumber = level;
         auto popup = GameplayPopup::createWithGameplayPopupType(type, LevelInfo::levelInfoForLevelNumber(LevelNumbers(level)),
-                                                                nullptr, nullptr, perfect);
+                                                                nullptr, nullptr);
         return added(popup);
     }
     std::shared_ptr<GameplayPopup> added(const std::shared_ptr<GameplayPopup>& popup) {

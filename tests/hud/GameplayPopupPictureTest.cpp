@@ -86,7 +86,7 @@ TEST_F(GameplayPopupPicture, ABossLevelEnd) {
 TEST_F(GameplayPopupPicture, ARankUpLevelEnd) {
     GameData::sharedData()->addCurrentRankScore(69 - GameData::sharedData()->currentRankScore());
     PopupWorld::hunt({kYellowZombie, kYellowZombie});
-    auto popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp, true);
+    auto popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp);
     harness.stepSeconds(4.2f);
     picture("gameplay-popup-rank-up", {popup->_rankUpTitle.get(), popup->_currentRankBadge.get(),
                                        popup->_rankRewardNode.get(), popup->_rankAccessoryNode.get(),

@@ -2,6 +2,7 @@
 // the rank-up screen and its claim.
 #include "tests/hud/GameplayPopupFixture.h"
 
+#include "app/TextContainer.h"
 #include "state/GameDataForRankInfo.h"
 #include "ui/GNButtonData.h"
 #include "tests/support/FreshTest.h"
@@ -111,7 +112,7 @@ TEST_F(GameplayPopupResults, ARankUpIsClaimedOnceThenTheResultsFollow) {
         GameState::sharedState()->caughtZombies.clear();
         GameState::sharedState()->spawnedZombies.clear();
         PopupWorld::hunt({kYellowZombie});
-        auto popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp, true);
+        auto popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp);
         EXPECT_EQ(data->currentRankScore(), c.scoreBefore + 1);
         EXPECT_EQ(popup->_premiumFromRankUp, before->premiumReward);
         EXPECT_EQ(static_cast<bool>(popup->_rankAccessoryNode), c.accessory);
@@ -145,6 +146,56 @@ TEST_F(GameplayPopupResults, ARankUpIsClaimedOnceThenTheResultsFollow) {
         EXPECT_NEAR(seen["results"], 1.0f, 2.0f / 60);
         EXPECT_FALSE(popup->_rankUpScreen->isVisible());
         EXPECT_FALSE(popup->_leaderboardScreen->isVisible());
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(GameplayPopupResults, TheRankUpRewardsArriveOnTheirTimeline) {
+    struct Case {
+        const char* name;
+        int scoreBefore;
+        float caption, accessory, plate, claimMoves, claimable; // seconds; accessory < 0: none
+    };
+    // The top rank full shows no badge change (its own accessory pops first); the fourth rank's end changes the
+    // badge and rewards an accessory.
+    const Case cases[] = {
+        {"top rank", 1959, 1.35f, 1.45f, 1.85f, 2.55f, 3.25f},
+        {"badge change with an accessory", 69, 2.15f, 2.25f, 2.65f, 3.35f, 4.05f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto data = GameData::sharedData();
+        data->addCurrentRankScore(c.scoreBefore - data->currentRankScore());
+        PopupWorld::plutonium(0);
+        GameState::sharedState()->caughtZombies.clear();
+        GameState::sharedState()->spawnedZombies.clear();
+        PopupWorld::hunt({kYellowZombie});
+        auto popup = world.end(kSwampLevel, GameplayPopupTypeLevelEndRankUp);
+        ASSERT_EQ(popup->_reachedTopRank, c.caption < 2);
+        ASSERT_EQ(static_cast<bool>(popup->_rankAccessoryNode), c.accessory >= 0);
+        const float claimY = popup->_claimRewardButton->position().y;
+        std::map<std::string, float> seen;
+        const auto mark = [&seen](const char* name, bool now, float t) {
+            if (now && !seen.count(name)) seen[name] = t;
+        };
+        float t = 0;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            harness.step();
+            t += 1.0f / 60;
+            mark("caption", popup->_shareRewardText->opacity() > 0, t);
+            mark("plate", popup->_rankRewardNode->scale() > 0, t);
+            if (popup->_rankAccessoryNode) mark("accessory", popup->_rankAccessoryNode->scale() > 0, t);
+            mark("claim moves", popup->_claimRewardButton->position().y != claimY, t);
+            mark("claimable", popup->_rewardClaimable, t);
+        }
+        const float slack = 2.0f / 60;
+        EXPECT_NEAR(seen["caption"], c.caption, slack);
+        EXPECT_NEAR(seen["plate"], c.plate, slack);
+        if (c.accessory >= 0) {
+            EXPECT_NEAR(seen["accessory"], c.accessory, slack);
+        }
+        EXPECT_NEAR(seen["claim moves"], c.claimMoves, slack);
+        EXPECT_NEAR(seen["claimable"], c.claimable, slack);
         popup->removeFromParent();
     }
 }

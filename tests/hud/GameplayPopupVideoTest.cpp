@@ -108,7 +108,7 @@ TEST_F(GameplayPopupVideo, TheRankUpVideoPaysTheRewardAndTheRemoteExtraOnce) {
     const Case cases[] = {
         {"extra", 3, true, 3},
         {"a negative extra counts as none", -5, true, 0},
-        {"no reward of its own", 1, false, 1},
+        {"no reward of its own: only the screen goes", 1, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,15 +124,18 @@ TEST_F(GameplayPopupVideo, TheRankUpVideoPaysTheRewardAndTheRemoteExtraOnce) {
         GameState::sharedState()->spawnedZombies.clear();
         PopupWorld::hunt({kYellowZombie});
         world->take();
-        auto popup = world->end(kSwampLevel, GameplayPopupTypeLevelEndRankUp, true);
+        auto popup = world->end(kSwampLevel, GameplayPopupTypeLevelEndRankUp);
         if (!c.rankReward) popup->_premiumFromRankUp = 0;
         harness->stepSeconds(4.2f);
         ASSERT_TRUE(popup->_rewardClaimable);
         Jvm::setSetting("videoOutcome", "watched");
         popup->buttonClicked(GameplayPopup::RankUpVideoButton);
         videoEnds("watched");
-        const int expected = (c.rankReward ? reward : 0) + c.paidBeyondReward;
-        EXPECT_EQ(claims(), std::vector<std::string>{"plutonium " + std::to_string(expected)});
+        const auto paid = claims();
+        if (c.rankReward)
+            EXPECT_EQ(paid, std::vector<std::string>{"plutonium " + std::to_string(reward + c.paidBeyondReward)});
+        else
+            EXPECT_TRUE(paid.empty());
         EXPECT_FALSE(popup->_rewardClaimable);
         popup->buttonClicked(GameplayPopup::RankUpClaimButton);
         EXPECT_TRUE(claims().empty());

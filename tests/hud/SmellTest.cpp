@@ -6,6 +6,8 @@
 #include "hud/SmellParticle.h"
 #include "levels/Level.h"
 
+#include <cmath>
+
 class Smell : public LayersTest {
 protected:
     SmellParticle* puff(std::size_t i = 0) const {
@@ -52,6 +54,22 @@ TEST_F(Smell, APuffGrowsInDriftsAndFadesAway) {
     front->emitSmellFromPosition(engine::Vec2(0, 0), 7, 0, false);
     EXPECT_EQ(puff()->frameName(), "edible_item_smell_particle.png");
     EXPECT_EQ(puff()->_drag, 0.995f);
+}
+
+TEST_F(Smell, EmittedPuffsLeaveTheirBaitRising) {
+    struct Case {
+        bool isBait;
+        float spreadX, riseMax; // vx within ±spreadX, vy within [0.2, 0.2 + riseMax)
+    };
+    for (const Case c : {Case{true, 1.5f, 1.3f}, Case{false, 0.7f, 0.6f}}) {
+        for (int i = 0; i < 40; ++i) {
+            front->emitSmellFromPosition(engine::Vec2(100, 100), 3, 1, c.isBait);
+            const engine::Vec2 v = puff(front->_smellNode->childCount() - 1)->_velocity;
+            EXPECT_LT(std::fabs(v.x), c.spreadX) << c.isBait;
+            EXPECT_GE(v.y, 0.2f) << c.isBait;
+            EXPECT_LT(v.y, 0.2f + c.riseMax) << c.isBait;
+        }
+    }
 }
 
 TEST_F(Smell, PuffsFollowOnlyTheirOwnBaitAndEndWhenFarOrFlung) {

@@ -13,6 +13,8 @@ public final class HostNatives {
         System.load(path);
     }
 
+    /** From now on pictures outline, with their names, the areas of a hunt's buttons that take touches. */
+    public static native void nativeOutlineTouchAreas();
     /** Whether the game takes scene and hunt requests yet: not before the first scene after the preloader. */
     public static native boolean nativeTakesSceneRequests();
     /** A script's touch: in a hunt it plays by the hunt's script rules (host/README.md), elsewhere as nativeTouch. */
@@ -29,6 +31,8 @@ public final class HostNatives {
     public static native void nativeWalkToHook(int frames);
     /** In a hunt: a walk of up to that many frames to the level's x (level pixels). */
     public static native void nativeWalkTo(int x, int frames);
+    /** In a hunt: the same walk to stand that far (level pixels) short of the armed hole nearest the player. */
+    public static native void nativeWalkToHole(int distance, int frames);
     /**
      * A tap, as a finger's, on the centre of the topmost shown sprite, button or label of the running scene whose
      * frame (with or without ".png") or text is the name; false, with one log line, when none is shown.
@@ -36,6 +40,11 @@ public final class HostNatives {
     public static native boolean nativePress(String name);
     /** The saved progress in short, a line a figure ("cash: 1200" ...), read from the game's own state. */
     public static native String nativeProgressSummary();
+    /**
+     * The lifetime counters of the progress that changed since the last call ("cash earned 10 -> 22", a line each);
+     * the first call only takes them in. Only once the saved progress has answered (past the preloader).
+     */
+    public static native String nativeProgressChanges();
     /**
      * Applies the main menu's progress preset of that name while the menu runs, its progress saved as the game saves;
      * false (with a log line) for another name or elsewhere.

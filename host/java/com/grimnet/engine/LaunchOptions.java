@@ -10,7 +10,7 @@ import java.nio.file.Paths;
 /**
  * The launcher's options, checked before anything starts:
  * --lib PATH, --script FILE, --frames N, --realtime, --size WxH, --dpi D, --assets DIR, --services FILE,
- * --pictures DIR, --clock real|fixed.
+ * --pictures DIR, --clock real|fixed, --log-progress.
  */
 public final class LaunchOptions {
     // Frame sides in pixels: the largest phone and tablet panels stay well inside this.
@@ -24,6 +24,8 @@ public final class LaunchOptions {
     /** The frames to run; -1 runs until the script's last frame (120 without a script). */
     public int frames = -1;
     public boolean realtime = false;
+    /** "--log-progress": each frame logs the lifetime counters of the progress that changed in it. */
+    public boolean logProgress = false;
     /** "--clock fixed": the clocks start at one instant and move only with the frames and the script's time away. */
     public boolean fixedClock = false;
     public int width = 1280;
@@ -42,6 +44,10 @@ public final class LaunchOptions {
             String option = args[i];
             if (option.equals("--realtime")) {
                 o.realtime = true;
+                continue;
+            }
+            if (option.equals("--log-progress")) {
+                o.logProgress = true;
                 continue;
             }
             if (!option.equals("--lib") && !option.equals("--script") && !option.equals("--frames")

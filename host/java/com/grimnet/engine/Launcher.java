@@ -23,7 +23,7 @@ import java.util.Locale;
  * frame is drawn), and writes the summary of the saved progress beside them (PICTURES/summary.txt).
  *
  * Usage: Launcher [--lib PATH] [--script FILE] [--frames N] [--realtime] [--size WxH] [--dpi D] [--assets DIR]
- * [--services FILE] [--pictures DIR] [--clock real|fixed]. Script lines: see Script. The script's last frame (or --frames) ends the run.
+ * [--services FILE] [--pictures DIR] [--clock real|fixed] [--log-progress]. Script lines: see Script. The script's last frame (or --frames) ends the run.
  * The sizes of images the checkout does not ship come from the list beside the script (ImageSizes).
  * A bad option, setting, library or script line ends the launcher before anything starts, with one line naming it
  * and status 2.
@@ -68,6 +68,7 @@ public final class Launcher {
             return;
         }
         try {
+            HostNatives.nativeOutlineTouchAreas();
             if (options.fixedClock) HostNatives.nativeFixedClockTick(FIXED_WALL_START_SECONDS);
             EngineGlue.nativeStart();
             for (ImageSizes.Size size : imageSizes) EngineGlue.nativeDescribeImage(size.name, size.width, size.height);
@@ -142,6 +143,12 @@ public final class Launcher {
             if (!running.equals(scene)) {
                 System.out.println("I/Launcher: frame " + frame + ": scene " + running);
                 scene = running;
+            }
+            // The saved progress has answered once the preloader has gone; its frame's saves are written by now.
+            if (options.logProgress && !running.isEmpty() && !running.equals("PreloaderScene")) {
+                for (String change : HostNatives.nativeProgressChanges().split("\n")) {
+                    if (!change.isEmpty()) System.out.println("I/Launcher: frame " + frame + ": " + change);
+                }
             }
             for (String name : pictureNames) writePicture(pictures, name);
             pictureNames.clear();
@@ -218,6 +225,7 @@ public final class Launcher {
             case JUMP: HostNatives.nativeJump(); break;
             case WALK_TO_HOOK: HostNatives.nativeWalkToHook(step.frames); break;
             case WALK_TO: HostNatives.nativeWalkTo(step.levelX, step.frames); break;
+            case WALK_TO_HOLE: HostNatives.nativeWalkToHole(step.levelX, step.frames); break;
             case PICTURE: pictureNames.add(step.name); break;
             case PRESS: HostNatives.nativePress(step.name); break;
             case PROGRESS: HostNatives.nativeApplyProgressPreset(step.name); break;

@@ -34,6 +34,7 @@ public final class Script {
         JUMP("jump", ""),
         WALK_TO_HOOK("walk-to-hook", "FRAMES"),
         WALK_TO("walk-to", "LEVELX FRAMES"),
+        WALK_TO_HOLE("walk-to-hole", "DISTANCE FRAMES"),
         PICTURE("picture", "PICTURE"),
         PRESS("press", "BUTTON"),
         PROGRESS("progress", "PRESET"),
@@ -79,7 +80,7 @@ public final class Script {
         public int zombies;
         /** walk-to-hook: the longest walk; shoot-zombie: the longest wait for a zombie to shoot at. */
         public int frames;
-        /** walk-to: where the walk ends, x in level pixels. */
+        /** walk-to: where the walk ends, x in level pixels; walk-to-hole: how far short of the hole. */
         public int levelX;
         /** away: how long the app stays in the background. */
         public long seconds;
@@ -147,6 +148,8 @@ public final class Script {
                 case "LEVEL": step.level = level(word); break;
                 case "ZOMBIES": step.zombies = zombies(word); break;
                 case "LEVELX": step.levelX = levelX(word); break;
+                case "DISTANCE": step.levelX = wholeNumber(word, 0, MAX_LEVEL_X,
+                        "the distance is a whole number of level pixels from 0 to " + MAX_LEVEL_X); break;
                 case "FRAMES": step.frames = wholeNumber(word, 1, MAX_WALK_FRAMES,
                         "the wait or walk lasts a whole number of frames from 1 to " + MAX_WALK_FRAMES); break;
                 case "PICTURE": step.name = pictureName(word); break;
