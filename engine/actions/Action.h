@@ -17,6 +17,9 @@ public:
     virtual void stop();
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
+    // Asks for the memory the next step will read beyond the action itself (a wrapped action), so that the
+    // manager can warm it a target ahead.
+    virtual void prefetchParts() const {}
 
     Node* target() const { return _target; }
     int tag() const { return _tag; }

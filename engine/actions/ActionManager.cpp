@@ -46,16 +46,22 @@ struct ActionManager::Impl {
     }
 
     // Targets, their tables and their actions lie wherever they were allocated: while one target's actions run,
-    // the memory of the ones after it is asked for in stages (a table, then its slots, then its target and actions).
+    // the memory of the ones after it is asked for in stages (a table, then its slots, then its target and
+    // actions, then what those actions wrap), each stage reading only what the one before warmed.
     void prefetchAhead(std::size_t t) const {
         const std::size_t n = targets.size();
-        if (t + 3 < n) __builtin_prefetch(targets[t + 3].get());
-        if (t + 2 < n) __builtin_prefetch(targets[t + 2]->slots.data());
-        if (t + 1 < n) {
-            const TargetActions& next = *targets[t + 1];
-            __builtin_prefetch(next.target);
-            for (const Slot& slot : next.slots)
+        if (t + 4 < n) __builtin_prefetch(targets[t + 4].get());
+        if (t + 3 < n) __builtin_prefetch(targets[t + 3]->slots.data());
+        if (t + 2 < n) {
+            const TargetActions& later = *targets[t + 2];
+            __builtin_prefetch(later.target);
+            for (const Slot& slot : later.slots)
                 __builtin_prefetch(slot.action);
+        }
+        if (t + 1 < n) {
+            for (const Slot& slot : targets[t + 1]->slots) {
+                if (slot.action) slot.action->prefetchParts();
+            }
         }
     }
 
