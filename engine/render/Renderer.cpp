@@ -37,6 +37,12 @@ void Renderer::execute() {
     _modelView.clear();
     _debugPrimitives.clear();
     _debugPoints.clear();
+    // Only custom commands change the GL state: without them every command keeps the state it was queued with,
+    // which is the frame's starting one.
+    if (_customs.empty() && !_stateToWrite && _scissor == ScissorBox()) {
+        ++_executions;
+        return;
+    }
     Renderer* outer = g_executing;
     g_executing = this;
     // By index: a custom command may queue more (they run in this pass, at the end).
@@ -53,6 +59,8 @@ void Renderer::execute() {
         command.glBlend = _blend;
     }
     _executing = SIZE_MAX;
+    // The queue now holds the state this pass wrote; another pass over it writes it again.
+    _stateToWrite = true;
     g_executing = outer;
     ++_executions;
 }
@@ -96,6 +104,7 @@ void Renderer::drawDebugPoint(const Vec2& point, float size, const Color4F& colo
 void Renderer::clean() {
     _commands.clear();
     _outOfOrder = false;
+    _stateToWrite = false;
     _customs.clear();
     _debugPrimitives.clear();
     _debugPoints.clear();

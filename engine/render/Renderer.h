@@ -67,6 +67,8 @@ class Renderer {
 public:
     void addCommand(const RenderCommand& command) {
         noteGlobalZ(command.globalZ);
+        if (command.scissorTest || command.scissor != ScissorBox() || command.glBlend != BlendFunc())
+            _stateToWrite = true;
         _commands.push_back(command);
     }
     // A quad of a node at its world transform (global z 0).
@@ -129,6 +131,7 @@ private:
     std::vector<DebugPrimitive> _debugPrimitives;
     std::vector<Vec2> _debugPoints;
     std::size_t _executing = SIZE_MAX; // index of the running command, SIZE_MAX outside execute
+    bool _stateToWrite = false; // a queued command carries GL state other than the frame's starting state
     bool _outOfOrder = false;          // a command was queued below the global z of the one before it
 
     void noteGlobalZ(float globalZ) {

@@ -78,6 +78,41 @@ TEST(RendererTest, CustomCommandsRunInGlobalZOrderWithTheScissorStateTheySet) {
     EXPECT_TRUE(Director::shared().renderer().commands().empty());
 }
 
+// A queue without custom commands skips the pass over its commands: each must still show the state in force.
+TEST(RendererTest, CommandsWithoutCustomOnesShowTheStateInForce) {
+    const ScissorBox box{3, 4, 50, 60};
+    const BlendFunc additive{gl::SRC_ALPHA, gl::ONE};
+    RenderCommand stale;
+    stale.scissorTest = true;
+    stale.scissor = box;
+    stale.glBlend = additive;
+    struct Case {
+        const char* name;
+        bool staleCommand;   // queued by hand with state left in it
+        bool boxSetOutside;  // a scissor box set before the pass, outside any command
+        bool executeAgain;   // a second pass over the same queue after the box went back to zero
+    };
+    for (const Case& c : {Case{"quads only", false, false, false}, Case{"a stale command", true, false, false},
+                          Case{"a box set outside", false, true, false}, Case{"two passes", false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        Renderer renderer;
+        renderer.addQuad(nullptr, RenderCommand::Look::Colour, Mat4());
+        if (c.staleCommand) renderer.addCommand(stale);
+        if (c.boxSetOutside) renderer.setScissor(box.x, box.y, box.width, box.height);
+        renderer.execute();
+        if (c.executeAgain) {
+            renderer.setScissor(0, 0, 0, 0);
+            renderer.execute();
+        }
+        const ScissorBox expected = c.boxSetOutside && !c.executeAgain ? box : ScissorBox{};
+        for (const RenderCommand& command : renderer.commands()) {
+            EXPECT_FALSE(command.scissorTest);
+            EXPECT_EQ(command.scissor, expected);
+            EXPECT_EQ(command.glBlend, BlendFunc());
+        }
+    }
+}
+
 TEST(RendererTest, ACommandMayQueueAnotherThatRunsInTheSamePass) {
     Renderer renderer;
     std::vector<int> order;
