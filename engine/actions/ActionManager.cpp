@@ -50,16 +50,16 @@ struct ActionManager::Impl {
     // actions, then what those actions wrap), each stage reading only what the one before warmed.
     void prefetchAhead(std::size_t t) const {
         const std::size_t n = targets.size();
-        if (t + 4 < n) __builtin_prefetch(targets[t + 4].get());
-        if (t + 3 < n) __builtin_prefetch(targets[t + 3]->slots.data());
-        if (t + 2 < n) {
-            const TargetActions& later = *targets[t + 2];
+        if (t + 6 < n) __builtin_prefetch(targets[t + 6].get());
+        if (t + 5 < n) __builtin_prefetch(targets[t + 5]->slots.data());
+        if (t + 4 < n) {
+            const TargetActions& later = *targets[t + 4];
             __builtin_prefetch(later.target);
             for (const Slot& slot : later.slots)
                 __builtin_prefetch(slot.action);
         }
-        if (t + 1 < n) {
-            for (const Slot& slot : targets[t + 1]->slots) {
+        if (t + 2 < n) {
+            for (const Slot& slot : targets[t + 2]->slots) {
                 if (slot.action) slot.action->prefetchParts();
             }
         }
