@@ -1,8 +1,9 @@
 // One engine frame of a busy scene against a bare loop over the same nodes. The scene: groups of 20 nodes (a
 // group node and 19 children, a third of them colour layers that queue a draw command), as many running actions
-// as a quarter of the nodes and scheduled updates as a tenth, at 2,000 and at 20,000 nodes. The bare loop walks
-// the same nodes in visit order from a flat list, composes each world transform from its parent's and records one quad per colour layer: the
-// least any frame must do. Both are timed in thread CPU time, the first frame left out.
+// as a quarter of the nodes and scheduled updates as a tenth, at 2,000 and at 20,000 nodes. The bare loop does the
+// least any such frame must do, from flat lists: it turns and moves the animated nodes as their updates and actions
+// do, recomputes those nodes' local transforms, walks the nodes in visit order composing each world transform from
+// its parent's and records one quad per colour layer. Both are timed in thread CPU time, the first frame left out.
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <vector>
@@ -31,6 +33,15 @@ struct Spinner : engine::Node {
 };
 
 constexpr int kPerGroup = 19;
+constexpr float kFrame = 1.0f / 60;
+constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
+
+// What changes the scene's nodes every frame.
+struct Motions {
+    std::vector<const engine::Node*> spinners; // turned by their scheduled update
+    std::vector<const engine::Node*> turners;  // rotateBy(1 s, 90 degrees) forever
+    std::vector<const engine::Node*> movers;   // moveBy(0.5 s, (1, 0)) forever
+};
 
 // The nodes of the scene in visit order, with their parents' places in the list and whether they draw.
 struct FlatScene {
@@ -39,7 +50,7 @@ struct FlatScene {
     std::vector<bool> draws;
 };
 
-engine::Scene* buildScene(int nodeCount) {
+engine::Scene* buildScene(int nodeCount, Motions& motions) {
     engine::Scene* scene = engine::Scene::create();
     const int groups = nodeCount / (kPerGroup + 1);
     // Updates and actions grow with the scene, as a bigger hunt has more of both.
@@ -67,11 +78,14 @@ engine::Scene* buildScene(int nodeCount) {
             group->addChild(node, i % 4 - 1);
             if (spinner) {
                 spinner->scheduleFrameUpdate(i % 3 - 1);
+                motions.spinners.push_back(spinner);
                 ++updates;
             }
             if (actions < maxActions && i % 4 == 0) {
                 node->run(engine::act::forever(engine::act::rotateBy(1.0f, 90)));
                 node->run(engine::act::forever(engine::act::moveBy(0.5f, {1, 0})));
+                motions.turners.push_back(node);
+                motions.movers.push_back(node);
                 actions += 2;
             }
         }
@@ -98,20 +112,79 @@ struct Quad {
     engine::Mat4 transform;
 };
 
-// The floor: world transforms from a flat list and one recorded quad per drawing node, buffers reused.
+// The geometry of a node that moves, kept by the bare loop itself.
+struct Pose {
+    engine::Vec2 position;
+    float rotation = 0;
+    float scaleX = 1, scaleY = 1;
+    engine::Vec2 anchor; // in points
+    bool ignoreAnchor = false;
+    float phase = 0;     // a spinner's clock
+    engine::Mat4 local;
+
+    explicit Pose(const engine::Node* node)
+        : position(node->position()), rotation(node->rotation()), scaleX(node->scaleX()), scaleY(node->scaleY()),
+          anchor(node->anchorPoint().x * node->contentSize().width,
+                 node->anchorPoint().y * node->contentSize().height),
+          ignoreAnchor(node->ignoresAnchor()), local(node->localToParent()) {}
+
+    // The node's transform without skew: T(position) R(-rotation) S(scale) T(-anchor).
+    void recompute() {
+        const float angle = -rotation * kRadiansPerDegree;
+        const float c = std::cos(angle), s = std::sin(angle);
+        const float a = c * scaleX, b = s * scaleX, cc = -s * scaleY, d = c * scaleY;
+        const engine::Vec2 origin = ignoreAnchor ? position + anchor : position;
+        local = engine::Mat4::affine(a, b, cc, d, origin.x - (a * anchor.x + cc * anchor.y),
+                                     origin.y - (b * anchor.x + d * anchor.y));
+    }
+};
+
+// The floor: the frame's changes applied to plain data, the changed local transforms recomputed, world transforms
+// from a flat list and one recorded quad per drawing node, buffers reused.
 struct BareLoop {
     const FlatScene& flat;
+    std::vector<Pose> poses;
+    std::vector<int> spins, turns, moves; // places in poses
+    std::vector<const engine::Mat4*> local;
     std::vector<engine::Mat4> world;
     std::vector<Quad> quads;
 
-    explicit BareLoop(const FlatScene& scene) : flat(scene), world(scene.nodes.size()) { quads.reserve(world.size()); }
+    BareLoop(const FlatScene& scene, const Motions& motions) : flat(scene), world(scene.nodes.size()) {
+        quads.reserve(world.size());
+        std::map<const engine::Node*, int> poseOf;
+        auto place = [&](const engine::Node* node) {
+            auto found = poseOf.find(node);
+            if (found != poseOf.end()) return found->second;
+            poses.emplace_back(node);
+            return poseOf[node] = static_cast<int>(poses.size()) - 1;
+        };
+        for (const engine::Node* node : motions.spinners)
+            spins.push_back(place(node));
+        for (const engine::Node* node : motions.turners)
+            turns.push_back(place(node));
+        for (const engine::Node* node : motions.movers)
+            moves.push_back(place(node));
+        for (const engine::Node* node : flat.nodes) {
+            auto found = poseOf.find(node);
+            local.push_back(found == poseOf.end() ? &node->localToParent() : &poses[found->second].local);
+        }
+    }
 
-    void run() {
+    void run(float dt) {
+        for (int k : spins) {
+            poses[k].phase += dt;
+            poses[k].rotation = poses[k].phase * 10;
+        }
+        for (int k : turns)
+            poses[k].rotation += 90 * dt;
+        for (int k : moves)
+            poses[k].position.x += 2 * dt;
+        for (Pose& pose : poses)
+            pose.recompute();
         quads.clear();
         const std::size_t n = flat.nodes.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const engine::Mat4 local = flat.nodes[i]->localToParent();
-            world[i] = flat.parents[i] < 0 ? local : engine::multiplyAffine(world[flat.parents[i]], local);
+            world[i] = flat.parents[i] < 0 ? *local[i] : engine::multiplyAffine(world[flat.parents[i]], *local[i]);
             if (flat.draws[i]) quads.push_back({flat.nodes[i], world[i]});
         }
         benchmark::DoNotOptimize(quads.data());
@@ -128,19 +201,20 @@ void BM_EngineFrame(benchmark::State& state) {
     const int nodeCount = static_cast<int>(state.range(0));
     engine::Harness harness;
     FlatScene flat;
-    engine::Scene* scene = buildScene(nodeCount);
+    Motions motions;
+    engine::Scene* scene = buildScene(nodeCount, motions);
     engine::Director::shared().start(scene);
     harness.step(); // the first frame enters the scene; left out
     flatten(scene, -1, flat);
-    BareLoop bare(flat);
-    bare.run();
+    BareLoop bare(flat, motions);
+    bare.run(kFrame);
 
     double frameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         const double t0 = threadSeconds();
-        harness.step();
+        harness.step(kFrame);
         const double t1 = threadSeconds();
-        bare.run();
+        bare.run(kFrame);
         const double t2 = threadSeconds();
         frameSeconds += t1 - t0;
         bareSeconds += t2 - t1;

@@ -131,7 +131,7 @@ void script(GameScene& scene, int frame, int& heldFrames) {
     }
     if (!scene._level->_playerLeftShip) {
         if (frame == kWalkOutFrames) {
-            // The lagoon's swimmer cannot climb out of the ship's hull with the move button: set down outside it.
+            // A player the walk has not taken out of the ship by then is set down outside it.
             scene._player->teleportToPosition(scene._player->position() + engine::Vec2(kOutsideShip, 0));
         } else if (frame % 30 == 0) {
             ScriptedHuntTouches::walkTo(x + kOutsideShip, 30);

@@ -9,6 +9,9 @@
 #include "state/SaveFieldKeys.h"
 #include "ui/ScalableBgSprite.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 using HAlign = engine::TextHAlign;
@@ -166,5 +169,7 @@ void SaveProgressInfo::updateInfo() {
     _playerLevelText->updateText(GNUtils::sprintf("%d", _isLocal ? localLevel : cloudLevel));
     const long long localSeconds = localMinutes * 60LL, cloudSeconds = cloudMinutes * 60LL;
     _timePlayedText->updateColor(compare(localSeconds, cloudSeconds));
-    _timePlayedText->updateText(TimerController::formatTime(static_cast<int>(_isLocal ? localSeconds : cloudSeconds)));
+    // An image may hold up to the largest int of minutes; their seconds are shown as at most the largest int.
+    const long long ownSeconds = std::min<long long>(_isLocal ? localSeconds : cloudSeconds, INT32_MAX);
+    _timePlayedText->updateText(TimerController::formatTime(static_cast<int>(ownSeconds)));
 }

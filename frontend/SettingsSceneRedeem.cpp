@@ -26,6 +26,7 @@
 #include "ui/GNButtonData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -189,7 +190,13 @@ void SettingsScene::handleValuesFromJSON(const engine::ValueMap& values) {
         for (const auto& machine : data->machineDataArray())
             if (!machine->isBought && machine->levelWhenCanBuild < level) data->buyMachine(machine);
     }
-    if (score >= 1) GameCenterHelper::sharedHelper()->increaseCurrentScore(score);
+    if (score >= 1) {
+        // Two large answers must not carry the leaderboard score past what it can hold.
+        auto helper = GameCenterHelper::sharedHelper();
+        const int64_t room = int64_t(INT32_MAX) - std::max(helper->currentScore(), 0);
+        const int points = int(std::min<int64_t>(score, room));
+        if (points >= 1) helper->increaseCurrentScore(points);
+    }
     if (!zombies.empty()) storeZombies(zombies);
     if (!accessories.empty()) grantAccessories(accessories);
     CloudUtil::sharedUtil()->tryToUpdateCurrentGameStateToCloud(true);

@@ -45,6 +45,20 @@ struct ActionManager::Impl {
         return action;
     }
 
+    // Targets, their tables and their actions lie wherever they were allocated: while one target's actions run,
+    // the memory of the ones after it is asked for in stages (a table, then its slots, then its target and actions).
+    void prefetchAhead(std::size_t t) const {
+        const std::size_t n = targets.size();
+        if (t + 3 < n) __builtin_prefetch(targets[t + 3].get());
+        if (t + 2 < n) __builtin_prefetch(targets[t + 2]->slots.data());
+        if (t + 1 < n) {
+            const TargetActions& next = *targets[t + 1];
+            __builtin_prefetch(next.target);
+            for (const Slot& slot : next.slots)
+                __builtin_prefetch(slot.action);
+        }
+    }
+
     void compact() {
         if (!needsCompaction || updating) return;
         needsCompaction = false;
@@ -187,6 +201,7 @@ void ActionManager::update(float dt) {
     uint64_t frame = Director::shared().frameCount();
     // Indexes throughout: an action may start or stop others, remove its target or free it.
     for (std::size_t t = 0; t < d.targets.size(); ++t) {
+        d.prefetchAhead(t);
         TargetActions* entry = d.targets[t].get();
         if (entry->dead || entry->paused) continue;
         RefGuard keepTarget(entry->target);

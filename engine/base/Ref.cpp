@@ -3,35 +3,43 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
 
-Ref::~Ref() {
-    // A managed object may die with references or a pending autorelease outstanding.
-    if (_referenceCount > 0) AutoreleasePool::shared().forget(this);
-}
-
-Ref* Ref::autorelease() {
-    AutoreleasePool::shared().add(this);
-    return this;
-}
-
-AutoreleasePool& AutoreleasePool::shared() {
+// Reached without a call through the library's symbol table: every frame autoreleases hundreds of objects.
+AutoreleasePool& pool() {
     static AutoreleasePool pool;
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) {
-    if (object) _pending.push_back(object);
+} // namespace
+
+Ref::~Ref() {
+    // A managed object may die with references or a pending autorelease outstanding.
+    if (_referenceCount > 0) pool().forget(this);
+}
+
+Ref* Ref::autorelease() {
+    pool().add(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::shared() {
+    return pool();
 }
 
 void AutoreleasePool::drain() {
-    std::vector<Ref*> batch;
+    // The batch keeps its storage for the next frame; a drain started by a release inside this one uses its own.
+    std::vector<Ref*> local;
+    std::vector<Ref*>& batch = _draining ? local : _spare;
     batch.swap(_pending);
     // A managed object destroyed during the drain nulls its later entries here through forget().
+    std::vector<Ref*>* outer = _draining;
     _draining = &batch;
     for (std::size_t i = 0; i < batch.size(); ++i) {
         if (Ref* object = batch[i]) object->release();
     }
-    _draining = nullptr;
+    _draining = outer;
+    batch.clear();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

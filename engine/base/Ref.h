@@ -33,7 +33,9 @@ class AutoreleasePool {
 public:
     static AutoreleasePool& shared();
 
-    void add(Ref* object);
+    void add(Ref* object) {
+        if (object) _pending.push_back(object);
+    }
     // Releases every pending object once; objects autoreleased while draining wait for the next drain.
     void drain();
     std::size_t pendingCount() const { return _pending.size(); }
@@ -43,6 +45,7 @@ public:
 
 private:
     std::vector<Ref*> _pending;
+    std::vector<Ref*> _spare; // the last drain's storage, handed to the next frame's objects
     std::vector<Ref*>* _draining = nullptr;
 };
 

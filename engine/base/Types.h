@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -116,9 +117,13 @@ struct Mat4 {
 
     static Mat4 identity() { return {}; }
     // From the 2D affine [a c tx; b d ty].
+    // Stored a column at a time: a draw copies the matrix right after a visit made it, and a copy that reads what
+    // several smaller stores wrote waits for them to reach the cache.
     static Mat4 affine(float a, float b, float c, float d, float tx, float ty) {
+        using Column = float __attribute__((vector_size(16)));
+        const Column columns[4] = {{a, b, 0, 0}, {c, d, 0, 0}, {0, 0, 1, 0}, {tx, ty, 0, 1}};
         Mat4 r;
-        r.m[0] = a; r.m[1] = b; r.m[4] = c; r.m[5] = d; r.m[12] = tx; r.m[13] = ty;
+        std::memcpy(r.m, columns, sizeof columns);
         return r;
     }
     Mat4 operator*(const Mat4& o) const {

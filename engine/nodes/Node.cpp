@@ -293,12 +293,6 @@ void Node::resume() {
 // --- geometry
 // ----------------------------------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) {
-    if (position == _position) return;
-    _position = position;
-    transformChanged();
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     if (anchor == _anchorPoint) return;
     _anchorPoint = anchor;
@@ -314,11 +308,6 @@ void Node::setContentSize(const Size& size) {
 void Node::setIgnoreAnchor(bool ignore) {
     if (ignore == _ignoreAnchor) return;
     _ignoreAnchor = ignore;
-    transformChanged();
-}
-
-void Node::setRotation(float degrees) {
-    _rotation = degrees;
     transformChanged();
 }
 
@@ -347,10 +336,6 @@ void Node::setSkewX(float degrees) {
 void Node::setSkewY(float degrees) {
     _skewY = degrees;
     transformChanged();
-}
-
-void Node::transformChanged() {
-    _transformDirty = true;
 }
 
 void Node::computeLocalToParent() const {
@@ -494,6 +479,11 @@ void Node::setColourCascades(bool cascades) {
 void Node::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t flags) {
     if (!_visible) return;
     const Mat4 transform = multiplyAffine(parentTransform, localToParent());
+    // Most nodes are leaves.
+    if (_visitOrder.empty() && !_childrenDirty) {
+        draw(renderer, transform, flags);
+        return;
+    }
     sortChildren();
     std::size_t i = 0;
     for (; i < _visitOrder.size() && _visitOrder[i]->_z < 0; ++i)

@@ -75,7 +75,11 @@ public:
     virtual void cleanup();
 
     // --- geometry -------------------------------------------------------------------------------------------------
-    void setPosition(const Vec2& position);
+    void setPosition(const Vec2& position) {
+        if (position == _position) return;
+        _position = position;
+        transformChanged();
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& position() const { return _position; }
     void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
@@ -87,7 +91,10 @@ public:
     // Scenes and colour layers ignore the anchor: placed by their lower-left corner.
     void setIgnoreAnchor(bool ignore);
     bool ignoresAnchor() const { return _ignoreAnchor; }
-    void setRotation(float degrees);
+    void setRotation(float degrees) {
+        _rotation = degrees;
+        transformChanged();
+    }
     float rotation() const { return _rotation; }
     void setScale(float scale);
     void setScale(float sx, float sy);
@@ -176,7 +183,7 @@ public:
 
 protected:
     // Marks the cached local transform stale; world transforms are composed on demand.
-    void transformChanged();
+    void transformChanged() { _transformDirty = true; }
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColour(const Color3B& parentColour);
     // Children in visit order (z ascending, then arrival); sorts only after the children or their z changed.
@@ -195,7 +202,8 @@ private:
     bool isAncestorOf(const Node* node) const;
 
 protected:
-    // What a visit reads first, together: the cached transform, the sorted children and the flags.
+    // What a visit reads first, together: the cached transform, the sorted children and the flags; then the
+    // geometry, which the frame's actions change and the visit reads back when the transform is stale.
     mutable Mat4 _localToParent;
     std::vector<Node*> _visitOrder; // _children sorted by (z, arrival) when not dirty
     int _z = 0;
@@ -203,6 +211,13 @@ protected:
     bool _visible = true;
     mutable bool _transformDirty = true;
     bool _childrenDirty = false;
+    bool _ignoreAnchor = false;
+    float _rotation = 0;
+    float _scaleX = 1, _scaleY = 1;
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    float _skewX = 0, _skewY = 0;
 
     Node* _parent = nullptr;
     std::vector<Node*> _children;
@@ -213,14 +228,6 @@ protected:
     bool _running = false;
     bool _pausedByUser = false;
     bool _transitionFinished = false;
-
-    Vec2 _position;
-    Vec2 _anchorPoint;
-    Size _contentSize;
-    bool _ignoreAnchor = false;
-    float _rotation = 0;
-    float _scaleX = 1, _scaleY = 1;
-    float _skewX = 0, _skewY = 0;
 
     uint8_t _opacity = 255, _displayedOpacity = 255;
     Color3B _colour = Color3B::WHITE, _displayedColour = Color3B::WHITE;

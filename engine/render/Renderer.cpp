@@ -27,11 +27,10 @@ void Renderer::addCustomCommand(float globalZ, std::function<void()> fn, const N
 }
 
 void Renderer::execute() {
-    bool sorted = std::is_sorted(_commands.begin(), _commands.end(),
-                                 [](const RenderCommand& a, const RenderCommand& b) { return a.globalZ < b.globalZ; });
-    if (!sorted) {
+    if (_outOfOrder) {
         std::stable_sort(_commands.begin(), _commands.end(),
                          [](const RenderCommand& a, const RenderCommand& b) { return a.globalZ < b.globalZ; });
+        _outOfOrder = false;
     }
     _scissorTest = false;
     _blend = BlendFunc();
@@ -96,6 +95,7 @@ void Renderer::drawDebugPoint(const Vec2& point, float size, const Color4F& colo
 
 void Renderer::clean() {
     _commands.clear();
+    _outOfOrder = false;
     _customs.clear();
     _debugPrimitives.clear();
     _debugPoints.clear();

@@ -27,6 +27,12 @@ struct RenderCommand {
     enum class Kind { Quad, Custom };
     // What a quad shows, so the debug picture knows how to read its node.
     enum class Look : uint8_t { None, Sprite, Label, Colour, Shape, Progress, Background };
+
+    RenderCommand() = default;
+    // A quad, written field by field: queuing one is on every drawing node's path.
+    RenderCommand(Look look, const Node* node, const Mat4& transform, const BlendFunc& blend)
+        : look(look), node(node), transform(transform), blend(blend) {}
+
     Kind kind = Kind::Quad;
     Look look = Look::None;
     const Node* node = nullptr;
@@ -59,15 +65,15 @@ struct DebugPrimitive {
 // It also stands in for the GL state that custom commands set (scissor test and box, blend function).
 class Renderer {
 public:
-    void addCommand(const RenderCommand& command) { _commands.push_back(command); }
-    // A quad of a node at its world transform.
+    void addCommand(const RenderCommand& command) {
+        noteGlobalZ(command.globalZ);
+        _commands.push_back(command);
+    }
+    // A quad of a node at its world transform (global z 0).
     void addQuad(const Node* node, RenderCommand::Look look, const Mat4& transform,
                  const BlendFunc& blend = BlendFunc()) {
-        RenderCommand& command = _commands.emplace_back();
-        command.look = look;
-        command.node = node;
-        command.transform = transform;
-        command.blend = blend;
+        noteGlobalZ(0);
+        _commands.emplace_back(look, node, transform, blend);
     }
     // A custom command: fn runs when the queue executes, in global-z order (ties in queue order).
     void addCustomCommand(float globalZ, std::function<void()> fn, const Node* node = nullptr);
@@ -123,6 +129,11 @@ private:
     std::vector<DebugPrimitive> _debugPrimitives;
     std::vector<Vec2> _debugPoints;
     std::size_t _executing = SIZE_MAX; // index of the running command, SIZE_MAX outside execute
+    bool _outOfOrder = false;          // a command was queued below the global z of the one before it
+
+    void noteGlobalZ(float globalZ) {
+        if (!_commands.empty() && globalZ < _commands.back().globalZ) _outOfOrder = true;
+    }
 
     void record(DebugPrimitive::Kind kind, const Vec2* points, std::size_t count, float size, const Color4F& colour);
 };

@@ -1,6 +1,12 @@
 #include "app/TextContainer.h"
 #include "engine/labels/Label.h"
+#include "app/HardwareDetection.h"
+#include "app/TimerController.h"
 #include "frontend/SaveProgressInfo.h"
+#include "platform/PropertyListText.h"
+#include "state/CloudUtil.h"
+#include "state/GameData.h"
+#include "state/GameDataForMiscData.h"
 #include "tests/support/FreshTest.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +79,42 @@ TEST_F(SaveProgressInfoTest, AnEmptyOrOddCloudImageReadsAsLevelOneAndAMinute) {
     cloud["jjjfurhsnn"].map()["jgnndjs2"] = Value(1600000000.0);
     panel->updateCloudDictionary(cloud);
     EXPECT_EQ(panel->dateText()->text(), SaveProgressInfo::formatDateToLocale(1600000000.0));
+
+    // The most minutes an image can hold still show as a time played, not as a negative one.
+    panel->updateCloudDictionary(image(5, INT32_MAX));
+    EXPECT_EQ(panel->timePlayedText()->text(), TimerController::formatTime(INT32_MAX));
     EXPECT_GT(panel->contentHeight(), 0);
+}
+
+// The image the game writes, kept as the cloud cache keeps it, is what the cloud panel reads: the writing device, the
+// stored time stamp, the level and the minutes; the local panel dates itself now.
+TEST_F(SaveProgressInfoTest, TheCloudPanelReadsTheImageTheGameWrites) {
+    auto data = GameData::sharedData();
+    data->setPlayerLevel(9);
+    data->getMiscData()->minutesPlayed = 125;
+    const ValueMap written = data->getGameProgressDictionary();
+    ValueMap cloud;
+    ASSERT_TRUE(gn::readPropertyListFile(gn::propertyListText(written), cloud));
+    const double stamp = CloudUtil::timeStampFromDictionary(cloud);
+    ASSERT_GT(stamp, 0);
+
+    ValueMap local = written;
+    local["jjjfurhsnn"].map()["jgnndjs2"] = Value(1.0);
+    auto cloudPanel = SaveProgressInfo::createWithInfoLocalDictionary(local, cloud, false);
+    auto localPanel = SaveProgressInfo::createWithInfoLocalDictionary(local, cloud, true);
+    cloudPanel->updateInfo();
+    const double before = TimerController::currentTimeStamp();
+    localPanel->updateInfo();
+    const double after = TimerController::currentTimeStamp();
+    ASSERT_FALSE(HardwareDetection::currentDevice().empty());
+    EXPECT_EQ(cloudPanel->deviceNameText()->text(), HardwareDetection::currentDevice());
+    EXPECT_EQ(cloudPanel->dateText()->text(), TimerController::formatDate(stamp));
+    EXPECT_EQ(cloudPanel->playerLevelText()->text(), "9");
+    EXPECT_EQ(cloudPanel->timePlayedText()->text(), TimerController::formatTime(125 * 60));
+    EXPECT_NE(localPanel->dateText()->text(), TimerController::formatDate(1.0));
+    const std::string localDate = localPanel->dateText()->text();
+    EXPECT_TRUE(localDate == TimerController::formatDate(before) || localDate == TimerController::formatDate(after))
+        << localDate;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/net/ScriptedTransport.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/EditBox.h"
+#include "services/GameCenterHelper.h"
 #include "state/GameData.h"
 #include "state/GameDataForAccessory.h"
 #include "state/GameDataForGeneralInfo.h"
@@ -121,6 +122,27 @@ TEST_F(SettingsRedeemTest, RepliesGrantWhatTheyListWithinTheLimits) {
         if (machine->levelWhenCanBuild < 5) {
             EXPECT_TRUE(machine->isBought) << machine->machineId;
         }
+}
+
+// Level, paying-user marker and leaderboard points, as the game state and the leaderboard keep them.
+TEST_F(SettingsRedeemTest, ALevelAnswerReachesTheMachinesTheMarkerAndTheLeaderboard) {
+    auto data = GameData::sharedData();
+    auto leaderboard = GameCenterHelper::sharedHelper();
+    data->setPlayerLevel(3);
+    redeem("CODE123", ScriptedTransport::Answer::ok("{\"value3\":90,\"value4\":7,\"value5\":2}"));
+    EXPECT_EQ(data->playerLevel(), 82);
+    EXPECT_TRUE(data->isPaidUser());
+    for (const auto& machine : data->machineDataArray())
+        EXPECT_EQ(machine->isBought, machine->levelWhenCanBuild < 90) << machine->machineId;
+    EXPECT_EQ(leaderboard->currentScore(), 7);
+
+    // A second answer level with the kept level changes it no more; the points stop where the score cannot hold more.
+    for (int answer = 0; answer < 2; ++answer) {
+        open(&SettingsScene::updateToRedeemCodeView);
+        redeem("CODE123", ScriptedTransport::Answer::ok("{\"value3\":82,\"value4\":2147483647}"));
+    }
+    EXPECT_EQ(data->playerLevel(), 82);
+    EXPECT_EQ(leaderboard->currentScore(), INT32_MAX);
 }
 
 TEST_F(SettingsRedeemTest, ZombiesAndAccessoriesSkipMalformedEntries) {

@@ -1,6 +1,7 @@
 #include "HuntFixture.h"
 
 #include "debug/DebugScreen.h"
+#include "gameplay/Box2dHelper.h"
 #include "engine/base/Value.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
@@ -176,4 +177,20 @@ TEST_F(HuntSetUp, TeardownLetsTheWorldGoAndDropsOnlyItsOwnFrontLayer) {
     send("SHOW_ENDING_SCREEN");
     harness.stepFrames(40);
     EXPECT_FALSE(FrontGraphicsHolder::sharedHolder()->_world);
+}
+
+// The lagoon's seabed and sand rise up to 600 at the left border: the player must still start clear of the ground
+// (and of the props on it, a rock under the ship on 88) and walk out of the ship to the right.
+TEST_F(HuntSetUp, EveryLagoonHuntStartsClearOfTheGroundAndTheWalkRightLeavesTheShip) {
+    for (int number = LevelNumberLagoonFirst; number <= LevelNumberLagoonLast; ++number) {
+        ASSERT_TRUE(startHunt(number)) << number;
+        const engine::Vec2 start = scene->_player->_startingPosition;
+        const b2Vec2 at(start.x / kPixelsPerMeter, start.y / kPixelsPerMeter);
+        for (const b2Body* body = scene->_world->GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() != b2_staticBody) continue;
+            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+                EXPECT_FALSE(fixture->TestPoint(at)) << number << " starts inside the ground at " << start.y;
+        }
+        EXPECT_TRUE(walkOutOfShip(120)) << number;
+    }
 }

@@ -89,11 +89,12 @@ TEST_F(HostAway, TheKioskAwayForHalfAnHourSellsWhatItsMachinesMadeMeanwhile) {
     saveRunningMachine(kShortMachine, {{101, 101, 101}});
     saveRunningMachine(kLongMachine, {{102, 102}, {104, 104}});
 
+    // The later lines leave the kiosk many frames to load: on a busy machine the scene line may wait for the menu.
     const std::string script = folder.write("away.txt", "200 scene 3\n"
                                                         "400 away " + std::to_string(kAwaySeconds) + "\n"
-                                                        "700 picture kiosk-back\n"
-                                                        "710 background\n"
-                                                        "720 quit\n");
+                                                        "1500 picture kiosk-back\n"
+                                                        "1510 background\n"
+                                                        "1520 quit\n");
     ChildProcess child;
     ASSERT_TRUE(child.run(launcherCommand(
         folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--pictures", folder.path() + "/pictures"})));
@@ -148,11 +149,12 @@ TEST_F(HostAway, TheMapsDroidsHaveFoundZombiesAfterAnAbsenceLongerThanTheirSearc
     engine::ValueMap seeded;
     seeded[kDroidsSaveKey] = engine::ValueVector{engine::Value(droid)};
     save(kDroidsSaveKey, seeded);
+    // Frames to spare for the map to load, as above.
     const std::string script = folder.write("map.txt", "200 scene 4\n"
                                                        "400 away 7200\n"
-                                                       "700 picture map-back\n"
-                                                       "710 background\n"
-                                                       "720 quit\n");
+                                                       "1500 picture map-back\n"
+                                                       "1510 background\n"
+                                                       "1520 quit\n");
     ChildProcess child;
     ASSERT_TRUE(child.run(launcherCommand(
         folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--pictures", folder.path() + "/pictures"})));

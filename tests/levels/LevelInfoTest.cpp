@@ -84,6 +84,20 @@ TEST_F(LevelRecord, EachWorldHasItsAtlasesColourBlockHeightAndHeights) {
     }
 }
 
+// The player starts 200 px under the ship: a row whose left-border ground reaches that height starts the ship as
+// high above the ground as over level ground; lower ground keeps the default.
+TEST_F(LevelRecord, ARowWithRaisedGroundAtTheStartRaisesTheShipsStart) {
+    const struct {
+        int level;
+        float leftEnd, ship;
+    } cases[] = {{88, 300, 720}, {66, 600, 1020}, {86, 400, 820}, {70, 200, 420}, {71, 0, 420}, {40, 0, 420}};
+    for (const auto& c : cases) {
+        auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(c.level));
+        EXPECT_FLOAT_EQ(info->leftWallHeight, c.leftEnd) << c.level;
+        EXPECT_FLOAT_EQ(info->shipBaseHeight, c.ship) << c.level;
+    }
+}
+
 TEST_F(LevelRecord, TheCityRaisesTheShipOnlyAboveAHighLeftWall) {
     for (float wall : {0.0f, 70.0f, 71.0f, 300.0f}) {
         auto info = LevelInfo::create();
