@@ -274,12 +274,9 @@ bool Files::replaceText(const std::string& path, const std::string& text, const 
 }
 
 bool Files::rewriteText(const std::string& path, const std::string& text) const {
-    std::string full = writablePath(path);
-    if (full.empty()) {
-        log("Files: cannot write \"%s\": no writable folder", path.c_str());
-        return false;
-    }
-    return rewriteAtomically(full, text.data(), text.size());
+    const std::string full = writablePath(path);
+    // Without a writable folder the plain write fails and says why.
+    return full.empty() ? writeText(path, text) : rewriteAtomically(full, text.data(), text.size());
 }
 
 std::string Files::spareOf(const std::string& path) {
