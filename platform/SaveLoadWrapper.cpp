@@ -231,7 +231,8 @@ void SaveLoadWrapper::writeDictionary(engine::ValueMap map, const std::string& n
     }
     const std::string text = propertyListText(map);
     JNI::saveDictionary(name, text.c_str());
-    if (keepLastText && !engine::Files::shared().writeText(_filePath(keptCopyName(name)), text))
+    // Written on every save (a catch writes the kiosk's): through its spare, not a new file each time.
+    if (keepLastText && !engine::Files::shared().rewriteText(_filePath(keptCopyName(name)), text))
         GNLOG::LOG("SaveLoadWrapper: could not write the kept copy of %s; the one before stays", name.c_str());
 
     auto counter = _backupCounterMap.find(name);
@@ -253,7 +254,9 @@ void SaveLoadWrapper::clearData(const std::string& name) {
     _unreadableAnswers.erase(name);
     _keptAsideFiles.erase(name);
     engine::Files& files = engine::Files::shared();
-    for (const std::string& path : {_filePath(name), _filePath(previousCopyName(name)), _filePath(keptCopyName(name))})
+    const std::string kept = _filePath(keptCopyName(name));
+    for (const std::string& path :
+         {_filePath(name), _filePath(previousCopyName(name)), kept, engine::Files::spareOf(kept)})
         if (files.exists(path)) files.remove(path);
 }
 

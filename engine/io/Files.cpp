@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace engine {
@@ -138,6 +139,44 @@ bool replaceAtomically(const std::string& path, const void* data, std::size_t si
     return writeAtomically(path, data, size);
 }
 
+// Swaps two names in one step; 0 or the error (EINVAL or ENOSYS where the file system cannot).
+int exchangeNames(const std::string& a, const std::string& b) {
+#if defined(SYS_renameat2)
+    constexpr unsigned exchange = 1u << 1;
+    return ::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), exchange) == 0 ? 0 : errno;
+#else
+    (void)a;
+    (void)b;
+    return ENOSYS;
+#endif
+}
+
+// The text goes over the spare file, flushed, and is swapped in: the replaced file is the next write's spare, so
+// no file is made or dropped. The target is whole, old or new, at every step.
+bool rewriteAtomically(const std::string& path, const void* data, std::size_t size) {
+    const std::string spare = Files::spareOf(path);
+    struct stat info;
+    bool made = true;
+    if (::lstat(spare.c_str(), &info) == 0) {
+        // Also named elsewhere, or no file: never written over.
+        if (S_ISREG(info.st_mode) && info.st_nlink == 1) made = false;
+        else if (::unlink(spare.c_str()) != 0) return writeAtomically(path, data, size);
+    }
+    const int fd = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return writeAtomically(path, data, size);
+    int error = made && ::fchmod(fd, 0644) != 0 ? errno : 0;
+    if (error) ::close(fd);
+    else error = writeFlushed(fd, data, size);
+    const bool target = !error && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (!error && !(target && exchangeNames(spare, path) == 0) && ::rename(spare.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(spare.c_str());
+        log("Files: cannot write %s: %s", path.c_str(), std::strerror(error));
+    }
+    return !error;
+}
+
 // A run killed in the middle of a write leaves its temporary file (".NAME.XXXXXX") beside the target.
 void removeStaleTemporaries(const std::string& folder) {
     DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
@@ -232,6 +271,18 @@ bool Files::replaceText(const std::string& path, const std::string& text, const 
         return false;
     }
     return replaceAtomically(full, text.data(), text.size(), kept);
+}
+
+bool Files::rewriteText(const std::string& path, const std::string& text) const {
+    const std::string full = writablePath(path);
+    // Without a writable folder the plain write fails and says why.
+    return full.empty() ? writeText(path, text) : rewriteAtomically(full, text.data(), text.size());
+}
+
+std::string Files::spareOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, start) + "." + path.substr(start) + ".spares";
 }
 
 bool Files::writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) const {

@@ -38,6 +38,12 @@ public:
     // name (without one, `keepAs` is left alone). Cheaper than a `link` and a write on each save: the dropped copy's file takes the new text. False, and
     // logged, when the target could not be written; a copy that could not be kept is logged.
     bool replaceText(const std::string& path, const std::string& text, const std::string& keepAs) const;
+    // The same write for a file written again and again, through a spare file beside it (`spareOf`, hidden, removed
+    // with the temporaries at the next `setWritableFolder`): the text is written over the spare, flushed, and
+    // swapped with the target, whose old file becomes the next write's spare. The spare holds an older or a torn
+    // text and is never to be read; whoever deletes the target deletes it too.
+    bool rewriteText(const std::string& path, const std::string& text) const;
+    static std::string spareOf(const std::string& path);
     // Deletes a file (relative paths under the writable folder); false when there was none to delete.
     bool remove(const std::string& path) const;
     // Gives a file a second name (relative paths under the writable folder) replacing whatever had it: `rename`

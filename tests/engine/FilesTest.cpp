@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -152,6 +154,51 @@ TEST_F(FilesTest, ReplacingWritesKeepTheReplacedTextAndSpareWhatElseIsLinked) {
     EXPECT_FALSE(files.replaceText("dir", "new", "dir.previous"));
     EXPECT_TRUE(log.contains("cannot write"));
     EXPECT_EQ(files.readText(folder + "dir.previous"), "kept");
+}
+
+TEST_F(FilesTest, RewritesGoThroughOneSpareFileAndKeepTheTargetWhole) {
+    const std::string folder = files.writableFolder();
+    const std::string target = folder + "save.kept", spare = folder + ".save.kept.spares";
+    EXPECT_EQ(engine::Files::spareOf(target), spare);
+    EXPECT_EQ(engine::Files::spareOf("save.kept"), ".save.kept.spares");
+    auto inode = [&] {
+        struct stat info {};
+        return ::stat(target.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+
+    ASSERT_TRUE(files.rewriteText("save.kept", "one"));
+    std::set<ino_t> inodes;
+    for (const char* text : {"two", "three, longer than the file it is written over", "4", "five"}) {
+        ASSERT_TRUE(files.rewriteText("save.kept", text));
+        EXPECT_EQ(files.readText(target), text);
+        inodes.insert(inode());
+    }
+    EXPECT_EQ(inodes.size(), 2u) << "the target and its spare take turns: no file made or dropped";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "nothing but the spare";
+
+    // Killed while the spare was written: the torn, longer spare never shows through.
+    std::ofstream(spare) << std::string(500, '#');
+    ASSERT_TRUE(files.rewriteText("save.kept", "6"));
+    EXPECT_EQ(files.readText(target), "6");
+
+    // A spare also named elsewhere is not written over.
+    ASSERT_TRUE(files.link(spare, "other"));
+    const std::string other = files.readText(folder + "other");
+    ASSERT_TRUE(files.rewriteText("save.kept", "7"));
+    EXPECT_EQ(files.readText(folder + "other"), other);
+    EXPECT_EQ(files.readText(target), "7");
+
+    // A target that is no file is not written, and no spare is left for it.
+    fs::create_directories(folder + "dir/inside");
+    testing_support::LogCapture log;
+    EXPECT_FALSE(files.rewriteText("dir", "new"));
+    EXPECT_TRUE(log.contains("cannot write"));
+    EXPECT_FALSE(fs::exists(folder + ".dir.spares"));
+
+    // The next start drops the spare with the temporaries; the target stays.
+    files.setWritableFolder(folder);
+    EXPECT_FALSE(fs::exists(spare));
+    EXPECT_EQ(files.readText(target), "7");
 }
 
 TEST_F(FilesTest, FailedWriteIsLoggedAndKeepsTheOldFile) {

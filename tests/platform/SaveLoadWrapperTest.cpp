@@ -311,7 +311,10 @@ TEST_F(SavedDictionaries, AFailedFileWriteIsLoggedAndTheOldCopyStays) {
 
 TEST_F(SavedDictionaries, ClearDataForgetsTheNameEverywhere) {
     for (int write = 1; write <= 10; ++write)
-        SaveLoadWrapper::writeDictionary({{"v", Value(write)}}, "gone", false);
+        SaveLoadWrapper::writeDictionary({{"v", Value(write)}}, "gone", false, true);
+    EXPECT_EQ(engine::Files::shared().readText(engine::Files::shared().writableFolder() + "gone.kept"),
+              gn::propertyListText({{"v", Value(10)}}));
+    ASSERT_TRUE(fileExists(".gone.kept.spares"));
     preload("gone");
     ASSERT_FALSE(SaveLoadWrapper::loadDictionary("gone").empty());
     ASSERT_TRUE(fileExists("gone"));
@@ -321,6 +324,8 @@ TEST_F(SavedDictionaries, ClearDataForgetsTheNameEverywhere) {
     EXPECT_NE(Jvm::takeCalls().find("deleteDictionary(gone)"), std::string::npos);
     EXPECT_TRUE(SaveLoadWrapper::loadDictionary("gone").empty());
     EXPECT_FALSE(fileExists("gone"));
+    EXPECT_FALSE(fileExists("gone.kept"));
+    EXPECT_FALSE(fileExists(".gone.kept.spares"));
     preload("gone");
     EXPECT_TRUE(SaveLoadWrapper::loadDictionary("gone").empty());
 }
