@@ -3,28 +3,9 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-// Reached without a call through the library's symbol table: every frame autoreleases hundreds of objects.
-AutoreleasePool& pool() {
-    static AutoreleasePool pool;
-    return pool;
-}
-
-} // namespace
-
 Ref::~Ref() {
     // A managed object may die with references or a pending autorelease outstanding.
-    if (_referenceCount > 0) pool().forget(this);
-}
-
-Ref* Ref::autorelease() {
-    pool().add(this);
-    return this;
-}
-
-AutoreleasePool& AutoreleasePool::shared() {
-    return pool();
+    if (_referenceCount > 0) AutoreleasePool::shared().forget(this);
 }
 
 void AutoreleasePool::drain() {

@@ -31,7 +31,11 @@ private:
 // The pool drained once per frame, after drawing. Only the game thread uses it.
 class AutoreleasePool {
 public:
-    static AutoreleasePool& shared();
+    // Defined here so that autorelease() pushes without a call: every frame autoreleases hundreds of objects.
+    static AutoreleasePool& shared() {
+        static AutoreleasePool pool;
+        return pool;
+    }
 
     void add(Ref* object) {
         if (object) _pending.push_back(object);
@@ -48,6 +52,11 @@ private:
     std::vector<Ref*> _spare; // the last drain's storage, handed to the next frame's objects
     std::vector<Ref*>* _draining = nullptr;
 };
+
+inline Ref* Ref::autorelease() {
+    AutoreleasePool::shared().add(this);
+    return this;
+}
 
 // Keeps an object alive for a scope and until the end of the frame: callbacks hold their target while they run.
 // The reference goes to the pool at once, so an object destroyed inside the scope whatever its count (a managed
