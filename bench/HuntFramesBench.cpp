@@ -1,9 +1,9 @@
 // Whole engine frames of four hunts as the desktop host plays them: the hunt started as the world map starts one
-// with all its zombies placed at once and the physics drawn, then 3,600 frames of scripted shots at the nearest
-// zombie, baits and walks across the level. Each frame is the whole `Director::step` (scheduler, the hunt's update,
-// actions, visit and draw), timed in thread CPU time. The script walks the player out of the ship and goes after the
-// zombies; every play starts from the same player, equipment and ammunition. Per hunt, the median of three plays in
-// one run:
+// with all its zombies placed at once (in a row, on spots clear of the ground and props) and the physics drawn,
+// then 3,600 frames of scripted shots at the nearest zombie, baits and walks across the level. Each frame is the
+// whole `Director::step` (scheduler, the hunt's update, actions, visit and draw), timed in thread CPU time. The
+// script walks the player out of the ship and goes after the zombies; every play starts from the same player,
+// equipment and ammunition. Per hunt, the median of three plays in one run:
 // - `p50_us`, `p99_us` and `worst_us`: frames after the 60th;
 // - `first_us`: the hunt's first frame;
 // - `ratio`: the frames' wall time over the Box2D step's own (its profile) inside them, and `toi_share`, the
@@ -19,6 +19,7 @@
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/testkit/Harness.h"
+#include "gameplay/Box2dHelper.h"
 #include "gameplay/GameScene.h"
 #include "host/native/ScriptedHuntTouches.h"
 #include "frontend/MainMenu.h"
@@ -45,6 +46,9 @@ constexpr int kPlays = 3;
 constexpr float kDt = 1.0f / 60;
 constexpr float kZombiesAhead = 250; // px
 constexpr float kZombieSpacing = 60; // px
+// A placed zombie's half size, and how many spacings the row skips at most to find a spot clear of solids.
+const engine::Vec2 kZombieHalfSize(20, 40); // px
+constexpr int kSpotTries = 20;
 // The script walks the player out of the ship for this many frames at most, then sets him down this far ahead.
 constexpr int kWalkOutFrames = 150;
 constexpr float kOutsideShip = 200; // px
@@ -68,6 +72,32 @@ double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Whether a zombie's box around `at` (pixels) overlaps no solid fixture of a static or kinematic body.
+bool clearOfSolids(b2World& world, const engine::Vec2& at) {
+    const b2Transform identity(b2Vec2_zero, b2Rot(0));
+    b2PolygonShape box;
+    box.SetAsBox(kZombieHalfSize.x * kMetersPerPixel, kZombieHalfSize.y * kMetersPerPixel, Box2dHelper::toMeters(at),
+                 0);
+    struct Query : b2QueryCallback {
+        const b2PolygonShape* box = nullptr;
+        const b2Transform* identity = nullptr;
+        bool hit = false;
+        bool ReportFixture(b2Fixture* fixture) override {
+            const b2Body* body = fixture->GetBody();
+            if (fixture->IsSensor() || body->GetType() == b2_dynamicBody) return true;
+            for (int child = 0; child < fixture->GetShape()->GetChildCount() && !hit; ++child)
+                hit = b2TestOverlap(fixture->GetShape(), child, box, 0, body->GetTransform(), *identity);
+            return !hit;
+        }
+    } query;
+    query.box = &box;
+    query.identity = &identity;
+    b2AABB bounds;
+    box.ComputeAABB(&bounds, identity, 0);
+    world.QueryAABB(&query, bounds);
+    return !query.hit;
+}
+
 GameScene* startHunt(const Hunt& hunt) {
     GameState& state = *GameState::sharedState();
     state.currentLevelNumber = hunt.level;
@@ -81,9 +111,15 @@ GameScene* startHunt(const Hunt& hunt) {
     const engine::Vec2 from = scene->_player->position();
     const auto kinds = GameData::sharedData()->arrayOfRandomZombiesWithZombieCount(-1, record->theme);
     // Counted as the level counts the zombies it releases itself.
-    for (int i = 0; i < hunt.zombies && !kinds.empty(); ++i) {
+    float ahead = kZombiesAhead;
+    for (int i = 0; i < hunt.zombies && !kinds.empty(); ++i, ahead += kZombieSpacing) {
+        // A spot inside a prop or the ground wedges its zombie there for the whole play (and Box2D's continuous
+        // collision re-runs on it every step); take the next free one.
+        for (int tries = 0; tries < kSpotTries; ++tries, ahead += kZombieSpacing) {
+            if (clearOfSolids(*scene->_world, from + engine::Vec2(ahead, 0))) break;
+        }
         CatchLevel::ZombieSpawnInfo info;
-        info.position = from + engine::Vec2(kZombiesAhead + kZombieSpacing * static_cast<float>(i), 0);
+        info.position = from + engine::Vec2(ahead, 0);
         info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(kinds[i % kinds.size()]->zombieTemplate);
         ++scene->_level->_totalZombieCount;
         state.addSpawnedZombie(info.zombieInfo);
