@@ -75,6 +75,14 @@ int writeFlushed(int fd, const void* data, std::size_t size) {
     return error;
 }
 
+// The end of a write: on an error the file written into is dropped and the failure logged; true on success.
+bool writeEnded(int error, const std::string& written, const std::string& path) {
+    if (!error) return true;
+    ::unlink(written.c_str());
+    log("Files: cannot write %s: %s", path.c_str(), std::strerror(error));
+    return false;
+}
+
 void splitPath(const std::string& path, std::string& folder, std::string& name) {
     const std::size_t slash = path.rfind('/');
     folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
@@ -97,11 +105,7 @@ bool writeAtomically(const std::string& path, const void* data, std::size_t size
     int error = writeFlushed(fd, data, size);
     if (!error && ::chmod(temp.c_str(), 0644) != 0) error = errno;
     if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-    if (error) {
-        ::unlink(temp.c_str());
-        log("Files: cannot write %s: %s", path.c_str(), std::strerror(error));
-    }
-    return !error;
+    return writeEnded(error, temp, path);
 }
 
 // The old copy's file, when nothing else names it, becomes the temporary one: writing over it spares the file
@@ -123,11 +127,7 @@ bool replaceAtomically(const std::string& path, const void* data, std::size_t si
             const int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
             int error = fd < 0 ? errno : writeFlushed(fd, data, size);
             if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-            if (error) {
-                ::unlink(temp.c_str());
-                log("Files: cannot write %s: %s", path.c_str(), std::strerror(error));
-            }
-            return !error;
+            return writeEnded(error, temp, path);
         }
     }
     // Without a file to replace, the copy stays as it was.
@@ -170,11 +170,7 @@ bool rewriteAtomically(const std::string& path, const void* data, std::size_t si
     const bool target = !error && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     if (!error && !(target && exchangeNames(spare, path) == 0) && ::rename(spare.c_str(), path.c_str()) != 0)
         error = errno;
-    if (error) {
-        ::unlink(spare.c_str());
-        log("Files: cannot write %s: %s", path.c_str(), std::strerror(error));
-    }
-    return !error;
+    return writeEnded(error, spare, path);
 }
 
 // A run killed in the middle of a write leaves its temporary file (".NAME.XXXXXX") beside the target.
