@@ -61,7 +61,7 @@ void setBodyVelocity(b2Body* body, const b2Vec2& velocity) {
 // The node and its whole subtree cascade colour. Walks in place (the tree does not change meanwhile): the water
 // tint runs it every frame.
 void cascadeColour(engine::Node* node) {
-    node->setColourCascades(true);
+    if (!node->colourCascades()) node->setColourCascades(true);
     for (engine::Node* child : node->children()) cascadeColour(child);
 }
 
