@@ -10,6 +10,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -270,6 +271,12 @@ TEST_F(SavedDictionaries, EveryTenthWriteOfANameAlsoWritesTheFile) {
         }
     }
     EXPECT_EQ(SaveLoadWrapper::loadDictionary("counted"), mapNumber(20));
+    // The copies go through one spare file, so nothing else is left beside the file.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Files::shared().writableFolder()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".counted.spares", "counted"}));
     std::string calls = Jvm::takeCalls();
     int sent = 0;
     for (size_t at = calls.find("saveDictionary(counted"); at != std::string::npos;
@@ -310,11 +317,12 @@ TEST_F(SavedDictionaries, AFailedFileWriteIsLoggedAndTheOldCopyStays) {
 }
 
 TEST_F(SavedDictionaries, ClearDataForgetsTheNameEverywhere) {
-    for (int write = 1; write <= 10; ++write)
+    for (int write = 1; write <= 20; ++write)
         SaveLoadWrapper::writeDictionary({{"v", Value(write)}}, "gone", false, true);
     EXPECT_EQ(engine::Files::shared().readText(engine::Files::shared().writableFolder() + "gone.kept"),
-              gn::propertyListText({{"v", Value(10)}}));
+              gn::propertyListText({{"v", Value(20)}}));
     ASSERT_TRUE(fileExists(".gone.kept.spares"));
+    ASSERT_TRUE(fileExists(".gone.spares"));
     preload("gone");
     ASSERT_FALSE(SaveLoadWrapper::loadDictionary("gone").empty());
     ASSERT_TRUE(fileExists("gone"));
@@ -326,6 +334,7 @@ TEST_F(SavedDictionaries, ClearDataForgetsTheNameEverywhere) {
     EXPECT_FALSE(fileExists("gone"));
     EXPECT_FALSE(fileExists("gone.kept"));
     EXPECT_FALSE(fileExists(".gone.kept.spares"));
+    EXPECT_FALSE(fileExists(".gone.spares"));
     preload("gone");
     EXPECT_TRUE(SaveLoadWrapper::loadDictionary("gone").empty());
 }
@@ -528,5 +537,52 @@ TEST_F(SavedDictionaries, AHeldWriteIsWrittenOnceAtTheFramesEndOrBeforeItsNameIs
         EXPECT_EQ(heldWrites, 1) << "written once";
         EXPECT_FALSE(SaveLoadWrapper::isHoldingFrameWrites()) << "the window ends with the frame's actions";
         SaveLoadWrapper::clearData("held");
+    }
+}
+
+// A kept copy written in a held frame: the Java side gets every save at once, the kept copy only the frame's last
+// text, written once at the frame's end or before anything reads, clears or keeps aside that name.
+TEST_F(SavedDictionaries, AKeptCopyInAHeldFrameIsWrittenOnceWithTheFramesLastText) {
+    const auto mapNumber = [](int n) { return ValueMap{{"n", Value(n)}}; };
+    const std::string kept = engine::Files::shared().writableFolder() + SaveLoadWrapper::keptCopyName("kiosk");
+    struct Case {
+        const char* what;
+        std::function<void()> touch;
+        bool stored; // the kept copy is there afterwards
+    };
+    const std::vector<Case> cases = {
+        {"frame end", [] { engine::Director::shared().step(1.0f / 60); }, true},
+        // Read from the kept copy: nothing is preloaded.
+        {"load", [&] { EXPECT_EQ(SaveLoadWrapper::loadDictionary("kiosk"), mapNumber(3)); }, true},
+        {"keep aside", [] { SaveLoadWrapper::keepAside("kiosk"); }, true},
+        {"clear", [] { SaveLoadWrapper::clearData("kiosk"); }, false},
+        {"all held", [] { SaveLoadWrapper::writeHeld(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveLoadWrapper::writeDictionary(mapNumber(1), "kiosk", false, true);
+        ASSERT_EQ(engine::Files::shared().readText(kept), gn::propertyListText(mapNumber(1))) << "outside: at once";
+        Jvm::takeCalls();
+
+        SaveLoadWrapper::holdFrameWrites();
+        SaveLoadWrapper::writeDictionary(mapNumber(2), "kiosk", false, true);
+        SaveLoadWrapper::writeDictionary(mapNumber(3), "kiosk", false, true);
+        SaveLoadWrapper::loadDictionary("other");
+        const std::string calls = Jvm::takeCalls();
+        int handedOver = 0;
+        for (size_t at = calls.find("saveDictionary(kiosk, "); at != std::string::npos;
+             at = calls.find("saveDictionary(kiosk, ", at + 1))
+            ++handedOver;
+        EXPECT_EQ(handedOver, 2);
+        EXPECT_TRUE(SaveLoadWrapper::isWriteHeld("kiosk"));
+        EXPECT_EQ(engine::Files::shared().readText(kept), gn::propertyListText(mapNumber(1)));
+
+        c.touch();
+        EXPECT_FALSE(SaveLoadWrapper::isWriteHeld("kiosk"));
+        EXPECT_EQ(engine::Files::shared().readText(kept), c.stored ? gn::propertyListText(mapNumber(3)) : "");
+        engine::Director::shared().step(1.0f / 60);
+        EXPECT_FALSE(SaveLoadWrapper::isHoldingFrameWrites());
+        SaveLoadWrapper::clearData("kiosk");
+        SaveLoadWrapper::resetForTesting();
     }
 }
