@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +77,44 @@ TEST(PropertyListText, PrintsTheDocumentByteForByte) {
                   head + "    <dict>\n        <key>k</key>\n" + c.lines + "    </dict>\n</plist>\n")
             << engine::kindName(c.value.kind());
     }
+
+    // Numbers are printed as the C library prints them, digit for digit: edge values and random bit patterns.
+    const auto printed = [](const Value& value) {
+        const std::string text = gn::propertyListText({{"k", value}});
+        const std::size_t open = text.find('>', text.find("<real>") != std::string::npos ? text.find("<real>")
+                                                                                          : text.find("<integer>"));
+        return text.substr(open + 1, text.find("</", open) - open - 1);
+    };
+    const auto printf = [](const char* format, auto value) {
+        char out[512];
+        std::snprintf(out, sizeof out, format, value);
+        return std::string(out);
+    };
+    std::vector<double> doubles = {0.1, -0.0, 1e300, -1e-300, 123456789.123456789, 0.00000005, 0.99999999999999994,
+                                   9007199254740993.0, 5e-324, INFINITY, -INFINITY, NAN};
+    std::vector<float> floats = {0.1f, -0.0f, 3.4e38f, 1e-45f, 0.00000005f, 16777217.0f, INFINITY, NAN};
+    std::vector<int> ints = {0, -1, 2147483647, -2147483647 - 1};
+    std::mt19937_64 bits(7);
+    for (int i = 0; i < 2000; ++i) {
+        const uint64_t pattern = bits();
+        double d;
+        std::memcpy(&d, &pattern, sizeof d);
+        doubles.push_back(d);
+        // Numbers of the size saves hold, with fractions.
+        doubles.push_back(static_cast<double>(pattern % 2000000000) / 1024.0);
+        const uint32_t low = static_cast<uint32_t>(pattern);
+        float f;
+        std::memcpy(&f, &low, sizeof f);
+        floats.push_back(f);
+        floats.push_back(static_cast<float>(pattern % 2000000) / 64.0f);
+        ints.push_back(static_cast<int>(low % 2000000000u) - 1000000000);
+    }
+    for (double d : doubles)
+        EXPECT_EQ(printed(Value(d)), printf("%.16f", d));
+    for (float f : floats)
+        EXPECT_EQ(printed(Value(f)), printf("%.7f", static_cast<double>(f)));
+    for (int n : ints)
+        EXPECT_EQ(printed(Value(n)), printf("%d", n));
 }
 
 class SavedDictionaries : public testing_support::BridgeTest {
