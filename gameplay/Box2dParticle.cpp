@@ -418,8 +418,9 @@ void Box2dParticle::update(float) {
             const b2AABB step = NearbyFixtureBounds::segmentBox(from, to);
             const bool ignoreActors = ray.ignoreActors;
             NearbyFixtureBounds near;
-            near.gather(*_world, step,
-                        [ignoreActors](BodyKind kind) { return RayCastCallbackForParticles::takes(kind, ignoreActors); });
+            near.gather(*_world, step, [ignoreActors](BodyKind kind) {
+                return RayCastCallbackForParticles::takes(kind, ignoreActors);
+            });
             if (near.touches(step)) Box2dHelper::rayCast(_world, &ray, from, to);
         }
         if (!ray.hit) {

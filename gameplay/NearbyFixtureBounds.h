@@ -5,11 +5,13 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <vector>
 
 // The bounds of the fixtures around a spot whose bodies a filter takes, gathered in one walk of the world's bodies
-// from the bounds Box2D keeps for its broad phase. A ray cast or query whose callback reports only such fixtures
-// finds nothing where its box touches none of these bounds, so such a cast can be left out: its outcome is known.
-// Valid while the world stands still (no step, and no body made, moved or enabled in between).
+// from the bounds Box2D keeps for its broad phase (the level's ground from the level's own list of them). A ray cast
+// or query whose callback reports only such fixtures finds nothing where its box touches none of these bounds, so
+// such a cast can be left out: its outcome is known. Valid while the world stands still (no step, and no body made,
+// moved or enabled in between).
 class NearbyFixtureBounds {
 public:
     // Bounds are widened by this much (metres), far more than the rounding of any shape's own ray test.
@@ -22,8 +24,15 @@ public:
         const b2AABB wide = widened(region);
         // Box2D gives the user data through a non-const accessor only; it is read here.
         for (b2Body* body = const_cast<b2World&>(world).GetBodyList(); body; body = body->GetNext()) {
+            const BodyKind kind = BodyHandle::kindOfBits(body->GetUserData().pointer);
             // A disabled body is outside the broad phase: no cast reports it.
-            if (!takes(BodyHandle::kindOfBits(body->GetUserData().pointer)) || !body->IsEnabled()) continue;
+            if (!takes(kind) || !body->IsEnabled()) continue;
+            if (const std::vector<b2AABB>* ground = kind == BodyKind::Level ? groundBoundsOf(body) : nullptr) {
+                for (const b2AABB& bounds : *ground) {
+                    if (b2TestOverlap(bounds, wide) && !keep(bounds)) return;
+                }
+                continue;
+            }
             for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
                 if (!keep(*fixture, wide)) return;
             }
@@ -63,7 +72,18 @@ private:
         return wide;
     }
 
+    // The level's own list of its ground's bounds, when it holds every fixture of this body.
+    static const std::vector<b2AABB>* groundBoundsOf(b2Body* body);
+
     // False once there is no room left.
+    bool keep(const b2AABB& bounds) {
+        if (_count == kCapacity) {
+            _overflow = true;
+            return false;
+        }
+        _bounds[static_cast<std::size_t>(_count++)] = widened(bounds);
+        return true;
+    }
     bool keep(const b2Fixture& fixture, const b2AABB& region) {
         const b2Shape* shape = fixture.GetShape();
         // A chain has a proxy per edge; every other shape has one.
@@ -71,12 +91,7 @@ private:
             shape->m_type == b2Shape::e_chain ? static_cast<const b2ChainShape*>(shape)->m_count - 1 : 1;
         for (int child = 0; child < children; ++child) {
             const b2AABB& bounds = fixture.GetAABB(child);
-            if (!b2TestOverlap(bounds, region)) continue;
-            if (_count == kCapacity) {
-                _overflow = true;
-                return false;
-            }
-            _bounds[static_cast<std::size_t>(_count++)] = widened(bounds);
+            if (b2TestOverlap(bounds, region) && !keep(bounds)) return false;
         }
         return true;
     }

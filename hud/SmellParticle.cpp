@@ -126,7 +126,8 @@ void SmellParticle::update(float dt) {
     NearbyFixtureBounds ground;
     if (_world) {
         b2AABB region = NearbyFixtureBounds::segmentBox(from, to);
-        if (probeFloor) region = NearbyFixtureBounds::unite(region, NearbyFixtureBounds::segmentBox(floorFrom, floorTo));
+        if (probeFloor)
+            region = NearbyFixtureBounds::unite(region, NearbyFixtureBounds::segmentBox(floorFrom, floorTo));
         ground.gather(*_world, region, [](BodyKind kind) { return RayCastCallbackForParticles::takes(kind, true); });
     }
 

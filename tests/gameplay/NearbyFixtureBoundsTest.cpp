@@ -17,7 +17,9 @@ uintptr_t handleOf(BodyKind kind) {
     return handle.bits();
 }
 
-bool groundOnly(BodyKind kind) { return kind == BodyKind::Level || kind == BodyKind::CustomObstacle; }
+bool groundOnly(BodyKind kind) {
+    return kind == BodyKind::Level || kind == BodyKind::CustomObstacle;
+}
 
 // Whether a world cast reports a fixture of a body the filter takes.
 class AnyTaken : public b2RayCastCallback {
@@ -58,7 +60,8 @@ protected:
 TEST_F(Bounds, NeverLeaveOutACastThatWouldHitAndLeaveOutMostFarFromGround) {
     // Ground of boxes, an edge and a chain; a floating circle obstacle; actors and bullets the filter passes over.
     b2Body* ground = body(BodyKind::Level, b2_staticBody, b2Vec2(0, 0));
-    for (int i = 0; i < 6; ++i) box(ground, 1.5f, 0.5f, b2Vec2(4.0f * float(i), 0), 0.3f * float(i));
+    for (int i = 0; i < 6; ++i)
+        box(ground, 1.5f, 0.5f, b2Vec2(4.0f * float(i), 0), 0.3f * float(i));
     b2EdgeShape edge;
     edge.SetTwoSided(b2Vec2(-5, 3), b2Vec2(0, 6));
     ground->CreateFixture(&edge, 0);
@@ -117,7 +120,8 @@ TEST_F(Bounds, KeepOnlyTakenEnabledFixturesAndAnswerYesWhenTooManyAreNear) {
         {"through an actor the filter passes over", {3, 0}, {7, 0}, false},
         {"through a disabled body", {8, 0}, {12, 0}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(near(c.from, c.to), c.mayHit) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(near(c.from, c.to), c.mayHit) << c.what;
 
     // Gathered over a wide region, the bounds answer for a small box inside it; once more fixtures are near than
     // are kept, the answer is yes.
@@ -127,7 +131,8 @@ TEST_F(Bounds, KeepOnlyTakenEnabledFixturesAndAnswerYesWhenTooManyAreNear) {
     bounds.gather(world, wide, groundOnly);
     EXPECT_FALSE(bounds.touches(air));
     b2Body* many = body(BodyKind::CustomObstacle, b2_staticBody, b2Vec2(20, 0));
-    for (int i = 0; i < 20; ++i) box(many, 0.1f, 0.1f, b2Vec2(0.3f * float(i), 0));
+    for (int i = 0; i < 20; ++i)
+        box(many, 0.1f, 0.1f, b2Vec2(0.3f * float(i), 0));
     bounds.gather(world, wide, groundOnly);
     EXPECT_TRUE(bounds.touches(air));
 }

@@ -214,7 +214,9 @@ void sweep(std::vector<WaterArea::WaterColumn>& columns, int passes) {
         }
         for (int k = 0; k < n - 1; ++k) {
             const auto& c = columns[static_cast<size_t>(k)];
-            if (k > 0) columns[static_cast<size_t>(k - 1)].height += c.leftDelta * columns[static_cast<size_t>(k - 1)].edgeFactor;
+            if (k > 0)
+                columns[static_cast<size_t>(k - 1)].height +=
+                    c.leftDelta * columns[static_cast<size_t>(k - 1)].edgeFactor;
             columns[static_cast<size_t>(k + 1)].height += c.rightDelta * columns[static_cast<size_t>(k + 1)].edgeFactor;
         }
     }
@@ -242,7 +244,9 @@ TEST_F(Water, SpreadingGivesTheSweepsNumbersExactly) {
             for (int k = 0; k < n; ++k) {
                 const auto& got = area->_columns[static_cast<size_t>(k)];
                 const auto& want = expected[static_cast<size_t>(k)];
-                const auto where = [&] { return testing::Message() << c.width << "/" << c.fade << " tick " << tick << " column " << k; };
+                const auto where = [&] {
+                    return testing::Message() << c.width << "/" << c.fade << " tick " << tick << " column " << k;
+                };
                 ASSERT_EQ(got.height, want.height) << where();
                 ASSERT_EQ(got.speed, want.speed) << where();
                 ASSERT_EQ(got.leftDelta, want.leftDelta) << where();
