@@ -1,28 +1,20 @@
 // A built level's list of its ground's bounds, which particles' casts read: a cast left out for it would have found
 // nothing, also once ground is added past the level.
 
-#include "CatchLevelFixture.h"
+#include "LevelFixture.h"
 
 #include "gameplay/NearbyFixtureBounds.h"
 #include "hud/RayCastCallbackForParticles.h"
+#include "levels/CatchLevel.h"
 #include "levels/WorldFactory.h"
 
 #include <cstdlib>
 
 namespace {
 
-class LevelGroundBounds : public CatchLevelTest {
+// The hunt's world keeps its body table attached, through which the level is found.
+class LevelGroundBounds : public LevelWithBodiesTest {
 protected:
-    // The hunt's world keeps its body table attached, through which the level is found.
-    void SetUp() override {
-        CatchLevelTest::SetUp();
-        BodyTable::attachToWorld(&world, &bodies);
-    }
-    void TearDown() override {
-        BodyTable::attachToWorld(&world, nullptr);
-        CatchLevelTest::TearDown();
-    }
-
     // Casts of random short and long segments over the level: none that hits is left out; returns how many are.
     int castsLeftOut(const engine::Vec2& from, const engine::Vec2& to) {
         const auto takes = [](BodyKind kind) { return RayCastCallbackForParticles::takes(kind, true); };
@@ -54,9 +46,8 @@ TEST_F(LevelGroundBounds, CastsLeftOutNearTheGroundWouldHaveFoundNothing) {
     GameState::sharedState()->currentLevelNumber = 88;
     const auto record = LevelInfo::levelInfoForLevelNumber(LevelNumbers(88));
     ASSERT_TRUE(record);
-    auto level = WorldFactory::createLevelWithTheme(record->theme, &world, middle, &bodies);
+    level = WorldFactory::createLevelWithTheme(record->theme, &world, middle, &bodies);
     ASSERT_TRUE(level);
-    hunt = level;
     std::size_t fixtures = 0;
     for (const b2Fixture* f = level->_groundBody->GetFixtureList(); f; f = f->GetNext())
         ++fixtures;
