@@ -66,6 +66,12 @@ struct BodyHandle {
                              (index << (kKindBits + kGenerationBits));
     }
     static BodyHandle fromBits(uintptr_t bits);
+    // The kind alone, as `fromBits` reads it (None for bits that are no handle): for walks over many bodies.
+    static BodyKind kindOfBits(uintptr_t bits) {
+        const auto kind = static_cast<uint8_t>(bits & ((1u << kKindBits) - 1));
+        if (bits > UINT32_MAX || kind >= static_cast<uint8_t>(BodyKind::Count)) return BodyKind::None;
+        return static_cast<BodyKind>(kind);
+    }
     // The handle in a body's user data; empty for a body without one (or for none).
     static BodyHandle of(const b2Body* body);
 

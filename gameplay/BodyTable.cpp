@@ -42,9 +42,9 @@ BodyTable* BodyTable::ofWorld(const b2World* world) {
 
 BodyHandle BodyHandle::fromBits(uintptr_t bits) {
     BodyHandle handle;
-    const auto kind = static_cast<uint8_t>(bits & ((1u << kKindBits) - 1));
-    if (bits > UINT32_MAX || kind == 0 || kind >= static_cast<uint8_t>(BodyKind::Count)) return handle;
-    handle.kind = static_cast<BodyKind>(kind);
+    const BodyKind kind = kindOfBits(bits);
+    if (kind == BodyKind::None) return handle;
+    handle.kind = kind;
     handle.generation = static_cast<uint16_t>((bits >> kKindBits) & kGenerationMask);
     handle.index = static_cast<uint32_t>(bits >> (kKindBits + kGenerationBits));
     return handle;

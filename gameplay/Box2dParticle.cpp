@@ -4,6 +4,7 @@
 #include "app/FPSManager.h"
 #include "app/GameState.h"
 #include "gameplay/Box2dHelper.h"
+#include "gameplay/NearbyFixtureBounds.h"
 #include "hud/RayCastCallbackForParticles.h"
 
 #include <algorithm>
@@ -411,7 +412,17 @@ void Box2dParticle::update(float) {
     const engine::Vec2 next = position() + _velocity;
     if (!_noCollision) {
         RayCastCallbackForParticles ray(!_hitsActors);
-        Box2dHelper::rayCast(_world, &ray, Box2dHelper::toMeters(position()), Box2dHelper::toMeters(next));
+        const b2Vec2 from = Box2dHelper::toMeters(position()), to = Box2dHelper::toMeters(next);
+        // Far from anything that stops it, the cast would find nothing.
+        if (_world) {
+            const b2AABB step = NearbyFixtureBounds::segmentBox(from, to);
+            const bool ignoreActors = ray.ignoreActors;
+            NearbyFixtureBounds near;
+            near.gather(*_world, step, [ignoreActors](BodyKind kind) {
+                return RayCastCallbackForParticles::takes(kind, ignoreActors);
+            });
+            if (near.touches(step)) Box2dHelper::rayCast(_world, &ray, from, to);
+        }
         if (!ray.hit) {
             setPosition(next);
         } else {

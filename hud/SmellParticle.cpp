@@ -3,6 +3,7 @@
 #include "app/Allocators.h"
 #include "app/GameState.h"
 #include "gameplay/Box2dHelper.h"
+#include "gameplay/NearbyFixtureBounds.h"
 #include "hud/EffectMath.h"
 #include "hud/QueryCallbackForParticle.h"
 #include "hud/RayCastCallbackForParticles.h"
@@ -111,11 +112,30 @@ void SmellParticle::update(float dt) {
     }
     if ((at - _origin).length() > kMaxDistanceFromBait) _life = -1;
 
-    if (_world && GameState::sharedState()->matchesFrameNumber(2)) {
+    // The floor probe (every other frame) and the step ahead; both end where the puff's frame has them end.
+    const bool probeFloor = _world && GameState::sharedState()->matchesFrameNumber(2);
+    b2Vec2 floorFrom(0, 0), floorTo(0, 0);
+    if (probeFloor) {
+        floorFrom = Box2dHelper::toMeters(engine::Vec2(at.x, at.y + kFloorProbeAbove));
+        floorTo = Box2dHelper::toMeters(engine::Vec2(at.x, at.y - 20 - 20 * r()));
+    }
+    const engine::Vec2 target = at + v;
+    const b2Vec2 from = Box2dHelper::toMeters(at);
+    const b2Vec2 to = Box2dHelper::toMeters(target);
+    // Most puffs drift where no ground is near: those casts would find nothing.
+    NearbyFixtureBounds ground;
+    if (_world) {
+        b2AABB region = NearbyFixtureBounds::segmentBox(from, to);
+        if (probeFloor)
+            region = NearbyFixtureBounds::unite(region, NearbyFixtureBounds::segmentBox(floorFrom, floorTo));
+        ground.gather(*_world, region, [](BodyKind kind) { return RayCastCallbackForParticles::takes(kind, true); });
+    }
+
+    if (probeFloor) {
         RayCastCallbackForParticles floor(true);
-        const b2Vec2 from = Box2dHelper::toMeters(engine::Vec2(at.x, at.y + kFloorProbeAbove));
-        const b2Vec2 to = Box2dHelper::toMeters(engine::Vec2(at.x, at.y - 20 - 20 * r()));
-        if (castable(from, to)) _world->RayCast(&floor, from, to);
+        floor.firstHitOnly = true;
+        if (castable(floorFrom, floorTo) && ground.touches(NearbyFixtureBounds::segmentBox(floorFrom, floorTo)))
+            _world->RayCast(&floor, floorFrom, floorTo);
         if (floor.hit) _riseTimer = 0.5f + 0.4f * r();
     }
     if (_riseTimer > 0) {
@@ -123,12 +143,10 @@ void SmellParticle::update(float dt) {
         if (_velocity.y < kRiseLimit) _velocity.y += kRiseBoost;
     }
 
-    const engine::Vec2 target = at + v;
     RayCastCallbackForParticles ahead(true);
-    const b2Vec2 from = Box2dHelper::toMeters(at);
-    const b2Vec2 to = Box2dHelper::toMeters(target);
     // A step too short for Box2D moves as if nothing were in the way.
-    if (_world && castable(from, to)) _world->RayCast(&ahead, from, to);
+    if (_world && castable(from, to) && ground.touches(NearbyFixtureBounds::segmentBox(from, to)))
+        _world->RayCast(&ahead, from, to);
     if (!ahead.hit) {
         if (_world) {
             QueryCallbackForParticle query;

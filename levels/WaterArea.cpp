@@ -55,6 +55,11 @@ void WaterArea::init(const engine::Vec2& start, const engine::Vec2& size, float 
     _vertices.assign(static_cast<size_t>(_vertexCount), engine::Vec2());
     _quad.assign(4, engine::Vec2());
     _columns.reserve(static_cast<size_t>(n));
+    _passHeights.assign(static_cast<size_t>(n), 0);
+    _passSpeeds.assign(static_cast<size_t>(n), 0);
+    _passLeftShares.assign(static_cast<size_t>(n), 0);
+    _passRightShares.assign(static_cast<size_t>(n), 0);
+    _passEdges.assign(static_cast<size_t>(n), 0);
 
     for (int i = 0; i < n; ++i) {
         const float xi = s * float(i);
@@ -96,34 +101,51 @@ void WaterArea::UpdateSimulation(const engine::Rect& camera) {
     _firstVisible = static_cast<int>(f);
     _endVisible = std::min(_firstVisible + _visibleColumnCount, n);
 
-    for (WaterColumn& c : _columns) {
+    // The spring step, into flat rows the spreading passes run over.
+    float* h = _passHeights.data();
+    float* v = _passSpeeds.data();
+    float* e = _passEdges.data();
+    for (int k = 0; k < n; ++k) {
+        WaterColumn& c = _columns[static_cast<size_t>(k)];
         c.speed += _tension * (c.targetHeight - c.height) - _dampening * c.speed;
         c.height += c.edgeFactor * c.speed;
         c.height = std::min(c.height, c.targetHeight + c.maxRise);
+        h[k] = c.height;
+        v[k] = c.speed;
+        e[k] = c.edgeFactor;
     }
 
+    // Each pass, column by column from the left: column k hands its neighbours a share of its height difference
+    // to each (into their speeds at once, into their heights after the sweep; the last column's left share reaches
+    // no height). Worked out per column, in the sweep's order of operations, so that the rows run without a
+    // carried dependency and give the sweep's numbers exactly.
+    float* toLeft = _passLeftShares.data();   // toLeft[k]: column k's share to k - 1
+    float* toRight = _passRightShares.data(); // toRight[k]: column k's share to k + 1
     for (int pass = 0; pass < _passes; ++pass) {
-        for (int k = 0; k < n; ++k) {
-            WaterColumn& c = _columns[static_cast<size_t>(k)];
-            if (k > 0) {
-                WaterColumn& l = _columns[static_cast<size_t>(k - 1)];
-                c.leftDelta = _spread * (c.height - l.height);
-                l.speed = l.edgeFactor * (l.speed + c.leftDelta);
-            }
-            if (k < n - 1) {
-                WaterColumn& r = _columns[static_cast<size_t>(k + 1)];
-                c.rightDelta = _spread * (c.height - r.height);
-                r.speed = r.edgeFactor * (r.speed + c.rightDelta);
-            }
-        }
-        for (int k = 0; k < n - 1; ++k) {
-            const WaterColumn& c = _columns[static_cast<size_t>(k)];
-            if (k > 0) {
-                WaterColumn& l = _columns[static_cast<size_t>(k - 1)];
-                l.height += c.leftDelta * l.edgeFactor;
-            }
-            WaterColumn& r = _columns[static_cast<size_t>(k + 1)];
-            r.height += c.rightDelta * r.edgeFactor;
+        for (int k = 1; k < n; ++k)
+            toLeft[k] = _spread * (h[k] - h[k - 1]);
+        for (int k = 0; k < n - 1; ++k)
+            toRight[k] = _spread * (h[k] - h[k + 1]);
+
+        v[0] = e[0] * (v[0] + toLeft[1]);
+        for (int k = 1; k < n - 1; ++k)
+            v[k] = e[k] * (e[k] * (v[k] + toRight[k - 1]) + toLeft[k + 1]);
+        v[n - 1] = e[n - 1] * (v[n - 1] + toRight[n - 2]);
+
+        if (n > 2) h[0] += toLeft[1] * e[0];
+        for (int k = 1; k < n - 2; ++k)
+            h[k] = h[k] + toRight[k - 1] * e[k] + toLeft[k + 1] * e[k];
+        for (int k = std::max(n - 2, 1); k < n; ++k)
+            h[k] += toRight[k - 1] * e[k];
+    }
+
+    for (int k = 0; k < n; ++k) {
+        WaterColumn& c = _columns[static_cast<size_t>(k)];
+        c.height = h[k];
+        c.speed = v[k];
+        if (_passes > 0) {
+            if (k > 0) c.leftDelta = toLeft[k];
+            if (k < n - 1) c.rightDelta = toRight[k];
         }
     }
 }

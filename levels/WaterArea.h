@@ -78,6 +78,8 @@ public:
     engine::Color4F _color{54 / 255.0f, 80 / 255.0f, 135 / 255.0f, 0.7f};
     std::vector<WaterWave> _waves;
     std::vector<WaterColumn> _columns;
+    // Rows of the spreading passes, one entry per column, sized once.
+    std::vector<float> _passHeights, _passSpeeds, _passEdges, _passLeftShares, _passRightShares;
     // The stretch of water this surface covers; kept for the lagoon world, not read here.
     float surfaceWidth = 0;
     float surfaceX = 0;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -186,3 +188,70 @@ TEST_F(Water, DrawsQuadsForTheHandledColumnsOnly) {
 }
 
 } // namespace
+
+namespace {
+// The spreading as a plain left-to-right sweep over the columns, the form the rows must reproduce bit for bit.
+void sweep(std::vector<WaterArea::WaterColumn>& columns, int passes) {
+    const int n = static_cast<int>(columns.size());
+    for (auto& c : columns) {
+        c.speed += WaterArea::_tension * (c.targetHeight - c.height) - WaterArea::_dampening * c.speed;
+        c.height += c.edgeFactor * c.speed;
+        c.height = std::min(c.height, c.targetHeight + c.maxRise);
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int k = 0; k < n; ++k) {
+            auto& c = columns[static_cast<size_t>(k)];
+            if (k > 0) {
+                auto& l = columns[static_cast<size_t>(k - 1)];
+                c.leftDelta = WaterArea::_spread * (c.height - l.height);
+                l.speed = l.edgeFactor * (l.speed + c.leftDelta);
+            }
+            if (k < n - 1) {
+                auto& r = columns[static_cast<size_t>(k + 1)];
+                c.rightDelta = WaterArea::_spread * (c.height - r.height);
+                r.speed = r.edgeFactor * (r.speed + c.rightDelta);
+            }
+        }
+        for (int k = 0; k < n - 1; ++k) {
+            const auto& c = columns[static_cast<size_t>(k)];
+            if (k > 0)
+                columns[static_cast<size_t>(k - 1)].height +=
+                    c.leftDelta * columns[static_cast<size_t>(k - 1)].edgeFactor;
+            columns[static_cast<size_t>(k + 1)].height += c.rightDelta * columns[static_cast<size_t>(k + 1)].edgeFactor;
+        }
+    }
+}
+} // namespace
+
+TEST_F(Water, SpreadingGivesTheSweepsNumbersExactly) {
+    // Two, three and four columns hold every end case of the rows; without an edge fade the ends move too.
+    struct Case {
+        float width, fade;
+    };
+    const Case cases[] = {{20, 0}, {30, 0}, {40, 0}, {40, 4}, {370, 0}, {370, 4}};
+    for (const auto& c : cases) {
+        auto area = WaterArea::create();
+        area->init(engine::Vec2(0, 80), engine::Vec2(c.width, 20), 10, 100, 1280, c.fade);
+        std::vector<WaterArea::WaterColumn> expected = area->_columns;
+        const int n = area->_columnCount;
+        for (int tick = 0; tick < 300; ++tick) {
+            if (tick % 37 == 0) {
+                const auto hit = static_cast<size_t>((tick * 7) % n);
+                area->_columns[hit].speed = expected[hit].speed = -9.5f + float(tick % 5);
+            }
+            area->UpdateSimulation(cameraAt(0));
+            sweep(expected, area->_passes);
+            for (int k = 0; k < n; ++k) {
+                const auto& got = area->_columns[static_cast<size_t>(k)];
+                const auto& want = expected[static_cast<size_t>(k)];
+                const auto where = [&] {
+                    return testing::Message() << c.width << "/" << c.fade << " tick " << tick << " column " << k;
+                };
+                ASSERT_EQ(got.height, want.height) << where();
+                ASSERT_EQ(got.speed, want.speed) << where();
+                ASSERT_EQ(got.leftDelta, want.leftDelta) << where();
+                ASSERT_EQ(got.rightDelta, want.rightDelta) << where();
+            }
+        }
+    }
+}
