@@ -15,21 +15,21 @@ namespace {
 
 constexpr std::size_t kMaxTouches = 10;
 
-// Reads a node's arrival stamp (renewed when its z changes), which orders siblings of equal z as visit does.
-struct ArrivalOf : Node {
-    static uint64_t of(const Node* node) {
-        constexpr uint64_t Node::*arrival = &ArrivalOf::_arrival;
-        return node->*arrival;
+// A node's children in the visit's own order (z, then arrival): the node sorts them only after they or their z
+// changed, so a dispatch reuses the order the last visit made.
+struct VisitOrderOf : Node {
+    static const std::vector<Node*>& of(Node* node) {
+        constexpr void (Node::*sort)() = &VisitOrderOf::sortChildren;
+        constexpr const std::vector<Node*>& (Node::*order)() const = &VisitOrderOf::visitOrder;
+        (node->*sort)();
+        return (node->*order)();
     }
 };
 
 // Visible nodes of a tree in visit order: children by z then arrival, negative z before their parent.
 void collectVisitOrder(Node* node, std::vector<Node*>& out) {
     if (!node->isVisible()) return;
-    std::vector<Node*> children = node->children();
-    std::sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
-        return a->z() != b->z() ? a->z() < b->z() : ArrivalOf::of(a) < ArrivalOf::of(b);
-    });
+    const std::vector<Node*>& children = VisitOrderOf::of(node);
     std::size_t i = 0;
     for (; i < children.size() && children[i]->z() < 0; ++i)
         collectVisitOrder(children[i], out);
@@ -52,6 +52,7 @@ struct EventDispatcher::Impl {
     int depth = 0;
     uint64_t nextOrder = 1;
     std::map<int, LiveTouch> touches;
+    mutable std::vector<Node*> visitScratch; // the walk's buffer, kept between dispatches
 
     // Keeps removed listeners alive until no dispatch can still be calling them.
     struct Scope {
@@ -83,7 +84,8 @@ struct EventDispatcher::Impl {
         std::vector<EventListener*> out;
         Scene* scene = Director::shared().runningScene();
         if (byNode.empty() || !scene) return out;
-        std::vector<Node*> visitOrder;
+        std::vector<Node*>& visitOrder = visitScratch;
+        visitOrder.clear();
         collectVisitOrder(scene, visitOrder);
         for (auto it = visitOrder.rbegin(); it != visitOrder.rend(); ++it) {
             auto found = byNode.find(*it);

@@ -253,7 +253,10 @@ Frame* FrameCache::find(const std::string& name) {
 Frame* FrameCache::frame(const std::string& name) {
     auto it = _frames.find(name);
     if (it != _frames.end()) return it->second;
-    if (std::find(_missing.begin(), _missing.end(), name) == _missing.end()) _missing.push_back(name);
+    if (!_missingSet.count(name)) {
+        _missingSet.insert(name);
+        _missing.push_back(name);
+    }
     if (_strict) {
         Log::write(LogPriority::Error, "engine", "sprite frame \"" + name + "\" not found");
         return nullptr;
@@ -300,6 +303,7 @@ void FrameCache::reset() {
     for (auto& e : placeholders)
         e.second->release();
     _missing.clear();
+    _missingSet.clear();
     _strict = false;
 }
 

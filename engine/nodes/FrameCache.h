@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -66,9 +68,10 @@ private:
     Frame* placeholder(const std::string& name);
 
     std::map<std::string, Frame*> _frames;
-    std::map<std::string, Frame*> _placeholders;
+    std::unordered_map<std::string, Frame*> _placeholders;
     std::set<std::string> _atlases;
     std::vector<std::string> _missing;
+    std::unordered_set<std::string> _missingSet; // _missing's names, for the lookup on every miss
     bool _strict = false;
 };
 

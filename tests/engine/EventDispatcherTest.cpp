@@ -394,6 +394,17 @@ TEST_F(Input, LaterDrawnNodesComeFirst) {
     harness.touchDown(2, {10, 10});
     EXPECT_EQ(take(), (Lines{"back began 2", "front began 2", "overlay began 2", "popup began 2",
                              "popup second began 2", "scene began 2", "under began 2"}));
+    harness.touchUp(2, {10, 10});
+
+    // Children that come and go between dispatches, and a hidden branch.
+    Node* late = Node::create();
+    scene->addChild(late, 5);
+    touchListener(late, "late", false);
+    front->removeFromParent();
+    popup->setVisible(false);
+    take();
+    harness.touchDown(3, {10, 10});
+    EXPECT_EQ(take(), (Lines{"late began 3", "back began 3", "scene began 3", "under began 3"}));
 }
 
 TEST_F(Input, ClaimedTouchKeepsItsIdentityAndConverts) {

@@ -191,6 +191,22 @@ TEST_F(SpriteTest, LenientLookupsGiveAPlaceholderLoggedOncePerName) {
     EXPECT_FALSE(FrameCache::shared().has("gone.png")); // existence checks stay honest
     EXPECT_EQ(FrameCache::shared().missingNames(), std::vector<std::string>{"gone.png"});
     EXPECT_NE(Sprite::createWithFile("world_map_1.jpg"), nullptr);
+
+    // Every name once, in order of the first request, each with its own placeholder kept across requests.
+    FrameCache& cache = FrameCache::shared();
+    Frame* other = cache.frame("other.png");
+    EXPECT_EQ(cache.frame("gone.png"), cache.frame("gone.png"));
+    EXPECT_EQ(cache.frame("other.png"), other);
+    EXPECT_NE(other, cache.frame("gone.png"));
+    EXPECT_EQ(cache.missingNames(), (std::vector<std::string>{"gone.png", "world_map_1.jpg", "other.png"}));
+    EXPECT_EQ(log.count("sprite frame \"gone.png\" not found"), 1);
+
+    // A reset forgets them: the next request is recorded and logged afresh.
+    cache.reset();
+    EXPECT_TRUE(cache.missingNames().empty());
+    EXPECT_NE(cache.frame("gone.png"), nullptr);
+    EXPECT_EQ(cache.missingNames(), std::vector<std::string>{"gone.png"});
+    EXPECT_EQ(log.count("sprite frame \"gone.png\" not found"), 2);
 }
 
 TEST(SpriteStrictTest, StrictLookupsFailAsTheEngineWould) {
