@@ -21,6 +21,7 @@ struct TargetActions {
     std::vector<Slot> slots; // null actions are removed ones awaiting compaction
     bool paused = false;
     bool dead = false;
+    bool holed = false; // listed in Impl::holed
 };
 
 } // namespace
@@ -28,8 +29,10 @@ struct TargetActions {
 struct ActionManager::Impl {
     std::vector<std::unique_ptr<TargetActions>> targets; // in order of first action
     std::unordered_map<const Node*, TargetActions*> byTarget;
+    // Entries with emptied slots: compaction visits only these, so a removal costs its own target, not every one.
+    std::vector<TargetActions*> holed;
+    std::size_t deadTargets = 0; // dead entries still in `targets`
     bool updating = false;
-    bool needsCompaction = false;
 
     TargetActions* find(const Node* target) const {
         auto found = byTarget.find(target);
@@ -41,8 +44,17 @@ struct ActionManager::Impl {
     Action* takeSlot(TargetActions& entry, std::size_t index) {
         Action* action = entry.slots[index].action;
         entry.slots[index].action = nullptr;
-        needsCompaction = true;
+        if (!entry.holed) {
+            entry.holed = true;
+            holed.push_back(&entry);
+        }
         return action;
+    }
+
+    void markDead(TargetActions& entry) {
+        byTarget.erase(entry.target);
+        entry.dead = true;
+        ++deadTargets;
     }
 
     // Targets, their tables and their actions lie wherever they were allocated: while one target's actions run,
@@ -65,18 +77,21 @@ struct ActionManager::Impl {
         }
     }
 
-    void compact() {
-        if (!needsCompaction || updating) return;
-        needsCompaction = false;
-        for (auto& entry : targets) {
+    // Drops emptied slots and targets left without actions. Dead entries stay in `targets` (every pass skips them)
+    // until the frame's pass ends or they outnumber the live ones, so that stopping actions between passes does not
+    // walk every target.
+    void compact(bool purgeDead) {
+        if (updating) return;
+        for (TargetActions* entry : holed) {
+            entry->holed = false;
             auto& slots = entry->slots;
             slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
                         slots.end());
-            if (slots.empty() && !entry->dead) {
-                byTarget.erase(entry->target);
-                entry->dead = true;
-            }
+            if (slots.empty() && !entry->dead) markDead(*entry);
         }
+        holed.clear();
+        if (deadTargets == 0 || (!purgeDead && deadTargets * 2 <= targets.size())) return;
+        deadTargets = 0;
         targets.erase(std::remove_if(targets.begin(), targets.end(), [](const auto& e) { return e->dead; }),
                       targets.end());
     }
@@ -126,7 +141,7 @@ void ActionManager::removeAction(Action* action) {
         for (std::size_t i = 0; i < entry->slots.size(); ++i) {
             if (entry->slots[i].action == action) {
                 d.takeSlot(*entry, i);
-                d.compact();
+                d.compact(false);
                 action->release();
                 return;
             }
@@ -138,12 +153,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Impl& d = *_impl;
     TargetActions* entry = d.find(target);
     if (!entry) return;
-    d.byTarget.erase(target);
-    entry->dead = true;
-    d.needsCompaction = true;
+    d.markDead(*entry);
     std::vector<Slot> slots;
     slots.swap(entry->slots);
-    d.compact();
+    d.compact(false);
     for (const Slot& slot : slots) {
         if (slot.action) slot.action->release();
     }
@@ -154,12 +167,29 @@ void ActionManager::removeActionsByTag(int tag, Node* target) {
     Impl& d = *_impl;
     TargetActions* entry = d.find(target);
     if (!entry) return;
-    std::vector<Action*> stopped;
-    for (std::size_t i = 0; i < entry->slots.size(); ++i) {
-        if (entry->slots[i].action && entry->slots[i].action->tag() == tag) stopped.push_back(d.takeSlot(*entry, i));
+    // Callers stop several tags in turn, most of them not running: look before taking anything.
+    auto tagged = [tag](const Slot& s) { return s.action && s.action->tag() == tag; };
+    auto first = std::find_if(entry->slots.begin(), entry->slots.end(), tagged);
+    if (first == entry->slots.end()) return;
+    // Usually one or two; kept on the stack.
+    constexpr std::size_t kInline = 8;
+    Action* inlineStopped[kInline];
+    std::vector<Action*> moreStopped;
+    std::size_t count = 0;
+    for (std::size_t i = static_cast<std::size_t>(first - entry->slots.begin()); i < entry->slots.size(); ++i) {
+        if (!tagged(entry->slots[i])) continue;
+        Action* action = d.takeSlot(*entry, i);
+        if (count < kInline) {
+            inlineStopped[count] = action;
+        } else {
+            moreStopped.push_back(action);
+        }
+        ++count;
     }
-    d.compact();
-    for (Action* action : stopped)
+    d.compact(false);
+    for (std::size_t i = 0; i < std::min(count, kInline); ++i)
+        inlineStopped[i]->release();
+    for (Action* action : moreStopped)
         action->release();
 }
 
@@ -225,7 +255,7 @@ void ActionManager::update(float dt) {
         }
     }
     d.updating = false;
-    d.compact();
+    d.compact(true);
 }
 
 void ActionManager::clear() {
@@ -233,7 +263,8 @@ void ActionManager::clear() {
     auto targets = std::move(d.targets);
     d.targets.clear();
     d.byTarget.clear();
-    d.needsCompaction = false;
+    d.holed.clear();
+    d.deadTargets = 0;
     for (auto& entry : targets) {
         entry->dead = true;
         std::vector<Slot> slots;
