@@ -55,12 +55,21 @@ float localTime(double now, double begin, double duration) {
 // --- Sequence -----------------------------------------------------------------------------------------------------
 
 Sequence::Sequence(std::vector<FiniteTimeAction*> steps) : _steps(retainedNonNull(std::move(steps))) {
+    _ends.reserve(_steps.size());
     double end = 0;
     for (const FiniteTimeAction* step : _steps) {
         end += step->duration();
         _ends.push_back(end);
     }
     setDuration(static_cast<float>(end));
+    setCurrent(0);
+}
+
+void Sequence::setCurrent(std::size_t index) {
+    _current = index;
+    _currentStep = index < _steps.size() ? _steps[index] : nullptr;
+    _currentEnd = index < _ends.size() ? _ends[index] : 0;
+    _leadPart = _currentStep;
 }
 
 Sequence::~Sequence() {
@@ -74,7 +83,7 @@ Sequence* Sequence::clone() const {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _current = 0;
+    setCurrent(0);
     _currentStarted = false;
     _running = true;
 }
@@ -92,20 +101,20 @@ void Sequence::update(float t) {
     const bool finishing = t >= 1;
     const double now = static_cast<double>(t) * _duration;
     const double slack = endTolerance(_duration);
-    while (_current < _steps.size()) {
-        FiniteTimeAction* step = _steps[_current];
+    while (FiniteTimeAction* step = _currentStep) {
         if (!_currentStarted) {
             step->startWithTarget(_target);
             _currentStarted = true;
         }
         const double length = step->duration();
-        const bool ends = finishing || length <= 0 || now >= _ends[_current] - slack;
-        step->update(ends ? 1.f : localTime(now, _ends[_current] - length, length));
+        const double end = _currentEnd;
+        const bool ends = finishing || length <= 0 || now >= end - slack;
+        step->update(ends ? 1.f : localTime(now, end - length, length));
         if (!_running) return;
         if (!ends) break;
         step->stop();
         _currentStarted = false;
-        ++_current;
+        setCurrent(_current + 1);
     }
 }
 
@@ -117,6 +126,7 @@ Together::Together(std::vector<FiniteTimeAction*> parts) : _parts(retainedNonNul
         longest = std::max(longest, part->duration());
     setDuration(longest);
     _finished.assign(_parts.size(), false);
+    _leadPart = _parts.empty() ? nullptr : _parts.front();
 }
 
 Together::~Together() {
@@ -168,6 +178,7 @@ void Together::update(float t) {
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times) : _inner(action), _times(action ? times : 0) {
     if (_inner) _inner->retain();
+    _leadPart = _inner;
     setDuration(_inner ? static_cast<float>(static_cast<double>(_inner->duration()) * _times) : 0.f);
 }
 
@@ -224,6 +235,7 @@ void Repeat::update(float t) {
 
 RepeatForever::RepeatForever(Action* action) : _inner(action), _finite(dynamic_cast<FiniteTimeAction*>(action)) {
     if (_inner) _inner->retain();
+    _leadPart = _inner;
 }
 
 RepeatForever::~RepeatForever() {

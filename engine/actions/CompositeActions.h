@@ -19,9 +19,14 @@ public:
     void update(float t) override;
 
 private:
+    // Makes step `index` the current one; its end is kept beside it so that a step reads no table.
+    void setCurrent(std::size_t index);
+
     std::vector<FiniteTimeAction*> _steps;
     std::vector<double> _ends; // end time of each step from the sequence's start
     std::size_t _current = 0;
+    FiniteTimeAction* _currentStep = nullptr; // _steps[_current], null past the end
+    double _currentEnd = 0;                   // _ends[_current]
     bool _currentStarted = false;
     bool _running = false;
 };
@@ -71,7 +76,6 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
-    void prefetchParts() const override { __builtin_prefetch(_inner); }
 
 private:
     Action* _inner;
