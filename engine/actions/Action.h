@@ -17,17 +17,16 @@ public:
     virtual void stop();
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
+    // Asks for the memory the next step will read beyond the action itself (a wrapped action), so that the
+    // manager can warm it a target ahead.
+    virtual void prefetchParts() const {}
 
     Node* target() const { return _target; }
     int tag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
-    // The wrapped action the next step reads first (the running step of a sequence), or null; a composite keeps it
-    // retained. The manager follows these links to warm the memory of later targets' actions ahead of their step.
-    const Action* leadPart() const { return _leadPart; }
 
 protected:
     Node* _target = nullptr;
-    const Action* _leadPart = nullptr;
     int _tag = kInvalidTag;
 };
 

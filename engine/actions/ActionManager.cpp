@@ -59,25 +59,20 @@ struct ActionManager::Impl {
 
     // Targets, their tables and their actions lie wherever they were allocated: while one target's actions run,
     // the memory of the ones after it is asked for in stages (a table, then its slots, then its target and
-    // actions, then the parts those actions lead to, one level a stage), each stage reading only what the one
-    // before warmed.
+    // actions, then what those actions wrap), each stage reading only what the one before warmed.
     void prefetchAhead(std::size_t t) const {
         const std::size_t n = targets.size();
-        if (t + 7 < n) __builtin_prefetch(targets[t + 7].get());
-        if (t + 6 < n) __builtin_prefetch(targets[t + 6]->slots.data());
-        if (t + 5 < n) {
-            const TargetActions& later = *targets[t + 5];
+        if (t + 6 < n) __builtin_prefetch(targets[t + 6].get());
+        if (t + 5 < n) __builtin_prefetch(targets[t + 5]->slots.data());
+        if (t + 4 < n) {
+            const TargetActions& later = *targets[t + 4];
             __builtin_prefetch(later.target);
             for (const Slot& slot : later.slots)
                 __builtin_prefetch(slot.action);
         }
-        for (std::size_t depth = 1; depth <= 3; ++depth) {
-            if (t + 5 - depth >= n) continue;
-            for (const Slot& slot : targets[t + 5 - depth]->slots) {
-                const Action* part = slot.action;
-                for (std::size_t level = 0; part && level < depth; ++level)
-                    part = part->leadPart();
-                if (part) __builtin_prefetch(part);
+        if (t + 2 < n) {
+            for (const Slot& slot : targets[t + 2]->slots) {
+                if (slot.action) slot.action->prefetchParts();
             }
         }
     }

@@ -69,7 +69,6 @@ void Sequence::setCurrent(std::size_t index) {
     _current = index;
     _currentStep = index < _steps.size() ? _steps[index] : nullptr;
     _currentEnd = index < _ends.size() ? _ends[index] : 0;
-    _leadPart = _currentStep;
 }
 
 Sequence::~Sequence() {
@@ -126,7 +125,6 @@ Together::Together(std::vector<FiniteTimeAction*> parts) : _parts(retainedNonNul
         longest = std::max(longest, part->duration());
     setDuration(longest);
     _finished.assign(_parts.size(), false);
-    _leadPart = _parts.empty() ? nullptr : _parts.front();
 }
 
 Together::~Together() {
@@ -178,7 +176,6 @@ void Together::update(float t) {
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times) : _inner(action), _times(action ? times : 0) {
     if (_inner) _inner->retain();
-    _leadPart = _inner;
     setDuration(_inner ? static_cast<float>(static_cast<double>(_inner->duration()) * _times) : 0.f);
 }
 
@@ -235,7 +232,6 @@ void Repeat::update(float t) {
 
 RepeatForever::RepeatForever(Action* action) : _inner(action), _finite(dynamic_cast<FiniteTimeAction*>(action)) {
     if (_inner) _inner->retain();
-    _leadPart = _inner;
 }
 
 RepeatForever::~RepeatForever() {

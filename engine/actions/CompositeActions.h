@@ -76,6 +76,7 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    void prefetchParts() const override { __builtin_prefetch(_inner); }
 
 private:
     Action* _inner;

@@ -7,7 +7,6 @@ namespace engine {
 EaseAction::EaseAction(ActionInterval* inner, Curve curve, float parameter)
     : _inner(inner), _curve(curve), _parameter(parameter) {
     if (_inner) _inner->retain();
-    _leadPart = _inner;
     setDuration(_inner ? _inner->duration() : 0.f);
 }
 

@@ -87,6 +87,18 @@ struct Scheduler::Impl {
     uint64_t stepId = 0;
     bool stepping = false;
 
+    // Entries and their targets' states lie wherever they were allocated: while one entry runs, the ones after it
+    // are asked for, then their states and targets, each stage reading only what the one before warmed.
+    template <typename Entry> static void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& entries, std::size_t i) {
+        const std::size_t n = entries.size();
+        if (i + 4 < n) __builtin_prefetch(entries[i + 4].get());
+        if (i + 2 < n) {
+            const Entry& later = *entries[i + 2];
+            __builtin_prefetch(later.state);
+            __builtin_prefetch(later.target);
+        }
+    }
+
     TargetState* stateFor(const void* target, bool paused) {
         auto& slot = states[target];
         if (!slot) slot = std::make_unique<TargetState>();
@@ -264,6 +276,7 @@ void Scheduler::update(float dt) {
     ++d.stepId;
     // Indexes, not iterators: callbacks may add entries (they wait for the next step) or remove them (skipped).
     for (std::size_t i = 0; i < d.updates.size(); ++i) {
+        d.prefetchAhead(d.updates, i);
         FrameUpdate* entry = d.updates[i].get();
         if (entry->removed || entry->addedInStep == d.stepId || entry->ranInStep == d.stepId || entry->state->paused)
             continue;
@@ -271,6 +284,7 @@ void Scheduler::update(float dt) {
         entry->fn(dt);
     }
     for (std::size_t i = 0; i < d.timers.size(); ++i) {
+        d.prefetchAhead(d.timers, i);
         Timer* timer = d.timers[i].get();
         if (timer->removed || timer->addedInStep == d.stepId || timer->state->paused) continue;
         timer->elapsed += dt;
