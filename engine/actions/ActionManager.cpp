@@ -34,10 +34,21 @@ struct ActionManager::Impl {
     std::size_t deadTargets = 0; // dead entries still in `targets`
     bool updating = false;
 
+    // Callers ask about one target several times in a row (a tag after another): the last answer is kept until an
+    // entry is made or leaves the table.
+    mutable const Node* foundTarget = nullptr;
+    mutable TargetActions* foundEntry = nullptr;
+
     TargetActions* find(const Node* target) const {
-        auto found = byTarget.find(target);
-        return found == byTarget.end() ? nullptr : found->second;
+        if (target != foundTarget || !target) {
+            auto found = byTarget.find(target);
+            foundTarget = target;
+            foundEntry = found == byTarget.end() ? nullptr : found->second;
+        }
+        return foundEntry;
     }
+
+    void forgetFound() { foundTarget = nullptr; }
 
     // Empties one slot and hands back its action for the caller to release once the tables are consistent:
     // a release may free objects whose destructors call back into the manager.
@@ -53,6 +64,7 @@ struct ActionManager::Impl {
 
     void markDead(TargetActions& entry) {
         byTarget.erase(entry.target);
+        forgetFound();
         entry.dead = true;
         ++deadTargets;
     }
@@ -126,6 +138,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry = created.get();
         d.targets.push_back(std::move(created));
         d.byTarget[target] = entry;
+        d.forgetFound();
     }
     entry->paused = paused;
     action->retain();
@@ -263,6 +276,7 @@ void ActionManager::clear() {
     auto targets = std::move(d.targets);
     d.targets.clear();
     d.byTarget.clear();
+    d.forgetFound();
     d.holed.clear();
     d.deadTargets = 0;
     for (auto& entry : targets) {

@@ -17,6 +17,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetchParts() const override { __builtin_prefetch(_currentStep); }
 
 private:
     // Makes step `index` the current one; its end is kept beside it so that a step reads no table.
