@@ -61,7 +61,7 @@ void setBodyVelocity(b2Body* body, const b2Vec2& velocity) {
 // The node and its whole subtree cascade colour. Walks in place (the tree does not change meanwhile): the water
 // tint runs it every frame.
 void cascadeColour(engine::Node* node) {
-    node->setColourCascades(true);
+    if (!node->colourCascades()) node->setColourCascades(true);
     for (engine::Node* child : node->children()) cascadeColour(child);
 }
 
@@ -269,7 +269,8 @@ void Actor::checkSpeedLimits() {
 
 void Actor::applyJumpForce(bool force) {
     // The ground is asked only where the rule needs it: the humanoid's answer also updates its ground state.
-    int ground = -1;
+    int ground = _groundAnswerForJump ? (*_groundAnswerForJump ? 1 : 0) : -1;
+    _groundAnswerForJump.reset();
     auto groundUnderLegs = [&] {
         if (ground < 0) ground = isGroundUnderLegs() ? 1 : 0;
         return ground == 1;
@@ -412,7 +413,8 @@ void Actor::tintInstantlyToColor(const engine::Color3B& colour) {
 
 void Actor::setColourWithCascade(const engine::Color3B& colour) {
     cascadeColour(this);
-    setColour(colour);
+    // Under a parent every displayed colour is kept up to date, so the same colour again would change none.
+    if (colour != this->colour() || !parent()) setColour(colour);
 }
 
 // --- relations and fixtures ------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     void checkSpeedLimits();
     // A jump when allowed (in the air only with `_canJumpInAir`, or forced, or for a swimmer).
     void applyJumpForce(bool force);
+    // Set by a caller that has just asked for the ground under the legs, for the next applyJumpForce to use
+    // instead of casting the same rays again; that call clears it.
+    std::optional<bool> _groundAnswerForJump;
     // Both stop at the first body that already has the value.
     void updateGravityScale(float scale);
     void updateLinearDamping(float damping);

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr float kPolygonRadius = 0.01f; // m
 constexpr float kLimitWindow = 0.015625f;
 constexpr float kFlatLimit = 0.1f;
 constexpr int kHeightTweenTag = 0x8000;
-const char* const kHeightTweenKey = "currentHeightRatio";
+constexpr std::string_view kHeightTweenKey = "currentHeightRatio";
 
 // The torso box carries the first filter, every other fixture of both bodies the second; group 0.
 struct TeamFilters {
@@ -206,7 +208,7 @@ void Humanoid::bodyHeight(float ratio, float duration) {
         updateBodyHeight();
         return;
     }
-    engine::Action* tween = engine::act::tween(duration, kHeightTweenKey, currentHeightRatio, ratio);
+    engine::Action* tween = engine::act::tween(duration, std::string(kHeightTweenKey), currentHeightRatio, ratio);
     tween->setTag(kHeightTweenTag);
     run(tween);
 }
@@ -226,18 +228,20 @@ void Humanoid::updateBodyHeight() {
 }
 
 void Humanoid::updateTweenAction(float value, const std::string& key) {
-    if (key == kHeightTweenKey) {
+    // Every running tween reports each frame: keys of known length compare by length first.
+    const std::string_view k = key;
+    if (k == kHeightTweenKey) {
         currentHeightRatio = value;
         updateBodyHeight();
-    } else if (key == "upperBodyScaleOffset") {
+    } else if (k == std::string_view("upperBodyScaleOffset")) {
         upperBodyScaleOffset = value;
-    } else if (key == "legOffsetYFromLanding") {
+    } else if (k == std::string_view("legOffsetYFromLanding")) {
         legOffsetYFromLanding = value;
-    } else if (key == "spriteOffsetYFromRunning") {
+    } else if (k == std::string_view("spriteOffsetYFromRunning")) {
         spriteOffsetYFromRunning = value;
-    } else if (key == "upperBodyRotationFromMeleeAttack") {
+    } else if (k == std::string_view("upperBodyRotationFromMeleeAttack")) {
         upperBodyRotationFromMeleeAttack = value;
-    } else if (key == "spriteOffsetYFromJumpingAndLanding") {
+    } else if (k == std::string_view("spriteOffsetYFromJumpingAndLanding")) {
         spriteOffsetYFromJumpingAndLanding = value;
     }
 }

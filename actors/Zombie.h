@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,9 @@ public:
     bool _awareMarkShown = false;
     // Frame of the aware mark (0 to 18) the meter asks for.
     int _awareMarkFrame = 0;
+    // The mark frame last set and the frame it gave, so that an unchanged mark is not looked up again.
+    int _awareMarkFrameShown = -1;
+    const engine::Frame* _awareMarkFrameShownFrame = nullptr;
     // Frames asleep and the sleep marks raised since falling asleep.
     float _sleepFrames = 0;
     int _sleepMarksRaised = 0;
@@ -648,8 +652,9 @@ private:
     JumpTriggers jumpTriggers();
     void evadeTimer(float ratio);
     void jumpDecision(const JumpTriggers& triggers);
-    // A jump with the jump strength replaced for this call.
-    void jumpWithStrength(float strength);
+    // A jump with the jump strength replaced for this call; `groundUnderLegs` is the ground answer the caller has
+    // just got, if any.
+    void jumpWithStrength(float strength, std::optional<bool> groundUnderLegs = std::nullopt);
     void followPath(float ratio);
     void swimWave(float ratio, float dt);
     void jetpackThrust(float ratio);

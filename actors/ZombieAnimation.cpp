@@ -8,6 +8,7 @@
 #include "gameplay/IKSystem.h"
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace act = engine::act;
@@ -259,7 +260,7 @@ void Zombie::flyerAirPose() {
 void Zombie::updateTweenAction(float value, const std::string& key) {
     Humanoid::updateTweenAction(value, key);
     struct Key {
-        const char* name;
+        std::string_view name;
         float Zombie::*member;
     };
     static const Key keys[] = {{"_umbrellaScale", &Zombie::_umbrellaScale},
@@ -274,8 +275,9 @@ void Zombie::updateTweenAction(float value, const std::string& key) {
                                {"upperBodyRotationFromMeleeAttack", &Zombie::upperBodyRotationFromMeleeAttack},
                                {"upperBodyScaleOffsetFromBallTransform",
                                 &Zombie::upperBodyScaleOffsetFromBallTransform}};
+    const std::string_view asked = key;
     for (const Key& k : keys) {
-        if (key == k.name) {
+        if (asked == k.name) {
             this->*k.member = value;
             return;
         }

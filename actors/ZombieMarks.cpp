@@ -39,9 +39,13 @@ void Zombie::awareMarkPopsOut() {
 
 void Zombie::showAwareMarkFrame() {
     if (!_awareMarkSprite3) return;
+    // Frames are registered only between scenes, so a name once found keeps giving the same frame.
+    if (_awareMarkFrame == _awareMarkFrameShown && _awareMarkSprite3->frame() == _awareMarkFrameShownFrame) return;
     char name[32];
     std::snprintf(name, sizeof name, "zombie_aware_%d.png", _awareMarkFrame);
-    _awareMarkSprite3->setFrame(name);
+    if (!_awareMarkSprite3->setFrame(name)) return;
+    _awareMarkFrameShown = _awareMarkFrame;
+    _awareMarkFrameShownFrame = _awareMarkSprite3->frame();
 }
 
 void Zombie::sleepMarks(float ratio) {

@@ -311,10 +311,12 @@ void Zombie::evadeTimer(float ratio) {
     }
 }
 
-void Zombie::jumpWithStrength(float strength) {
+void Zombie::jumpWithStrength(float strength, std::optional<bool> groundUnderLegs) {
     const float kept = _currentJumpSpeed;
     _currentJumpSpeed = strength;
+    _groundAnswerForJump = groundUnderLegs;
     showJumpingAnimation();
+    _groundAnswerForJump.reset();
     _currentJumpSpeed = kept;
 }
 
@@ -331,7 +333,11 @@ void Zombie::jumpDecision(const JumpTriggers& triggers) {
     _jumpPending = true;
     _jumpStarted = false;
     const bool flyerBoss = recordId() == kFlyerBossId;
-    if (_canJumpInAir || isGroundUnderLegs() || flyerBoss) {
+    // The jump asks for the ground again at once; when nothing runs in between, the 'no' is handed on.
+    std::optional<bool> ground;
+    if (!_canJumpInAir) ground = isGroundUnderLegs();
+    if (_canJumpInAir || *ground || flyerBoss) {
+        ground.reset();
         if (triggers.roof || flyerBoss) {
             checkSuitableLandingArea();
             _roofJumpThreshold = _roofJumpCount < 1 ? 40 + uniformDraw() * 10 : 40 + uniformDraw() * 130;
@@ -341,7 +347,7 @@ void Zombie::jumpDecision(const JumpTriggers& triggers) {
         if (_hasJetpack || _jetpackFlies) startJetpack();
     }
     // A refused jump clears the pending flag again.
-    jumpWithStrength(triggers.obstacle ? kObstacleJumpSpeed : _currentJumpSpeed);
+    jumpWithStrength(triggers.obstacle ? kObstacleJumpSpeed : _currentJumpSpeed, ground);
 }
 
 void Zombie::followPath(float ratio) {

@@ -4,10 +4,16 @@
 #include "engine/actions/Action.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr float kDegrees = 57.29578f;
 const char* const kSmoothingKey = "smoothingRatio";
+
+// Bit for bit: a zero's sign turns the solved angle by a full circle.
+bool same(const engine::Vec2& a, const engine::Vec2& b) {
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0;
+}
 } // namespace
 
 std::shared_ptr<IKSystem> IKSystem::create() {
@@ -71,8 +77,12 @@ void IKSystem::updateInvertedAngles(bool inverted) {
 engine::Vec2 IKSystem::getCurrentPoint() const {
     auto sprite = _secondJoint ? _secondJoint->getSprite() : nullptr;
     if (!sprite) return engine::Vec2();
-    const float rho = sprite->rotation() / kDegrees;
-    return sprite->position() + engine::Vec2(std::cos(rho), -std::sin(rho)) * _secondJoint->length();
+    return tipOf(*sprite);
+}
+
+engine::Vec2 IKSystem::tipOf(const engine::Sprite& second) const {
+    const float rho = second.rotation() / kDegrees;
+    return second.position() + engine::Vec2(std::cos(rho), -std::sin(rho)) * _secondJoint->length();
 }
 
 void IKSystem::update(float) {
@@ -87,37 +97,45 @@ void IKSystem::calculateJointRotations() {
 
     engine::Vec2 target = _target;
     if (_smoothingRatio < 1) {
-        const engine::Vec2 current = getCurrentPoint();
+        const engine::Vec2 current = tipOf(*second);
         target = current + (_target - current) * _smoothingRatio;
     }
-    const float a = _firstJoint->length();
-    const float b = _secondJoint->length();
     const engine::Vec2 root = first->position();
-    float g = target.distance(root);
-    if (g > a + b) {
-        const engine::Vec2 d = target - root;
-        target = root + d * ((a + b) / g);
-        g = a + b;
-    } else if (g < std::fabs(a - b)) {
-        g = std::fabs(a - b) + 1;
+    const bool inverted = _firstJoint->isInverted();
+    Solution& s = _solution;
+    if (!s.valid || !same(s.target, target) || !same(s.root, root) || s.inverted != inverted) {
+        s.valid = false;
+        const float a = _firstJoint->length();
+        const float b = _secondJoint->length();
+        engine::Vec2 reach = target;
+        float g = reach.distance(root);
+        if (g > a + b) {
+            const engine::Vec2 d = reach - root;
+            reach = root + d * ((a + b) / g);
+            g = a + b;
+        } else if (g < std::fabs(a - b)) {
+            g = std::fabs(a - b) + 1;
+        }
+        const float alpha = std::acos((a * a + g * g - b * b) / (2 * a * g));
+        const float beta = std::acos((a * a + b * b - g * g) / (2 * a * b));
+        if (std::isnan(alpha)) return;
+        const float phi = std::atan2(reach.y - root.y, reach.x - root.x);
+        const float betaDegrees = beta * kDegrees;
+        if (inverted) {
+            s.firstRotation = -(alpha + phi) * kDegrees;
+            s.secondRotation = s.firstRotation - betaDegrees + 180;
+        } else {
+            s.firstRotation = (alpha - phi) * kDegrees;
+            s.secondRotation = s.firstRotation + betaDegrees + 180;
+        }
+        const float rho1 = s.firstRotation / kDegrees;
+        s.secondPosition = root + engine::Vec2(std::cos(rho1), -std::sin(rho1)) * a;
+        s.target = target;
+        s.root = root;
+        s.inverted = inverted;
+        s.valid = true;
     }
-    const float alpha = std::acos((a * a + g * g - b * b) / (2 * a * g));
-    const float beta = std::acos((a * a + b * b - g * g) / (2 * a * b));
-    if (std::isnan(alpha)) return;
-    const float phi = std::atan2(target.y - root.y, target.x - root.x);
-    const float betaDegrees = beta * kDegrees;
-
-    float firstRotation;
-    float secondRotation;
-    if (_firstJoint->isInverted()) {
-        firstRotation = -(alpha + phi) * kDegrees;
-        secondRotation = firstRotation - betaDegrees + 180;
-    } else {
-        firstRotation = (alpha - phi) * kDegrees;
-        secondRotation = firstRotation + betaDegrees + 180;
-    }
-    first->setRotation(firstRotation);
-    second->setRotation(secondRotation);
-    const float rho1 = firstRotation / kDegrees;
-    second->setPosition(root + engine::Vec2(std::cos(rho1), -std::sin(rho1)) * a);
+    first->setRotation(s.firstRotation);
+    second->setRotation(s.secondRotation);
+    second->setPosition(s.secondPosition);
 }

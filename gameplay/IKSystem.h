@@ -51,6 +51,16 @@ public:
 
 private:
     void releaseTween();
+    engine::Vec2 tipOf(const engine::Sprite& second) const;
+
+    // The last solution and what it was solved for: a limb at rest asks for the same pose frame after frame.
+    struct Solution {
+        engine::Vec2 target, root;
+        bool inverted = false;
+        bool valid = false;
+        float firstRotation = 0, secondRotation = 0;
+        engine::Vec2 secondPosition;
+    };
 
     std::shared_ptr<IKJoint> _firstJoint;
     std::shared_ptr<IKJoint> _secondJoint;
@@ -60,4 +70,5 @@ private:
     engine::Action* _smoothingTween = nullptr;
     bool _calculating = false;
     bool _offScreen = false;
+    Solution _solution;
 };

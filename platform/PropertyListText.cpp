@@ -5,8 +5,11 @@
 
 #include <tinyxml2.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 using engine::Value;
 using engine::ValueMap;
@@ -52,19 +55,30 @@ public:
     }
 
 private:
+    // The C library's "%d", "%.7f" and "%.16f", digit for digit: to_chars rounds as printf does, without the
+    // stream machinery. Infinities and NaNs keep printf's spelling.
+    static std::string_view integerText(char (&out)[512], int value) {
+        return std::string_view(out, static_cast<std::size_t>(std::to_chars(out, out + sizeof out, value).ptr - out));
+    }
+    static std::string_view realText(char (&out)[512], double value, int digits) {
+        if (!std::isfinite(value)) {
+            const int n = std::snprintf(out, sizeof out, "%.*f", digits, value);
+            return std::string_view(out, static_cast<std::size_t>(n));
+        }
+        const auto end = std::to_chars(out, out + sizeof out, value, std::chars_format::fixed, digits).ptr;
+        return std::string_view(out, static_cast<std::size_t>(end - out));
+    }
+
     // Nothing for kinds the text has no element for (none, byte, unsigned, integer-keyed map).
     void value(const Value& value, int depth) {
         char number[512];
         switch (value.kind()) {
         case Value::Kind::Integer:
-            std::snprintf(number, sizeof number, "%d", value.toInt());
-            return text("integer", number, depth);
+            return text("integer", integerText(number, value.toInt()), depth);
         case Value::Kind::Float:
-            std::snprintf(number, sizeof number, "%.7f", static_cast<double>(value.toFloat()));
-            return text("real", number, depth);
+            return text("real", realText(number, static_cast<double>(value.toFloat()), 7), depth);
         case Value::Kind::Double:
-            std::snprintf(number, sizeof number, "%.16f", value.toDouble());
-            return text("real", number, depth);
+            return text("real", realText(number, value.toDouble(), 16), depth);
         case Value::Kind::Boolean:
             return empty(value.toBool() ? "true" : "false", depth);
         case Value::Kind::String:
@@ -121,31 +135,35 @@ private:
         _out += name;
         _out += ">\n";
     }
-    void text(const char* name, const std::string& text, int depth) {
+    static const char* escaped(char c, bool blank) {
+        if (const char* reference = characterReference(c, blank)) return reference;
+        switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        default:
+            return nullptr;
+        }
+    }
+    void text(const char* name, std::string_view text, int depth) {
         indent(depth);
         _out += '<';
         _out += name;
         _out += '>';
-        const bool blank = !text.empty() && text.find_first_not_of(" \t\n\r") == std::string::npos;
-        for (char c : text) {
-            if (const char* reference = characterReference(c, blank)) {
-                _out += reference;
-                continue;
-            }
-            switch (c) {
-            case '&':
-                _out += "&amp;";
-                break;
-            case '<':
-                _out += "&lt;";
-                break;
-            case '>':
-                _out += "&gt;";
-                break;
-            default:
-                _out += c;
-            }
+        const bool blank = !text.empty() && text.find_first_not_of(" \t\n\r") == std::string_view::npos;
+        // Runs without a character to escape go in whole.
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char* reference = escaped(text[i], blank);
+            if (!reference) continue;
+            _out.append(text, start, i - start);
+            _out += reference;
+            start = i + 1;
         }
+        _out.append(text, start, std::string_view::npos);
         _out += "</";
         _out += name;
         _out += ">\n";

@@ -62,7 +62,22 @@ void SaveLoadWrapper::_frameWorkDone() {
 
 void SaveLoadWrapper::holdWrite(const std::string& name, HeldWriter writer) {
     if (!writer || isWriteHeld(name)) return;
-    _heldWrites.push_back({name, writer});
+    _heldWrites.push_back({name, writer, std::string()});
+}
+
+void SaveLoadWrapper::_holdKeptCopy(const std::string& name, std::string&& text) {
+    for (HeldWrite& held : _heldWrites) {
+        if (held.name != name || held.writer) continue;
+        held.keptText = std::move(text);
+        return;
+    }
+    _heldWrites.push_back({name, nullptr, std::move(text)});
+}
+
+void SaveLoadWrapper::_writeKeptCopy(const std::string& name, const std::string& text) {
+    // Written again and again (a catch writes the kiosk's): through its spare, not a new file each time.
+    if (!engine::Files::shared().rewriteText(_filePath(keptCopyName(name)), text))
+        GNLOG::LOG("SaveLoadWrapper: could not write the kept copy of %s; the one before stays", name.c_str());
 }
 
 bool SaveLoadWrapper::isWriteHeld(const std::string& name) {
@@ -75,11 +90,12 @@ void SaveLoadWrapper::writeHeld(const std::string& name) {
     for (auto it = _heldWrites.begin(); it != _heldWrites.end(); ++it) {
         if (it->name != name) continue;
         // Forgotten first: the writer's own write must not be held again.
-        const HeldWriter writer = it->writer;
+        const HeldWrite held = std::move(*it);
         _heldWrites.erase(it);
+        if (!held.writer) return _writeKeptCopy(held.name, held.keptText);
         const bool holding = _holdingFrameWrites;
         _holdingFrameWrites = false;
-        writer();
+        held.writer();
         _holdingFrameWrites = holding;
         return;
     }
@@ -211,39 +227,41 @@ std::string SaveLoadWrapper::setAside(const std::string& name, LoadNotes::Source
     return std::string();
 }
 
-void SaveLoadWrapper::_writeFile(const engine::ValueMap& map, const std::string& name) {
-    // Atomic: a failed write leaves the previous copy in place.
-    if (!engine::Files::shared().writeText(_filePath(name), propertyListText(map)))
-        GNLOG::LOG("SaveLoadWrapper: could not write the file copy of %s; the previous copy stays", name.c_str());
+void SaveLoadWrapper::_logFileCopyKept(const std::string& name) {
+    GNLOG::LOG("SaveLoadWrapper: could not write the file copy of %s; the previous copy stays", name.c_str());
 }
 
 void SaveLoadWrapper::writeDictionary(engine::ValueMap map, const std::string& name, bool fileOnly, bool keepLastText) {
     if (fileOnly) {
         // The file is the only store of the name: the one it replaces stays as the second copy.
         // A file kept aside as found wanting is no good previous copy: the one before it stays.
-        if (_keptAsideFiles.erase(name) != 0) {
-            _writeFile(map, name);
-        } else if (!engine::Files::shared().replaceText(_filePath(name), propertyListText(map),
-                                                        _filePath(previousCopyName(name)))) {
-            GNLOG::LOG("SaveLoadWrapper: could not write the file copy of %s; the previous copy stays", name.c_str());
-        }
+        engine::Files& files = engine::Files::shared();
+        const std::string text = propertyListText(map);
+        // Atomic either way: a failed write leaves the copy before in place.
+        if (_keptAsideFiles.erase(name) != 0 ? !files.writeText(_filePath(name), text)
+                                             : !files.replaceText(_filePath(name), text, _filePath(previousCopyName(name))))
+            _logFileCopyKept(name);
         return;
     }
-    const std::string text = propertyListText(map);
+    std::string text = propertyListText(map);
     JNI::saveDictionary(name, text.c_str());
-    // Written on every save (a catch writes the kiosk's): through its spare, not a new file each time.
-    if (keepLastText && !engine::Files::shared().rewriteText(_filePath(keptCopyName(name)), text))
-        GNLOG::LOG("SaveLoadWrapper: could not write the kept copy of %s; the one before stays", name.c_str());
 
+    bool fileCopy = false;
     auto counter = _backupCounterMap.find(name);
     if (counter == _backupCounterMap.end()) {
         _backupCounterMap[name] = 1;
     } else if (counter->second < 9) {
         ++counter->second;
     } else {
-        _writeFile(map, name);
+        fileCopy = true;
         counter->second = 0;
     }
+    // Every 10th write, through its spare as the kept copy: the same text, written again and again.
+    if (fileCopy && !engine::Files::shared().rewriteText(_filePath(name), text)) _logFileCopyKept(name);
+    if (!keepLastText) return;
+    // Held in a hunt frame like the general group: a frame's catches write the last text once.
+    if (_holdingFrameWrites) _holdKeptCopy(name, std::move(text));
+    else _writeKeptCopy(name, text);
 }
 
 void SaveLoadWrapper::clearData(const std::string& name) {
@@ -254,9 +272,9 @@ void SaveLoadWrapper::clearData(const std::string& name) {
     _unreadableAnswers.erase(name);
     _keptAsideFiles.erase(name);
     engine::Files& files = engine::Files::shared();
-    const std::string kept = _filePath(keptCopyName(name));
-    for (const std::string& path :
-         {_filePath(name), _filePath(previousCopyName(name)), kept, engine::Files::spareOf(kept)})
+    const std::string file = _filePath(name), kept = _filePath(keptCopyName(name));
+    for (const std::string& path : {file, engine::Files::spareOf(file), _filePath(previousCopyName(name)), kept,
+                                    engine::Files::spareOf(kept)})
         if (files.exists(path)) files.remove(path);
 }
 

@@ -54,8 +54,10 @@ public:
     static std::string keepAside(const std::string& name);
 
     // Frame writes: while a frame's updates run (from holdFrameWrites to the end of the frame's actions), an owner
-    // may hold a file-only name's write back and write it once when the frame's work is done. Every read, clear or
-    // keep-aside of a held name, and writeHeld, write it first; a kill loses at most the frame in progress.
+    // may hold a file-only name's write back and write it once when the frame's work is done; the kept copy of a
+    // name written then is held too (the Java side still gets every save), and its last text written once. Every
+    // read, clear or keep-aside of a held name, and writeHeld, write it first; a kill loses at most the frame in
+    // progress.
     using HeldWriter = void (*)();
     static void holdFrameWrites();
     static bool isHoldingFrameWrites() { return _holdingFrameWrites; }
@@ -74,7 +76,9 @@ public:
 
 private:
     static std::string _filePath(const std::string& name);
-    static void _writeFile(const engine::ValueMap& map, const std::string& name);
+    static void _logFileCopyKept(const std::string& name);
+    static void _writeKeptCopy(const std::string& name, const std::string& text);
+    static void _holdKeptCopy(const std::string& name, std::string&& text);
     static bool _readFile(const std::string& file, engine::ValueMap& map, LoadNotes& notes);
     static std::string _sourcePath(const std::string& name, LoadNotes::Source source);
     // The map of the Java side's texts that a source names; null for the file copies.
@@ -91,9 +95,11 @@ private:
     // Why the Java side's text of a name did not read, until the name is cleared or read well again.
     static std::unordered_map<std::string, LoadNotes> _unreadableAnswers;
     static void _frameWorkDone();
+    // A file-only name's writer, or (no writer) the kept copy's last text.
     struct HeldWrite {
         std::string name;
         HeldWriter writer;
+        std::string keptText;
     };
     static std::vector<HeldWrite> _heldWrites;
     static bool _holdingFrameWrites;

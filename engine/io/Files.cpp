@@ -54,7 +54,9 @@ template <typename Container> Container readWhole(const std::string& path) {
     return out;
 }
 
-// Writes the whole buffer, flushes it to the disk and closes the file; 0 or the error.
+// Writes the whole buffer, flushes it to the disk and closes the file; 0 or the error. The data and the size are
+// flushed, the file's times are not (nothing reads them): on a journalled file system a reused file written over
+// with a text of its size then commits no journal.
 int writeFlushed(int fd, const void* data, std::size_t size) {
     const char* bytes = static_cast<const char*>(data);
     std::size_t written = 0;
@@ -68,9 +70,11 @@ int writeFlushed(int fd, const void* data, std::size_t size) {
         }
         written += static_cast<std::size_t>(n);
     }
-    // A reused file may have been longer.
-    if (!error && ::ftruncate(fd, static_cast<off_t>(size)) != 0) error = errno;
-    if (!error && ::fsync(fd) != 0) error = errno;
+    // A reused file may have been longer; cut only then, as a truncation marks the inode for the flush.
+    struct stat info;
+    const bool longer = ::fstat(fd, &info) != 0 || info.st_size > static_cast<off_t>(size);
+    if (!error && longer && ::ftruncate(fd, static_cast<off_t>(size)) != 0) error = errno;
+    if (!error && ::fdatasync(fd) != 0) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
     return error;
 }

@@ -54,6 +54,14 @@ TEST_F(ActorCore, WaterChangesGravityDampingAndTint) {
     // 70 px and more below the surface: the full tint.
     EXPECT_EQ(z->colour(), engine::Color3B(205, 220, 255));
     EXPECT_TRUE(z->_upperBodyContainer->colourCascades());
+    // A piece hung on the body later, with a child of its own, takes the unchanged tint at the next step.
+    auto piece = GNUtils::createSprite("empty.png");
+    auto pieceChild = GNUtils::createSprite("empty.png");
+    piece->addChild(pieceChild.get());
+    z->_upperBodyContainer->addChild(piece.get());
+    EXPECT_EQ(pieceChild->displayedColour(), engine::Color3B::WHITE);
+    frames(1);
+    EXPECT_EQ(pieceChild->displayedColour(), engine::Color3B(205, 220, 255));
 
     z->setPosition(0, kWaterLine + 10);
     player->setPosition(100, kWaterLine + 10);

@@ -125,6 +125,21 @@ TEST_F(ZombieMovement, StallsAndWallsLeadToJumps) {
     EXPECT_TRUE(reacted);
 }
 
+TEST_F(ZombieMovement, AnEvadeJumpAskedForInTheAirIsRefusedEachFrameUntilTheGroundIsUnderItsLegs) {
+    player(-3000);
+    auto z = walker(0, 2000);
+    z->teleportToPosition(z->position() + engine::Vec2(0, 150));
+    z->_evadeJumpRequested = true;
+    frames(1);
+    EXPECT_FALSE(z->_jumpStarted);
+    EXPECT_FALSE(z->_jumpPending) << "the refusal clears the pending jump";
+    EXPECT_FALSE(z->_groundAnswerForJump) << "the ground answer is not kept past the jump";
+    EXPECT_TRUE(z->_evadeJumpRequested);
+    // Down on the ground the same request jumps.
+    EXPECT_GT(framesToJump(z, 120), 1);
+    EXPECT_FALSE(z->_evadeJumpRequested);
+}
+
 TEST_F(ZombieMovement, MeleeReachIsInFrontOnly) {
     struct Case {
         float enemyDx;

@@ -79,6 +79,24 @@ TEST_F(Limb, OutOfReachStretchesTooCloseKeepsTheMinimum) {
     EXPECT_GT(tip.x, 0);
 }
 
+TEST_F(Limb, TheSameTargetAgainRestoresAMovedPoseAndAMovedRootIsSolvedAnew) {
+    build(10, 10);
+    const engine::Vec2 target(12, 5);
+    solve(target);
+    const float upperRotation = upper->rotation(), lowerRotation = lower->rotation();
+    const engine::Vec2 elbow = lower->position();
+    upper->setRotation(40);
+    lower->setRotation(-70);
+    lower->setPosition(3, 3);
+    solve(target);
+    EXPECT_FLOAT_EQ(upper->rotation(), upperRotation);
+    EXPECT_FLOAT_EQ(lower->rotation(), lowerRotation);
+    EXPECT_EQ(lower->position(), elbow);
+
+    upper->setPosition(4, -2);
+    expectNear(solve(target), target);
+}
+
 TEST_F(Limb, SmoothingCoversTheGivenShareEachFrame) {
     build(10, 10);
     const engine::Vec2 start = solve(engine::Vec2(12, 5));

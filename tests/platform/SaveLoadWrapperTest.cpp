@@ -10,8 +10,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,6 +77,44 @@ TEST(PropertyListText, PrintsTheDocumentByteForByte) {
                   head + "    <dict>\n        <key>k</key>\n" + c.lines + "    </dict>\n</plist>\n")
             << engine::kindName(c.value.kind());
     }
+
+    // Numbers are printed as the C library prints them, digit for digit: edge values and random bit patterns.
+    const auto printed = [](const Value& value) {
+        const std::string text = gn::propertyListText({{"k", value}});
+        const std::size_t open = text.find('>', text.find("<real>") != std::string::npos ? text.find("<real>")
+                                                                                          : text.find("<integer>"));
+        return text.substr(open + 1, text.find("</", open) - open - 1);
+    };
+    const auto printf = [](const char* format, auto value) {
+        char out[512];
+        std::snprintf(out, sizeof out, format, value);
+        return std::string(out);
+    };
+    std::vector<double> doubles = {0.1, -0.0, 1e300, -1e-300, 123456789.123456789, 0.00000005, 0.99999999999999994,
+                                   9007199254740993.0, 5e-324, INFINITY, -INFINITY, NAN};
+    std::vector<float> floats = {0.1f, -0.0f, 3.4e38f, 1e-45f, 0.00000005f, 16777217.0f, INFINITY, NAN};
+    std::vector<int> ints = {0, -1, 2147483647, -2147483647 - 1};
+    std::mt19937_64 bits(7);
+    for (int i = 0; i < 2000; ++i) {
+        const uint64_t pattern = bits();
+        double d;
+        std::memcpy(&d, &pattern, sizeof d);
+        doubles.push_back(d);
+        // Numbers of the size saves hold, with fractions.
+        doubles.push_back(static_cast<double>(pattern % 2000000000) / 1024.0);
+        const uint32_t low = static_cast<uint32_t>(pattern);
+        float f;
+        std::memcpy(&f, &low, sizeof f);
+        floats.push_back(f);
+        floats.push_back(static_cast<float>(pattern % 2000000) / 64.0f);
+        ints.push_back(static_cast<int>(low % 2000000000u) - 1000000000);
+    }
+    for (double d : doubles)
+        EXPECT_EQ(printed(Value(d)), printf("%.16f", d));
+    for (float f : floats)
+        EXPECT_EQ(printed(Value(f)), printf("%.7f", static_cast<double>(f)));
+    for (int n : ints)
+        EXPECT_EQ(printed(Value(n)), printf("%d", n));
 }
 
 class SavedDictionaries : public testing_support::BridgeTest {
@@ -270,6 +310,12 @@ TEST_F(SavedDictionaries, EveryTenthWriteOfANameAlsoWritesTheFile) {
         }
     }
     EXPECT_EQ(SaveLoadWrapper::loadDictionary("counted"), mapNumber(20));
+    // The copies go through one spare file, so nothing else is left beside the file.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Files::shared().writableFolder()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".counted.spares", "counted"}));
     std::string calls = Jvm::takeCalls();
     int sent = 0;
     for (size_t at = calls.find("saveDictionary(counted"); at != std::string::npos;
@@ -310,11 +356,12 @@ TEST_F(SavedDictionaries, AFailedFileWriteIsLoggedAndTheOldCopyStays) {
 }
 
 TEST_F(SavedDictionaries, ClearDataForgetsTheNameEverywhere) {
-    for (int write = 1; write <= 10; ++write)
+    for (int write = 1; write <= 20; ++write)
         SaveLoadWrapper::writeDictionary({{"v", Value(write)}}, "gone", false, true);
     EXPECT_EQ(engine::Files::shared().readText(engine::Files::shared().writableFolder() + "gone.kept"),
-              gn::propertyListText({{"v", Value(10)}}));
+              gn::propertyListText({{"v", Value(20)}}));
     ASSERT_TRUE(fileExists(".gone.kept.spares"));
+    ASSERT_TRUE(fileExists(".gone.spares"));
     preload("gone");
     ASSERT_FALSE(SaveLoadWrapper::loadDictionary("gone").empty());
     ASSERT_TRUE(fileExists("gone"));
@@ -326,6 +373,7 @@ TEST_F(SavedDictionaries, ClearDataForgetsTheNameEverywhere) {
     EXPECT_FALSE(fileExists("gone"));
     EXPECT_FALSE(fileExists("gone.kept"));
     EXPECT_FALSE(fileExists(".gone.kept.spares"));
+    EXPECT_FALSE(fileExists(".gone.spares"));
     preload("gone");
     EXPECT_TRUE(SaveLoadWrapper::loadDictionary("gone").empty());
 }
@@ -528,5 +576,52 @@ TEST_F(SavedDictionaries, AHeldWriteIsWrittenOnceAtTheFramesEndOrBeforeItsNameIs
         EXPECT_EQ(heldWrites, 1) << "written once";
         EXPECT_FALSE(SaveLoadWrapper::isHoldingFrameWrites()) << "the window ends with the frame's actions";
         SaveLoadWrapper::clearData("held");
+    }
+}
+
+// A kept copy written in a held frame: the Java side gets every save at once, the kept copy only the frame's last
+// text, written once at the frame's end or before anything reads, clears or keeps aside that name.
+TEST_F(SavedDictionaries, AKeptCopyInAHeldFrameIsWrittenOnceWithTheFramesLastText) {
+    const auto mapNumber = [](int n) { return ValueMap{{"n", Value(n)}}; };
+    const std::string kept = engine::Files::shared().writableFolder() + SaveLoadWrapper::keptCopyName("kiosk");
+    struct Case {
+        const char* what;
+        std::function<void()> touch;
+        bool stored; // the kept copy is there afterwards
+    };
+    const std::vector<Case> cases = {
+        {"frame end", [] { engine::Director::shared().step(1.0f / 60); }, true},
+        // Read from the kept copy: nothing is preloaded.
+        {"load", [&] { EXPECT_EQ(SaveLoadWrapper::loadDictionary("kiosk"), mapNumber(3)); }, true},
+        {"keep aside", [] { SaveLoadWrapper::keepAside("kiosk"); }, true},
+        {"clear", [] { SaveLoadWrapper::clearData("kiosk"); }, false},
+        {"all held", [] { SaveLoadWrapper::writeHeld(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveLoadWrapper::writeDictionary(mapNumber(1), "kiosk", false, true);
+        ASSERT_EQ(engine::Files::shared().readText(kept), gn::propertyListText(mapNumber(1))) << "outside: at once";
+        Jvm::takeCalls();
+
+        SaveLoadWrapper::holdFrameWrites();
+        SaveLoadWrapper::writeDictionary(mapNumber(2), "kiosk", false, true);
+        SaveLoadWrapper::writeDictionary(mapNumber(3), "kiosk", false, true);
+        SaveLoadWrapper::loadDictionary("other");
+        const std::string calls = Jvm::takeCalls();
+        int handedOver = 0;
+        for (size_t at = calls.find("saveDictionary(kiosk, "); at != std::string::npos;
+             at = calls.find("saveDictionary(kiosk, ", at + 1))
+            ++handedOver;
+        EXPECT_EQ(handedOver, 2);
+        EXPECT_TRUE(SaveLoadWrapper::isWriteHeld("kiosk"));
+        EXPECT_EQ(engine::Files::shared().readText(kept), gn::propertyListText(mapNumber(1)));
+
+        c.touch();
+        EXPECT_FALSE(SaveLoadWrapper::isWriteHeld("kiosk"));
+        EXPECT_EQ(engine::Files::shared().readText(kept), c.stored ? gn::propertyListText(mapNumber(3)) : "");
+        engine::Director::shared().step(1.0f / 60);
+        EXPECT_FALSE(SaveLoadWrapper::isHoldingFrameWrites());
+        SaveLoadWrapper::clearData("kiosk");
+        SaveLoadWrapper::resetForTesting();
     }
 }

@@ -7,6 +7,7 @@
 #include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
+#include "platform/SaveLoadWrapper.h"
 #include "state/StoredZombiesDataObject.h"
 #include "tests/state/EconomyFixture.h"
 #include "tests/support/Jvm.h"
@@ -187,3 +188,25 @@ TEST_F(CatchUpTest, ABoostedBatchCompletesOnceAnyTimePassed) {
 }
 
 } // namespace
+
+// A net's catch in one hunt frame: each zombie's save is handed to the Java side at once, the kiosk's kept copy is
+// written once when the frame's work is done, and a later run whose Java text is damaged reads the whole catch.
+TEST_F(KioskStorageTest, ACatchOfThreeInOneHuntFrameKeepsTheKiosksLastTextOnce) {
+    auto game = data();
+    game->getKioskInfo();
+    testing_support::Jvm::takeCalls();
+    gn::SaveLoadWrapper::holdFrameWrites();
+    for (int id : {101, 102, 103})
+        game->addZombieToStorageWithZombieInfo(zombie(id));
+    EXPECT_EQ(javaSaves("ujfhvndjnjn"), 3);
+    ValueMap kept;
+    ASSERT_TRUE(fileStored("ujfhvndjnjn.kept", kept));
+    EXPECT_EQ(kept.at("gngjjgde2"), Value(ValueVector{})) << "held until the frame's end";
+
+    stepFrames(1);
+    ASSERT_TRUE(fileStored("ujfhvndjnjn.kept", kept));
+    EXPECT_EQ(kept, game->createKioskDataDictionary());
+    storeTextOnJavaSide("ujfhvndjnjn", "<plist");
+    restart();
+    EXPECT_EQ(storage(), (std::vector<std::pair<int, int>>{{101, 1}, {102, 1}, {103, 1}}));
+}
