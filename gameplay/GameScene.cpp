@@ -254,5 +254,7 @@ void GameScene::visit(engine::Renderer& renderer, const engine::Mat4& parentTran
     Scene::visit(renderer, parentTransform, flags);
     // Nothing to draw with the flags off: no command is queued then.
     if (!_world || !_gameLayer || _debugDraw->GetFlags() == kDebugDrawOff) return;
-    PhysicsDebugDraw::queue(renderer, _world, parentTransform * localToParent() * _gameLayer->localToParent());
+    // init made the draw, a PhysicsDebugDraw, and set it on the world.
+    PhysicsDebugDraw::queue(renderer, _world, static_cast<PhysicsDebugDraw*>(_debugDraw),
+                            parentTransform * localToParent() * _gameLayer->localToParent());
 }

@@ -60,15 +60,30 @@ b2Color PhysicsDebugDraw::colourOf(Look look) {
     return b2Color(0.65f, 0.65f, 0.75f);
 }
 
-void PhysicsDebugDraw::polygon(const b2Vec2* vertices, int32 vertexCount, const engine::Color4F& colour,
-                               bool filled) {
+int32 PhysicsDebugDraw::toPixels(const b2Vec2* vertices, int32 vertexCount,
+                                 engine::Vec2 (&points)[b2_maxPolygonVertices]) const {
     // Box2D's polygons have at most b2_maxPolygonVertices corners.
-    engine::Vec2 points[b2_maxPolygonVertices];
-    int32 count = std::min<int32>(vertexCount, b2_maxPolygonVertices);
-    if (!vertices || count < 2) return;
+    const int32 count = std::min<int32>(vertexCount, b2_maxPolygonVertices);
+    if (!vertices || count < 2) return 0;
     for (int32 i = 0; i < count; ++i)
         points[i] = toPixels(vertices[i]);
-    engine::Renderer::current().drawDebugPolygon(points, std::size_t(count), colour, filled);
+    return count;
+}
+
+void PhysicsDebugDraw::polygon(const b2Vec2* vertices, int32 vertexCount, const engine::Color4F& colour,
+                               bool filled) {
+    engine::Vec2 points[b2_maxPolygonVertices];
+    const int32 count = toPixels(vertices, vertexCount, points);
+    if (count) engine::Renderer::current().drawDebugPolygon(points, std::size_t(count), colour, filled);
+}
+
+void PhysicsDebugDraw::solidPolygon(engine::Renderer& renderer, const b2Vec2* vertices, int32 vertexCount,
+                                    const engine::Color4F& fill, const engine::Color4F& outline) {
+    engine::Vec2 points[b2_maxPolygonVertices];
+    const int32 count = toPixels(vertices, vertexCount, points);
+    if (!count) return;
+    renderer.drawDebugPolygon(points, std::size_t(count), fill, true);
+    renderer.drawDebugPolygon(points, std::size_t(count), outline, false);
 }
 
 void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) {
@@ -84,8 +99,7 @@ void PhysicsDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCoun
         *g_finding = this;
         return;
     }
-    polygon(vertices, vertexCount, ::colourOf(color, kFillAlpha), true);
-    polygon(vertices, vertexCount, ::colourOf(color), false);
+    solidPolygon(engine::Renderer::current(), vertices, vertexCount, ::colourOf(color, kFillAlpha), ::colourOf(color));
 }
 
 void PhysicsDebugDraw::DrawCircle(const b2Vec2& center, float radius, const b2Color& color) {
@@ -138,7 +152,7 @@ void PhysicsDebugDraw::DrawPoint(const b2Vec2& p, float size, const b2Color& col
     engine::Renderer::current().drawDebugPoint(toPixels(p), size, ::colourOf(color));
 }
 
-void PhysicsDebugDraw::drawFixture(const b2Fixture& fixture, const b2Transform& xf) {
+void PhysicsDebugDraw::drawFixture(engine::Renderer& renderer, const b2Fixture& fixture, const b2Transform& xf) {
     const Look look = lookOf(fixture);
     b2Color colour = colourOf(look);
     if (look == Look::Sensor) {
@@ -146,30 +160,29 @@ void PhysicsDebugDraw::drawFixture(const b2Fixture& fixture, const b2Transform& 
         colour.a = kSensorOutlineAlpha;
     }
     const float fillAlpha = look == Look::Sensor ? kSensorFillAlpha / kSensorOutlineAlpha : kFillAlpha;
+    const engine::Color4F outline = ::colourOf(colour);
     const b2Shape& shape = *fixture.GetShape();
     switch (shape.GetType()) {
     case b2Shape::e_circle: {
         const auto& circle = static_cast<const b2CircleShape&>(shape);
         const b2Vec2 centre = b2Mul(xf, circle.m_p);
-        engine::Renderer& renderer = engine::Renderer::current();
-        renderer.drawDebugCircle(toPixels(centre), circle.m_radius * _scale, ::colourOf(colour, fillAlpha), true);
-        renderer.drawDebugCircle(toPixels(centre), circle.m_radius * _scale, ::colourOf(colour), false);
-        renderer.drawDebugSegment(toPixels(centre), toPixels(centre + circle.m_radius * xf.q.GetXAxis()),
-                                  ::colourOf(colour));
+        const engine::Vec2 middle = toPixels(centre);
+        const float radius = circle.m_radius * _scale;
+        renderer.drawDebugCircle(middle, radius, ::colourOf(colour, fillAlpha), true);
+        renderer.drawDebugCircle(middle, radius, outline, false);
+        renderer.drawDebugSegment(middle, toPixels(centre + circle.m_radius * xf.q.GetXAxis()), outline);
         break;
     }
     case b2Shape::e_edge: {
         const auto& edge = static_cast<const b2EdgeShape&>(shape);
-        engine::Renderer::current().drawDebugSegment(toPixels(b2Mul(xf, edge.m_vertex1)),
-                                                     toPixels(b2Mul(xf, edge.m_vertex2)), ::colourOf(colour));
+        renderer.drawDebugSegment(toPixels(b2Mul(xf, edge.m_vertex1)), toPixels(b2Mul(xf, edge.m_vertex2)), outline);
         break;
     }
     case b2Shape::e_chain: {
         const auto& chain = static_cast<const b2ChainShape&>(shape);
         for (int32 i = 0; i + 1 < chain.m_count; ++i)
-            engine::Renderer::current().drawDebugSegment(toPixels(b2Mul(xf, chain.m_vertices[i])),
-                                                         toPixels(b2Mul(xf, chain.m_vertices[i + 1])),
-                                                         ::colourOf(colour));
+            renderer.drawDebugSegment(toPixels(b2Mul(xf, chain.m_vertices[i])),
+                                      toPixels(b2Mul(xf, chain.m_vertices[i + 1])), outline);
         break;
     }
     case b2Shape::e_polygon: {
@@ -177,19 +190,17 @@ void PhysicsDebugDraw::drawFixture(const b2Fixture& fixture, const b2Transform& 
         b2Vec2 vertices[b2_maxPolygonVertices];
         const int32 count = std::min<int32>(poly.m_count, b2_maxPolygonVertices);
         for (int32 i = 0; i < count; ++i) vertices[i] = b2Mul(xf, poly.m_vertices[i]);
-        polygon(vertices, count, ::colourOf(colour, fillAlpha), true);
-        polygon(vertices, count, ::colourOf(colour), false);
+        solidPolygon(renderer, vertices, count, ::colourOf(colour, fillAlpha), outline);
         break;
     }
     case b2Shape::e_typeCount: break;
     }
 }
 
-void PhysicsDebugDraw::drawJoint(b2Joint& joint) {
+void PhysicsDebugDraw::drawJoint(engine::Renderer& renderer, b2Joint& joint) {
     const b2Body& a = *joint.GetBodyA();
     const b2Body& b = *joint.GetBodyB();
     const b2Vec2 anchorA = joint.GetAnchorA(), anchorB = joint.GetAnchorB();
-    engine::Renderer& renderer = engine::Renderer::current();
     const b2JointType type = joint.GetType();
     if (type == e_distanceJoint || type == e_ropeJoint) {
         // A rope's links: the line between what it ties.
@@ -204,15 +215,16 @@ void PhysicsDebugDraw::drawJoint(b2Joint& joint) {
 
 void PhysicsDebugDraw::drawWorld(b2World& world) {
     const uint32 flags = GetFlags();
+    engine::Renderer& renderer = engine::Renderer::current();
     if (flags & e_shapeBit) {
         for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
             if (!body->IsEnabled()) continue;
             for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-                drawFixture(*fixture, body->GetTransform());
+                drawFixture(renderer, *fixture, body->GetTransform());
         }
     }
     if (flags & e_jointBit) {
-        for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) drawJoint(*joint);
+        for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) drawJoint(renderer, *joint);
     }
     // Bounding boxes, pairs and centres of mass as Box2D draws them.
     const uint32 rest = flags & ~uint32(e_shapeBit | e_jointBit);
@@ -230,6 +242,16 @@ void PhysicsDebugDraw::queue(engine::Renderer& renderer, b2World* world, const e
         world->DebugDraw();
         g_finding = nullptr;
         if (!draw) return;
+        renderer.pushModelView(nodeToWorld);
+        draw->drawWorld(*world);
+        renderer.popModelView();
+    });
+}
+
+void PhysicsDebugDraw::queue(engine::Renderer& renderer, b2World* world, PhysicsDebugDraw* draw,
+                             const engine::Mat4& nodeToWorld) {
+    if (!world || !draw) return;
+    renderer.addCustomCommand(0, [&renderer, world, draw, nodeToWorld] {
         renderer.pushModelView(nodeToWorld);
         draw->drawWorld(*world);
         renderer.popModelView();

@@ -39,12 +39,20 @@ public:
     // Queues a custom command (global z 0) that draws the world in `nodeToWorld` (the transform of the node the
     // world's pixels live in) with the debug draw set on it. The world must outlive the renderer's next execution.
     static void queue(engine::Renderer& renderer, b2World* world, const engine::Mat4& nodeToWorld);
+    // The same with the draw the caller set on the world, which spares the pass that finds it.
+    static void queue(engine::Renderer& renderer, b2World* world, PhysicsDebugDraw* draw,
+                      const engine::Mat4& nodeToWorld);
 
 private:
     engine::Vec2 toPixels(const b2Vec2& meters) const { return {meters.x * _scale, meters.y * _scale}; }
+    // The corners in pixels (at most b2_maxPolygonVertices); 0 when they make no polygon.
+    int32 toPixels(const b2Vec2* vertices, int32 vertexCount, engine::Vec2 (&points)[b2_maxPolygonVertices]) const;
     void polygon(const b2Vec2* vertices, int32 vertexCount, const engine::Color4F& colour, bool filled);
-    void drawFixture(const b2Fixture& fixture, const b2Transform& xf);
-    void drawJoint(b2Joint& joint);
+    // Filled, then outlined.
+    void solidPolygon(engine::Renderer& renderer, const b2Vec2* vertices, int32 vertexCount,
+                      const engine::Color4F& fill, const engine::Color4F& outline);
+    void drawFixture(engine::Renderer& renderer, const b2Fixture& fixture, const b2Transform& xf);
+    void drawJoint(engine::Renderer& renderer, b2Joint& joint);
 
     float _scale;
 };

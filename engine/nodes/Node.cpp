@@ -316,6 +316,7 @@ void Node::setScale(float scale) {
 }
 
 void Node::setScale(float sx, float sy) {
+    if (sameBits(sx, _scaleX) && sameBits(sy, _scaleY)) return;
     _scaleX = sx;
     _scaleY = sy;
     transformChanged();
@@ -329,11 +330,13 @@ void Node::setScaleY(float sy) {
 }
 
 void Node::setSkewX(float degrees) {
+    if (sameBits(degrees, _skewX)) return;
     _skewX = degrees;
     transformChanged();
 }
 
 void Node::setSkewY(float degrees) {
+    if (sameBits(degrees, _skewY)) return;
     _skewY = degrees;
     transformChanged();
 }
@@ -342,9 +345,14 @@ void Node::computeLocalToParent() const {
     // Clockwise degrees are a negative mathematical angle; most nodes neither turn nor skew.
     float c = 1, s = 0;
     if (_rotation != 0) {
-        const float angle = -_rotation * kRadiansPerDegree;
-        c = std::cos(angle);
-        s = std::sin(angle);
+        if (!sameBits(_rotation, _trigRotation)) {
+            const float angle = -_rotation * kRadiansPerDegree;
+            _cos = std::cos(angle);
+            _sin = std::sin(angle);
+            _trigRotation = _rotation;
+        }
+        c = _cos;
+        s = _sin;
     }
     float a, b, cc, d;
     if (_skewX == 0 && _skewY == 0) {

@@ -4,6 +4,7 @@
 #include "engine/base/Types.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -92,6 +93,7 @@ public:
     void setIgnoreAnchor(bool ignore);
     bool ignoresAnchor() const { return _ignoreAnchor; }
     void setRotation(float degrees) {
+        if (sameBits(degrees, _rotation)) return;
         _rotation = degrees;
         transformChanged();
     }
@@ -184,6 +186,14 @@ public:
 protected:
     // Marks the cached local transform stale; world transforms are composed on demand.
     void transformChanged() { _transformDirty = true; }
+    // Setting a value a node already has keeps its cached transform: the same inputs give the same matrix. Bits,
+    // not ==, so that 0 and -0 stay apart as before.
+    static bool sameBits(float a, float b) {
+        uint32_t x, y;
+        std::memcpy(&x, &a, sizeof x);
+        std::memcpy(&y, &b, sizeof y);
+        return x == y;
+    }
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColour(const Color3B& parentColour);
     // Children in visit order (z ascending, then arrival); sorts only after the children or their z changed.
@@ -213,6 +223,8 @@ protected:
     bool _childrenDirty = false;
     bool _ignoreAnchor = false;
     float _rotation = 0;
+    // The cosine and sine of the rotation they were computed for: a moving node that keeps its turn needs no new ones.
+    mutable float _trigRotation = 0, _cos = 1, _sin = 0;
     float _scaleX = 1, _scaleY = 1;
     Vec2 _position;
     Vec2 _anchorPoint;

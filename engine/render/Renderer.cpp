@@ -10,6 +10,8 @@ namespace {
 // The renderer running its queue: custom commands reach it through gl:: and Renderer::current().
 Renderer* g_executing = nullptr;
 
+const Mat4 kIdentity;
+
 } // namespace
 
 Renderer& Renderer::current() {
@@ -68,18 +70,10 @@ void Renderer::execute() {
 void Renderer::record(DebugPrimitive::Kind kind, const Vec2* points, std::size_t count, float size,
                       const Color4F& colour) {
     if (_executing == SIZE_MAX) return;
-    DebugPrimitive primitive;
-    primitive.kind = kind;
-    primitive.colour = colour;
-    primitive.firstPoint = static_cast<uint32_t>(_debugPoints.size());
-    primitive.pointCount = static_cast<uint32_t>(count);
-    primitive.size = size;
-    primitive.transform = modelView();
-    primitive.command = _executing;
-    primitive.scissorTest = _scissorTest;
-    primitive.scissor = _scissor;
+    _debugPrimitives.emplace_back(kind, colour, static_cast<uint32_t>(_debugPoints.size()),
+                                  static_cast<uint32_t>(count), size, _modelView.empty() ? kIdentity : _modelView.back(),
+                                  _executing, _scissorTest, _scissor);
     _debugPoints.insert(_debugPoints.end(), points, points + count);
-    _debugPrimitives.push_back(primitive);
 }
 
 void Renderer::drawDebugSegment(const Vec2& from, const Vec2& to, const Color4F& colour) {

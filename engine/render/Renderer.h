@@ -51,6 +51,14 @@ static_assert(std::is_trivially_copyable<RenderCommand>::value, "render commands
 // drawing: physics shapes and the like). Colours are straight alpha; points index the renderer's point list.
 struct DebugPrimitive {
     enum class Kind : uint8_t { Segment, Polygon, SolidPolygon, Circle, SolidCircle, Point };
+
+    DebugPrimitive() = default;
+    // Field by field, with nothing cleared first: a frame of debug drawing records thousands.
+    DebugPrimitive(Kind kind, const Color4F& colour, uint32_t firstPoint, uint32_t pointCount, float size,
+                   const Mat4& transform, std::size_t command, bool scissorTest, const ScissorBox& scissor)
+        : kind(kind), colour(colour), firstPoint(firstPoint), pointCount(pointCount), size(size),
+          transform(transform), command(command), scissorTest(scissorTest), scissor(scissor) {}
+
     Kind kind = Kind::Segment;
     Color4F colour;
     uint32_t firstPoint = 0, pointCount = 0;

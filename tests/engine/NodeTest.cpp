@@ -121,6 +121,46 @@ TEST_F(NodeTest, TransformTable) {
     }
 }
 
+// The cached transform (and the cosine and sine kept with it) follows every change, including a return to an
+// earlier turn and values set again unchanged: after each step it equals the transform of a node made afresh.
+TEST_F(NodeTest, TheCachedTransformFollowsEachChangeOfGeometry) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->setContentSize(Size(40, 20));
+    node->setAnchorPoint(Vec2(0.5f, 0.25f));
+    const struct {
+        const char* what;
+        void (*change)(Node&);
+    } steps[] = {
+        {"turned", [](Node& n) { n.setRotation(30); }},
+        {"moved, same turn", [](Node& n) { n.setPosition(5, 7); }},
+        {"turned again", [](Node& n) { n.setRotation(45); }},
+        {"turned back", [](Node& n) { n.setRotation(30); }},
+        {"same turn set again", [](Node& n) { n.setRotation(30); }},
+        {"scaled", [](Node& n) { n.setScale(2, -1); }},
+        {"same scale set again", [](Node& n) { n.setScale(2, -1); }},
+        {"scaled along x only", [](Node& n) { n.setScaleX(3); }},
+        {"skewed", [](Node& n) { n.setSkewX(10); }},
+        {"same skew set again", [](Node& n) { n.setSkewX(10); }},
+        {"skewed along y", [](Node& n) { n.setSkewY(-5); }},
+        {"turned straight", [](Node& n) { n.setRotation(0); }},
+        {"turned to the same angle as before", [](Node& n) { n.setRotation(45); }},
+    };
+    for (const auto& step : steps) {
+        node->localToParent(); // the cache is filled before each change
+        step.change(*node);
+        Node* fresh = Node::create();
+        fresh->setContentSize(node->contentSize());
+        fresh->setAnchorPoint(node->anchorPoint());
+        fresh->setPosition(node->position());
+        fresh->setRotation(node->rotation());
+        fresh->setScale(node->scaleX(), node->scaleY());
+        fresh->setSkewX(node->skewX());
+        fresh->setSkewY(node->skewY());
+        EXPECT_EQ(node->localToParent(), fresh->localToParent()) << step.what;
+    }
+}
+
 TEST_F(NodeTest, SceneAndLayerArePlacedByTheirLowerLeftCorner) {
     auto* layer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), 200, 100);
     scene->addChild(layer);

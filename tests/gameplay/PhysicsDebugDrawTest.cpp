@@ -113,6 +113,38 @@ TEST_F(PhysicsDebugDrawTest, ShapesAndJointsShowAt32PixelsAMetreInTheLayersTrans
     EXPECT_FALSE(lit(image.pixel(160, 160)));
 }
 
+// Given the draw set on the world, the queue draws just what it draws when it finds that draw itself.
+TEST_F(PhysicsDebugDrawTest, QueuedWithTheWorldsDrawItDrawsTheSameAsWhenItFindsIt) {
+    const auto record = [this](bool givenTheDraw) {
+        engine::Renderer renderer;
+        const engine::Mat4 layerTransform = engine::Mat4::affine(1, 0, 0, 1, 30, 40);
+        if (givenTheDraw) {
+            PhysicsDebugDraw::queue(renderer, &world, &draw, layerTransform);
+        } else {
+            PhysicsDebugDraw::queue(renderer, &world, layerTransform);
+        }
+        renderer.execute();
+        return std::make_pair(renderer.debugPrimitives(), renderer.debugPoints());
+    };
+    for (uint32 flags : {0u, uint32(b2Draw::e_shapeBit), uint32(b2Draw::e_shapeBit | b2Draw::e_jointBit),
+                         uint32(b2Draw::e_shapeBit | b2Draw::e_aabbBit | b2Draw::e_centerOfMassBit)}) {
+        draw.SetFlags(flags);
+        const auto found = record(false), given = record(true);
+        EXPECT_EQ(given.second, found.second) << flags;
+        ASSERT_EQ(given.first.size(), found.first.size()) << flags;
+        for (std::size_t i = 0; i < found.first.size(); ++i) {
+            const engine::DebugPrimitive &a = given.first[i], &b = found.first[i];
+            EXPECT_TRUE(a.kind == b.kind && a.colour == b.colour && a.firstPoint == b.firstPoint &&
+                        a.pointCount == b.pointCount && a.size == b.size && a.transform == b.transform &&
+                        a.command == b.command && a.scissorTest == b.scissorTest && a.scissor == b.scissor)
+                << flags << ", primitive " << i;
+        }
+        if (flags) {
+            EXPECT_FALSE(found.first.empty()) << flags;
+        }
+    }
+}
+
 TEST_F(PhysicsDebugDrawTest, EveryDrawingCallRecordsInPixels) {
     engine::Renderer renderer;
     renderer.addCustomCommand(0, [this] {
