@@ -21,6 +21,7 @@ struct TargetActions {
     std::vector<Slot> slots; // null actions are removed ones awaiting compaction
     bool paused = false;
     bool dead = false;
+    bool holed = false; // listed in Impl::holed
 };
 
 } // namespace
@@ -28,21 +29,44 @@ struct TargetActions {
 struct ActionManager::Impl {
     std::vector<std::unique_ptr<TargetActions>> targets; // in order of first action
     std::unordered_map<const Node*, TargetActions*> byTarget;
+    // Entries with emptied slots: compaction visits only these, so a removal costs its own target, not every one.
+    std::vector<TargetActions*> holed;
+    std::size_t deadTargets = 0; // dead entries still in `targets`
     bool updating = false;
-    bool needsCompaction = false;
+
+    // Callers ask about one target several times in a row (a tag after another): the last answer is kept until an
+    // entry is made or leaves the table.
+    mutable const Node* foundTarget = nullptr;
+    mutable TargetActions* foundEntry = nullptr;
 
     TargetActions* find(const Node* target) const {
-        auto found = byTarget.find(target);
-        return found == byTarget.end() ? nullptr : found->second;
+        if (target != foundTarget || !target) {
+            auto found = byTarget.find(target);
+            foundTarget = target;
+            foundEntry = found == byTarget.end() ? nullptr : found->second;
+        }
+        return foundEntry;
     }
+
+    void forgetFound() { foundTarget = nullptr; }
 
     // Empties one slot and hands back its action for the caller to release once the tables are consistent:
     // a release may free objects whose destructors call back into the manager.
     Action* takeSlot(TargetActions& entry, std::size_t index) {
         Action* action = entry.slots[index].action;
         entry.slots[index].action = nullptr;
-        needsCompaction = true;
+        if (!entry.holed) {
+            entry.holed = true;
+            holed.push_back(&entry);
+        }
         return action;
+    }
+
+    void markDead(TargetActions& entry) {
+        byTarget.erase(entry.target);
+        forgetFound();
+        entry.dead = true;
+        ++deadTargets;
     }
 
     // Targets, their tables and their actions lie wherever they were allocated: while one target's actions run,
@@ -65,18 +89,21 @@ struct ActionManager::Impl {
         }
     }
 
-    void compact() {
-        if (!needsCompaction || updating) return;
-        needsCompaction = false;
-        for (auto& entry : targets) {
+    // Drops emptied slots and targets left without actions. Dead entries stay in `targets` (every pass skips them)
+    // until the frame's pass ends or they outnumber the live ones, so that stopping actions between passes does not
+    // walk every target.
+    void compact(bool purgeDead) {
+        if (updating) return;
+        for (TargetActions* entry : holed) {
+            entry->holed = false;
             auto& slots = entry->slots;
             slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
                         slots.end());
-            if (slots.empty() && !entry->dead) {
-                byTarget.erase(entry->target);
-                entry->dead = true;
-            }
+            if (slots.empty() && !entry->dead) markDead(*entry);
         }
+        holed.clear();
+        if (deadTargets == 0 || (!purgeDead && deadTargets * 2 <= targets.size())) return;
+        deadTargets = 0;
         targets.erase(std::remove_if(targets.begin(), targets.end(), [](const auto& e) { return e->dead; }),
                       targets.end());
     }
@@ -111,6 +138,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry = created.get();
         d.targets.push_back(std::move(created));
         d.byTarget[target] = entry;
+        d.forgetFound();
     }
     entry->paused = paused;
     action->retain();
@@ -126,7 +154,7 @@ void ActionManager::removeAction(Action* action) {
         for (std::size_t i = 0; i < entry->slots.size(); ++i) {
             if (entry->slots[i].action == action) {
                 d.takeSlot(*entry, i);
-                d.compact();
+                d.compact(false);
                 action->release();
                 return;
             }
@@ -138,12 +166,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Impl& d = *_impl;
     TargetActions* entry = d.find(target);
     if (!entry) return;
-    d.byTarget.erase(target);
-    entry->dead = true;
-    d.needsCompaction = true;
+    d.markDead(*entry);
     std::vector<Slot> slots;
     slots.swap(entry->slots);
-    d.compact();
+    d.compact(false);
     for (const Slot& slot : slots) {
         if (slot.action) slot.action->release();
     }
@@ -154,12 +180,29 @@ void ActionManager::removeActionsByTag(int tag, Node* target) {
     Impl& d = *_impl;
     TargetActions* entry = d.find(target);
     if (!entry) return;
-    std::vector<Action*> stopped;
-    for (std::size_t i = 0; i < entry->slots.size(); ++i) {
-        if (entry->slots[i].action && entry->slots[i].action->tag() == tag) stopped.push_back(d.takeSlot(*entry, i));
+    // Callers stop several tags in turn, most of them not running: look before taking anything.
+    auto tagged = [tag](const Slot& s) { return s.action && s.action->tag() == tag; };
+    auto first = std::find_if(entry->slots.begin(), entry->slots.end(), tagged);
+    if (first == entry->slots.end()) return;
+    // Usually one or two; kept on the stack.
+    constexpr std::size_t kInline = 8;
+    Action* inlineStopped[kInline];
+    std::vector<Action*> moreStopped;
+    std::size_t count = 0;
+    for (std::size_t i = static_cast<std::size_t>(first - entry->slots.begin()); i < entry->slots.size(); ++i) {
+        if (!tagged(entry->slots[i])) continue;
+        Action* action = d.takeSlot(*entry, i);
+        if (count < kInline) {
+            inlineStopped[count] = action;
+        } else {
+            moreStopped.push_back(action);
+        }
+        ++count;
     }
-    d.compact();
-    for (Action* action : stopped)
+    d.compact(false);
+    for (std::size_t i = 0; i < std::min(count, kInline); ++i)
+        inlineStopped[i]->release();
+    for (Action* action : moreStopped)
         action->release();
 }
 
@@ -225,7 +268,7 @@ void ActionManager::update(float dt) {
         }
     }
     d.updating = false;
-    d.compact();
+    d.compact(true);
 }
 
 void ActionManager::clear() {
@@ -233,7 +276,9 @@ void ActionManager::clear() {
     auto targets = std::move(d.targets);
     d.targets.clear();
     d.byTarget.clear();
-    d.needsCompaction = false;
+    d.forgetFound();
+    d.holed.clear();
+    d.deadTargets = 0;
     for (auto& entry : targets) {
         entry->dead = true;
         std::vector<Slot> slots;

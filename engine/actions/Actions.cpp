@@ -67,8 +67,8 @@ ActionInterval* bezierBy(float duration, const Vec2& control1, const Vec2& contr
 ActionInterval* delay(float duration) {
     return autoreleased(new DelayTime(duration));
 }
-ActionInterval* tween(float duration, const std::string& key, float from, float to) {
-    return autoreleased(new PropertyTween(duration, key, from, to));
+ActionInterval* tween(float duration, std::string key, float from, float to) {
+    return autoreleased(new PropertyTween(duration, std::move(key), from, to));
 }
 
 ActionInstant* call(std::function<void()> fn) {

@@ -43,7 +43,7 @@ ActionInterval* bezierBy(float duration, const Vec2& control1, const Vec2& contr
 // A negative duration waits for nothing.
 ActionInterval* delay(float duration);
 // Property tween under a key; the target must be a TweenDelegate.
-ActionInterval* tween(float duration, const std::string& key, float from, float to);
+ActionInterval* tween(float duration, std::string key, float from, float to);
 // Frame animation (sprites only); defined with the sprite classes.
 ActionInterval* animate(Animation* animation);
 

@@ -55,12 +55,20 @@ float localTime(double now, double begin, double duration) {
 // --- Sequence -----------------------------------------------------------------------------------------------------
 
 Sequence::Sequence(std::vector<FiniteTimeAction*> steps) : _steps(retainedNonNull(std::move(steps))) {
+    _ends.reserve(_steps.size());
     double end = 0;
     for (const FiniteTimeAction* step : _steps) {
         end += step->duration();
         _ends.push_back(end);
     }
     setDuration(static_cast<float>(end));
+    setCurrent(0);
+}
+
+void Sequence::setCurrent(std::size_t index) {
+    _current = index;
+    _currentStep = index < _steps.size() ? _steps[index] : nullptr;
+    _currentEnd = index < _ends.size() ? _ends[index] : 0;
 }
 
 Sequence::~Sequence() {
@@ -74,7 +82,7 @@ Sequence* Sequence::clone() const {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _current = 0;
+    setCurrent(0);
     _currentStarted = false;
     _running = true;
 }
@@ -92,20 +100,20 @@ void Sequence::update(float t) {
     const bool finishing = t >= 1;
     const double now = static_cast<double>(t) * _duration;
     const double slack = endTolerance(_duration);
-    while (_current < _steps.size()) {
-        FiniteTimeAction* step = _steps[_current];
+    while (FiniteTimeAction* step = _currentStep) {
         if (!_currentStarted) {
             step->startWithTarget(_target);
             _currentStarted = true;
         }
         const double length = step->duration();
-        const bool ends = finishing || length <= 0 || now >= _ends[_current] - slack;
-        step->update(ends ? 1.f : localTime(now, _ends[_current] - length, length));
+        const double end = _currentEnd;
+        const bool ends = finishing || length <= 0 || now >= end - slack;
+        step->update(ends ? 1.f : localTime(now, end - length, length));
         if (!_running) return;
         if (!ends) break;
         step->stop();
         _currentStarted = false;
-        ++_current;
+        setCurrent(_current + 1);
     }
 }
 

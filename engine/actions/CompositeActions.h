@@ -17,11 +17,17 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetchParts() const override { __builtin_prefetch(_currentStep); }
 
 private:
+    // Makes step `index` the current one; its end is kept beside it so that a step reads no table.
+    void setCurrent(std::size_t index);
+
     std::vector<FiniteTimeAction*> _steps;
     std::vector<double> _ends; // end time of each step from the sequence's start
     std::size_t _current = 0;
+    FiniteTimeAction* _currentStep = nullptr; // _steps[_current], null past the end
+    double _currentEnd = 0;                   // _ends[_current]
     bool _currentStarted = false;
     bool _running = false;
 };

@@ -17,6 +17,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetchParts() const override { __builtin_prefetch(_inner); }
 
     Curve curve() const { return _curve; }
     float eased(float t) const;

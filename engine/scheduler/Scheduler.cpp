@@ -42,6 +42,33 @@ struct Timer {
     bool removed = false;
 };
 
+// Moves the removed entries out of `live`, keeping the order of the rest. A few are found by address, which reads
+// no entry; many in one pass over the entries.
+template <typename Entry>
+void takeRemoved(std::vector<std::unique_ptr<Entry>>& live, std::vector<Entry*>& removed,
+                 std::vector<std::unique_ptr<Entry>>& dead) {
+    constexpr std::size_t kFew = 8;
+    if (removed.size() <= kFew) {
+        for (Entry* entry : removed) {
+            auto at = std::find_if(live.begin(), live.end(), [entry](const auto& e) { return e.get() == entry; });
+            if (at == live.end()) continue;
+            dead.push_back(std::move(*at));
+            live.erase(at);
+        }
+    } else {
+        std::size_t kept = 0;
+        for (auto& e : live) {
+            if (e->removed) {
+                dead.push_back(std::move(e));
+            } else {
+                live[kept++] = std::move(e);
+            }
+        }
+        live.resize(kept);
+    }
+    removed.clear();
+}
+
 } // namespace
 
 struct Scheduler::Impl {
@@ -49,10 +76,28 @@ struct Scheduler::Impl {
     std::vector<std::unique_ptr<Timer>> timers;        // in scheduling order
     std::unordered_map<const void*, FrameUpdate*> updateByTarget;
     std::unordered_map<const void*, std::unique_ptr<TargetState>> states;
+    // What compaction has to do: removed entries still in the tables, targets whose last entry went.
+    std::vector<FrameUpdate*> removedUpdates;
+    std::vector<Timer*> removedTimers;
+    std::vector<const void*> emptiedTargets;
+    // The last answer of hasFrameUpdate, asked many times a frame for the same target; any add or removal forgets it.
+    mutable const void* askedTarget = nullptr;
+    mutable bool askedAnswer = false;
     uint64_t nextOrder = 0;
     uint64_t stepId = 0;
     bool stepping = false;
-    bool needsCompaction = false;
+
+    // Entries and their targets' states lie wherever they were allocated: while one entry runs, the ones after it
+    // are asked for, then their states and targets, each stage reading only what the one before warmed.
+    template <typename Entry> static void prefetchAhead(const std::vector<std::unique_ptr<Entry>>& entries, std::size_t i) {
+        const std::size_t n = entries.size();
+        if (i + 4 < n) __builtin_prefetch(entries[i + 4].get());
+        if (i + 2 < n) {
+            const Entry& later = *entries[i + 2];
+            __builtin_prefetch(later.state);
+            __builtin_prefetch(later.target);
+        }
+    }
 
     TargetState* stateFor(const void* target, bool paused) {
         auto& slot = states[target];
@@ -61,7 +106,9 @@ struct Scheduler::Impl {
         return slot.get();
     }
 
-    void dropEntry(TargetState* state) { --state->entries; }
+    void dropEntry(const void* target, TargetState* state) {
+        if (--state->entries <= 0) emptiedTargets.push_back(target);
+    }
 
     Timer* findTimer(const void* target, const std::string& key) const {
         for (const auto& timer : timers) {
@@ -72,38 +119,36 @@ struct Scheduler::Impl {
 
     void removeUpdate(FrameUpdate* entry) {
         entry->removed = true;
+        askedTarget = nullptr;
         updateByTarget.erase(entry->target);
-        dropEntry(entry->state);
-        needsCompaction = true;
+        dropEntry(entry->target, entry->state);
+        removedUpdates.push_back(entry);
         if (!stepping) compact();
     }
 
-    void removeTimer(Timer* timer) {
+    void markTimerRemoved(Timer* timer) {
         timer->removed = true;
-        dropEntry(timer->state);
-        needsCompaction = true;
+        dropEntry(timer->target, timer->state);
+        removedTimers.push_back(timer);
+    }
+
+    void removeTimer(Timer* timer) {
+        markTimerRemoved(timer);
         if (!stepping) compact();
     }
 
     void compact() {
-        if (!needsCompaction) return;
-        needsCompaction = false;
+        if (removedUpdates.empty() && removedTimers.empty() && emptiedTargets.empty()) return;
         // Dead entries go last: their callbacks' captures may call back into the scheduler as they die.
         std::vector<std::unique_ptr<FrameUpdate>> deadUpdates;
         std::vector<std::unique_ptr<Timer>> deadTimers;
-        auto liveUpdate =
-            std::stable_partition(updates.begin(), updates.end(), [](const auto& e) { return !e->removed; });
-        std::move(liveUpdate, updates.end(), std::back_inserter(deadUpdates));
-        updates.erase(liveUpdate, updates.end());
-        auto liveTimer = std::stable_partition(timers.begin(), timers.end(), [](const auto& t) { return !t->removed; });
-        std::move(liveTimer, timers.end(), std::back_inserter(deadTimers));
-        timers.erase(liveTimer, timers.end());
-        for (auto it = states.begin(); it != states.end();) {
-            if (it->second->entries <= 0) {
-                it = states.erase(it);
-            } else {
-                ++it;
-            }
+        takeRemoved(updates, removedUpdates, deadUpdates);
+        takeRemoved(timers, removedTimers, deadTimers);
+        std::vector<const void*> emptied;
+        emptied.swap(emptiedTargets);
+        for (const void* target : emptied) {
+            auto found = states.find(target);
+            if (found != states.end() && found->second->entries <= 0) states.erase(found);
         }
     }
 };
@@ -132,6 +177,7 @@ void Scheduler::addFrameUpdate(const void* target, int priority, Callback fn, bo
                                [](int p, const std::unique_ptr<FrameUpdate>& e) { return p < e->priority; });
     d.updates.insert(at, std::move(entry));
     d.updateByTarget[target] = raw;
+    d.askedTarget = nullptr;
 }
 
 void Scheduler::removeFrameUpdate(const void* target) {
@@ -140,7 +186,12 @@ void Scheduler::removeFrameUpdate(const void* target) {
 }
 
 bool Scheduler::hasFrameUpdate(const void* target) const {
-    return _impl->updateByTarget.count(target) > 0;
+    Impl& d = *_impl;
+    if (target != d.askedTarget || !target) {
+        d.askedTarget = target;
+        d.askedAnswer = d.updateByTarget.count(target) > 0;
+    }
+    return d.askedAnswer;
 }
 
 void Scheduler::schedule(const void* target, const std::string& key, float interval, unsigned repeat, float delay,
@@ -183,11 +234,7 @@ void Scheduler::unscheduleAll(const void* target) {
     if (d.states.find(target) == d.states.end()) return;
     removeFrameUpdate(target);
     for (const auto& timer : d.timers) {
-        if (!timer->removed && timer->target == target) {
-            timer->removed = true;
-            d.dropEntry(timer->state);
-            d.needsCompaction = true;
-        }
+        if (!timer->removed && timer->target == target) d.markTimerRemoved(timer.get());
     }
     if (!d.stepping) d.compact();
 }
@@ -229,6 +276,7 @@ void Scheduler::update(float dt) {
     ++d.stepId;
     // Indexes, not iterators: callbacks may add entries (they wait for the next step) or remove them (skipped).
     for (std::size_t i = 0; i < d.updates.size(); ++i) {
+        d.prefetchAhead(d.updates, i);
         FrameUpdate* entry = d.updates[i].get();
         if (entry->removed || entry->addedInStep == d.stepId || entry->ranInStep == d.stepId || entry->state->paused)
             continue;
@@ -236,6 +284,7 @@ void Scheduler::update(float dt) {
         entry->fn(dt);
     }
     for (std::size_t i = 0; i < d.timers.size(); ++i) {
+        d.prefetchAhead(d.timers, i);
         Timer* timer = d.timers[i].get();
         if (timer->removed || timer->addedInStep == d.stepId || timer->state->paused) continue;
         timer->elapsed += dt;
@@ -270,7 +319,10 @@ void Scheduler::clear() {
     d.timers.clear();
     d.states.clear();
     d.updateByTarget.clear();
-    d.needsCompaction = false;
+    d.removedUpdates.clear();
+    d.removedTimers.clear();
+    d.emptiedTargets.clear();
+    d.askedTarget = nullptr;
     for (auto& u : updates)
         u->removed = true;
     for (auto& t : timers)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -175,6 +176,41 @@ TEST_F(ActionManagerTest, FinishedActionCanRunAgain) {
     harness.stepFrames(5);
     EXPECT_EQ(probe->ts.size(), 3u);
     probe->release();
+}
+
+// Targets step in order of their first action; one whose actions all stopped between frames starts again last. Many
+// targets emptied at once, and tags stopped that are not running, leave the others as they were.
+TEST_F(ActionManagerTest, TargetsKeepTheirOrderWhenActionsStopBetweenFrames) {
+    std::vector<std::string> order;
+    std::vector<Node*> nodes;
+    auto recorder = [&order](const std::string& name, int tag) {
+        Probe* probe = Probe::make(100, tag);
+        probe->hook = [&order, name](Probe*) { order.push_back(name); };
+        return probe;
+    };
+    for (int i = 0; i < 20; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->run(recorder(std::to_string(i), i % 2 ? 5 : 6));
+        nodes.push_back(n);
+    }
+    nodes[1]->stopActionsWithTag(5);
+    nodes[1]->stopActionsWithTag(4); // none running: nothing changes
+    nodes[1]->run(recorder("1 again", 4));
+    nodes[2]->stopActionsWithTag(5); // not its tag
+    for (int i = 3; i < 20; ++i) {
+        if (i % 3 != 0) nodes[i]->stopAllActions();
+    }
+    harness.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "2", "3", "6", "9", "12", "15", "18", "1 again"}));
+    EXPECT_EQ(nodes[1]->runningActionCount(), 1u);
+    EXPECT_EQ(nodes[4]->runningActionCount(), 0u);
+    EXPECT_EQ(Probe::deaths, 12);
+    nodes[4]->run(recorder("4 again", 1));
+    nodes[0]->stopAllActions();
+    order.clear();
+    harness.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"2", "3", "6", "9", "12", "15", "18", "1 again", "4 again"}));
 }
 
 } // namespace

@@ -235,4 +235,48 @@ TEST_F(SchedulerTest, ReschedulingAPendingKeyKeepsItsTimerAndTakesTheNewInterval
     EXPECT_EQ(fired, std::vector<int>{15}) << "elapsed kept, new interval, first callback";
 }
 
+TEST_F(SchedulerTest, FrameUpdateQueriesFollowAddsAndRemovals) {
+    int target = 0, other = 0;
+    EXPECT_FALSE(scheduler().hasFrameUpdate(&target));
+    scheduler().addFrameUpdate(&target, 0, [](float) {});
+    EXPECT_TRUE(scheduler().hasFrameUpdate(&target));
+    EXPECT_FALSE(scheduler().hasFrameUpdate(&other));
+    EXPECT_TRUE(scheduler().hasFrameUpdate(&target));
+    scheduler().removeFrameUpdate(&target);
+    EXPECT_FALSE(scheduler().hasFrameUpdate(&target));
+    scheduler().addFrameUpdate(&other, 0, [&](float) { scheduler().removeFrameUpdate(&other); });
+    EXPECT_TRUE(scheduler().hasFrameUpdate(&other));
+    harness.step();
+    EXPECT_FALSE(scheduler().hasFrameUpdate(&other)) << "removed by its own callback";
+    EXPECT_FALSE(scheduler().hasFrameUpdate(nullptr));
+}
+
+// Few or many timers cancelled at once: the rest fire in scheduling order, and the targets left without entries
+// can schedule again.
+TEST_F(SchedulerTest, CancellingTimersLeavesTheRestInOrder) {
+    for (int cancelled : {2, 12}) {
+        std::vector<int> fired;
+        std::vector<int> targets(16);
+        for (int i = 0; i < 16; ++i)
+            scheduler().schedule(&targets[i], "t", 0, engine::kRepeatForever, 0, [&fired, i](float) { fired.push_back(i); });
+        for (int i = 0; i < cancelled; ++i)
+            scheduler().unschedule(&targets[(i * 5) % 16], "t");
+        harness.step();
+        std::vector<int> expected;
+        for (int i = 0; i < 16; ++i) {
+            bool gone = false;
+            for (int k = 0; k < cancelled; ++k)
+                gone = gone || (k * 5) % 16 == i;
+            if (!gone) expected.push_back(i);
+        }
+        EXPECT_EQ(fired, expected) << cancelled << " cancelled";
+        scheduler().schedule(&targets[0], "again", 0, engine::kRepeatForever, 0, [&fired](float) { fired.push_back(-1); });
+        fired.clear();
+        harness.step();
+        EXPECT_EQ(fired.back(), -1) << cancelled << " cancelled";
+        for (int& target : targets)
+            scheduler().unscheduleAll(&target);
+    }
+}
+
 } // namespace
