@@ -112,37 +112,6 @@ bool writeAtomically(const std::string& path, const void* data, std::size_t size
     return writeEnded(error, temp, path);
 }
 
-// The old copy's file, when nothing else names it, becomes the temporary one: writing over it spares the file
-// system a file made and one dropped on every write. Otherwise the target's link is made and the write goes
-// through a new temporary file.
-bool replaceAtomically(const std::string& path, const void* data, std::size_t size, const std::string& keepAs) {
-    struct stat old, target;
-    const bool reusable = ::lstat(keepAs.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1 &&
-                          ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
-    if (reusable) {
-        std::string folder, name;
-        splitPath(path, folder, name);
-        // Six characters after the last dot, as the stale temporaries a killed run leaves.
-        const std::string temp = folder + "/." + name + ".reused";
-        if (::rename(keepAs.c_str(), temp.c_str()) == 0) {
-            // Linked before the write, as below: a kill during the write leaves the copy in place.
-            if (::link(path.c_str(), keepAs.c_str()) != 0)
-                log("Files: cannot keep the copy %s replaces as %s", path.c_str(), keepAs.c_str());
-            const int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-            int error = fd < 0 ? errno : writeFlushed(fd, data, size);
-            if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-            return writeEnded(error, temp, path);
-        }
-    }
-    // Without a file to replace, the copy stays as it was.
-    if (::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
-        ::unlink(keepAs.c_str());
-        if (::link(path.c_str(), keepAs.c_str()) != 0)
-            log("Files: cannot keep the copy %s replaces as %s", path.c_str(), keepAs.c_str());
-    }
-    return writeAtomically(path, data, size);
-}
-
 // Swaps two names in one step; 0 or the error (EINVAL or ENOSYS where the file system cannot).
 int exchangeNames(const std::string& a, const std::string& b) {
 #if defined(SYS_renameat2)
@@ -155,26 +124,66 @@ int exchangeNames(const std::string& a, const std::string& b) {
 #endif
 }
 
+bool isLoneFile(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+}
+
+// The spare opened for writing over, or -1. One also named elsewhere, or no file, is never written over.
+int openSpare(const std::string& spare) {
+    struct stat info;
+    bool made = true;
+    if (::lstat(spare.c_str(), &info) == 0) {
+        if (S_ISREG(info.st_mode) && info.st_nlink == 1) made = false;
+        else if (::unlink(spare.c_str()) != 0) return -1;
+    }
+    const int fd = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0 && made && ::fchmod(fd, 0644) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // The text goes over the spare file, flushed, and is swapped in: the replaced file is the next write's spare, so
 // no file is made or dropped. The target is whole, old or new, at every step.
 bool rewriteAtomically(const std::string& path, const void* data, std::size_t size) {
     const std::string spare = Files::spareOf(path);
-    struct stat info;
-    bool made = true;
-    if (::lstat(spare.c_str(), &info) == 0) {
-        // Also named elsewhere, or no file: never written over.
-        if (S_ISREG(info.st_mode) && info.st_nlink == 1) made = false;
-        else if (::unlink(spare.c_str()) != 0) return writeAtomically(path, data, size);
-    }
-    const int fd = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = openSpare(spare);
     if (fd < 0) return writeAtomically(path, data, size);
-    int error = made && ::fchmod(fd, 0644) != 0 ? errno : 0;
-    if (error) ::close(fd);
-    else error = writeFlushed(fd, data, size);
+    int error = writeFlushed(fd, data, size);
+    struct stat info;
     const bool target = !error && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     if (!error && !(target && exchangeNames(spare, path) == 0) && ::rename(spare.c_str(), path.c_str()) != 0)
         error = errno;
     return writeEnded(error, spare, path);
+}
+
+// The same through the spare, and the replaced file then swaps names with the old copy, whose file becomes the
+// next spare. Nothing is linked or named anew before the flush, which would make the flush write the folder too.
+bool replaceAtomically(const std::string& path, const void* data, std::size_t size, const std::string& keepAs) {
+    struct stat target;
+    // Without a file to replace, the copy stays as it was.
+    if (::lstat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return rewriteAtomically(path, data, size);
+    const std::string spare = Files::spareOf(path);
+    const int fd = openSpare(spare);
+    if (fd >= 0) {
+        const int error = writeFlushed(fd, data, size);
+        if (error) return writeEnded(error, spare, path);
+        if (exchangeNames(spare, path) == 0) {
+            // The spare holds the replaced text now; a copy also named elsewhere only loses this name.
+            const bool kept = isLoneFile(keepAs) && exchangeNames(spare, keepAs) == 0;
+            if (!kept && ::rename(spare.c_str(), keepAs.c_str()) != 0)
+                log("Files: cannot keep the copy %s replaces as %s", path.c_str(), keepAs.c_str());
+            return true;
+        }
+        ::unlink(spare.c_str());
+    }
+    // Where names cannot be swapped, the copy is linked and a temporary file renamed over the target.
+    ::unlink(keepAs.c_str());
+    if (::link(path.c_str(), keepAs.c_str()) != 0)
+        log("Files: cannot keep the copy %s replaces as %s", path.c_str(), keepAs.c_str());
+    return writeAtomically(path, data, size);
 }
 
 // A run killed in the middle of a write leaves its temporary file (".NAME.XXXXXX") beside the target.

@@ -35,8 +35,9 @@ public:
     bool writeText(const std::string& path, const std::string& text) const;
     bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) const;
     // The same write, and the file it replaces, when there is one, stays as `keepAs` instead of whatever had that
-    // name (without one, `keepAs` is left alone). Cheaper than a `link` and a write on each save: the dropped copy's file takes the new text. False, and
-    // logged, when the target could not be written; a copy that could not be kept is logged.
+    // name (without one, `keepAs` is left alone). It goes through the spare of `rewriteText`, and the dropped copy's
+    // file becomes the next spare. False, and logged, when the target could not be written; a copy that could not be
+    // kept is logged.
     bool replaceText(const std::string& path, const std::string& text, const std::string& keepAs) const;
     // The same write for a file written again and again, through a spare file beside it (`spareOf`, hidden, removed
     // with the temporaries at the next `setWritableFolder`): the text is written over the spare, flushed, and

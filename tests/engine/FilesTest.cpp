@@ -126,26 +126,37 @@ TEST_F(FilesTest, LinksKeepTheOldContentsAndRenamesMoveThem) {
 }
 
 // A replacing write keeps the text it replaces under a second name; the file the old copy held takes the new text
-// only when nothing else names it.
+// (as the spare) only when nothing else names it.
 TEST_F(FilesTest, ReplacingWritesKeepTheReplacedTextAndSpareWhatElseIsLinked) {
     const std::string folder = files.writableFolder();
     ASSERT_TRUE(files.writeText("save.previous", "older"));
     ASSERT_TRUE(files.replaceText("save", "one", "save.previous"));
     EXPECT_EQ(files.readText(folder + "save.previous"), "older") << "nothing replaced: the copy stays";
-    for (const char* text : {"two", "three, longer than the copy it is written over", "4"}) {
+    std::set<ino_t> inodes;
+    for (const char* text : {"two", "three, longer than the copy it is written over", "4", "five", "6"}) {
         const std::string before = files.readText(folder + "save");
         ASSERT_TRUE(files.replaceText("save", text, "save.previous"));
         EXPECT_EQ(files.readText(folder + "save"), text);
         EXPECT_EQ(files.readText(folder + "save.previous"), before);
+        struct stat info {};
+        ASSERT_EQ(::stat((folder + "save").c_str(), &info), 0);
+        inodes.insert(info.st_ino);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no temporary left";
+    EXPECT_EQ(inodes.size(), 3u) << "the target, its copy and the spare take turns: no file made or dropped";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3) << "nothing but the spare";
+
+    // Killed while the spare was written: the torn, longer spare never shows through.
+    std::ofstream(folder + ".save.spares") << std::string(500, '#');
+    ASSERT_TRUE(files.replaceText("save", "4", "save.previous"));
+    EXPECT_EQ(files.readText(folder + "save"), "4");
+    EXPECT_EQ(files.readText(folder + "save.previous"), "6");
 
     // The old copy also named elsewhere (kept aside): that name keeps its text.
     ASSERT_TRUE(files.link("save.previous", "save.aside"));
-    ASSERT_TRUE(files.replaceText("save", "5", "save.previous"));
-    EXPECT_EQ(files.readText(folder + "save.aside"), "three, longer than the copy it is written over");
-    EXPECT_EQ(files.readText(folder + "save.previous"), "4");
-    EXPECT_EQ(files.readText(folder + "save"), "5");
+    for (const char* text : {"5", "seven"}) ASSERT_TRUE(files.replaceText("save", text, "save.previous"));
+    EXPECT_EQ(files.readText(folder + "save.aside"), "6");
+    EXPECT_EQ(files.readText(folder + "save.previous"), "5");
+    EXPECT_EQ(files.readText(folder + "save"), "seven");
 
     // A target that is no file (a folder) is not written, and its copy stays.
     fs::create_directories(folder + "dir/inside");
