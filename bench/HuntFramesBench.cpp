@@ -201,6 +201,9 @@ bool play(const Hunt& hunt, Play& out) {
     std::srand(7);
     GameScene* scene = startHunt(hunt);
     if (!scene) return false;
+    // The game builds a hunt inside a frame of the scene before it, whose end drains what the building left;
+    // here it was built between frames.
+    engine::AutoreleasePool::shared().drain();
     std::vector<double> frames;
     frames.reserve(kFrames);
     double frameWall = 0, stepWall = 0, toiWall = 0;
