@@ -189,7 +189,7 @@ namespace {
 class ShipGroundRay : public RayCastCallbackForGroundOnly {
 public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        if (fixture->GetType() == b2Shape::e_edge) return 1;
+        if (fixture->GetType() == b2Shape::e_edge) return -1;
         return RayCastCallbackForGroundOnly::ReportFixture(fixture, point, normal, fraction);
     }
 };

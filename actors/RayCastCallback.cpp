@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr float kIgnore = 1;
+// Passes a fixture over without touching the clip: 1 would open the ray again past the closest fixture kept.
+constexpr float kIgnore = -1;
 
 } // namespace
 

@@ -4,7 +4,8 @@
 
 float RayCastCallbackForGroundOnly::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&,
                                                   float fraction) {
-    if (fixture->GetFilterData().maskBits == 0) return 1;
+    // Passed over without touching the clip (-1): 1 would open the ray again past the closest ground kept.
+    if (fixture->GetFilterData().maskBits == 0) return -1;
     switch (BodyHandle::of(fixture->GetBody()).kind) {
     case BodyKind::Level:
     case BodyKind::BreakableSpawnObject:
@@ -15,6 +16,6 @@ float RayCastCallbackForGroundOnly::ReportFixture(b2Fixture* fixture, const b2Ve
         _fraction = fraction;
         return fraction;
     default:
-        return 1;
+        return -1;
     }
 }

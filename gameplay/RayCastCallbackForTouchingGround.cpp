@@ -6,7 +6,8 @@
 
 float RayCastCallbackForTouchingGround::ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
                                                       float hitFraction) {
-    if (!accepts(f) || f->GetFilterData().maskBits == 0) return 1;
+    // Passed over without touching the clip: 1 would open the ray again past the nearest ground kept.
+    if (!accepts(f) || f->GetFilterData().maskBits == 0) return -1;
     fixture = f;
     point = p;
     normal = n;

@@ -13,10 +13,11 @@ float RayCastCallbackForFlyingHazard::ReportFixture(b2Fixture* fixture, const b2
     case BodyKind::CustomObstacle:
         break;
     default:
-        return 1;
+        // Passed over without touching the clip: 1 would open the ray again past the closest hit kept.
+        return -1;
     }
     const BodyTable* table = BodyTable::ofWorld(body->GetWorld());
-    if (!table || !table->contains(handle)) return 1;
+    if (!table || !table->contains(handle)) return -1;
     _hit = true;
     _fixture = fixture;
     _point = point;
