@@ -183,6 +183,7 @@ void EventDispatcher::addNodeListener(EventListener* listener, Node* node) {
     listener->_registered = true;
     listener->_paused = false;
     listener->_node = node;
+    ++node->_nodeListeners;
     listener->_order = _impl->nextOrder++;
     _impl->nodeListeners.push_back(listener);
 }
@@ -201,6 +202,7 @@ void EventDispatcher::remove(EventListener* listener) {
         auto& list = _impl->nodeListeners;
         list.erase(std::remove(list.begin(), list.end(), listener), list.end());
         _impl->forgetClaims(listener);
+        if (listener->_node) --listener->_node->_nodeListeners;
     }
     listener->_node = nullptr;
     if (_impl->depth > 0) {
@@ -211,7 +213,7 @@ void EventDispatcher::remove(EventListener* listener) {
 }
 
 void EventDispatcher::removeListenersForNode(Node* node) {
-    if (!node) return;
+    if (!node || node->_nodeListeners == 0) return;
     std::vector<EventListener*> doomed;
     for (EventListener* listener : _impl->nodeListeners)
         if (listener->_node == node) doomed.push_back(listener);
@@ -220,11 +222,13 @@ void EventDispatcher::removeListenersForNode(Node* node) {
 }
 
 void EventDispatcher::pauseNodeListeners(Node* node) {
+    if (!node || node->_nodeListeners == 0) return;
     for (EventListener* listener : _impl->nodeListeners)
         if (listener->_node == node) listener->_paused = true;
 }
 
 void EventDispatcher::resumeNodeListeners(Node* node) {
+    if (!node || node->_nodeListeners == 0) return;
     for (EventListener* listener : _impl->nodeListeners)
         if (listener->_node == node) listener->_paused = false;
 }

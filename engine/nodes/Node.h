@@ -13,6 +13,7 @@
 namespace engine {
 
 class Action;
+class EventDispatcher;
 class Renderer;
 class Scene;
 
@@ -204,6 +205,9 @@ protected:
     const std::vector<Node*>& visitOrder() const { return _visitOrder; }
 
 private:
+    // Counts the touch and key listeners registered for this node, so that a node without any costs it nothing.
+    friend class EventDispatcher;
+
     void computeLocalToParent() const;
     void sortChildrenNow();
     // Paused while off the tree or paused by the game; applies the state to schedules, actions and listeners.
@@ -240,6 +244,7 @@ protected:
     bool _running = false;
     bool _pausedByUser = false;
     bool _transitionFinished = false;
+    uint16_t _nodeListeners = 0; // kept by the event dispatcher
 
     uint8_t _opacity = 255, _displayedOpacity = 255;
     Color3B _colour = Color3B::WHITE, _displayedColour = Color3B::WHITE;

@@ -566,4 +566,22 @@ TEST_F(Input, ListenersOfARemovedNodeGo) {
     EXPECT_EQ(take(), (Lines{"scene began 0", "scene ended 0"}));
 }
 
+// The dispatcher counts each node's listeners to skip nodes without any; the count must follow single removals.
+TEST_F(Input, NodeKeepsItsOtherListenersCountedAfterOneGoes) {
+    auto* first = touchListener(popup, "first", false, false);
+    touchListener(popup, "second");
+    harness.step();
+    dispatcher().remove(first);
+    dispatcher().pauseNodeListeners(popup);
+    harness.tap({1, 1});
+    EXPECT_EQ(take(), Lines{}) << "the popup's remaining listener is paused";
+    dispatcher().resumeNodeListeners(popup);
+    harness.tap({1, 1});
+    EXPECT_EQ(take(), (Lines{"second began 0", "second ended 0"}));
+    touchListener(scene, "scene");
+    dispatcher().removeListenersForNode(popup);
+    harness.tap({1, 1});
+    EXPECT_EQ(take(), (Lines{"scene began 0", "scene ended 0"})) << "the second went with its node";
+}
+
 } // namespace
