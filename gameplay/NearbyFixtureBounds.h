@@ -5,13 +5,11 @@
 #include <box2d/box2d.h>
 
 #include <array>
-#include <vector>
 
-// The bounds of the fixtures around a spot whose bodies a filter takes, gathered in one walk of the world's bodies
-// from the bounds Box2D keeps for its broad phase (the level's ground from the level's own list of them). A ray cast
-// or query whose callback reports only such fixtures finds nothing where its box touches none of these bounds, so
-// such a cast can be left out: its outcome is known. Valid while the world stands still (no step, and no body made,
-// moved or enabled in between).
+// The bounds of the fixtures around a spot whose bodies a filter takes, gathered by one query of Box2D's broad phase
+// from the bounds it keeps for each fixture's proxies. A ray cast or query whose callback reports only such fixtures
+// finds nothing where its box touches none of these bounds, so such a cast can be left out: its outcome is known.
+// Valid while the world stands still (no step, and no body made, moved or enabled in between).
 class NearbyFixtureBounds {
 public:
     // Bounds are widened by this much (metres), far more than the rounding of any shape's own ray test.
@@ -21,22 +19,9 @@ public:
     template <typename Takes> void gather(const b2World& world, const b2AABB& region, Takes takes) {
         _count = 0;
         _overflow = false;
-        const b2AABB wide = widened(region);
-        // Box2D gives the user data through a non-const accessor only; it is read here.
-        for (b2Body* body = const_cast<b2World&>(world).GetBodyList(); body; body = body->GetNext()) {
-            const BodyKind kind = BodyHandle::kindOfBits(body->GetUserData().pointer);
-            // A disabled body is outside the broad phase: no cast reports it.
-            if (!takes(kind) || !body->IsEnabled()) continue;
-            if (const std::vector<b2AABB>* ground = kind == BodyKind::Level ? groundBoundsOf(body) : nullptr) {
-                for (const b2AABB& bounds : *ground) {
-                    if (b2TestOverlap(bounds, wide) && !keep(bounds)) return;
-                }
-                continue;
-            }
-            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-                if (!keep(*fixture, wide)) return;
-            }
-        }
+        Gathering<Takes> gathering{*this, world.GetContactManager().m_broadPhase, widened(region), takes};
+        // Only proxies whose fattened bounds touch the region are reported; a disabled body has none.
+        gathering.broadPhase.Query(&gathering, gathering.region);
     }
 
     // Whether the box touches a kept bound (always, when more fixtures were near than are kept).
@@ -72,8 +57,20 @@ private:
         return wide;
     }
 
-    // The level's own list of its ground's bounds, when it holds every fixture of this body.
-    static const std::vector<b2AABB>* groundBoundsOf(b2Body* body);
+    template <typename Takes> struct Gathering {
+        NearbyFixtureBounds& bounds;
+        const b2BroadPhase& broadPhase;
+        b2AABB region;
+        Takes takes;
+
+        // Box2D's tree calls this for each proxy it finds; false ends the query.
+        bool QueryCallback(int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            const BodyKind kind = BodyHandle::kindOfBits(proxy->fixture->GetBody()->GetUserData().pointer);
+            if (!takes(kind) || !b2TestOverlap(proxy->aabb, region)) return true;
+            return bounds.keep(proxy->aabb);
+        }
+    };
 
     // False once there is no room left.
     bool keep(const b2AABB& bounds) {
@@ -82,17 +79,6 @@ private:
             return false;
         }
         _bounds[static_cast<std::size_t>(_count++)] = widened(bounds);
-        return true;
-    }
-    bool keep(const b2Fixture& fixture, const b2AABB& region) {
-        const b2Shape* shape = fixture.GetShape();
-        // A chain has a proxy per edge; every other shape has one.
-        const int children =
-            shape->m_type == b2Shape::e_chain ? static_cast<const b2ChainShape*>(shape)->m_count - 1 : 1;
-        for (int child = 0; child < children; ++child) {
-            const b2AABB& bounds = fixture.GetAABB(child);
-            if (b2TestOverlap(bounds, region) && !keep(bounds)) return false;
-        }
         return true;
     }
 

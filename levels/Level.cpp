@@ -133,7 +133,6 @@ void Level::configureLevelWithWorld(b2World* world, const std::shared_ptr<Middle
     def.gravityScale = 1;
     if (_bodies) def.userData.pointer = _bodies->add(gn_vantic_allocator<Level>::wrap(this)).bits();
     _groundBody = _world->CreateBody(&def);
-    _groundBounds.clear();
 
     const float left = (_leftBottomBorder.x - kBorderMarginPx) * kMetersPerPixel;
     const float right = (_rightTopBorder.x + kBorderMarginPx) * kMetersPerPixel;
@@ -151,7 +150,6 @@ void Level::_addBorderEdge(const b2Vec2& from, const b2Vec2& to) {
     def.shape = &edge;
     def.density = 0;
     b2Fixture* fixture = _groundBody->CreateFixture(&def);
-    _groundBounds.push_back(fixture->GetAABB(0));
     b2Filter filter;
     filter.categoryBits = CollisionFilters::levelBorder.categoryBits;
     filter.maskBits = CollisionFilters::levelBorder.maskBits;
@@ -210,7 +208,6 @@ b2Fixture* Level::createGroundShapeWithVerts(b2Vec2* vertices, int count, LevelM
     def.filter.groupIndex = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(data.get());
     b2Fixture* fixture = _groundBody->CreateFixture(&def);
-    _groundBounds.push_back(fixture->GetAABB(0));
     // The level's child list keeps the material as long as the level lives.
     addChild(data);
     data->setVisible(false);

@@ -143,9 +143,6 @@ public:
     std::vector<std::shared_ptr<BreakableSpawnObject>> _breakableSpawnObjects;
     std::vector<std::shared_ptr<DataNode>> _swampRecords;
     b2Body* _groundBody = nullptr;
-    // The broad-phase bounds of the ground body's fixtures, one each, as made: the ground never moves, so casts
-    // that only the ground can stop read them here instead of from every fixture.
-    std::vector<b2AABB> _groundBounds;
     b2World* _world = nullptr;
     std::weak_ptr<MiddleGraphicsHolder> _middleGraphics;
     std::shared_ptr<engine::Node> _freeCameraNode;

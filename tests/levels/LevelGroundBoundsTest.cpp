@@ -1,4 +1,4 @@
-// A built level's list of its ground's bounds, which particles' casts read: a cast left out for it would have found
+// The bounds of a built level's ground, which let particles' casts be left out: a cast left out would have found
 // nothing, also once ground is added past the level.
 
 #include "LevelFixture.h"
@@ -48,16 +48,12 @@ TEST_F(LevelGroundBounds, CastsLeftOutNearTheGroundWouldHaveFoundNothing) {
     ASSERT_TRUE(record);
     level = WorldFactory::createLevelWithTheme(record->theme, &world, middle, &bodies);
     ASSERT_TRUE(level);
-    std::size_t fixtures = 0;
-    for (const b2Fixture* f = level->_groundBody->GetFixtureList(); f; f = f->GetNext())
-        ++fixtures;
-    ASSERT_EQ(level->_groundBounds.size(), fixtures);
 
     const engine::Vec2 from(level->_leftBottomBorder.x, level->_leftBottomBorder.y - 100);
     const engine::Vec2 to(level->_rightTopBorder.x, level->_leftBottomBorder.y + 600);
     EXPECT_GT(castsLeftOut(from, to), 1000);
 
-    // Ground made past the level, in open air, is not in its list: the fixtures themselves are read then.
+    // Ground made past the level, in open air.
     const engine::Vec2 air((from.x + to.x) / 2, to.y + 800);
     b2PolygonShape slab;
     slab.SetAsBox(3, 0.2f, Box2dHelper::toMeters(air), 0.4f);
