@@ -413,15 +413,14 @@ void Box2dParticle::update(float) {
     if (!_noCollision) {
         RayCastCallbackForParticles ray(!_hitsActors);
         const b2Vec2 from = Box2dHelper::toMeters(position()), to = Box2dHelper::toMeters(next);
-        // Far from anything that stops it, the cast would find nothing.
-        if (_world) {
-            const b2AABB step = NearbyFixtureBounds::segmentBox(from, to);
+        // Cast over the few fixtures around the step: far from anything that stops it, none.
+        if (_world && Box2dHelper::isValidRay(from, to)) {
             const bool ignoreActors = ray.ignoreActors;
             NearbyFixtureBounds near;
-            near.gather(*_world, step, [ignoreActors](BodyKind kind) {
+            near.gather(*_world, NearbyFixtureBounds::segmentBox(from, to), [ignoreActors](BodyKind kind) {
                 return RayCastCallbackForParticles::takes(kind, ignoreActors);
             });
-            if (near.touches(step)) Box2dHelper::rayCast(_world, &ray, from, to);
+            near.rayCast(ray, from, to);
         }
         if (!ray.hit) {
             setPosition(next);

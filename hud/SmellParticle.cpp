@@ -122,20 +122,26 @@ void SmellParticle::update(float dt) {
     const engine::Vec2 target = at + v;
     const b2Vec2 from = Box2dHelper::toMeters(at);
     const b2Vec2 to = Box2dHelper::toMeters(target);
-    // Most puffs drift where no ground is near: those casts would find nothing.
+    // Most puffs drift where no ground is near: their casts are made over the few fixtures around, if any. The
+    // same search finds what would nudge the puff at its next point.
     NearbyFixtureBounds ground;
+    QueryCallbackForParticle nudge;
     if (_world) {
         b2AABB region = NearbyFixtureBounds::segmentBox(from, to);
         if (probeFloor)
             region = NearbyFixtureBounds::unite(region, NearbyFixtureBounds::segmentBox(floorFrom, floorTo));
-        ground.gather(*_world, region, [](BodyKind kind) { return RayCastCallbackForParticles::takes(kind, true); });
+        b2AABB box;
+        box.lowerBound = to - b2Vec2(kNudgeHalfExtent, kNudgeHalfExtent);
+        box.upperBound = to + b2Vec2(kNudgeHalfExtent, kNudgeHalfExtent);
+        ground.gather(
+            *_world, region, [](BodyKind kind) { return RayCastCallbackForParticles::takes(kind, true); }, &nudge,
+            box);
     }
 
     if (probeFloor) {
         RayCastCallbackForParticles floor(true);
         floor.firstHitOnly = true;
-        if (castable(floorFrom, floorTo) && ground.touches(NearbyFixtureBounds::segmentBox(floorFrom, floorTo)))
-            _world->RayCast(&floor, floorFrom, floorTo);
+        if (castable(floorFrom, floorTo)) ground.rayCast(floor, floorFrom, floorTo);
         if (floor.hit) _riseTimer = 0.5f + 0.4f * r();
     }
     if (_riseTimer > 0) {
@@ -145,20 +151,12 @@ void SmellParticle::update(float dt) {
 
     RayCastCallbackForParticles ahead(true);
     // A step too short for Box2D moves as if nothing were in the way.
-    if (_world && castable(from, to) && ground.touches(NearbyFixtureBounds::segmentBox(from, to)))
-        _world->RayCast(&ahead, from, to);
+    if (_world && castable(from, to)) ground.rayCast(ahead, from, to);
     if (!ahead.hit) {
-        if (_world) {
-            QueryCallbackForParticle query;
-            b2AABB box;
-            box.lowerBound = to - b2Vec2(kNudgeHalfExtent, kNudgeHalfExtent);
-            box.upperBound = to + b2Vec2(kNudgeHalfExtent, kNudgeHalfExtent);
-            _world->QueryAABB(&query, box);
-            if (query.fixture) {
-                const b2Vec2 bv = query.fixture->GetBody()->GetLinearVelocity();
-                _velocity.x += bv.x * 0.1f * r();
-                _velocity.y += bv.y * (0.1f * signedR() + 0.05f);
-            }
+        if (nudge.fixture) {
+            const b2Vec2 bv = nudge.fixture->GetBody()->GetLinearVelocity();
+            _velocity.x += bv.x * 0.1f * r();
+            _velocity.y += bv.y * (0.1f * signedR() + 0.05f);
         }
         setPosition(target);
     } else {
