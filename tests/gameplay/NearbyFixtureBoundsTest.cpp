@@ -88,6 +88,19 @@ protected:
         return bounds.touches(step);
     }
 
+    // Random segments over the world, `low` to `low + height` metres up: steps of a puff, probes of the floor and
+    // long lines. Stops at a fatal failure.
+    template <typename Each> void forRandomSegments(unsigned seed, float low, float height, Each each) {
+        std::srand(seed);
+        const auto r = [] { return static_cast<float>(std::rand()) / float(RAND_MAX); };
+        for (int i = 0; i < 20000 && !HasFatalFailure(); ++i) {
+            const b2Vec2 from(-8 + 44 * r(), low + height * r());
+            const float reach = i % 3 == 0 ? 0.1f : i % 3 == 1 ? 1.3f : 8;
+            const b2Vec2 to = from + reach * b2Vec2(2 * r() - 1, 2 * r() - 1);
+            if ((to - from).LengthSquared() > 0) each(i, from, to);
+        }
+    }
+
     void buildMixedWorld() {
         // Ground of boxes, an edge and a chain; a floating circle obstacle; actors and bullets the filter passes over.
         b2Body* ground = body(BodyKind::Level, b2_staticBody, b2Vec2(0, 0));
@@ -115,15 +128,8 @@ protected:
 
 TEST_F(Bounds, NeverLeaveOutACastThatWouldHitAndLeaveOutMostFarFromGround) {
     buildMixedWorld();
-    std::srand(5);
-    const auto r = [] { return static_cast<float>(std::rand()) / float(RAND_MAX); };
     int casts = 0, leftOut = 0;
-    for (int i = 0; i < 20000; ++i) {
-        const b2Vec2 from(-8 + 44 * r(), -2 + 10 * r());
-        // Steps of a puff, a probe of the floor, and long lines.
-        const float reach = i % 3 == 0 ? 0.1f : i % 3 == 1 ? 1.3f : 8;
-        const b2Vec2 to = from + reach * b2Vec2(2 * r() - 1, 2 * r() - 1);
-        if ((to - from).LengthSquared() <= 0) continue;
+    forRandomSegments(5, -2, 10, [&](int, const b2Vec2& from, const b2Vec2& to) {
         AnyTaken cast;
         world.RayCast(&cast, from, to);
         const bool mayHit = near(from, to);
@@ -132,7 +138,7 @@ TEST_F(Bounds, NeverLeaveOutACastThatWouldHitAndLeaveOutMostFarFromGround) {
         }
         ++casts;
         leftOut += !mayHit;
-    }
+    });
     EXPECT_GT(leftOut, casts / 3);
 }
 
@@ -182,14 +188,8 @@ TEST_F(Bounds, CastsAndQueriesOverTheGatheredFixturesSeeWhatTheWorldsOwnWould) {
         box(crowd, 0.2f, 0.2f, b2Vec2(0.5f * float(i), 0));
     world.Step(1.0f / 60, 8, 3);
 
-    std::srand(11);
-    const auto r = [] { return static_cast<float>(std::rand()) / float(RAND_MAX); };
     int reported = 0, found = 0;
-    for (int i = 0; i < 20000; ++i) {
-        const b2Vec2 from(-8 + 44 * r(), -8 + 16 * r());
-        const float reach = i % 3 == 0 ? 0.1f : i % 3 == 1 ? 1.3f : 8;
-        const b2Vec2 to = from + reach * b2Vec2(2 * r() - 1, 2 * r() - 1);
-        if ((to - from).LengthSquared() <= 0) continue;
+    forRandomSegments(11, -8, 16, [&](int i, const b2Vec2& from, const b2Vec2& to) {
         const float half = i % 2 ? 0.01f : 0.5f;
         b2AABB box;
         box.lowerBound = to - b2Vec2(half, half);
@@ -206,7 +206,7 @@ TEST_F(Bounds, CastsAndQueriesOverTheGatheredFixturesSeeWhatTheWorldsOwnWould) {
         ASSERT_EQ(alongside.found, queried.found) << "box around " << to.x << "," << to.y;
         reported += !inWorld.reports.empty();
         found += !queried.found.empty();
-    }
+    });
     // Enough of both kinds of answer to mean something.
     EXPECT_GT(reported, 2000);
     EXPECT_GT(found, 2000);
