@@ -253,10 +253,7 @@ Frame* FrameCache::find(const std::string& name) {
 Frame* FrameCache::frame(const std::string& name) {
     auto it = _frames.find(name);
     if (it != _frames.end()) return it->second;
-    if (!_missingSet.count(name)) {
-        _missingSet.insert(name);
-        _missing.push_back(name);
-    }
+    if (_missingSet.insert(name).second) _missing.push_back(name);
     if (_strict) {
         Log::write(LogPriority::Error, "engine", "sprite frame \"" + name + "\" not found");
         return nullptr;
