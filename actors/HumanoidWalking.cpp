@@ -8,6 +8,7 @@
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/IKSystem.h"
+#include "gameplay/NearbyFixtureBounds.h"
 #include "gameplay/QueryCallbackForGroundMaterial.h"
 #include "gameplay/QueryCallbackForOnlyGround.h"
 #include "gameplay/RayCastCallbackForTouchingGround.h"
@@ -67,9 +68,20 @@ bool Humanoid::isGroundUnderLegs() {
     const float yEnd = p.y + (_feetBottomOffset - inset) / kPixelsPerMeter;
     const float dx = k * _bodyHalfWidth / kPixelsPerMeter;
     const float ends[3] = {p.x, p.x - dx, p.x + dx};
+    // The three rays share one look at the fixtures around the legs.
+    NearbyFixtureBounds near;
+    bool gathered = false;
     for (float x : ends) {
         RayCastCallbackForTouchingGround ray(*bodies, owner);
-        Box2dHelper::rayCast(_world, &ray, p, b2Vec2(x, yEnd));
+        const b2Vec2 end(x, yEnd);
+        if (!Box2dHelper::isValidRay(p, end)) continue;
+        if (!gathered) {
+            const b2AABB legs = NearbyFixtureBounds::segmentBox(b2Vec2(p.x - std::fabs(dx), p.y),
+                                                          b2Vec2(p.x + std::fabs(dx), yEnd));
+            near.gather(*_world, legs, RayCastCallbackForTouchingGround::takes);
+            gathered = true;
+        }
+        near.rayCast(ray, p, end);
         if (!ray.fixture || ray.fraction <= kRayMinFraction || ray.fraction >= kRayMaxFraction) continue;
         // Only the level's own ground fixtures carry a material record.
         if (bodies->find<Level>(ray.fixture->GetBody())) {

@@ -17,30 +17,12 @@ float RayCastCallbackForTouchingGround::ReportFixture(b2Fixture* f, const b2Vec2
 
 bool RayCastCallbackForTouchingGround::accepts(b2Fixture* f) const {
     const BodyHandle handle = BodyHandle::of(f->GetBody());
-    if (!_bodies.contains(handle)) return false;
-    switch (handle.kind) {
-    case BodyKind::ActorBodyPart: {
-        const ActorBodyPart* part = _bodies.find<ActorBodyPart>(handle);
-        const std::shared_ptr<Actor> partOwner = part->getOwner();
-        if (const std::shared_ptr<Actor> owner = _owner.lock()) {
-            return partOwner != owner && !ActorBodyPart::actorIsDead(partOwner);
-        }
-        return !ActorBodyPart::actorIsPlayer(partOwner);
+    if (!_bodies.contains(handle) || !takes(handle.kind)) return false;
+    if (handle.kind != BodyKind::ActorBodyPart) return true;
+    const ActorBodyPart* part = _bodies.find<ActorBodyPart>(handle);
+    const std::shared_ptr<Actor> partOwner = part->getOwner();
+    if (const std::shared_ptr<Actor> owner = _owner.lock()) {
+        return partOwner != owner && !ActorBodyPart::actorIsDead(partOwner);
     }
-    case BodyKind::Level:
-    case BodyKind::LevelObject:
-    case BodyKind::CageShip:
-    case BodyKind::TrapPart:
-    case BodyKind::Trap:
-    case BodyKind::TrapNormal:
-    case BodyKind::TrapFlyingNormal:
-    case BodyKind::ThrownZombieWeapon:
-    case BodyKind::DetailObject:
-    case BodyKind::BreakableSpawnObject:
-    case BodyKind::CustomObstacle:
-    case BodyKind::SceneryItem:
-        return true;
-    default:
-        return false;
-    }
+    return !ActorBodyPart::actorIsPlayer(partOwner);
 }

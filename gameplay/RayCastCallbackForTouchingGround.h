@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameplay/BodyHandle.h"
+
 #include <box2d/box2d.h>
 
 #include <memory>
@@ -15,6 +17,28 @@ public:
     RayCastCallbackForTouchingGround(const BodyTable& bodies, std::weak_ptr<Actor> owner)
         : _bodies(bodies), _owner(std::move(owner)) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
+
+    // Whether a body of this kind can stand under a humanoid: every fixture reported is of such a body.
+    static bool takes(BodyKind kind) {
+        switch (kind) {
+        case BodyKind::ActorBodyPart:
+        case BodyKind::Level:
+        case BodyKind::LevelObject:
+        case BodyKind::CageShip:
+        case BodyKind::TrapPart:
+        case BodyKind::Trap:
+        case BodyKind::TrapNormal:
+        case BodyKind::TrapFlyingNormal:
+        case BodyKind::ThrownZombieWeapon:
+        case BodyKind::DetailObject:
+        case BodyKind::BreakableSpawnObject:
+        case BodyKind::CustomObstacle:
+        case BodyKind::SceneryItem:
+            return true;
+        default:
+            return false;
+        }
+    }
 
     b2Fixture* fixture = nullptr;
     b2Vec2 point{0, 0};
