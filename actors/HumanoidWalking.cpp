@@ -76,8 +76,7 @@ bool Humanoid::isGroundUnderLegs() {
         const b2Vec2 end(x, yEnd);
         if (!Box2dHelper::isValidRay(p, end)) continue;
         if (!gathered) {
-            const b2AABB legs = NearbyFixtureBounds::segmentBox(b2Vec2(p.x - std::fabs(dx), p.y),
-                                                          b2Vec2(p.x + std::fabs(dx), yEnd));
+            const b2AABB legs = NearbyFixtureBounds::segmentBox(b2Vec2(p.x - dx, p.y), b2Vec2(p.x + dx, yEnd));
             near.gather(*_world, legs, RayCastCallbackForTouchingGround::takes);
             gathered = true;
         }
