@@ -151,12 +151,19 @@ struct Mat4 {
 
 // Product of two 2D affine transforms held in 4x4 matrices (a after b): how a visit composes a child's world
 // transform from its parent's and the child's local one.
+// Each column's x and y rows are worked out as a pair: the same products and sums, in the same order, as one row
+// at a time.
 inline Mat4 multiplyAffine(const Mat4& a, const Mat4& b) {
-    const float* x = a.m;
+    using Pair = float __attribute__((vector_size(8)));
+    Pair first, second, last; // a's columns, their 2D rows
+    std::memcpy(&first, a.m, sizeof first);
+    std::memcpy(&second, a.m + 4, sizeof second);
+    std::memcpy(&last, a.m + 12, sizeof last);
     const float* y = b.m;
-    return Mat4::affine(x[0] * y[0] + x[4] * y[1], x[1] * y[0] + x[5] * y[1], x[0] * y[4] + x[4] * y[5],
-                        x[1] * y[4] + x[5] * y[5], x[0] * y[12] + x[4] * y[13] + x[12],
-                        x[1] * y[12] + x[5] * y[13] + x[13]);
+    const Pair c0 = first * y[0] + second * y[1];
+    const Pair c1 = first * y[4] + second * y[5];
+    const Pair c3 = first * y[12] + second * y[13] + last;
+    return Mat4::affine(c0[0], c0[1], c1[0], c1[1], c3[0], c3[1]);
 }
 
 // OpenGL blend factors, as numbers: no GL here, the renderer records them.
