@@ -82,6 +82,14 @@ TEST_F(FrameLimits, ACountThatMustExceedNFramesLandsOnTheFrameAfterTheNth) {
              return [trap] { return trap->_armed; };
          },
          huntFrame},
+        {"a freshly armed jaw trap's plate is live after more than 6 frames", 6,
+         [this] {
+             auto trap = TrapNormal::createWithWorld(&world, engine::Vec2(18000, 0), true, false, 0);
+             middle->addChild(trap.get(), 8);
+             trap->armTrap();
+             return [trap] { return trap->isTrapFullyOpened(); };
+         },
+         huntFrame},
         {"a mine that cannot reach its hover point patrols once its age exceeds 120", 120,
          [this] {
              auto mine = TrapFlyingNormal::createWithWorld(&world, engine::Vec2(12000, 0), true,
