@@ -255,6 +255,7 @@ public:
     GNButtonData* cornerButtonData(int buttonId) const;
     RankProgressButton* rankButton() const { return _rankButton.get(); }
     GameplayProgressBar* challengeBar() const { return _challengeBar.get(); }
+    CurrencyIndicator* currencyCounters() const { return _currencyCounters.get(); }
 
     // --- touch and scrolling ---
     bool touchBegan(engine::Touch* touch, engine::Event* event);
