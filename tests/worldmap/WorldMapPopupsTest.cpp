@@ -6,6 +6,7 @@
 #include "kiosk/PopupConfirmNewChallenge.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameDataForChallengeItem.h"
+#include "services/IAPTransactionInfo.h"
 #include "services/IronSourceHelper.h"
 #include "tests/support/Jvm.h"
 #include "tests/worldmap/WorldMapFixture.h"
@@ -157,6 +158,25 @@ TEST_F(WorldMapPopupsTest, TheShopToBuyResourcesOpensOnTheirViewAndAnOpenShopOnl
     map->openCurrencyShopWithDefaultCurrency(0);
     EXPECT_EQ(map->heldPopup(WorldMap::HeldPopup::Shop), shop) << "switched, not made again";
     EXPECT_EQ(static_cast<ShopScreen*>(shop)->currentView(), ShopViewCoins);
+}
+
+// The map keeps the more-games shop after it has closed; a later purchase must still reach only the open shop.
+TEST_F(WorldMapPopupsTest, APurchaseAfterTheMoreGamesShopClosedReachesOnlyTheOpenShop) {
+    map->openMoreGamesShop();
+    PopupController* moreGames = map->heldPopup(WorldMap::HeldPopup::MoreGamesShop);
+    ASSERT_TRUE(moreGames);
+    harness.stepSeconds(0.4f);
+    closeAndSettle(*moreGames);
+    EXPECT_EQ(map->heldPopup(WorldMap::HeldPopup::MoreGamesShop), moreGames);
+    map->openCurrencyShopWithDefaultCurrency(0);
+    ASSERT_TRUE(map->heldPopup(WorldMap::HeldPopup::Shop));
+    int cashUpdates = 0;
+    EventListenerHandle counter = GNUtils::addCustomEventListenerCallWithEventCustom(
+        "CASH_AMOUNT_UPDATED_0", [&cashUpdates](engine::CustomEvent*) { ++cashUpdates; });
+    EXPECT_EQ(listeners("EVENT_IAP_TRANSACTION_SUCCESS"), 1u);
+    IAPTransactionInfo record;
+    GNUtils::dispatchCustomEvent("EVENT_IAP_TRANSACTION_SUCCESS", &record);
+    EXPECT_EQ(cashUpdates, 1);
 }
 
 TEST_F(WorldMapPopupsTest, AShopClosedOverTheDroidPopupMaximizesIt) {
