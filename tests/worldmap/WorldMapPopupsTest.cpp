@@ -1,5 +1,8 @@
 #include "app/GameState.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/net/Http.h"
+#include "engine/net/ScriptedTransport.h"
+#include "services/AnalyticsTracker.h"
 #include "frontend/PopupSlotMachine.h"
 #include "frontend/ShopScreen.h"
 #include "kiosk/PopupChallenge.h"
@@ -16,6 +19,8 @@
 #include "ui/PopupNotEnoughResources.h"
 #include "ui/RankProgressButton.h"
 #include "worldmap/PopupWatchVideo.h"
+
+#include <algorithm>
 
 using engine::Vec2;
 using testing_support::Jvm;
@@ -232,7 +237,7 @@ TEST_F(WorldMapPopupsTest, AConfirmedNewChallengeChangesTheChallengeAndADeclined
 }
 
 // The watch-video popup closed with its button pressed plays the droid-timer video; the UI comes back with its
-// result, or at once when no video can start.
+// result, or at once when no video can start; the impression is reported only for a video that plays.
 TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWithItsResult) {
     auto rc = FirebaseRCHelper::sharedHelper();
     rc->setAdsPerDayLimitPlace1(5);
@@ -241,7 +246,21 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
     ads->initSDK();
     Jvm::setSetting("videoOutcome", "watched");
     Jvm::setSetting("recordCalls", "true");
+    // The event log held or sent: either way it went to the tracker.
+    auto& transport = engine::Http::shared().useScriptedTransport();
+    engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/log");
+    auto impressions = [&transport] {
+        std::vector<std::string> bodies;
+        for (int priority = 0; priority <= 2; ++priority)
+            for (engine::HttpCall* request : AnalyticsTracker::instance().heldRequests(priority).requests())
+                bodies.push_back(request->data());
+        for (const auto& request : transport.requests()) bodies.push_back(request.body);
+        return std::count_if(bodies.begin(), bodies.end(), [](const std::string& body) {
+            return body.find("ad_impression") != std::string::npos && body.find("Drone Timer") != std::string::npos;
+        });
+    };
     for (const bool available : {false, true}) {
+        const auto impressionsBefore = impressions();
         Jvm::setSetting("ads", "true");
         map = openMap();
         data()->removeCompletedTutorial("jjdibdsf9"); // the map retires it at this level
@@ -258,6 +277,7 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
         Jvm::takeCalls();
         harness.stepSeconds(0.3f);
         EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, available);
+        EXPECT_EQ(impressions() - impressionsBefore, available ? 1 : 0) << "an impression only for a video played";
         Jvm::flushAnswers();
         frames(3);
         EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo)) << available;
