@@ -1,11 +1,15 @@
 #include "app/GameState.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/net/Http.h"
+#include "engine/net/ScriptedTransport.h"
+#include "services/AnalyticsTracker.h"
 #include "frontend/PopupSlotMachine.h"
 #include "frontend/ShopScreen.h"
 #include "kiosk/PopupChallenge.h"
 #include "kiosk/PopupConfirmNewChallenge.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameDataForChallengeItem.h"
+#include "services/IAPTransactionInfo.h"
 #include "services/IronSourceHelper.h"
 #include "tests/support/Jvm.h"
 #include "tests/worldmap/WorldMapFixture.h"
@@ -15,6 +19,8 @@
 #include "ui/PopupNotEnoughResources.h"
 #include "ui/RankProgressButton.h"
 #include "worldmap/PopupWatchVideo.h"
+
+#include <algorithm>
 
 using engine::Vec2;
 using testing_support::Jvm;
@@ -159,6 +165,25 @@ TEST_F(WorldMapPopupsTest, TheShopToBuyResourcesOpensOnTheirViewAndAnOpenShopOnl
     EXPECT_EQ(static_cast<ShopScreen*>(shop)->currentView(), ShopViewCoins);
 }
 
+// The map keeps the more-games shop after it has closed; a later purchase must still reach only the open shop.
+TEST_F(WorldMapPopupsTest, APurchaseAfterTheMoreGamesShopClosedReachesOnlyTheOpenShop) {
+    map->openMoreGamesShop();
+    PopupController* moreGames = map->heldPopup(WorldMap::HeldPopup::MoreGamesShop);
+    ASSERT_TRUE(moreGames);
+    harness.stepSeconds(0.4f);
+    closeAndSettle(*moreGames);
+    EXPECT_EQ(map->heldPopup(WorldMap::HeldPopup::MoreGamesShop), moreGames);
+    map->openCurrencyShopWithDefaultCurrency(0);
+    ASSERT_TRUE(map->heldPopup(WorldMap::HeldPopup::Shop));
+    int cashUpdates = 0;
+    EventListenerHandle counter = GNUtils::addCustomEventListenerCallWithEventCustom(
+        "CASH_AMOUNT_UPDATED_0", [&cashUpdates](engine::CustomEvent*) { ++cashUpdates; });
+    EXPECT_EQ(listeners("EVENT_IAP_TRANSACTION_SUCCESS"), 1u);
+    IAPTransactionInfo record;
+    GNUtils::dispatchCustomEvent("EVENT_IAP_TRANSACTION_SUCCESS", &record);
+    EXPECT_EQ(cashUpdates, 1);
+}
+
 TEST_F(WorldMapPopupsTest, AShopClosedOverTheDroidPopupMaximizesIt) {
     auto droid = openDroidPopup();
     map->openEquipmentShop();
@@ -212,7 +237,7 @@ TEST_F(WorldMapPopupsTest, AConfirmedNewChallengeChangesTheChallengeAndADeclined
 }
 
 // The watch-video popup closed with its button pressed plays the droid-timer video; the UI comes back with its
-// result, or at once when no video can start.
+// result, or at once when no video can start; the impression is reported only for a video that plays.
 TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWithItsResult) {
     auto rc = FirebaseRCHelper::sharedHelper();
     rc->setAdsPerDayLimitPlace1(5);
@@ -221,7 +246,21 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
     ads->initSDK();
     Jvm::setSetting("videoOutcome", "watched");
     Jvm::setSetting("recordCalls", "true");
+    // The event log held or sent: either way it went to the tracker.
+    auto& transport = engine::Http::shared().useScriptedTransport();
+    engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/log");
+    auto impressions = [&transport] {
+        std::vector<std::string> bodies;
+        for (int priority = 0; priority <= 2; ++priority)
+            for (engine::HttpCall* request : AnalyticsTracker::instance().heldRequests(priority).requests())
+                bodies.push_back(request->data());
+        for (const auto& request : transport.requests()) bodies.push_back(request.body);
+        return std::count_if(bodies.begin(), bodies.end(), [](const std::string& body) {
+            return body.find("ad_impression") != std::string::npos && body.find("Drone Timer") != std::string::npos;
+        });
+    };
     for (const bool available : {false, true}) {
+        const auto impressionsBefore = impressions();
         Jvm::setSetting("ads", "true");
         map = openMap();
         data()->removeCompletedTutorial("jjdibdsf9"); // the map retires it at this level
@@ -238,6 +277,7 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
         Jvm::takeCalls();
         harness.stepSeconds(0.3f);
         EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, available);
+        EXPECT_EQ(impressions() - impressionsBefore, available ? 1 : 0) << "an impression only for a video played";
         Jvm::flushAnswers();
         frames(3);
         EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo)) << available;
