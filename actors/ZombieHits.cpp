@@ -358,7 +358,7 @@ void Zombie::disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& spawn
 
 void Zombie::removeActorInstantly() {
     if (_isPlutoniumZombie) {
-        if (_plutoniumZombieStruck) {
+        if (instantlyCaught) {
             const bool tesla = _immobilizingEquipment == EquipmentIdTeslaGun ||
                                _immobilizingEquipment == EquipmentIdTeslaTrap;
             if (!tesla) challengeCheckAfterCatch();

@@ -267,7 +267,7 @@ TEST_F(ZombieHits, PlutoniumZombieLeavingScoresOnlyWhenCaughtWithoutTesla) {
         auto challenge = runChallenge(ChallengeTypeCertainEquipment, ChallengeSubTypeNetGun);
         auto z = zombie(0, record(42));
         ASSERT_TRUE(z->_isPlutoniumZombie);
-        z->_plutoniumZombieStruck = c.struck;
+        z->instantlyCaught = c.struck;
         z->_immobilizingEquipment = c.equipment;
         giveIndicator(*z);
         auto icon = z->_challengeIndicator;
