@@ -367,7 +367,9 @@ TEST_F(HuntStep, APerfectHuntForTheRankFollowsTheEndScreensCount) {
         ASSERT_TRUE(scene->_endingPopup) << c.name;
         EXPECT_EQ(scene->_endingPopup->_popupType == GameplayPopupTypeLevelEndRankUp, c.rankUp) << c.name;
         EXPECT_EQ(data->currentRankScore(), c.rankUp ? 5 : 4) << c.name;
-        if (c.rankUp) EXPECT_EQ(scene->_endingPopup->_premiumFromRankUp, reward) << "the reward the screen grants";
+        if (c.rankUp) {
+            EXPECT_EQ(scene->_endingPopup->_premiumFromRankUp, reward) << "the reward the screen grants";
+        }
     }
 }
 
