@@ -72,6 +72,8 @@ public:
     // `_reaction` values of the panic reaction.
     enum ZombieReactions : int { ReactionHide = 0, ReactionJump = 1, ReactionApproach = 2, ReactionThrow = 3 };
     static constexpr int kSleepMarks = 3;
+    // Frame counts advance by FPSRatio, a hair above 1 at 60 fps: "more than N frames" allows for that.
+    static constexpr float kFrameCountAllowance = 0.01f;
     // Distinct baits a zombie remembers eating from; the fifth reports the achievement.
     static constexpr std::size_t kRememberedBaits = 5;
 
@@ -209,6 +211,8 @@ public:
     void animateEatingByBottomFish(const engine::Vec2& fishPosition, const std::shared_ptr<engine::Sprite>& fishSprite);
     // Lets go of the surfboard, the balloon and the hand item.
     void dropItemsOnHand();
+    // Where the rope of a carried balloon is held, in the game layer's space.
+    engine::Vec2 balloonHandPoint() const;
 
     // --- challenges (ZombieChallenges.cpp) ----------------------------------------------------------------------------
     void catchRegisteredtoShip() override;
@@ -671,12 +675,15 @@ private:
     void wetnessAndBubbles(float ratio, float dt);
     void masksAndUmbrella();
     void carriedItems();
+    void placeCarriedBoard();
+    void placeCarriedBalloon();
     void hudFollowers();
     // Detaches a sprite of the zombie into its parent at the same place and turn.
     void detachIntoParent(const std::shared_ptr<engine::Sprite>& sprite, float extraRotation);
     // --- marks (ZombieMarks.cpp) ---
     void awareMarkPopsIn();
     void awareMarkPopsOut();
+    void awareMarkScalesAway();
     void showAwareMarkFrame();
     void sleepMarks(float ratio);
     void raiseSleepMark();
