@@ -123,7 +123,8 @@ void Zombie::calmSpeed() {
         for (const auto* leg : {&_legIK1, &_legIK2}) {
             if (!*leg) continue;
             const engine::Vec2 now = (*leg)->targetPoint();
-            (*leg)->setTargetPoint(engine::Vec2(3 * (2 * uniformDraw() - 1), now.y - 2 * uniformDraw() + 25));
+            const float x = 3 * (2 * uniformDraw() - 1); // drawn before y
+            (*leg)->setTargetPoint(engine::Vec2(x, now.y - 2 * uniformDraw() + 25));
         }
         return;
     }

@@ -76,7 +76,8 @@ void Zombie::risingPose(float step) {
     for (const auto* leg : {&_legIK1, &_legIK2}) {
         if (!*leg) continue;
         const engine::Vec2 now = (*leg)->targetPoint();
-        (*leg)->setTargetPoint(engine::Vec2(20 + 5 * (2 * uniformDraw() - 1), now.y - 5 * uniformDraw() - 15));
+        const float x = 20 + 5 * (2 * uniformDraw() - 1); // drawn before y
+        (*leg)->setTargetPoint(engine::Vec2(x, now.y - 5 * uniformDraw() - 15));
     }
     updateGroundRisePose(step);
     updateLegFrictionWithRatio(0);
