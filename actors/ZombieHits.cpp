@@ -338,7 +338,7 @@ void Zombie::actorRisenFromTheGround() {
 void Zombie::updateGroundRisePose(float step) { Humanoid::updateGroundRisePose(step * kRiseRatioFactor); }
 
 void Zombie::updateGroundHidePose(float step) {
-    const float loss = _spawnPoint && !_deepGroundRise ? kShallowHoleBaitLoss : kDeepHoleBaitLoss;
+    const float loss = _spawnPoint && !_spawnPoint->_isDeepHole ? kShallowHoleBaitLoss : kDeepHoleBaitLoss;
     const float before = _groundRiseRatio;
     Humanoid::updateGroundHidePose(step * kHideRatioFactor);
     if (before < loss && _groundRiseRatio >= loss && _stolenBait) {
