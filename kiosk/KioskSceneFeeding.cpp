@@ -31,9 +31,9 @@ namespace {
 
 namespace act = engine::act;
 
-// The table's fixed 10 seconds: a batch closer to its end than this is not worth a boost.
+// A batch closer to its end than this is not worth a boost.
 int boostThresholdSeconds(const MachineInfo& info) {
-    return info.fixedInt1;
+    return info.turboThreshold;
 }
 
 void playCounterSound() {
