@@ -403,6 +403,7 @@ public:
     bool boostHintEnabled() const { return _boostHintEnabled; }
     bool boostHintShown() const { return _boostHintShown; }
     engine::Node* messageLayer() const { return _messageLayer.get(); }
+    engine::Node* coinLayer() const { return _coinLayer.get(); }
     engine::Node* fingerTarget() const { return _fingerTarget.get(); }
     const std::shared_ptr<TouchPointInfo>& worldScrollTouch() const { return _worldScrollTouch; }
     const std::shared_ptr<TouchPointInfo>& listScrollTouch() const { return _listScrollTouch; }

@@ -17,6 +17,7 @@
 #include "frontend/TutorialLayer.h"
 #include "kiosk/ZombieMachine.h"
 #include "kiosk/detail/KioskObjectNodes.h"
+#include "kiosk/detail/KioskSwitches.h"
 #include "services/AdjustHelper.h"
 #include "services/AnalyticsHelper.h"
 #include "state/GameData.h"
@@ -201,7 +202,7 @@ void KioskScene::showProductionStartedMessageWithMachine(const std::shared_ptr<Z
         disableUITouching();
         AnalyticsHelper::trackTutorialTaskEventWithTutorialId(TutorialIds(3), 1);
     }
-    if (!_messageLayer) return;
+    if (!_messageLayer || kiosk_detail::cleanView()) return;
     const bool english = TextManager::sharedManager()->isEnglish();
     std::shared_ptr<engine::Node> bubble;
     if (english) {
@@ -224,7 +225,7 @@ void KioskScene::showProductionStartedMessageWithMachine(const std::shared_ptr<Z
 
 void KioskScene::showZombieAddedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie) {
     if ((_zombieUsagePart1 || _zombieUsagePart2) && _tutorialLayer) _tutorialLayer->hideUiFinger();
-    if (!_messageLayer) return;
+    if (!_messageLayer || kiosk_detail::cleanView()) return;
     auto holder = GNUtils::createSprite("empty_general_hud.png", {0, 0}, 1, {0, 0});
     if (!holder) return;
     _messageLayer->addChild(holder.get());

@@ -12,6 +12,7 @@
 #include "engine/labels/Label.h"
 #include "kiosk/KioskZombieGraphics.h"
 #include "kiosk/ZombieMachineProgressBar.h"
+#include "kiosk/detail/KioskSwitches.h"
 #include "state/GameData.h"
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
@@ -32,12 +33,10 @@ constexpr float kHighlightRatio = 0.12f; // added to the size ratio while touche
 constexpr float kPlateOpacity = 0.6f;
 
 bool showcase() {
-    return DebugVariables::sharedVariables()->kioskDebugOption;
+    return kiosk_detail::cleanView();
 }
 
-int kioskLayout() {
-    return DebugVariables::sharedVariables()->kioskLayout;
-}
+using kiosk_detail::kioskLayout;
 
 // A named part of the machine's tree; an empty sprite when the frame is missing, so the tree keeps its shape.
 std::shared_ptr<engine::Sprite> part(const std::string& frame, const char* name, const engine::Vec2& anchor,

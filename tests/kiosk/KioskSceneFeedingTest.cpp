@@ -1,3 +1,4 @@
+#include "app/DebugVariables.h"
 #include "engine/io/KeyValueStore.h"
 #include "kiosk/ZombieListItem.h"
 #include "kiosk/ZombieMachine.h"
@@ -70,6 +71,19 @@ TEST_F(KioskFeedingTest, AMachineNothingFitsShowsOneNoZombiesBubbleAtATime) {
     EXPECT_EQ(kiosk->messageLayer()->childCount(), 0u) << "the bubble goes";
     kiosk->machineClicked(machineOne());
     EXPECT_EQ(testing_support::soundsPlayed("no_zombies_for_machine_02.aifc"), 2);
+}
+
+// In the clean view feeding shows no bubble, but a machine nothing fits still says so.
+TEST_F(KioskFeedingTest, TheCleanViewHidesTheFeedingBubbles) {
+    DebugVariables::sharedVariables()->kioskDebugOption = true;
+    store({{101, 3}});
+    ASSERT_TRUE(open());
+    for (int tap = 0; tap < 3; ++tap) kiosk->machineClicked(machineOne());
+    EXPECT_TRUE(machineOne()->isMachineRunning());
+    EXPECT_EQ(kiosk->messageLayer()->childCount(), 0u);
+    auto two = kiosk->machineWithId(MachineIds(2));
+    kiosk->machineClicked(two);
+    EXPECT_EQ(kiosk->messageLayer()->childCount(), 1u);
 }
 
 TEST_F(KioskFeedingTest, AFullMachineThatDidNotStartIsStartedByATap) {
