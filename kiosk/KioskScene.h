@@ -116,6 +116,7 @@ public:
     void enteredForeground();
     bool canRefreshScene() const;
     void handleRestartScene();
+    void restartSceneAfterFbLogin();
     void saveCurrentStateToFile();
     void _goToMainMenu();
     void kioskIntroFinished();
