@@ -455,7 +455,7 @@ private:
     void _openShopView(int view, const engine::Node* from);
     // A slot machine with the counters linked in, over a minimised challenge popup.
     void _openSlotMachineIn(PopupSlot slot, const std::shared_ptr<PopupController>& popup);
-    void zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie);
+    void zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie, bool boss);
     void slideInterface(float m);
     void missionPressedAt(int index);
     void scrollWorldTo(float y);

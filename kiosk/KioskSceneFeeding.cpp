@@ -88,7 +88,7 @@ void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine) {
     for (const auto& entry : stored) {
         const ZombieIds zombie = ZombieIds(entry->zombieId);
         if (!machine->addZombieWithId(zombie)) continue;
-        zombieWentIntoMachine(machine, zombie);
+        zombieWentIntoMachine(machine, zombie, false);
         return;
     }
     if (machine->isMachineFull()) {
@@ -100,15 +100,23 @@ void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine) {
 }
 
 // What follows a stored zombie that a machine took: the list, the ghosts, a sound, the other machines' bars and
-// the bubble of a machine that now runs or only filled a slot.
-void KioskScene::zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie) {
+// the bubble of a machine that now runs or only filled a slot. Only a tap's start counts for attribution; a boss
+// also refreshes the other machines' looks.
+void KioskScene::zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie, bool boss) {
     removeZombieFromListWithId(zombie);
     updateMissionGhostValues();
     playCounterSound();
-    for (const auto& other : _machines)
-        if (other != machine) other->updateCapacityLabel(ZombieIdNone);
+    for (const auto& other : _machines) {
+        if (other == machine) continue;
+        other->updateCapacityLabel(ZombieIdNone);
+        if (boss) other->updateAppearance();
+    }
     if (!machine->isMachineRunning()) {
         showZombieAddedMessageWithMachine(machine, zombie);
+        return;
+    }
+    if (boss) {
+        showProductionStartedMessageWithMachine(machine);
         return;
     }
     auto& store = engine::KeyValueStore::shared();
@@ -132,11 +140,7 @@ void KioskScene::addBossZombieToMachine(MachineIds id) {
         SceneChanger::sharedChanger()->changeScene(SceneIdWorldMap);
     } else {
         const ZombieIds zombie = ZombieIds(boss->zombieId);
-        if (machine->addZombieWithId(zombie)) {
-            zombieWentIntoMachine(machine, zombie);
-            for (const auto& other : _machines)
-                if (other != machine) other->updateAppearance();
-        }
+        if (machine->addZombieWithId(zombie)) zombieWentIntoMachine(machine, zombie, true);
     }
     for (const auto& each : _machines) each->updateAppearance();
 }

@@ -127,10 +127,16 @@ TEST_F(KioskFeedingTest, AStoredBossGoesIntoItsMachine) {
     auto record = data()->machineDataWithIdNumber(MachineIds(1));
     store({{record->specialZombieId, 1}});
     ASSERT_TRUE(open());
+    testing_support::Jvm::takeCalls();
     kiosk->addBossZombieToMachine(MachineIds(1));
     EXPECT_FALSE(kiosk->sceneLeft());
     EXPECT_EQ(stored(record->specialZombieId), 0);
     EXPECT_TRUE(kiosk->zombieListItems().empty());
+    ASSERT_TRUE(kiosk->machineWithId(MachineIds(1))->isMachineRunning()) << "the boss starts the batch";
+    // The boss's start is not a tap's: no attribution events.
+    const std::string calls = testing_support::Jvm::takeCalls();
+    EXPECT_EQ(count(calls, "trackAdjustEvent("), 0) << calls;
+    EXPECT_FALSE(engine::KeyValueStore::shared().getBool("w3ge8t"));
 }
 
 } // namespace
