@@ -28,9 +28,11 @@ TEST_F(KioskLifeCycleTest, BackgroundSavesAndLeavesForegroundReloadsOnTheNextFra
     testing_support::CloudPushes pushes;
     const int cloudBefore = pushes.count();
     testing_support::Jvm::takeCalls();
+    ASSERT_FALSE(kiosk->buttons().empty());
     GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
     EXPECT_TRUE(kiosk->wasInBackground());
     EXPECT_TRUE(kiosk->sceneLeft());
+    EXPECT_TRUE(kiosk->buttons().empty()) << "a left scene takes no presses";
     EXPECT_TRUE(saved(testing_support::Jvm::takeCalls()));
     EXPECT_EQ(pushes.count(), cloudBefore + 1);
     EXPECT_FALSE(kiosk->restartPending()) << "the background does not reload";
