@@ -2,6 +2,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "frontend/PopupSlotMachine.h"
 #include "frontend/ShopScreen.h"
+#include "frontend/ShopViews.h"
+#include "services/IAPInfo.h"
 #include "kiosk/PopupChallenge.h"
 #include "kiosk/PopupConfirmNewChallenge.h"
 #include "services/FirebaseRCHelper.h"
@@ -244,6 +246,31 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
         EXPECT_FALSE(map->popupOpen()) << available;
         EXPECT_TRUE(map->mapTouching()) << available;
         EXPECT_EQ(data()->isTutorialCompleted("jjdibdsf9"), available);
+    }
+}
+
+// After the shop's free-coins video, however it ended, a return to the foreground rebuilds the map again.
+TEST_F(WorldMapPopupsTest, AfterTheShopsFreeCoinsVideoAReturnRebuildsTheMap) {
+    Jvm::setSetting("ads", "true");
+    FirebaseRCHelper::sharedHelper()->setFreeCoinsRewardedAdVideoLimit(10);
+    IAPInfo::sharedInfo()->productInfoReceived = true;
+    IAPInfo::sharedInfo()->packs = {CurrencyPackInfo::createFreeCoinsItem()};
+    IronSourceHelper::sharedHelper()->initSDK();
+    for (const char* outcome : {"watched", "skipped", "failStart"}) {
+        SCOPED_TRACE(outcome);
+        map = openMap();
+        map->openCurrencyShopWithDefaultCurrency(0);
+        auto shop = dynamic_cast<ShopScreen*>(map->heldPopup(WorldMap::HeldPopup::Shop));
+        ASSERT_TRUE(shop);
+        Jvm::setSetting("videoOutcome", outcome);
+        shop->buttonClicked(TabButtonFreeCoins);
+        ASSERT_TRUE(GameState::sharedState()->externalScreenOpen);
+        Jvm::flushAnswers();
+        frames(1); // the map's update hands the result over
+        map->enteredForeground();
+        EXPECT_TRUE(map->restartRequested());
+        frames(1); // the rebuild leaves for the loader, so the next map runs alone
+        GameState::sharedState()->externalScreenOpen = false;
     }
 }
 
