@@ -214,7 +214,7 @@ TEST_F(WorldMapPopupsTest, AConfirmedNewChallengeChangesTheChallengeAndADeclined
 }
 
 // The watch-video popup closed with its button pressed plays the droid-timer video; the UI comes back with its
-// result, or at once when no video can start.
+// result, or on the next frame when no video can start.
 TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWithItsResult) {
     auto rc = FirebaseRCHelper::sharedHelper();
     rc->setAdsPerDayLimitPlace1(5);
@@ -223,8 +223,19 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
     ads->initSDK();
     Jvm::setSetting("videoOutcome", "watched");
     Jvm::setSetting("recordCalls", "true");
-    for (const bool available : {false, true}) {
+    struct Case {
+        const char* name;
+        const char* ads;       // the network while the popup closes
+        const char* videoAsks; // availability asks that still see a video
+        bool played;
+    };
+    const Case cases[] = {{"the network went away", "false", "-1", false},
+                          {"the video went after the offer check", "true", "1", false},
+                          {"played", "true", "-1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Jvm::setSetting("ads", "true");
+        Jvm::setSetting("videoAsks", "-1");
         map = openMap();
         data()->removeCompletedTutorial("jjdibdsf9"); // the map retires it at this level
         auto popup = PopupWatchVideo::createWithTheme(0);
@@ -235,17 +246,18 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
         harness.stepSeconds(0.4f);
         popup->buttonClicked(PopupWatchVideo::kMapOfferButtonId);
         ASSERT_TRUE(popup->videoRequested());
-        // The network may go away while the popup closes: then no result would ever come.
-        Jvm::setSetting("ads", available ? "true" : "false");
+        Jvm::setSetting("ads", c.ads);
+        Jvm::setSetting("videoAsks", c.videoAsks);
         Jvm::takeCalls();
         harness.stepSeconds(0.3f);
-        EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, available);
+        EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, c.played);
         Jvm::flushAnswers();
         frames(3);
-        EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo)) << available;
-        EXPECT_FALSE(map->popupOpen()) << available;
-        EXPECT_TRUE(map->mapTouching()) << available;
-        EXPECT_EQ(data()->isTutorialCompleted("jjdibdsf9"), available);
+        EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo));
+        EXPECT_FALSE(map->popupOpen());
+        EXPECT_TRUE(map->mapTouching());
+        EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+        EXPECT_EQ(data()->isTutorialCompleted("jjdibdsf9"), c.played);
     }
 }
 
