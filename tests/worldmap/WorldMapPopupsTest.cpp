@@ -5,6 +5,8 @@
 #include "services/AnalyticsTracker.h"
 #include "frontend/PopupSlotMachine.h"
 #include "frontend/ShopScreen.h"
+#include "frontend/ShopViews.h"
+#include "services/IAPInfo.h"
 #include "kiosk/PopupChallenge.h"
 #include "kiosk/PopupConfirmNewChallenge.h"
 #include "services/FirebaseRCHelper.h"
@@ -237,7 +239,7 @@ TEST_F(WorldMapPopupsTest, AConfirmedNewChallengeChangesTheChallengeAndADeclined
 }
 
 // The watch-video popup closed with its button pressed plays the droid-timer video; the UI comes back with its
-// result, or at once when no video can start; the impression is reported only for a video that plays.
+// result, or on the next frame when no video can start; the impression is reported only for a video it asks for.
 TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWithItsResult) {
     auto rc = FirebaseRCHelper::sharedHelper();
     rc->setAdsPerDayLimitPlace1(5);
@@ -259,9 +261,20 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
             return body.find("ad_impression") != std::string::npos && body.find("Drone Timer") != std::string::npos;
         });
     };
-    for (const bool available : {false, true}) {
+    struct Case {
+        const char* name;
+        const char* ads;       // the network while the popup closes
+        const char* videoAsks; // availability asks that still see a video
+        bool played;
+    };
+    const Case cases[] = {{"the network went away", "false", "-1", false},
+                          {"the video went after the offer check", "true", "1", false},
+                          {"played", "true", "-1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const auto impressionsBefore = impressions();
         Jvm::setSetting("ads", "true");
+        Jvm::setSetting("videoAsks", "-1");
         map = openMap();
         data()->removeCompletedTutorial("jjdibdsf9"); // the map retires it at this level
         auto popup = PopupWatchVideo::createWithTheme(0);
@@ -272,18 +285,46 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
         harness.stepSeconds(0.4f);
         popup->buttonClicked(PopupWatchVideo::kMapOfferButtonId);
         ASSERT_TRUE(popup->videoRequested());
-        // The network may go away while the popup closes: then no result would ever come.
-        Jvm::setSetting("ads", available ? "true" : "false");
+        Jvm::setSetting("ads", c.ads);
+        Jvm::setSetting("videoAsks", c.videoAsks);
         Jvm::takeCalls();
         harness.stepSeconds(0.3f);
-        EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, available);
-        EXPECT_EQ(impressions() - impressionsBefore, available ? 1 : 0) << "an impression only for a video played";
+        EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, c.played);
+        // The map reports the impression when it asks for a video its check offered: one that goes after the
+        // check is answered "not watched" later, which the map cannot see coming.
+        EXPECT_EQ(impressions() - impressionsBefore, std::string(c.ads) == "true" ? 1 : 0) << "an impression per play";
         Jvm::flushAnswers();
         frames(3);
-        EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo)) << available;
-        EXPECT_FALSE(map->popupOpen()) << available;
-        EXPECT_TRUE(map->mapTouching()) << available;
-        EXPECT_EQ(data()->isTutorialCompleted("jjdibdsf9"), available);
+        EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo));
+        EXPECT_FALSE(map->popupOpen());
+        EXPECT_TRUE(map->mapTouching());
+        EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+        EXPECT_EQ(data()->isTutorialCompleted("jjdibdsf9"), c.played);
+    }
+}
+
+// After the shop's free-coins video, however it ended, a return to the foreground rebuilds the map again.
+TEST_F(WorldMapPopupsTest, AfterTheShopsFreeCoinsVideoAReturnRebuildsTheMap) {
+    Jvm::setSetting("ads", "true");
+    FirebaseRCHelper::sharedHelper()->setFreeCoinsRewardedAdVideoLimit(10);
+    IAPInfo::sharedInfo()->productInfoReceived = true;
+    IAPInfo::sharedInfo()->packs = {CurrencyPackInfo::createFreeCoinsItem()};
+    IronSourceHelper::sharedHelper()->initSDK();
+    for (const char* outcome : {"watched", "skipped", "failStart"}) {
+        SCOPED_TRACE(outcome);
+        map = openMap();
+        map->openCurrencyShopWithDefaultCurrency(0);
+        auto shop = dynamic_cast<ShopScreen*>(map->heldPopup(WorldMap::HeldPopup::Shop));
+        ASSERT_TRUE(shop);
+        Jvm::setSetting("videoOutcome", outcome);
+        shop->buttonClicked(TabButtonFreeCoins);
+        ASSERT_TRUE(GameState::sharedState()->externalScreenOpen);
+        Jvm::flushAnswers();
+        frames(1); // the map's update hands the result over
+        map->enteredForeground();
+        EXPECT_TRUE(map->restartRequested());
+        frames(1); // the rebuild leaves for the loader, so the next map runs alone
+        GameState::sharedState()->externalScreenOpen = false;
     }
 }
 
