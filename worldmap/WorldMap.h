@@ -124,7 +124,7 @@ public:
     void createBossZombiesOnMap();
     void createZombiesOnMap();
     void updateBossZombiesOnMap();
-    void hideFreeZombieIcons();
+    void hideAndDisableZombiesOnMap();
     // The nearest clickable icon within reach of a scene point; none while map touching is off or a droid moves.
     std::shared_ptr<BossZombiesOnMap> bossZombieAtTouchPosition(const engine::Vec2& point) const;
     std::shared_ptr<ZombiesOnMap> zombieAtTouchPosition(const engine::Vec2& point) const;

@@ -7,9 +7,11 @@
 #include "state/GameDataForDroids.h"
 #include "worldmap/Droid.h"
 #include "worldmap/DroidProgressBar.h"
+#include "worldmap/BossZombiesOnMap.h"
 #include "worldmap/DroidStatusText.h"
 #include "worldmap/PopupDroid.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/ZombiesOnMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,13 @@ bool closerThan(const Vec2& a, const Vec2& b, float distance) {
 Vec2 storedPlace(const Rect& area, const Vec2& ratio) {
     return Vec2(std::round(area.origin.x + area.size.width * ratio.x),
                 std::round(area.origin.y + area.size.height * ratio.y));
+}
+
+template <typename Icon>
+bool iconNear(const std::vector<std::shared_ptr<Icon>>& icons, int theme, const Vec2& spot) {
+    for (const auto& icon : icons)
+        if (icon->theme() == theme && closerThan(spot, icon->position(), kSpotClearance)) return true;
+    return false;
 }
 
 } // namespace
@@ -90,12 +99,11 @@ Vec2 WorldMap::emptySpotForWorldTheme(int theme) const {
         const float r2 = DravikMathUtil::randomFloatFrom(0, 1);
         candidate = Vec2(std::round(m.origin.x + m.size.width * r1), std::round(m.origin.y + m.size.height * r2));
         if (candidate.x > boss.origin.x && candidate.y > boss.origin.y) continue;
-        bool taken = false;
-        for (const auto& droid : _droids) {
-            if (droid->getDroidData()->worldTheme == theme && closerThan(candidate, droid->targetSpot(), kSpotClearance)) {
-                taken = true;
-                break;
-            }
+        // Hidden free-zombie icons keep their spot: the offer may show there on a later visit.
+        bool taken = iconNear(_freeZombieIcons, theme, candidate) || iconNear(_bossIcons, theme, candidate);
+        for (std::size_t i = 0; !taken && i < _droids.size(); ++i) {
+            const auto& droid = _droids[i];
+            taken = droid->getDroidData()->worldTheme == theme && closerThan(candidate, droid->targetSpot(), kSpotClearance);
         }
         for (std::size_t i = 0; !taken && i < records.size(); ++i) {
             const auto& record = records[i];

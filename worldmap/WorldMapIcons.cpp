@@ -104,7 +104,7 @@ void WorldMap::updateBossZombiesOnMap() {
     for (const auto& icon : _bossIcons) icon->refreshContent();
 }
 
-void WorldMap::hideFreeZombieIcons() {
+void WorldMap::hideAndDisableZombiesOnMap() {
     for (const auto& icon : _freeZombieIcons) icon->hideItem();
 }
 

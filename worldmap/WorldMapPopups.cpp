@@ -138,7 +138,7 @@ void WorldMap::listenToPopupsOncePerMap() {
     listen("CHALLENGE_REWARD_CLAIMED", [this](engine::CustomEvent*) { challengeRewardClaimed(); });
     listen("CHALLENGE_CHANGE", [this](engine::CustomEvent*) { openChallengeChangePopup(); });
     listen("RESTART_SCENE_EVENT", [this](engine::CustomEvent*) { _restartRequested = true; });
-    listen("FREE_ZOMBIE_VIDEO_WATCHED", [this](engine::CustomEvent*) { hideFreeZombieIcons(); });
+    listen("FREE_ZOMBIE_VIDEO_WATCHED", [this](engine::CustomEvent*) { hideAndDisableZombiesOnMap(); });
     listen("ACCESSORY_BOUGHT", [this](engine::CustomEvent*) { accessoryBought(); });
 }
 

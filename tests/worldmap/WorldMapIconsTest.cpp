@@ -5,6 +5,7 @@
 #include "state/StoredZombiesDataObject.h"
 #include "tests/worldmap/WorldMapFixture.h"
 #include "worldmap/BossZombiesOnMap.h"
+#include "worldmap/Droid.h"
 #include "worldmap/PopupBossZombiesOnMap.h"
 #include "worldmap/PopupZombiesOnMap.h"
 #include "worldmap/ZombiesOnMap.h"
@@ -132,6 +133,29 @@ TEST_F(WorldMapIconsTest, AnIconInTheBossCornerMovesLeftOfIt) {
     auto map = openMap();
     const engine::Rect boss = map->bossAreaForWorldTheme(2);
     EXPECT_EQ(map->freeZombieIcons()[2]->position().x, boss.origin.x - 100);
+}
+
+// Droids and later icons keep clear of every free-zombie icon of their world, the hidden ones included.
+TEST_F(WorldMapIconsTest, FreeSpotsKeepClearOfTheFreeZombieIcons) {
+    data()->setPlayerLevel(70);
+    misc()->freeZombiesPending = true;
+    misc()->freeZombieOfferWorld = 0;
+    misc()->freeZombieOfferX = 0.5f;
+    misc()->freeZombieOfferY = 0.5f;
+    setDroids({{0, false}, {1, false}});
+    auto map = openMap();
+    for (int world : {0, 1}) { // the offer's icon, a hidden one
+        const ZombiesOnMap& icon = *map->freeZombieIcons()[std::size_t(world)];
+        EXPECT_EQ(icon.isVisible(), world == 0);
+        for (int i = 0; i < 200; ++i)
+            EXPECT_GE(map->emptySpotForWorldTheme(world).distance(icon.position()), 100) << world;
+    }
+    // The answer to a droid's request goes through the same search.
+    const auto& droid = map->droids()[0];
+    for (int i = 0; i < 50; ++i) {
+        GNUtils::dispatchCustomEvent("DROID_REQUEST_NEW_EMPTY_SPACE", droid.get());
+        EXPECT_GE(droid->targetSpot().distance(map->freeZombieIcons()[0]->position()), 100);
+    }
 }
 
 TEST_F(WorldMapIconsTest, TapsOpenTheIconsPopupsAndTheNearestVisibleIconWins) {
