@@ -432,6 +432,7 @@ private:
     void updateStun(float ratio);
     void updateTurn();
     void updateHarpoonRope();
+    void handOverToShorterPiece(bool reeling);
     void destroyRopePiece(std::size_t index);
     // Every child, its descendants too, cascades colour.
     void setColourWithCascade(const engine::Color3B& colour);
