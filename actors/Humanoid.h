@@ -270,7 +270,7 @@ public:
     std::shared_ptr<engine::Node> _ikExtraNode1, _ikExtraNode2, _ikExtraNode3, _ikExtraNode4;
 
     // --- hits and melee ---
-    // Height above the position where the head begins, px.
+    // Height above the position where the head begins, px: the lower edge of the head circle (38 for template 12).
     float _headHeight = 0;
     bool _hasHelmet = false;
     // A quiet harpoon hold shows as a full hold.

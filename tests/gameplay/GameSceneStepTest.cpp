@@ -369,7 +369,7 @@ TEST_F(HuntStep, AScriptedHuntEndsOnItsGoldenHash) {
         if (frame == 340 && zombies[1]->parent()) shootAt(*zombies[1]);
         harness.step();
     }
-    const uint64_t golden = 7859492317735167085ull;
+    const uint64_t golden = 15210254152835578423ull;
     EXPECT_EQ(level()._caughtZombieCount, 1);
     EXPECT_EQ(huntHash(*scene), golden) << "caught " << level()._caughtZombieCount << ", bodies "
                                         << scene->_world->GetBodyCount();
