@@ -434,6 +434,8 @@ private:
     void updateHarpoonRope();
     void handOverToShorterPiece(bool reeling);
     void destroyRopePiece(std::size_t index);
-    // Every child, its descendants too, cascades colour.
+    // Every child, its descendants too, cascades colour (but what allowSpriteTint refuses).
     void setColourWithCascade(const engine::Color3B& colour);
+    void cascadeColour(engine::Node* node);
+    void giveShaderToSprites(engine::Node* node, engine::ShaderState* state);
 };

@@ -246,4 +246,23 @@ TEST_F(HumanoidWalking, ElectrocutionJoltsAndLeavesTheGreyLook) {
     EXPECT_EQ(actor->_effectsContainer->children().size(), 0u);
 }
 
+// The electrocution tint and the freeze shader colour the limbs, never the lightning bolts drawn over them.
+TEST_F(HumanoidWalking, TintsAndTheFreezeShaderPassTheLightningBy) {
+    auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 400));
+    engine::Sprite* limb = engine::Sprite::createWithFrameName("torso.png");
+    ASSERT_TRUE(limb);
+    actor->_upperBodyContainer->addChild(limb);
+    actor->_isElectrocuted = true;
+    actor->humanoidTick(0);
+    const auto bolts = actor->_effectsContainer->children();
+    ASSERT_FALSE(bolts.empty());
+    EXPECT_EQ(limb->displayedColour(), engine::Color3B(150, 255, 255));
+    for (const engine::Node* bolt : bolts) EXPECT_EQ(bolt->displayedColour(), engine::Color3B::WHITE);
+
+    actor->setGraphicsToFrozenForChildren(actor.get());
+    EXPECT_NE(limb->shaderState(), nullptr);
+    EXPECT_EQ(actor->_effectsContainer->shaderState(), nullptr);
+    for (const engine::Node* bolt : bolts) EXPECT_EQ(static_cast<const engine::Sprite*>(bolt)->shaderState(), nullptr);
+}
+
 } // namespace
