@@ -3,6 +3,7 @@
 #include "actors/Balloon.h"
 #include "actors/CageShip.h"
 #include "app/FPSManager.h"
+#include "levels/CustomObstacle.h"
 #include "levels/LevelFixtureData.h"
 #include "tests/actors/ActorFixture.h"
 
@@ -67,6 +68,40 @@ TEST_F(HumanoidWalking, GroundUnderTheLegsAndItsMaterial) {
     EXPECT_FALSE(flying->isGroundUnderLegs());
     EXPECT_EQ(flying->_groundMaterialUnderLegs, 0);
     EXPECT_TRUE(flying->isOnAirForAirShot());
+}
+
+// An obstacle's fixtures carry a material as the level's ground does: standing on either takes its material, and a
+// fixture without one leaves the last.
+TEST_F(HumanoidWalking, TheMaterialUnderTheLegsComesFromGroundAndObstaclesAlike) {
+    // Feet at y = 0, over nothing yet.
+    auto probe = humanoid(ActorTemplateFirst, 2, engine::Vec2(-500, 500));
+    const float feet = probe->_feetBottomOffset;
+    probe->removeActorInstantly();
+    auto walker = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, -feet));
+    walker->updateGravityScale(0);
+
+    struct Case {
+        const char* owner;
+        int material; // 0: the fixture carries no record
+        int expected;
+    };
+    const Case cases[] = {{"obstacle", 4, 4}, {"level", 2, 2}, {"obstacle", 0, 2}, {"obstacle", 5, 5}};
+    std::vector<std::shared_ptr<LevelFixtureData>> records;
+    b2Body* under = nullptr;
+    for (const Case& c : cases) {
+        if (under) world.DestroyBody(under);
+        const bool obstacle = std::string(c.owner) == "obstacle";
+        under = obstacle ? body(testing_support::makeNode<CustomObstacle>(), b2Vec2(0, -1), b2_staticBody)
+                         : body(level, b2Vec2(0, -1), b2_staticBody);
+        void* data = nullptr;
+        if (c.material) {
+            records.push_back(LevelFixtureData::createWithMaterialType(static_cast<LevelMaterialTypes>(c.material)));
+            data = records.back().get();
+        }
+        box(under, 20, 1, obstacle ? CollisionFilters::customObstacle : CollisionFilters::levelGround, false, data);
+        EXPECT_TRUE(walker->isGroundUnderLegs()) << c.owner << " " << c.material;
+        EXPECT_EQ(walker->_groundMaterialUnderLegs, c.expected) << c.owner << " " << c.material;
+    }
 }
 
 TEST_F(HumanoidWalking, OtherActorsCountAsGroundOnlyWhileAlive) {
