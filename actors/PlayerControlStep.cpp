@@ -29,6 +29,10 @@ constexpr float kForce = 32, kSpeed = 6; // walking multipliers out of water
 constexpr float kTouchDeadZone = 50;     // px
 constexpr float kTapReach = 100;         // px from the aim target
 constexpr std::size_t kRecentPositions = 14;
+// The rocket starts once the jump has been held past this many frames: on the sixth step at 60 fps, where the
+// frame ratio lies a hair above 1 and would otherwise pass it on the fifth.
+constexpr float kRocketHoldFrames = 5;
+constexpr float kCountAllowance = 0.001f;
 
 float random01() { return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0); }
 
@@ -142,7 +146,7 @@ void Player::updatePlayerBeforeSolve(float moveScale, bool isSecondPlayer, bool 
             }
         } else {
             _jumpHoldFrames = std::min(6.0f, _jumpHoldFrames + r);
-            if (_jumpHoldFrames > 5) startRocket();
+            if (_jumpHoldFrames > kRocketHoldFrames + kCountAllowance) startRocket();
         }
     }
     jetpackFlight(r, touchSteering, touch.y);

@@ -113,9 +113,8 @@ TEST_F(PlayerControl, TheJetpackIgnitesOnTheSixthHeldStepBurnsItsFuelAndRefillsO
         if (p->_rocketOn) ignition = i;
     }
     ASSERT_GE(airborne, 0);
-    // The sixth at a frame ratio of exactly 1; the filtered ratio lies a hair above it.
-    EXPECT_GE(ignition - airborne, 5);
-    EXPECT_LE(ignition - airborne, 6);
+    // The sixth, also with the filtered frame ratio a hair above 1 at 60 fps.
+    EXPECT_EQ(ignition - airborne, 6);
     EXPECT_EQ(soundsPlayed("item_jetpack_start.aifc"), 1);
     EXPECT_TRUE(p->_loopingSound);
     const float climbStart = bodyY(*p);
