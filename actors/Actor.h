@@ -84,7 +84,7 @@ public:
     // --- coordinates ------------------------------------------------------------------------------------------------
     engine::Vec2 worldPointToActorCoordinates(const engine::Vec2& point) const;
     engine::Vec2 actorPointToWorldCoordinates(const engine::Vec2& point) const;
-    // Into the node space of the actor's parent (the game layer).
+    // A world point in the parent's (game layer's) node space.
     engine::Vec2 convertToGameSpace(const engine::Vec2& point) const;
     // Landing drop + body-height offset + walking bob (pixels); the camera follows it.
     float spriteOffsetY() const;
