@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         HarpoonCase{"ExactDamageHolds", 3, 3, 0, 20, nothing, Held::Fully, 0, 1, 0},
         HarpoonCase{"LessDamageHolds", 5, 2, 0, 20, nothing, Held::Fully, 3, 1, 0},
         HarpoonCase{"LessDamageSticksWithTheSwitchOff", 5, 2, 0, 20,
-                    [](RecordingHumanoid&) { DebugVariables::sharedVariables()->harpoonHoldsBeforeLastHitPoint = false; },
+                    [](RecordingHumanoid&) { DebugVariables::sharedVariables()->weaponHitKind = 0; },
                     Held::Gently, 3, 1, 0},
         HarpoonCase{"MoreDamageTakesTheContactsOutcome", 2, 5, 0, 20, nothing, Held::Quietly, 0, -1, 0},
         HarpoonCase{"AQuietHoldShownAsAHold", 2, 5, 0, 20,
