@@ -299,7 +299,8 @@ void Player::stopRocketSound() {
 void Player::jetpackFlight(float r, bool touchSteering, float touchY) {
     if (!_body) return;
     const b2Vec2 velocity = _body->GetLinearVelocity();
-    const float fuelShare = _jetpackFuelCapacity > 0 ? _jetpackFuelUsed / _jetpackFuelCapacity : 1;
+    const auto usedShare = [this] { return _jetpackFuelCapacity > 0 ? _jetpackFuelUsed / _jetpackFuelCapacity : 1; };
+    float fuelShare = usedShare();
     const bool water = _levelHasWater && _isUnderWater;
     bool effects = false;
     if (!_rocketOn) {
@@ -337,6 +338,8 @@ void Player::jetpackFlight(float r, bool touchSteering, float touchY) {
         _jetpackBoostFrames = std::min(static_cast<float>(_jetpackMaxFlyTime), _jetpackBoostFrames + r);
         _jetpackFuelUsed += water ? 0.5f * r : r;
         if (_jetpackFuelUsed >= std::trunc(_jetpackFuelCapacity)) _jetpackReady = false;
+        // The flame and the exhaust show the fuel left after this step's use.
+        fuelShare = usedShare();
 
         const float y = bodyPosition().y;
         if (_jetpackClimbSpeed == 0) _jetpackClimbSpeed = 8;

@@ -122,6 +122,9 @@ TEST_F(PlayerControl, TheJetpackIgnitesOnTheSixthHeldStepBurnsItsFuelAndRefillsO
     EXPECT_GT(bodyY(*p), climbStart + 20);
     EXPECT_LE(p->_body->GetLinearVelocity().y, p->_jetpackClimbSpeed + 1e-4f);
     EXPECT_GT(p->_jetpackFlame->scaleX(), 0.5f);
+    // The flame shows the fuel left once the step has used its share.
+    EXPECT_FLOAT_EQ(p->_jetpackFlame->scaleX(),
+                    p->_jetpackFlameStrength * ((1 - p->_jetpackFuelUsed / p->_jetpackFuelCapacity) * 0.5f + 0.5f));
     EXPECT_FLOAT_EQ(p->_maxSpeed, 1 + p->_jetpackPower);
     // The fuel runs out: the rocket dies out although the jump is held, and a new press in the air does nothing.
     huntFrames(*p, 40);
