@@ -58,20 +58,6 @@ void setBodyVelocity(b2Body* body, const b2Vec2& velocity) {
     if (velocity.x != 0 || velocity.y != 0) body->SetAwake(true);
 }
 
-// The node and its whole subtree cascade colour. Walks in place (the tree does not change meanwhile): the water
-// tint runs it every frame.
-void cascadeColour(engine::Node* node) {
-    if (!node->colourCascades()) node->setColourCascades(true);
-    for (engine::Node* child : node->children()) cascadeColour(child);
-}
-
-void giveShaderToSprites(engine::Node* node, engine::ShaderState* state) {
-    for (engine::Node* child : node->children()) {
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprite->setShaderState(state);
-        giveShaderToSprites(child, state);
-    }
-}
-
 } // namespace
 
 Actor::Actor() : _tintColor(0.1f, 0.1f, 0.7f, 0), _tintShaderSource(kTintShader) {}
@@ -392,6 +378,27 @@ void Actor::updateMovingDirectionInstantlyToRight(bool right) {
 void Actor::setTintColor(const engine::Vec4& colour) {
     _tintColor = colour;
     if (_tintShaderState) _tintShaderState->setUniform("tintColor", colour);
+}
+
+void Actor::giveShaderToSprites(engine::Node* node, engine::ShaderState* state) {
+    for (engine::Node* child : node->children()) {
+        if (!allowSpriteTint(child)) continue;
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprite->setShaderState(state);
+        giveShaderToSprites(child, state);
+    }
+}
+
+// The node and its subtree cascade colour, except a sprite that may take no tint: it passes no colour on to what
+// it holds. Walks in place (the tree does not change meanwhile): the water tint runs it every frame.
+void Actor::cascadeColour(engine::Node* node) {
+    if (!node->colourCascades()) node->setColourCascades(true);
+    for (engine::Node* child : node->children()) {
+        if (!allowSpriteTint(child)) {
+            if (child->colourCascades()) child->setColourCascades(false);
+            continue;
+        }
+        cascadeColour(child);
+    }
 }
 
 void Actor::setGraphicsToFrozenForChildren(engine::Node* node) {

@@ -178,7 +178,8 @@ public:
     virtual void disableMovingForFrames(float frames);
     virtual void resetGroundLiftoffTimer();
     virtual void actorRisenFromTheGround();
-    virtual bool allowSpriteTint(engine::Sprite*) { return true; }
+    // Takes any node, so that the per-frame tint walk needs no cast to ask.
+    virtual bool allowSpriteTint(const engine::Node*) { return true; }
     virtual void weaponHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int kind);
     virtual void gamePaused() { pauseSchedulersAndActions(this); }
     virtual void gameResumed() { resumeSchedulersAndActions(this); }
@@ -429,7 +430,10 @@ private:
     void updateStun(float ratio);
     void updateTurn();
     void updateHarpoonRope();
+    void handOverToShorterPiece(bool reeling);
     void destroyRopePiece(std::size_t index);
-    // Every child, its descendants too, cascades colour.
+    // Every child, its descendants too, cascades colour (but what allowSpriteTint refuses).
     void setColourWithCascade(const engine::Color3B& colour);
+    void cascadeColour(engine::Node* node);
+    void giveShaderToSprites(engine::Node* node, engine::ShaderState* state);
 };

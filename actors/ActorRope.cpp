@@ -42,15 +42,9 @@ void Actor::destroyRopePiece(std::size_t index) {
     _ropePieces.erase(_ropePieces.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void Actor::updateHarpoonRope() {
-    if (!_harpoon) {
-        shorten(_activeRopeJoint);
-        return;
-    }
-    if (_ropePieces.size() < 2) return;
-    const bool reeling = _harpoon->_reelIn;
-
-    // A piece further along that has become shorter than the active one takes over.
+// A piece further along that has become shorter than the active one takes over; while reeling in, the pieces
+// after the active one go.
+void Actor::handOverToShorterPiece(bool reeling) {
     const float d = anchorDistance(_activeRopeJoint);
     bool passedActive = false;
     for (std::size_t i = 0; i < _ropePieces.size(); ++i) {
@@ -68,19 +62,32 @@ void Actor::updateHarpoonRope() {
         }
     }
     if (!reeling) return;
+    for (std::size_t i = 0; i < _ropePieces.size(); ++i) {
+        if (_ropePieces[i]->joint != _activeRopeJoint) continue;
+        while (_ropePieces.size() > i + 1) destroyRopePiece(_ropePieces.size() - 1);
+        break;
+    }
+}
 
+void Actor::updateHarpoonRope() {
+    if (!_harpoon) {
+        shorten(_activeRopeJoint);
+        return;
+    }
+    const bool reeling = _harpoon->_reelIn;
+    if (_ropePieces.size() >= 2) handOverToShorterPiece(reeling);
+    if (!reeling) return;
+
+    // The last piece reels in as well; only a piece with another before it can go.
     std::size_t active = _ropePieces.size();
     for (std::size_t i = 0; i < _ropePieces.size(); ++i) {
         if (_ropePieces[i]->joint == _activeRopeJoint) active = i;
     }
-    if (active == _ropePieces.size()) return;
-    while (_ropePieces.size() > active + 1) destroyRopePiece(_ropePieces.size() - 1);
-
     if (_activeRopeJoint->GetMaxLength() > kShortestRope) {
         shorten(_activeRopeJoint);
         return;
     }
-    if (_ropePieces.size() < 2) return;
+    if (active == _ropePieces.size() || _ropePieces.size() < 2) return;
     destroyRopePiece(active);
     if (active == 0) {
         _activeRopeJoint = nullptr;

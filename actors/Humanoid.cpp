@@ -131,6 +131,9 @@ bool Humanoid::initWithWorld(b2World* world, const engine::Vec2& position, int t
     _bodyOffsetY = actorTemplate == ActorTemplateRobotPlayer ? 1.0f : 0.0f;
     _feetBottomOffset = _footCenterY - w / 2;
     _bodyHeight = g.torsoHeight + static_cast<float>(headHeight);
+    // Hits above the lower edge of the head circle (built below on the torso body, which itself sits _bodyOffsetY
+    // up) count as head hits.
+    _headHeight = _bodyOffsetY + _bodyHeight + _bodyOffsetY - w;
     _hitRect = engine::Rect(-w, _feetBottomOffset, 2 * w, _bodyHeight + _bodyOffsetY - _feetBottomOffset);
     // The level's action areas and touch tests measure the actor by this rectangle: without a width it would pass
     // an area that is a line (a tutorial's start mark) without ever touching it.

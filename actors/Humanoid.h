@@ -161,7 +161,7 @@ public:
     void enteredScreen() override;
     void leftScreen() override;
     // The lightning keeps its colours.
-    bool allowSpriteTint(engine::Sprite* sprite) override { return sprite != _effectsContainer.get(); }
+    bool allowSpriteTint(const engine::Node* sprite) override { return sprite != _effectsContainer.get(); }
     void liftedToCage() override;
     void gameEnded() override;
     // The head's picture the ragdoll's head body is made from: the head holder's first child here.
@@ -270,7 +270,7 @@ public:
     std::shared_ptr<engine::Node> _ikExtraNode1, _ikExtraNode2, _ikExtraNode3, _ikExtraNode4;
 
     // --- hits and melee ---
-    // Height above the position where the head begins, px.
+    // Height above the position where the head begins, px: the lower edge of the head circle (38 for template 12).
     float _headHeight = 0;
     bool _hasHelmet = false;
     // A quiet harpoon hold shows as a full hold.

@@ -57,7 +57,7 @@ int Humanoid::harpoonOutcome(Bullet& harpoon, int requested) {
     } else if (damage == static_cast<float>(_hitPoints)) {
         outcome = Hold;
     } else if (damage < static_cast<float>(_hitPoints)) {
-        outcome = DebugVariables::sharedVariables()->harpoonHoldsBeforeLastHitPoint ? Hold : StuckGently;
+        outcome = DebugVariables::sharedVariables()->weaponHitKind != 0 ? Hold : StuckGently;
     }
     // A spent harpoon deals nothing (it never heals).
     const int dealt = std::max(0, static_cast<int>(std::min(damage, static_cast<float>(_hitPoints))));

@@ -82,8 +82,9 @@ bool Humanoid::isGroundUnderLegs() {
         }
         near.rayCast(ray, p, end);
         if (!ray.fixture || ray.fraction <= kRayMinFraction || ray.fraction >= kRayMaxFraction) continue;
-        // Only the level's own ground fixtures carry a material record.
-        if (bodies->find<Level>(ray.fixture->GetBody())) {
+        // The level's ground fixtures and the custom obstacles' carry a material record.
+        const BodyKind kind = BodyHandle::of(ray.fixture->GetBody()).kind;
+        if (kind == BodyKind::Level || kind == BodyKind::CustomObstacle) {
             if (const auto* data = reinterpret_cast<const LevelFixtureData*>(ray.fixture->GetUserData().pointer)) {
                 _groundMaterialUnderLegs = data->_materialType;
             }

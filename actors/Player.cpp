@@ -50,6 +50,8 @@ bool Player::init() {
     setMaximumHitPoints(1);
     _cityJetpackTimer = 1000;
     _legFriction = _actorTemplate == ActorTemplateRobotPlayer ? 5.0f : 1.35f;
+    // A melee hit does not cancel the player's own swing.
+    _meleeHitAbortsAttack = false;
 
     auto gameData = GameData::sharedData();
     _levelInfo = LevelInfo::levelInfoForLevelNumber(LevelNumbers(GameState::sharedState()->currentLevelNumber));

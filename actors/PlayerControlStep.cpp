@@ -3,6 +3,7 @@
 
 #include "actors/Player.h"
 
+#include "app/FrameCount.h"
 #include "app/DebugVariables.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
@@ -29,6 +30,8 @@ constexpr float kForce = 32, kSpeed = 6; // walking multipliers out of water
 constexpr float kTouchDeadZone = 50;     // px
 constexpr float kTapReach = 100;         // px from the aim target
 constexpr std::size_t kRecentPositions = 14;
+// The rocket starts once the jump has been held past this many frames: on the sixth step at 60 fps too.
+constexpr float kRocketHoldFrames = 5;
 
 float random01() { return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0); }
 
@@ -142,7 +145,7 @@ void Player::updatePlayerBeforeSolve(float moveScale, bool isSecondPlayer, bool 
             }
         } else {
             _jumpHoldFrames = std::min(6.0f, _jumpHoldFrames + r);
-            if (_jumpHoldFrames > 5) startRocket();
+            if (frameCountExceeds(_jumpHoldFrames, kRocketHoldFrames)) startRocket();
         }
     }
     jetpackFlight(r, touchSteering, touch.y);
@@ -295,7 +298,8 @@ void Player::stopRocketSound() {
 void Player::jetpackFlight(float r, bool touchSteering, float touchY) {
     if (!_body) return;
     const b2Vec2 velocity = _body->GetLinearVelocity();
-    const float fuelShare = _jetpackFuelCapacity > 0 ? _jetpackFuelUsed / _jetpackFuelCapacity : 1;
+    const auto usedShare = [this] { return _jetpackFuelCapacity > 0 ? _jetpackFuelUsed / _jetpackFuelCapacity : 1; };
+    float fuelShare = usedShare();
     const bool water = _levelHasWater && _isUnderWater;
     bool effects = false;
     if (!_rocketOn) {
@@ -333,6 +337,8 @@ void Player::jetpackFlight(float r, bool touchSteering, float touchY) {
         _jetpackBoostFrames = std::min(static_cast<float>(_jetpackMaxFlyTime), _jetpackBoostFrames + r);
         _jetpackFuelUsed += water ? 0.5f * r : r;
         if (_jetpackFuelUsed >= std::trunc(_jetpackFuelCapacity)) _jetpackReady = false;
+        // The flame and the exhaust show the fuel left after this step's use.
+        fuelShare = usedShare();
 
         const float y = bodyPosition().y;
         if (_jetpackClimbSpeed == 0) _jetpackClimbSpeed = 8;

@@ -137,7 +137,7 @@ void Zombie::wetnessAndBubbles(float ratio, float dt) {
     _bubbleTimer = 0.04f + uniformDraw() * 0.01f;
     auto front = FrontGraphicsHolder::sharedHolder();
     if (!front || !_head->parent()) return;
-    const engine::Vec2 mouth = convertToGameSpace(_head->parent()->toLocal(_head->toWorld(engine::Vec2(-27, -6))));
+    const engine::Vec2 mouth = convertToGameSpace(_head->toWorld(engine::Vec2(-27, -6)));
     const b2Vec2 v = _body ? _body->GetLinearVelocity() : b2Vec2(0, 0);
     const float share = 32 * 0.016667f * ratio;
     front->createJetPackBubbles(mouth, _head->rotation() - 90, 1, engine::Vec2(v.x * share, v.y * share));
@@ -146,7 +146,7 @@ void Zombie::wetnessAndBubbles(float ratio, float dt) {
 void Zombie::detachIntoParent(const std::shared_ptr<engine::Sprite>& sprite, float extraRotation) {
     engine::Node* holder = sprite ? sprite->parent() : nullptr;
     if (!holder || !parent()) return;
-    const engine::Vec2 at = convertToGameSpace(toLocal(holder->toWorld(sprite->position())));
+    const engine::Vec2 at = convertToGameSpace(holder->toWorld(sprite->position()));
     float turn = sprite->rotation();
     for (const engine::Node* n = holder; n && n != parent(); n = n->parent()) turn += n->rotation();
     sprite->retain();

@@ -40,8 +40,6 @@ struct DebugVariablesValues {
     bool bulletReleaseOnStep = true;
     bool debugSpawnMoreZombies = false;
     bool harpoonRopeSolid = true;
-    // A harpoon that leaves hit points holds all the same (off: it only sticks).
-    bool harpoonHoldsBeforeLastHitPoint = true;
     int maxZombiesOnLevel = 20;
     int zombieDifficultyFloor = 1;
     bool debugZombiesStayInPlace = false;
@@ -88,6 +86,7 @@ struct DebugVariablesValues {
     bool reloadCarriesOver = true;
     bool playerStartsAtShip = true;
     int levelNumberOverride = -1; // -1: none
+    // A harpoon that leaves hit points holds all the same (0: it only sticks).
     int weaponHitKind = 1;
     bool cardShareReward = true;
     bool debugDrawPhysics = false;

@@ -102,9 +102,11 @@ TEST_F(ActorRope, ReelingInDropsPiecesUntilNoneIsLeft) {
     EXPECT_FLOAT_EQ(z->_activeRopeJoint->GetMaxLength(), 1);
     EXPECT_EQ(world.GetJointCount(), 2);
 
-    // With one piece left the reeling stops there.
+    // The last piece reels in too, down to 0.15 m, and stays: there is no piece before it to take over.
     frames(40);
-    EXPECT_EQ(z->_ropePieces.size(), 1u);
+    ASSERT_EQ(z->_ropePieces.size(), 1u);
+    EXPECT_EQ(z->_activeRopeJoint, z->_ropePieces[0]->joint);
+    EXPECT_NEAR(z->_activeRopeJoint->GetMaxLength(), 0.15f, 1e-5f);
     z->liftedToCage();
     EXPECT_EQ(z->_activeRopeJoint, nullptr);
 }

@@ -64,7 +64,6 @@ protected:
     std::shared_ptr<RecordingHumanoid> target(int hitPoints = 5, int team = 2) {
         auto actor = humanoid<RecordingHumanoid>(ActorTemplateFirst, team, engine::Vec2(0, 300));
         actor->_hitPoints = actor->_maxHitPoints = hitPoints;
-        actor->_headHeight = 40;
         actor->updateGravityScale(0);
         return actor;
     }

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         HarpoonCase{"ExactDamageHolds", 3, 3, 0, 20, nothing, Held::Fully, 0, 1, 0},
         HarpoonCase{"LessDamageHolds", 5, 2, 0, 20, nothing, Held::Fully, 3, 1, 0},
         HarpoonCase{"LessDamageSticksWithTheSwitchOff", 5, 2, 0, 20,
-                    [](RecordingHumanoid&) { DebugVariables::sharedVariables()->harpoonHoldsBeforeLastHitPoint = false; },
+                    [](RecordingHumanoid&) { DebugVariables::sharedVariables()->weaponHitKind = 0; },
                     Held::Gently, 3, 1, 0},
         HarpoonCase{"MoreDamageTakesTheContactsOutcome", 2, 5, 0, 20, nothing, Held::Quietly, 0, -1, 0},
         HarpoonCase{"AQuietHoldShownAsAHold", 2, 5, 0, 20,
@@ -179,6 +179,38 @@ TEST_F(HitsTest, DartsStickInTheBodyOrStopAtArmour) {
         EXPECT_EQ(armoured->_tranquilizerDarts, 0) << c.name;
         EXPECT_TRUE(blocked->_blocked) << c.name;
         EXPECT_TRUE(blocked->_spent) << c.name;
+    }
+}
+
+// The head begins at the lower edge of the head circle the body was built with: below it a body shield stops a
+// dart and a harpoon is no head shot, above it a dart reaches the head.
+TEST_F(HitsTest, TheHeadBeginsAtTheLowerEdgeOfTheBuiltHeadCircle) {
+    struct Case {
+        ActorTemplates actorTemplate;
+        int headwear;
+        float edge; // px above the position
+    };
+    const Case cases[] = {
+        {ActorTemplates(12), 0, 38},  // torso 48, half width 10
+        {ActorTemplates(12), 12, 50}, // headwear raises the head
+        {ActorTemplates(31), 0, 47},  // torso 62, half width 15
+        {ActorTemplateRobotPlayer, 0, 27}, // torso 34 raised 1 px, its head circle 1 px more, half width 9
+    };
+    for (const Case& c : cases) {
+        for (const float dy : {-1.0f, 1.0f}) {
+            auto shielded = humanoid<RecordingHumanoid>(c.actorTemplate, 2, engine::Vec2(0, 300), c.headwear);
+            shielded->updateGravityScale(0);
+            shielded->_hasBodyArmor = true;
+            auto dart = shot(EquipmentIdTranquilizer);
+            shielded->bulletHitAtPosition(engine::Vec2(0, c.edge + dy), dart);
+            EXPECT_EQ(dart->_blocked, dy < 0) << c.actorTemplate << " headwear " << c.headwear << " dy " << dy;
+            EXPECT_EQ(shielded->_tranquilizerDarts, dy < 0 ? 0 : 1) << c.actorTemplate << " dy " << dy;
+
+            auto plain = humanoid<RecordingHumanoid>(c.actorTemplate, 2, engine::Vec2(300, 300), c.headwear);
+            plain->updateGravityScale(0);
+            plain->weaponHitAtPosition(engine::Vec2(0, c.edge + dy), shot(EquipmentIdHarpoon1, 3), 1);
+            EXPECT_EQ(plain->headShots, dy < 0 ? 0 : 1) << c.actorTemplate << " dy " << dy;
+        }
     }
 }
 

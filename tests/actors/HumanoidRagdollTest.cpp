@@ -244,7 +244,8 @@ TEST_F(HumanoidRagdoll, TenSpritesAreBakedTorsoSeventh) {
 TEST_F(HumanoidRagdoll, SmallOverrides) {
     auto h = dressed();
     const auto points = h->pointsToTestExplosionHit();
-    EXPECT_EQ(points, (std::vector<engine::Vec2>{{0, 0}, {0, h->_footCenterY}, {0, 40}}));
+    // The third at the head circle's lower edge: template 1's torso of 44 px less its half width of 7.
+    EXPECT_EQ(points, (std::vector<engine::Vec2>{{0, 0}, {0, h->_footCenterY}, {0, 37}}));
     EXPECT_FALSE(h->allowSpriteTint(h->_effectsContainer.get()));
     EXPECT_TRUE(h->allowSpriteTint(h->_torsoSprite.get()));
     h->liftedToCage();

@@ -3,6 +3,7 @@
 #include "actors/Balloon.h"
 #include "actors/CageShip.h"
 #include "app/FPSManager.h"
+#include "levels/CustomObstacle.h"
 #include "levels/LevelFixtureData.h"
 #include "tests/actors/ActorFixture.h"
 
@@ -67,6 +68,40 @@ TEST_F(HumanoidWalking, GroundUnderTheLegsAndItsMaterial) {
     EXPECT_FALSE(flying->isGroundUnderLegs());
     EXPECT_EQ(flying->_groundMaterialUnderLegs, 0);
     EXPECT_TRUE(flying->isOnAirForAirShot());
+}
+
+// An obstacle's fixtures carry a material as the level's ground does: standing on either takes its material, and a
+// fixture without one leaves the last.
+TEST_F(HumanoidWalking, TheMaterialUnderTheLegsComesFromGroundAndObstaclesAlike) {
+    // Feet at y = 0, over nothing yet.
+    auto probe = humanoid(ActorTemplateFirst, 2, engine::Vec2(-500, 500));
+    const float feet = probe->_feetBottomOffset;
+    probe->removeActorInstantly();
+    auto walker = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, -feet));
+    walker->updateGravityScale(0);
+
+    struct Case {
+        const char* owner;
+        int material; // 0: the fixture carries no record
+        int expected;
+    };
+    const Case cases[] = {{"obstacle", 4, 4}, {"level", 2, 2}, {"obstacle", 0, 2}, {"obstacle", 5, 5}};
+    std::vector<std::shared_ptr<LevelFixtureData>> records;
+    b2Body* under = nullptr;
+    for (const Case& c : cases) {
+        if (under) world.DestroyBody(under);
+        const bool obstacle = std::string(c.owner) == "obstacle";
+        under = obstacle ? body(testing_support::makeNode<CustomObstacle>(), b2Vec2(0, -1), b2_staticBody)
+                         : body(level, b2Vec2(0, -1), b2_staticBody);
+        void* data = nullptr;
+        if (c.material) {
+            records.push_back(LevelFixtureData::createWithMaterialType(static_cast<LevelMaterialTypes>(c.material)));
+            data = records.back().get();
+        }
+        box(under, 20, 1, obstacle ? CollisionFilters::customObstacle : CollisionFilters::levelGround, false, data);
+        EXPECT_TRUE(walker->isGroundUnderLegs()) << c.owner << " " << c.material;
+        EXPECT_EQ(walker->_groundMaterialUnderLegs, c.expected) << c.owner << " " << c.material;
+    }
 }
 
 TEST_F(HumanoidWalking, OtherActorsCountAsGroundOnlyWhileAlive) {
@@ -244,6 +279,25 @@ TEST_F(HumanoidWalking, ElectrocutionJoltsAndLeavesTheGreyLook) {
     actor->humanoidTick(0);
     EXPECT_TRUE(actor->_electrocutedLookApplied);
     EXPECT_EQ(actor->_effectsContainer->children().size(), 0u);
+}
+
+// The electrocution tint and the freeze shader colour the limbs, never the lightning bolts drawn over them.
+TEST_F(HumanoidWalking, TintsAndTheFreezeShaderPassTheLightningBy) {
+    auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 400));
+    engine::Sprite* limb = engine::Sprite::createWithFrameName("torso.png");
+    ASSERT_TRUE(limb);
+    actor->_upperBodyContainer->addChild(limb);
+    actor->_isElectrocuted = true;
+    actor->humanoidTick(0);
+    const auto bolts = actor->_effectsContainer->children();
+    ASSERT_FALSE(bolts.empty());
+    EXPECT_EQ(limb->displayedColour(), engine::Color3B(150, 255, 255));
+    for (const engine::Node* bolt : bolts) EXPECT_EQ(bolt->displayedColour(), engine::Color3B::WHITE);
+
+    actor->setGraphicsToFrozenForChildren(actor.get());
+    EXPECT_NE(limb->shaderState(), nullptr);
+    EXPECT_EQ(actor->_effectsContainer->shaderState(), nullptr);
+    for (const engine::Node* bolt : bolts) EXPECT_EQ(static_cast<const engine::Sprite*>(bolt)->shaderState(), nullptr);
 }
 
 } // namespace

@@ -113,9 +113,8 @@ TEST_F(PlayerControl, TheJetpackIgnitesOnTheSixthHeldStepBurnsItsFuelAndRefillsO
         if (p->_rocketOn) ignition = i;
     }
     ASSERT_GE(airborne, 0);
-    // The sixth at a frame ratio of exactly 1; the filtered ratio lies a hair above it.
-    EXPECT_GE(ignition - airborne, 5);
-    EXPECT_LE(ignition - airborne, 6);
+    // The sixth, also with the filtered frame ratio a hair above 1 at 60 fps.
+    EXPECT_EQ(ignition - airborne, 6);
     EXPECT_EQ(soundsPlayed("item_jetpack_start.aifc"), 1);
     EXPECT_TRUE(p->_loopingSound);
     const float climbStart = bodyY(*p);
@@ -123,6 +122,9 @@ TEST_F(PlayerControl, TheJetpackIgnitesOnTheSixthHeldStepBurnsItsFuelAndRefillsO
     EXPECT_GT(bodyY(*p), climbStart + 20);
     EXPECT_LE(p->_body->GetLinearVelocity().y, p->_jetpackClimbSpeed + 1e-4f);
     EXPECT_GT(p->_jetpackFlame->scaleX(), 0.5f);
+    // The flame shows the fuel left once the step has used its share.
+    EXPECT_FLOAT_EQ(p->_jetpackFlame->scaleX(),
+                    p->_jetpackFlameStrength * ((1 - p->_jetpackFuelUsed / p->_jetpackFuelCapacity) * 0.5f + 0.5f));
     EXPECT_FLOAT_EQ(p->_maxSpeed, 1 + p->_jetpackPower);
     // The fuel runs out: the rocket dies out although the jump is held, and a new press in the air does nothing.
     huntFrames(*p, 40);

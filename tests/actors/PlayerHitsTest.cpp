@@ -160,6 +160,15 @@ TEST_F(PlayerHits, ARefusedStunSetsNoLength) {
     EXPECT_FALSE(p->_isStunned);
 }
 
+// A melee hit cancels a zombie's own swing (the humanoid's tests), not the player's.
+TEST_F(PlayerHits, AMeleeHitLeavesThePlayersOwnSwingRunning) {
+    auto p = player();
+    p->performMeleeAttack(0);
+    ASSERT_TRUE(p->_meleeAttackRunning);
+    p->meleeHitReceived(true, 1);
+    EXPECT_TRUE(p->_meleeAttackRunning);
+}
+
 TEST_F(PlayerHits, AStunByAZombieCountsForTheStunChallengeAndAHazardsDoesNot) {
     auto challenge = stunChallenge();
     ASSERT_TRUE(challenge);
