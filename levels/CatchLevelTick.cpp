@@ -500,7 +500,9 @@ void CatchLevel::scanPickUps(const std::shared_ptr<Player>& player) {
             continue;
         }
         const auto& item = static_cast<const GraphicItem&>(*node);
-        if (pickUpRadius(item, _collectAllItems) >= d) {
+        // A radius of 0 never picks, not even an item right under the player.
+        const float radius = pickUpRadius(item, _collectAllItems);
+        if (radius > 0 && radius >= d) {
             pickUpItem(node);
             // Picked up, it left the list: the next item took its index.
             if (i < _pickableItems.size() && _pickableItems[i] == node) ++i;
