@@ -363,7 +363,7 @@ engine::Vec2 Actor::actorPointToWorldCoordinates(const engine::Vec2& point) cons
 }
 
 engine::Vec2 Actor::convertToGameSpace(const engine::Vec2& point) const {
-    return parent() ? parent()->toLocal(toWorld(point)) : toWorld(point);
+    return parent() ? parent()->toLocal(point) : point;
 }
 
 float Actor::spriteOffsetY() const {

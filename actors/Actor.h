@@ -84,7 +84,7 @@ public:
     // --- coordinates ------------------------------------------------------------------------------------------------
     engine::Vec2 worldPointToActorCoordinates(const engine::Vec2& point) const;
     engine::Vec2 actorPointToWorldCoordinates(const engine::Vec2& point) const;
-    // Into the node space of the actor's parent (the game layer).
+    // A world point in the parent's (game layer's) node space.
     engine::Vec2 convertToGameSpace(const engine::Vec2& point) const;
     // Landing drop + body-height offset + walking bob (pixels); the camera follows it.
     float spriteOffsetY() const;
@@ -362,8 +362,6 @@ public:
     engine::Vec2 _enemyPosition;
     // Height of the eyes above the position (px): where a zombie looks for this actor. The player sets it.
     float _eyeHeight = 0;
-    // A weapon has reached the plutonium zombie.
-    bool _plutoniumZombieStruck = false;
     // Asleep from tranquilizer darts.
     bool _isSleeping = false;
     // The catch may be reeled in to the ship.
@@ -401,13 +399,12 @@ public:
     bool _canMakeLongJumps = false;
 
     // Contact dispatch's flags (kept as they are until their own classes take them over).
-    bool outOfPlay = false; // also exempts from a trap's catch
     bool plutonium = false;
+    // A weapon caught the plutonium zombie at once: it explodes when it is removed, and counts as caught.
     bool instantlyCaught = false;
     int caughtByEquipment = EquipmentIdNone; // `EquipmentIds` of what caught the actor
     bool linkedEquipment = false;            // held by the net or trap of `_catchingBody`
     bool firstOfCatch = false;               // the hunt registers a net's catch through its first actor
-    bool jumping = false;
     int jumpCounter = 0;
     std::shared_ptr<engine::Sprite> netSprite;
     std::vector<std::weak_ptr<Actor>> companions;

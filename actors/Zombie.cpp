@@ -74,6 +74,8 @@ bool Zombie::initWithWorld(b2World* world, const engine::Vec2& position,
                                  headHeight)) {
         return false;
     }
+    // The full speed limit until the walk or a knock sets its own factor.
+    updateMaxSpeed(1);
     // The timid flag comes with the body, so the laugh is settled after it.
     if (!tuning->zombieInitSwitch || _timid) _laughChance = 0;
 
@@ -118,7 +120,7 @@ void Zombie::addPossibleSurfBoard() {
     if (!_canSurf || _surfboardAdded || !parent()) return;
     _surfboardAdded = true;
     const int id = _zombieInfo ? _zombieInfo->zombieId : 0;
-    std::string frame = uniformDraw() < 0.5f ? "zombie_surfboard_1.png" : "zombie_surfboard_2.png";
+    std::string frame;
     SurfboardTypes type = SurfboardTypeBoard;
     if (id == 112) {
         frame = "zombie_skis_1.png";
@@ -127,6 +129,9 @@ void Zombie::addPossibleSurfBoard() {
     } else if (id == 127) {
         frame = "zombie_boss_2_shield.png";
         type = SurfboardTypeShield;
+    } else {
+        // Only the boards without a fixed look draw.
+        frame = uniformDraw() < 0.5f ? "zombie_surfboard_1.png" : "zombie_surfboard_2.png";
     }
     _surfboard = Surfboard::createWithWorld(_world, GNUtils::createSprite(frame), position(), 0.0f, type);
     if (_surfboard) parent()->addChild(_surfboard.get(), kSurfboardZ);

@@ -209,6 +209,8 @@ public:
     void animateEatingByBottomFish(const engine::Vec2& fishPosition, const std::shared_ptr<engine::Sprite>& fishSprite);
     // Lets go of the surfboard, the balloon and the hand item.
     void dropItemsOnHand();
+    // Where the rope of a carried balloon is held, in the game layer's space.
+    engine::Vec2 balloonHandPoint() const;
 
     // --- challenges (ZombieChallenges.cpp) ----------------------------------------------------------------------------
     void catchRegisteredtoShip() override;
@@ -671,12 +673,15 @@ private:
     void wetnessAndBubbles(float ratio, float dt);
     void masksAndUmbrella();
     void carriedItems();
+    void placeCarriedBoard();
+    void placeCarriedBalloon();
     void hudFollowers();
     // Detaches a sprite of the zombie into its parent at the same place and turn.
     void detachIntoParent(const std::shared_ptr<engine::Sprite>& sprite, float extraRotation);
     // --- marks (ZombieMarks.cpp) ---
     void awareMarkPopsIn();
     void awareMarkPopsOut();
+    void awareMarkScalesAway();
     void showAwareMarkFrame();
     void sleepMarks(float ratio);
     void raiseSleepMark();

@@ -13,6 +13,8 @@
 #include "hud/HealthBar.h"
 #include "state/GameData.h"
 #include "state/GameDataForMiscData.h"
+#include "weapons/Surfboard.h"
+#include "weapons/ZombieBalloon.h"
 
 #include <cmath>
 
@@ -26,6 +28,8 @@ constexpr int kPermanentArmorId = 115;
 constexpr int kHintCrosshairShots = 3;
 // The marks above the head stand this high over the head line (px).
 constexpr float kMarkLift = 38;
+// How far a harpoon hit at full recoil jolts a carried board (px).
+constexpr float kBoardRecoilPx = 5;
 
 engine::Vec2 along(const engine::Vec2& from, float length, float rotationDegrees) {
     const float a = -rotationDegrees * kRadiansPerDegree;
@@ -182,10 +186,54 @@ void Zombie::masksAndUmbrella() {
 }
 
 void Zombie::carriedItems() {
+    placeCarriedBoard();
+    placeCarriedBalloon();
     if (!_propHolder) return;
     _propHolder->setScaleX(_facingRight ? 1.0f : -1.0f);
     _propHolder->setPosition(_propPoint - position());
     if (_propSecondSprite) _propSecondSprite->setVisible(_movingTargetType == MovingTargetPatrolPoint);
+}
+
+namespace {
+
+// A carried item's body is put where the zombie holds it and moves with the zombie through the next step.
+void carry(GraphicItem& item, const engine::Vec2& at, const b2Vec2& velocity) {
+    item.setPosition(at);
+    if (!item._body) return;
+    item._body->SetTransform(Box2dHelper::toMeters(at), 0);
+    item._body->SetLinearVelocity(velocity);
+    item._body->SetAngularVelocity(0);
+    item._body->SetAwake(true);
+}
+
+} // namespace
+
+void Zombie::placeCarriedBoard() {
+    if (!_surfboard || !_body) return;
+    // Held upright beside the body on the side the zombie faces; a harpoon hit jolts it away from the player.
+    const float side = _facingRight ? 1.0f : -1.0f;
+    const float halfBoard = _surfboard->_graphic ? _surfboard->_graphic->contentSize().width / 2 : 0;
+    const engine::Vec2 centre = Box2dHelper::toPixels(_body->GetPosition());
+    engine::Vec2 at(centre.x + side * (_bodyHalfWidth + halfBoard), centre.y);
+    const float away = at.x >= _enemyPosition.x ? 1.0f : -1.0f;
+    at.x += away * kBoardRecoilPx * _surfboard->_hitRecoil;
+    carry(*_surfboard, at, _body->GetLinearVelocity());
+}
+
+engine::Vec2 Zombie::balloonHandPoint() const {
+    // The back hand holds the rope: the tip of the arm the second IK drives.
+    if (_armIK2 && _forearmSprite2 && _forearmSprite2->parent())
+        return convertToGameSpace(_forearmSprite2->parent()->toWorld(_armIK2->getCurrentPoint()));
+    return convertToGameSpace(toWorld(engine::Vec2(0, _headHeight)));
+}
+
+void Zombie::placeCarriedBalloon() {
+    if (!_balloon || !_body || !_balloon->_rope || !_balloon->_graphic) return;
+    // Straight over the hand, the rope's end at the rope's length above it.
+    const engine::Vec2 hand = balloonHandPoint();
+    const engine::Vec2 ropeOffset = _balloon->_graphic->position() + _balloon->_rope->position();
+    carry(*_balloon, hand + engine::Vec2(0, _balloon->_ropeLength) - ropeOffset, _body->GetLinearVelocity());
+    _balloon->updateRopeToPosition(hand);
 }
 
 void Zombie::hudFollowers() {

@@ -42,11 +42,12 @@ void Zombie::challengeCheckAfterCatch() {
         if (data->shouldAddChallengeIconForCatchingBigZombies()) addPossibleChallengeAnimationToHud();
         data->increaseChallengeScoreBy(1, ChallengeTypeBigZombies, ChallengeSubTypes(0));
     }
-    if (data->shouldAddChallengeIconForCatchWithCertainEquipment() &&
-        _challengeEquipmentId == _immobilizingEquipment) {
+    // A net or trap records what caught the zombie; the other catches hold it by their immobilising equipment.
+    const int equipment = caughtByEquipment != EquipmentIdNone ? caughtByEquipment : _immobilizingEquipment;
+    if (data->shouldAddChallengeIconForCatchWithCertainEquipment() && _challengeEquipmentId == equipment) {
         addPossibleChallengeAnimationToHud();
     }
-    const int subType = certainEquipmentSubType(_immobilizingEquipment);
+    const int subType = certainEquipmentSubType(equipment);
     if (subType >= 0) data->increaseChallengeScoreBy(1, ChallengeTypeCertainEquipment, ChallengeSubTypes(subType));
 }
 

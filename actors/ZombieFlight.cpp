@@ -4,6 +4,7 @@
 
 #include "actors/ZombieHead.h"
 #include "app/DravikMathUtil.h"
+#include "app/FrameCount.h"
 #include "app/FPSManager.h"
 #include "app/SoundPlayer.h"
 #include "engine/nodes/Animation.h"
@@ -129,8 +130,9 @@ void Zombie::checkSuitableLandingArea() {
     _takeOffX = x;
     const float h = std::max(position().y, _flightTarget.y);
     const float spread = place->_flag ? 0 : 100;
-    _flightTarget = engine::Vec2(std::round(place->_position.x + spread * (2 * uniformDraw() - 1)),
-                                 h + 100 + 80 * (2 * uniformDraw() - 1));
+    // The x draw comes first.
+    const float targetX = std::round(place->_position.x + spread * (2 * uniformDraw() - 1));
+    _flightTarget = engine::Vec2(targetX, h + 100 + 80 * (2 * uniformDraw() - 1));
     _flightTarget.x += x < _flightTarget.x ? -100 : 100;
     const engine::Vec2 control(x + (x - _flightTarget.x) * 0.5f, std::max(h, _flightTarget.y));
     _flightPath = {engine::Vec2(x, h), control, control, _flightTarget};
@@ -269,7 +271,7 @@ void Zombie::clidingAnimationEnded() {
 void Zombie::startJetpack() {
     if (_jetpackOn) return;
     if (!isGroundUnderLegs()) _airborneFrames += FPSManager::sharedManager()->FPSRatio();
-    if (_airborneFrames > kJetpackArmFrames) return;
+    if (frameCountExceeds(_airborneFrames, kJetpackArmFrames)) return;
     _jetpackTimer = 0;
     _jetpackDuration = static_cast<int>(DravikMathUtil::randomNumberFrom(60, 180));
     _jetpackOn = true;

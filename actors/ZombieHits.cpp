@@ -338,7 +338,7 @@ void Zombie::actorRisenFromTheGround() {
 void Zombie::updateGroundRisePose(float step) { Humanoid::updateGroundRisePose(step * kRiseRatioFactor); }
 
 void Zombie::updateGroundHidePose(float step) {
-    const float loss = _spawnPoint && !_deepGroundRise ? kShallowHoleBaitLoss : kDeepHoleBaitLoss;
+    const float loss = _spawnPoint && !_spawnPoint->_isDeepHole ? kShallowHoleBaitLoss : kDeepHoleBaitLoss;
     const float before = _groundRiseRatio;
     Humanoid::updateGroundHidePose(step * kHideRatioFactor);
     if (before < loss && _groundRiseRatio >= loss && _stolenBait) {
@@ -358,7 +358,7 @@ void Zombie::disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& spawn
 
 void Zombie::removeActorInstantly() {
     if (_isPlutoniumZombie) {
-        if (_plutoniumZombieStruck) {
+        if (instantlyCaught) {
             const bool tesla = _immobilizingEquipment == EquipmentIdTeslaGun ||
                                _immobilizingEquipment == EquipmentIdTeslaTrap;
             if (!tesla) challengeCheckAfterCatch();

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr float kMarkPopSeconds = 0.15f;
+// Digging in, the mark over the head waits a moment and then shrinks away.
+constexpr float kMarkAwayDelaySeconds = 0.5f;
+constexpr float kMarkAwaySeconds = 0.2f;
 // A sleeping zombie raises a mark at these frames asleep.
 constexpr float kSleepMarkFrames[Zombie::kSleepMarks] = {1, 120, 240};
 constexpr float kSnoreVolume = 0.4f;
@@ -35,6 +38,14 @@ void Zombie::awareMarkPopsOut() {
     _awareMarkSprite3->stopAllActions();
     _awareMarkSprite3->run(
         act::together({act::sineIn(act::scaleTo(kMarkPopSeconds, 0.5f)), act::fadeTo(kMarkPopSeconds, 0)}));
+}
+
+void Zombie::awareMarkScalesAway() {
+    if (!_awareMarkSprite1) return;
+    namespace act = engine::act;
+    _awareMarkSprite1->stopAllActions();
+    _awareMarkSprite1->run(act::sequence({act::delay(kMarkAwayDelaySeconds),
+                                          act::backIn(act::scaleTo(kMarkAwaySeconds, 0))}));
 }
 
 void Zombie::showAwareMarkFrame() {

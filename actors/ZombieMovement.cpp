@@ -4,6 +4,7 @@
 
 #include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
+#include "app/FrameCount.h"
 #include "app/FPSManager.h"
 #include "app/SoundPlayer.h"
 #include "content/ZombieInfoForGameplay.h"
@@ -123,7 +124,8 @@ void Zombie::calmSpeed() {
         for (const auto* leg : {&_legIK1, &_legIK2}) {
             if (!*leg) continue;
             const engine::Vec2 now = (*leg)->targetPoint();
-            (*leg)->setTargetPoint(engine::Vec2(3 * (2 * uniformDraw() - 1), now.y - 2 * uniformDraw() + 25));
+            const float x = 3 * (2 * uniformDraw() - 1); // drawn before y
+            (*leg)->setTargetPoint(engine::Vec2(x, now.y - 2 * uniformDraw() + 25));
         }
         return;
     }
@@ -270,7 +272,7 @@ Zombie::JumpTriggers Zombie::jumpTriggers() {
     t.gap = _fearState == kFearPanicking && ahead > 0 && noGroundAhead;
     const auto enemy = getNearestEnemyActor();
     t.player = enemy && enemy->_isStunned && !_jumpPending && aheadWithin(enemy->position(), kPlayerJumpReach, 1e9f);
-    if (_panicStallFrames > kPanicStallTurn && ahead > 0 && noGroundAhead) {
+    if (frameCountExceeds(_panicStallFrames, kPanicStallTurn) && ahead > 0 && noGroundAhead) {
         _evadesOtherWay = !_evadesOtherWay;
         findGoodHidingPlaceAndSetItAsMovingTarget(true);
         _panicStallFrames = 0;
@@ -322,7 +324,7 @@ void Zombie::jumpWithStrength(float strength, std::optional<bool> groundUnderLeg
 
 void Zombie::jumpDecision(const JumpTriggers& triggers) {
     const float limit = _isBoss ? _stallFrameLimit / 10 : _stallFrameLimit;
-    if (!triggers.any() && _stallFrames <= limit && !_evadeJumpRequested) return;
+    if (!triggers.any() && !frameCountExceeds(_stallFrames, limit) && !_evadeJumpRequested) return;
     _stallFrames = 0;
     _stallCheckX = position().x;
     if (!triggers.any() && !_evadeJumpRequested && uniformDraw() >= 0.7f) {
@@ -344,8 +346,9 @@ void Zombie::jumpDecision(const JumpTriggers& triggers) {
             if (triggers.roof) _isAirborneJump = true;
         }
         _evadeJumpRequested = false;
-        if (_hasJetpack || _jetpackFlies) startJetpack();
     }
+    // Also off the ground: a jetpack counts its frames in the air and arms only within two of leaving it.
+    if (_hasJetpack || _jetpackFlies) startJetpack();
     // A refused jump clears the pending flag again.
     jumpWithStrength(triggers.obstacle ? kObstacleJumpSpeed : _currentJumpSpeed, ground);
 }

@@ -2,10 +2,14 @@
 #include "actors/Zombie.h"
 
 #include "app/DravikMathUtil.h"
+#include "app/FPSManager.h"
 #include "levels/LevelHazard.h"
 
 namespace {
 
+// Ratio units are 60 a second.
+constexpr float kSecondsPerRatioUnit = 1.0f / 60;
+constexpr float kRiddenSpeedShare = 0.5f;
 // Seconds the ball zombie stays rolled up.
 constexpr float kBallModeShortest = 3;
 constexpr float kBallModeLongest = 5;
@@ -14,11 +18,29 @@ constexpr float kBallModeLongest = 5;
 
 void Zombie::updateAnimalMountStatusForShark() {
     if (!_animalMount) return;
-    // The shark swims by itself; its rider sits on its back and looks where it goes.
-    teleportToPosition(_animalMount->riderPosition());
-    resetSpeed();
-    if (_animalMount->_facingRight != _facingRight) updateMovingDirectionInstantlyToRight(_animalMount->_facingRight);
-    updateMovementSpeed(0);
+    const float ratio = FPSManager::sharedManager()->FPSRatio();
+    const float dt = ratio * kSecondsPerRatioUnit;
+    // The rider swims its own paths, a short rest between them, and carries its shark under it.
+    if (!_isSwimming) {
+        if (_fleeDelay > 0) _fleeDelay -= dt;
+        else calculateSwimmingPath();
+    }
+    if (_isSwimming && _body) {
+        const bool right = _flightPath.end.x > position().x;
+        if (right != _facingRight) updateMovingDirectionToRight(right);
+        followPath(ratio);
+    }
+    if (_isSwimming && _body) {
+        swimWave(ratio, dt);
+        // A ridden mount goes at half its own speed.
+        const float vx = (_flightPath.end.x > position().x ? 1 : -1) * _animalMount->_maxSpeed * kRiddenSpeedShare;
+        setSpeed(b2Vec2(vx, _body->GetLinearVelocity().y));
+        updateMovementSpeed(vx);
+    } else {
+        resetSpeed();
+        updateMovementSpeed(0);
+    }
+    _animalMount->updateToRiderPosition(position() - engine::Vec2(0, _animalMount->_riderOffsetY));
 }
 
 void Zombie::prepareToSwitchToBallMode() {

@@ -63,8 +63,7 @@ void digInFilter(b2Body* body) {
 
 void Zombie::carriedBaitFollowsHead() {
     if (!_stolenBait || !_stolenBait->_body || !_head) return;
-    const engine::Vec2 local = _head->position() + engine::Vec2(0, _headHeight + 20);
-    const engine::Vec2 at = convertToGameSpace(local);
+    const engine::Vec2 at = convertToGameSpace(_head->toWorld(engine::Vec2(0, _headHeight + 20)));
     b2Body* bait = _stolenBait->_body;
     bait->SetTransform(b2Vec2(at.x / kPixelsPerMeter, at.y / kPixelsPerMeter), bait->GetAngle());
     if (bait->GetType() != b2_staticBody && _body && _body->GetLinearVelocity().LengthSquared() > 0) {
@@ -77,7 +76,8 @@ void Zombie::risingPose(float step) {
     for (const auto* leg : {&_legIK1, &_legIK2}) {
         if (!*leg) continue;
         const engine::Vec2 now = (*leg)->targetPoint();
-        (*leg)->setTargetPoint(engine::Vec2(20 + 5 * (2 * uniformDraw() - 1), now.y - 5 * uniformDraw() - 15));
+        const float x = 20 + 5 * (2 * uniformDraw() - 1); // drawn before y
+        (*leg)->setTargetPoint(engine::Vec2(x, now.y - 5 * uniformDraw() - 15));
     }
     updateGroundRisePose(step);
     updateLegFrictionWithRatio(0);
@@ -285,8 +285,8 @@ void Zombie::walkTargetAndArrival(float ratio) {
         return;
     }
     const bool fast = zombieId(*this) >= kFastWalkerId || _walkSpeedRatio >= kRampKnee;
-    _walkSpeedRatio += fast ? _walkAcceleration * 0.06f + tuning->zombieWalkAccelerationBonus * 0.04f
-                            : _walkAcceleration * 0.02f + tuning->zombieWalkAccelerationBonus * 0.01f;
+    _walkSpeedRatio += fast ? _walkAcceleration * 0.06f + tuning->zombieStepFactor * 0.04f
+                            : _walkAcceleration * 0.02f + tuning->zombieStepFactor * 0.01f;
     const bool panicking = _fearState == kFearPanicking;
     if (!panicking) _walkSpeedRatio = std::min(_walkSpeedRatio * 2.5f, 1.0f);
     else if (_walkSpeedRatio > 1.0f) _walkSpeedRatio = 1.0f;
@@ -302,15 +302,14 @@ void Zombie::arriveAtTarget(float ratio) {
                              std::fabs(bait->position().y - here.y) <= _headHeight + 20;
         if (!inReach) {
             decideWhatToDoNext();
-        } else if (_stealsBait) {
-            if (!_stolenBait && bait->canZombieTakeBait()) {
-                _isBaitThief = true;
-                _stolenBait = bait;
-                bait->zombieRunningAwayWithBait();
-                findGoodHidingPlaceAndSetItAsMovingTarget(false);
-                makeZombieLaughWithVolume(1.0f);
-            }
+        } else if (_stealsBait && !_stolenBait && bait->canZombieTakeBait()) {
+            _isBaitThief = true;
+            _stolenBait = bait;
+            bait->zombieRunningAwayWithBait();
+            findGoodHidingPlaceAndSetItAsMovingTarget(false);
+            makeZombieLaughWithVolume(1.0f);
         } else if (_awarenessLevel == 0) {
+            // A thief the bait refuses eats like any other zombie.
             _eatingBait = true;
             turnToward(bait->position().x);
         }
@@ -338,7 +337,7 @@ void Zombie::arriveAtTarget(float ratio) {
 }
 
 void Zombie::digIntoSpawnPoint() {
-    removePossibleAwareMark();
+    awareMarkScalesAway();
     _spawnHideCounterRunning = false;
     digInFilter(_body);
     digInFilter(_torsoBody);

@@ -63,7 +63,6 @@ void Zombie::zombieTick(float dt) {
     }
     // 12.
     _isMoving = false;
-    updateMaxSpeed(1);
     // 13.
     carriedBaitFollowsHead();
     // 14.

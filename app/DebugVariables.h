@@ -53,8 +53,6 @@ struct DebugVariablesValues {
     bool zombiesNoticeAtOnce = false;
     // A full awareness meter starts no panic reaction, and every walk target counts as reached within 35 px.
     bool zombiesIgnoreReactions = false;
-    // Added to every zombie's walk acceleration.
-    float zombieWalkAccelerationBonus = 1.0f;
     bool zombiesSeekHidingPlaces = true;
     // Off: a zombie's bite leaves the bait as it is.
     bool baitCanBeEaten = true;

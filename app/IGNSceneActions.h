@@ -11,12 +11,12 @@ class ButtonGraphics;
 // the builders of their buttons by id.
 class IGNSceneActions {
 public:
-    virtual ~IGNSceneActions() = default;
-
     virtual void leftScene() {}
     virtual void _createUIButtonWithId(int, ButtonGraphicTypes) {}
     virtual void _createUIButtonWithId(int, std::shared_ptr<ButtonGraphics>) {}
     virtual void _createUIButtonWithId(int) {}
     virtual void _createUIButtonWithId(int, std::shared_ptr<ButtonGraphics>&) {}
     virtual void _createUIButtonWithId(int, std::string) {}
+    // Last, so that the operations keep their slots.
+    virtual ~IGNSceneActions() = default;
 };

@@ -66,7 +66,8 @@ void SceneChanger::changeScene(SceneIds id, bool instant) {
     const MusicIds music = musicIdForScene(id, level);
     std::shared_ptr<SoundPlayer> player = SoundPlayer::sharedPlayer();
     // The new music starts when the loader shows the target; the same music plays on.
-    if (music != player->currentMusicId()) player->stopBackgroundMusic();
+    const MusicIds playing = player->currentMusicId();
+    if (music != playing) player->stopBackgroundMusic();
 
     const float fade = GameData::sharedData()->isTutorialCompleted("jjdibdsf2") ? kFadeTime : kFirstTutorialFadeTime;
     std::shared_ptr<GameSettings> settings = GameSettings::sharedSettings();
@@ -74,9 +75,10 @@ void SceneChanger::changeScene(SceneIds id, bool instant) {
 
     LoaderScene* loader = LoaderScene::createScene();
     if (!loader) {
-        // Stay where we are, with sounds allowed again.
+        // Stay where we are, with sounds allowed again and the scene's own music back.
         GNLOG::LOG("SceneChanger: the loader scene could not be built; staying on the current scene");
         settings->updateSoundsPausedForTransition(false);
+        if (player->currentMusicId() != playing) player->playBackgroundMusic(playing);
         return;
     }
     engine::Director& director = engine::Director::shared();

@@ -55,6 +55,6 @@ public:
     std::string titleSpriteName;
     float fixedFloat = 2.0f;
     int fixedInt1 = 10;
-    int fixedInt2 = 5;
+    int turboThreshold = 5; // seconds: the kiosk offers the boost only while more than this remain
     int secondMaxLevel = 0;
 };

@@ -199,6 +199,8 @@ void ShopScreen::animateOut() {
 
 void ShopScreen::animateOutComplete() {
     _tutorialLayer.reset();
+    // A host may keep a closed shop; a purchase that ends now belongs to the shop that is open, if any.
+    _storeListeners.clear();
     if (_boughtMachineId != MachineIdNone) {
         // Listeners read the id after the dispatch returns.
         static int boughtMachine = 0;

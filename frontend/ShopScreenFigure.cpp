@@ -38,8 +38,8 @@ void stretch(const std::shared_ptr<engine::Sprite>& sprite, float sx, float sy) 
     sprite->setScaleY(sy);
 }
 
-// -1 to just below 1.
-float signedUnitRandom() { return float(std::rand()) / 2147483648.0f * 2 - 1; }
+// -1 to just below 1, in double so that values next to a rounding edge round as the formula says.
+double signedUnitRandom() { return double(std::rand()) / 2147483648.0 * 2 - 1; }
 
 } // namespace
 
@@ -144,8 +144,8 @@ void ShopScreen::addZombiesInsideSprite(const std::shared_ptr<engine::Sprite>& h
             float x = float(d * j) - leftmost;
             float y = front ? -5.0f : 5.0f;
             // A little jitter so the batch does not stand in a ruler-straight row.
-            x += std::round(signedUnitRandom() * 3);
-            y += std::round(signedUnitRandom());
+            x += float(std::round(signedUnitRandom() * 3));
+            y += float(std::round(signedUnitRandom()));
             figure->setPosition(x, y);
         }
     }

@@ -1,6 +1,7 @@
 #include "frontend/ShopScreen.h"
 
 #include "app/GNUtils.h"
+#include "app/GameState.h"
 #include "services/AnalyticsJSONBuilder.h"
 #include "services/AnalyticsTracker.h"
 #include "services/FirebaseAnalyticsHelper.h"
@@ -93,6 +94,8 @@ void ShopScreen::_playFreeCoinsVideo() {
     if (!ads->canPlayAdWithPlacementId(FAVideoPlacementFreeCoins)) return;
     std::weak_ptr<ShopScreen> weakScreen = std::static_pointer_cast<ShopScreen>(weak_from_this().lock());
     ads->playAdWithPlacementId(FAVideoPlacementFreeCoins, [weakScreen](bool rewarded) {
+        // The video is over however it ended: the kiosk and the map handle the background again.
+        GameState::sharedState()->externalScreenOpen = false;
         if (!rewarded) return;
         // A watched video always pays, even when the shop has closed meanwhile.
         const auto data = GameData::sharedData();

@@ -126,12 +126,14 @@ void ContactListener::trapContact(const Side& trapSide, const Side& other) {
             if (trap._equipmentId == EquipmentIdTeslaTrap) return;
             trap.trapTriggered();
             humanoid->_jumpPending = true;
-            humanoid->jumping = false;
+            humanoid->_jumpStarted = false;
             humanoid->showJumpingAnimation();
             humanoid->jumpCounter = kPlayerLaunchFrames;
             return;
         }
-        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead || humanoid->outOfPlay) return;
+        // Out of play: still rising from its hole (the same exemption as from stuns), rotted away or in the ship.
+        const bool outOfPlay = humanoid->_isRisingFromGround || humanoid->_hasDecayed || humanoid->_liftedToCage;
+        if (humanoid->_isHarpooned || humanoid->_isImmobilized || humanoid->_isDead || outOfPlay) return;
         if (trap._holding) return;
         if (trapSide.handle.kind == BodyKind::TrapNormal) {
             humanoid->_isImmobilized = true;

@@ -31,7 +31,6 @@ namespace {
 constexpr int kPlayerTeam = 1;
 constexpr int kZombieTeam = 2;
 // `Actor::_team` of the tutorial's dummy zombie.
-constexpr int kDummyZombieTeam = 8;
 // Part kinds the parts' own enum does not name: a free piece placed straight from its body.
 constexpr int kKindFreePiece = 4;
 
@@ -166,7 +165,7 @@ bool GameScene::updateActorAfterStep(const std::shared_ptr<Actor>& actor) {
         if (zombie) dropItemsFromZombie(zombie);
         if (humanoid) humanoid->updateBaitOnGoundToNil();
         if (harpoon) {
-            if (actor->_team == kDummyZombieTeam) _level->dummyZombieCaught();
+            if (zombie && zombie->_isDummy) _level->dummyZombieCaught();
             if (harpoon->_linkedActors.empty()) {
                 actor->firstOfCatch = true;
                 _harpoonCatchPending = true;
@@ -232,7 +231,7 @@ void GameScene::removeActorFromPlay(const std::shared_ptr<Actor>& actor) {
             const auto debug = DebugVariables::sharedVariables();
             const bool carryOver = debug->sceneStepOption;
             const auto escape = [&] {
-                if (zombie->_isBoss) debug->bossHitPointsLeft = zombie->_hitPoints;
+                if (zombie->_isBoss) debug->bossHitPointsLeft = zombie->_armorHitPoints;
                 _level->zombieEscaped(zombie->_zombieInfo);
             };
             if (zombie->_escaping && carryOver) {

@@ -173,7 +173,8 @@ private:
     engine::Vec2 ropeEndAtShooter() const {
         if (shotByPlayer() && S._player) return S._player->harpoonRopePositionFromWeapon();
         if (auto s = shooter()) return s->position();
-        return B.position();
+        // The shooter is gone: the rope runs to the player's weapon while there is a player.
+        return S._player ? S._player->harpoonRopePositionFromWeapon() : B.position();
     }
     RopeDrawData* piece(int index) const {
         if (index < 0 || static_cast<std::size_t>(index) >= B._ropeDrawData.size()) return nullptr;
@@ -387,7 +388,7 @@ void BulletStep::endTeslaChain() {
         for (const auto& zombie : S._level->_zombies) {
             if (zombie.get() != sprite.get() || zombie->_isDead) continue;
             if (zombie->_isPlutoniumZombie) {
-                zombie->_plutoniumZombieStruck = true;
+                zombie->instantlyCaught = true;
                 zombie->removeActorInstantly();
             } else {
                 zombie->electrocutingEnded();
@@ -467,6 +468,8 @@ void BulletStep::tail() {
     B.setRotation(B._body->GetAngle() * kRadiansToEngineDegrees);
     B.transformBullet();
     if (!isRopeKind(B._weaponId)) return;
+    // What the harpoon's next contact reads: a long rope out keeps it from going deep.
+    B._ropePiecesInUse = piecesOut();
     drawRope();
     strainWeld();
     reel();

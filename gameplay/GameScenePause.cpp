@@ -206,9 +206,9 @@ void GameScene::playerLeftToKioskFromPopup() {
 }
 
 void GameScene::playerRetriesLevel() {
-    // A retried boss starts with the damage done.
+    // A retried boss starts with the damage done: the armour hits it still needs.
     if (!_level->_zombies.empty())
-        DebugVariables::sharedVariables()->bossHitPointsLeft = _level->_zombies.front()->_hitPoints;
+        DebugVariables::sharedVariables()->bossHitPointsLeft = _level->_zombies.front()->_armorHitPoints;
     _restartLevel = true;
     _leaveToMap = false;
     resumeGame();

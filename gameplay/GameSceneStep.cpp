@@ -16,6 +16,7 @@
 #include "app/HardwareDetection.h"
 #include "app/SceneChanger.h"
 #include "app/SoundPlayer.h"
+#include "content/ZombieInfoForGameplay.h"
 #include "engine/actions/Actions.h"
 #include "frontend/SettingsScene.h"
 #include "gameplay/Box2dHelper.h"
@@ -99,6 +100,23 @@ void placeHookOnItsBody(CageHook& hook, const b2Body& body) {
 void shrinkAndRemove(engine::Node& node) {
     using namespace engine::act;
     node.run(sequence({sineIn(scaleTo(kShrinkSeconds, 0)), removeSelf()}));
+}
+
+
+// Zombies 131 to 137 never count as spawned for a rank: a hunt where only they escaped is still perfect.
+constexpr int kFirstUncountedZombie = 131, kLastUncountedZombie = 137;
+
+// The level-end screen's rule for a perfect hunt, so that the rank-up shown and the rank point scored agree:
+// something was caught and every counted zombie that entered the hunt was caught.
+bool everyCountedZombieCaught() {
+    const auto state = GameState::sharedState();
+    int spawned = 0;
+    for (const auto& zombie : state->spawnedZombies) {
+        const int id = zombie ? zombie->zombieId : 0;
+        if (id < kFirstUncountedZombie || id > kLastUncountedZombie) ++spawned;
+    }
+    const int caught = static_cast<int>(state->caughtZombies.size());
+    return caught > 0 && spawned <= caught;
 }
 
 } // namespace
@@ -447,8 +465,8 @@ bool GameScene::advanceHuntEndTimer(float r) {
     const auto controls = _player ? _player->getControls() : nullptr;
     if (_huntEndTimer >= kHuntEndNoticeFrames && !_huntEndNoticed) {
         _huntEndNoticed = true;
+        if (!boss && _rankCountsPerfectHunts && everyCountedZombieCaught()) _perfectHuntForRank = true;
         if (!boss && escaped == 0) {
-            if (_rankCountsPerfectHunts) _perfectHuntForRank = true;
             if (controls) controls->showPerfectHuntChallengeAnimation();
             data->increaseChallengeScoreBy(1, ChallengeTypes(6), ChallengeSubTypes(0));
         }

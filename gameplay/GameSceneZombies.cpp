@@ -37,6 +37,14 @@ constexpr ActorTemplates kHostileRiderTemplate = ActorTemplates(30);
 constexpr int kDynamiteNoAim = 0, kDynamiteFar = 1, kDynamiteMiddleLow = 2, kDynamiteMiddleHigh = 3,
               kDynamiteNear = 4;
 constexpr float kDynamiteFarPx = 250, kDynamiteNearPx = 100;
+constexpr int kZombieTeam = 2;
+
+// The node an actor brings for its own masked drawing: a zombie being swallowed holds the fish's eat target while
+// it asks to switch, so that it is drawn (and keeps updating) inside the fish's container.
+engine::Node* ownMaskedContainerNode(const Actor& actor) {
+    if (actor._team != kZombieTeam) return nullptr;
+    return static_cast<const Zombie&>(actor)._bottomFishSprite.get();
+}
 // Coin values: the swamp's and every other world's.
 constexpr int kSwampCoinValue = 10, kCoinValue = 20;
 
@@ -164,7 +172,11 @@ void GameScene::switchActorContainer(const std::shared_ptr<Actor>& actor) {
     } else {
         actor->_inMaskedContainer = true;
         actor->removeFromParent(false);
-        _level->addActorToMaskedContainer(actor);
+        if (engine::Node* own = ownMaskedContainerNode(*actor)) {
+            own->addChild(actor.get());
+        } else {
+            _level->addActorToMaskedContainer(actor);
+        }
     }
     actor->containerSwitched();
 }

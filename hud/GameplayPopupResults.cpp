@@ -2,6 +2,8 @@
 
 #include "app/Allocators.h"
 #include "app/GameState.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "content/ZombieInfoForProducts.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Value.h"
 #include "engine/labels/Label.h"
@@ -29,6 +31,14 @@ constexpr float kZombieStepSeconds = 0.2f;
 constexpr float kFlightGap = 0.1f;
 constexpr float kFlightSeconds = 0.4f;
 constexpr int kOfferPopupZ = 800;
+constexpr ActorTemplates kDummyTemplate = ActorTemplates(8);
+
+// The catch keeps only zombies the kiosk takes at the player's level and never the dummy; the video doubles
+// exactly those, so that the button's count ends on the stored total.
+bool storedWhenCaught(const ZombieInfoForGameplay& zombie, int playerLevel) {
+    return zombie.zombieTemplate != kDummyTemplate &&
+           playerLevel >= ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(zombie.zombieId);
+}
 
 } // namespace
 
@@ -153,8 +163,9 @@ void GameplayPopup::allZombiesTweened() {
 
 void GameplayPopup::_doubleTheZombies() {
     std::shared_ptr<GameData> data = GameData::sharedData();
+    const int playerLevel = data->playerLevel();
     for (const auto& zombie : GameState::sharedState()->caughtZombies)
-        if (zombie) data->addZombieToStorageWithZombieInfo(zombie);
+        if (zombie && storedWhenCaught(*zombie, playerLevel)) data->addZombieToStorageWithZombieInfo(zombie);
     // The second flight starts where the pictures were made; those counted once stay hidden.
     for (const auto& zombie : _zombieSprites) zombie->resetPositionAndScale();
     _doubleZombiesOfferUsed = true;

@@ -116,6 +116,7 @@ public:
     void enteredForeground();
     bool canRefreshScene() const;
     void handleRestartScene();
+    void restartSceneAfterFbLogin();
     void saveCurrentStateToFile();
     void _goToMainMenu();
     void kioskIntroFinished();
@@ -403,6 +404,7 @@ public:
     bool boostHintEnabled() const { return _boostHintEnabled; }
     bool boostHintShown() const { return _boostHintShown; }
     engine::Node* messageLayer() const { return _messageLayer.get(); }
+    engine::Node* coinLayer() const { return _coinLayer.get(); }
     engine::Node* fingerTarget() const { return _fingerTarget.get(); }
     const std::shared_ptr<TouchPointInfo>& worldScrollTouch() const { return _worldScrollTouch; }
     const std::shared_ptr<TouchPointInfo>& listScrollTouch() const { return _listScrollTouch; }
@@ -453,7 +455,7 @@ private:
     void _openShopView(int view, const engine::Node* from);
     // A slot machine with the counters linked in, over a minimised challenge popup.
     void _openSlotMachineIn(PopupSlot slot, const std::shared_ptr<PopupController>& popup);
-    void zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie);
+    void zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie, bool boss);
     void slideInterface(float m);
     void missionPressedAt(int index);
     void scrollWorldTo(float y);

@@ -61,10 +61,12 @@ void KioskScene::addFlyingGhost() {
         s = -1;
     }
     ghost->setPosition(start);
+    // The control points are measured from where the ghost really starts, so a ghost from the right flies the
+    // same arc mirrored instead of swinging past its end and back.
     const float dx = endX - start.x;
+    const engine::Vec2 end(endX, start.y + signedDraw() * 250);
     const engine::Vec2 c1(start.x + dx * 0.33f, start.y + signedDraw() * 250);
     const engine::Vec2 c2(start.x + dx * 0.66f, start.y + signedDraw() * 250);
-    const engine::Vec2 end(endX, start.y + signedDraw() * 250);
     const float k = 0.6f + 0.3f * uniformDraw();
     ghost->setScale(s * k, k);
     const float T = 9 + uniformDraw();

@@ -11,6 +11,7 @@
 #include "kiosk/ProductInTube.h"
 #include "kiosk/ZombieMachine.h"
 #include "kiosk/detail/KioskObjectNodes.h"
+#include "kiosk/detail/KioskSwitches.h"
 #include "state/GameData.h"
 #include "ui/CurrencyIndicator.h"
 
@@ -127,6 +128,7 @@ void KioskScene::tweenCoinsToPlayer(int amount) {
         {engine::act::delay(0.2f),
          engine::act::sineIn(engine::act::bezierTo(1, {target.x - 50, start.y}, {target.x, start.y + 20}, target)),
          engine::act::removeSelf()}));
+    if (kiosk_detail::cleanView()) _coinLayer->setVisible(false);
 }
 
 void KioskScene::customersHonkCheck() {

@@ -17,6 +17,7 @@
 #include "frontend/TutorialLayer.h"
 #include "kiosk/ZombieMachine.h"
 #include "kiosk/detail/KioskObjectNodes.h"
+#include "kiosk/detail/KioskSwitches.h"
 #include "services/AdjustHelper.h"
 #include "services/AnalyticsHelper.h"
 #include "state/GameData.h"
@@ -31,9 +32,9 @@ namespace {
 
 namespace act = engine::act;
 
-// The table's fixed 10 seconds: a batch closer to its end than this is not worth a boost.
+// A batch closer to its end than this is not worth a boost.
 int boostThresholdSeconds(const MachineInfo& info) {
-    return info.fixedInt1;
+    return info.turboThreshold;
 }
 
 void playCounterSound() {
@@ -87,7 +88,7 @@ void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine) {
     for (const auto& entry : stored) {
         const ZombieIds zombie = ZombieIds(entry->zombieId);
         if (!machine->addZombieWithId(zombie)) continue;
-        zombieWentIntoMachine(machine, zombie);
+        zombieWentIntoMachine(machine, zombie, false);
         return;
     }
     if (machine->isMachineFull()) {
@@ -99,15 +100,23 @@ void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine) {
 }
 
 // What follows a stored zombie that a machine took: the list, the ghosts, a sound, the other machines' bars and
-// the bubble of a machine that now runs or only filled a slot.
-void KioskScene::zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie) {
+// the bubble of a machine that now runs or only filled a slot. Only a tap's start counts for attribution; a boss
+// also refreshes the other machines' looks.
+void KioskScene::zombieWentIntoMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie, bool boss) {
     removeZombieFromListWithId(zombie);
     updateMissionGhostValues();
     playCounterSound();
-    for (const auto& other : _machines)
-        if (other != machine) other->updateCapacityLabel(ZombieIdNone);
+    for (const auto& other : _machines) {
+        if (other == machine) continue;
+        other->updateCapacityLabel(ZombieIdNone);
+        if (boss) other->updateAppearance();
+    }
     if (!machine->isMachineRunning()) {
         showZombieAddedMessageWithMachine(machine, zombie);
+        return;
+    }
+    if (boss) {
+        showProductionStartedMessageWithMachine(machine);
         return;
     }
     auto& store = engine::KeyValueStore::shared();
@@ -131,11 +140,7 @@ void KioskScene::addBossZombieToMachine(MachineIds id) {
         SceneChanger::sharedChanger()->changeScene(SceneIdWorldMap);
     } else {
         const ZombieIds zombie = ZombieIds(boss->zombieId);
-        if (machine->addZombieWithId(zombie)) {
-            zombieWentIntoMachine(machine, zombie);
-            for (const auto& other : _machines)
-                if (other != machine) other->updateAppearance();
-        }
+        if (machine->addZombieWithId(zombie)) zombieWentIntoMachine(machine, zombie, true);
     }
     for (const auto& each : _machines) each->updateAppearance();
 }
@@ -201,7 +206,7 @@ void KioskScene::showProductionStartedMessageWithMachine(const std::shared_ptr<Z
         disableUITouching();
         AnalyticsHelper::trackTutorialTaskEventWithTutorialId(TutorialIds(3), 1);
     }
-    if (!_messageLayer) return;
+    if (!_messageLayer || kiosk_detail::cleanView()) return;
     const bool english = TextManager::sharedManager()->isEnglish();
     std::shared_ptr<engine::Node> bubble;
     if (english) {
@@ -224,7 +229,7 @@ void KioskScene::showProductionStartedMessageWithMachine(const std::shared_ptr<Z
 
 void KioskScene::showZombieAddedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie) {
     if ((_zombieUsagePart1 || _zombieUsagePart2) && _tutorialLayer) _tutorialLayer->hideUiFinger();
-    if (!_messageLayer) return;
+    if (!_messageLayer || kiosk_detail::cleanView()) return;
     auto holder = GNUtils::createSprite("empty_general_hud.png", {0, 0}, 1, {0, 0});
     if (!holder) return;
     _messageLayer->addChild(holder.get());

@@ -6,6 +6,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/labels/Label.h"
 #include "kiosk/ZombieMachine.h"
+#include "kiosk/detail/KioskSwitches.h"
 #include "kiosk/detail/KioskSceneSprites.h"
 #include "state/GameData.h"
 #include "state/GameDataForMachine.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr float kFirstRowLine = -440;
 constexpr float kRowStep = -596;
 constexpr float kMachineBelowRowLine = 100;
+constexpr float kMachineBelowRowLineLayout2 = 80;
+constexpr float kMachineBelowRowLineCleanView = 116;
 
 struct GridPlace {
     int row;
@@ -50,7 +53,10 @@ float KioskScene::columnOffset() {
 engine::Vec2 KioskScene::machinePosition(MachineIds id) {
     const GridPlace place = gridPlace(id);
     const float rowLine = kFirstRowLine + float(place.row - 1) * kRowStep;
-    return engine::Vec2(float(place.column - 1) * columnOffset(), rowLine - kMachineBelowRowLine);
+    const float below = kiosk_detail::cleanView()           ? kMachineBelowRowLineCleanView
+                        : kiosk_detail::kioskLayout() == 2 ? kMachineBelowRowLineLayout2
+                                                           : kMachineBelowRowLine;
+    return engine::Vec2(float(place.column - 1) * columnOffset(), rowLine - below);
 }
 
 int KioskScene::rowNumberWithMachineId(MachineIds id) {
@@ -97,7 +103,8 @@ void KioskScene::createMachineWithId(MachineIds id) {
     }
     if (priceLabel) {
         _worldNode->addChild(priceLabel.get());
-        priceLabel->setPosition(w + engine::Vec2(0, 288));
+        // Only the shipped layout lifts the price above the machine.
+        priceLabel->setPosition(w + engine::Vec2(0, kiosk_detail::kioskLayout() == 1 ? 288 : -110));
         priceLabel->setAnchorPoint(engine::Vec2(1, 0.4f));
         priceLabel->setScale(0.4f);
     }

@@ -187,7 +187,12 @@ void KioskScene::handleRestartScene() {
     _restartPending = true;
 }
 
+void KioskScene::restartSceneAfterFbLogin() {
+    handleRestartScene();
+}
+
 void KioskScene::leftScene() {
+    _buttons.clear();
     stopAmbientSound();
     if (!_kioskIntroMode) CloudUtil::sharedUtil()->handleCloudUpdate();
     GNUtils::setUserInteractionEnabled(this, false);

@@ -14,6 +14,7 @@
 #include "kiosk/KioskGraphics.h"
 #include "kiosk/LevelUpMissions.h"
 #include "kiosk/ZombieMachine.h"
+#include "kiosk/detail/KioskSwitches.h"
 #include "services/AdjustHelper.h"
 #include "services/AnalyticsHelper.h"
 #include "state/GameData.h"
@@ -31,9 +32,8 @@
 
 namespace {
 
-// The shipped layout: a machine's one button under it, no separate upgrade button, nothing hidden.
-constexpr int kKioskLayout = 1;
-constexpr bool kCleanView = false;
+using kiosk_detail::cleanView;
+using kiosk_detail::kioskLayout;
 
 engine::Vec2 rounded(const engine::Vec2& p) {
     return engine::Vec2(std::round(p.x), std::round(p.y));
@@ -116,9 +116,10 @@ void KioskScene::updateBuildButtonWithMachineId(MachineIds id) {
             data->enableButton();
         else
             data->disableButton();
-        place = kKioskLayout == 1 ? engine::Vec2(p.x, p.y - 112)
-              : kKioskLayout == 2 ? engine::Vec2(p.x, p.y - 166)
-                                  : engine::Vec2(p.x - 3000, p.y);
+        const int layout = kioskLayout();
+        place = layout == 1   ? engine::Vec2(p.x, p.y - 112)
+                : layout == 2 ? engine::Vec2(p.x, p.y - 166)
+                              : engine::Vec2(p.x - 3000, p.y);
     } else if (level < info->unlockLevel) {
         face->updateAsUnlockedAtLevel(info->unlockLevel);
         face->setVisible(true);
@@ -133,14 +134,19 @@ void KioskScene::updateBuildButtonWithMachineId(MachineIds id) {
     face->basePosition = rounded(place);
     face->setPosition(face->basePosition.x,
                       face->basePosition.y + (currentSnapRatio() - float(face->rowNumber)) * 50);
-    if (kCleanView) {
+    if (cleanView()) {
         face->setVisible(false);
         data->disableButton();
     }
 }
 
-void KioskScene::registerMachineUpgradeButtonWithMachine(const std::shared_ptr<ZombieMachine>&) {
+void KioskScene::registerMachineUpgradeButtonWithMachine(const std::shared_ptr<ZombieMachine>& machine) {
     // Only the layout without build buttons has a separate upgrade button; the shipped one has none.
+    if (kioskLayout() != 0 || !machine || !machine->upgradeButton()) return;
+    auto data = GNButtonData::create();
+    data->updateButtonWithSize(engine::Rect(-80, -80, 120, 120), machine->upgradeButton(), machine->upgradeButton(),
+                               machineUpgradeButtonIdWithMachineId(machine->machineId()), kUpgradeButtonKind);
+    _buttons.push_back(data);
 }
 
 void KioskScene::checkIfPlayerHasEnoughCashForJetpack() {

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::int32_t kDisplayedState = 2; // a mission's display state that the compact board shows
+
 const engine::Color3B kTitleColour{243, 243, 230};
 const engine::Vec2 kBadgePosition{-100, 22};
 const engine::Vec2 kCompactBadgePosition{30, -24};
@@ -118,6 +120,7 @@ void LevelUpMissions::updateStatus() {
         row.updateCount(shownCount(*missions[i]), shownTarget(*missions[i]));
         row.updateIconSprite(MissionData::iconForMissionData(missions[i]));
         if (playerLevel > kLastLevelWithMissions) row.setVisible(false);
+        if (isCompact(_graphicsType) && missions[i]->_displayState != kDisplayedState) row.setVisible(false);
     }
 }
 

@@ -300,7 +300,7 @@ void PopupMachine::updateBoostStatus() {
     } else {
         const int price = int(std::ceil(float(R) / kSecondsPerPremium));
         if (R <= 1 && isAnimatedIn() && !isAnimatingOut()) animateOut();
-        if (price != 0 && R > _machineInfo->fixedInt1) {
+        if (price != 0 && R > _machineInfo->turboThreshold) {
             showBoostButton();
             if (_boostButton) _boostButton->updatePrice(price);
         } else {

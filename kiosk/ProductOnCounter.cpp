@@ -7,7 +7,8 @@
 
 std::shared_ptr<ProductOnCounter> ProductOnCounter::createWithProductId(ProductIds productId) {
     std::shared_ptr<ProductOnCounter> product = gn_vantic_allocator<ProductOnCounter>::alloc();
-    if (!product->initWithFrameName(kiosk_detail::kKioskEmptyFrame)) return {};
+    // Without its blank frame the node is still made: a product counted as made must reach the sale.
+    if (!product->initWithFrameName(kiosk_detail::kKioskEmptyFrame) && !product->init()) return {};
     product->initWithProductId(productId);
     return product;
 }

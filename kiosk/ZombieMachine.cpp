@@ -317,7 +317,7 @@ void ZombieMachine::handOverProduct() {
 void ZombieMachine::updateTimer() {
     if (!_machineData->isRunning) {
         _timerBar->setVisible(false);
-        _timerText->setVisible(false);
+        if (_timerText) _timerText->setVisible(false);
         _speedUpIcon->setVisible(false);
         return;
     }
@@ -325,7 +325,9 @@ void ZombieMachine::updateTimer() {
     const float seconds = float(_machineInfo->productionSeconds);
     const float elapsed =
         std::clamp(float(TimerController::currentTimeStamp() - _machineData->productionStartTime), 0.0f, seconds);
-    if (_machineData->isBoosted) {
+    if (!_timerText) {
+        // No text to show the time in; the bar still runs.
+    } else if (_machineData->isBoosted) {
         if (_shownTimerSeconds != -1) {
             _timerText->updateColor(kTurboTextColour);
             _timerText->updateText(TextManager::sharedManager()->localizedStringForKey("TEXT_MACHINE_TURBO_MODE"));
@@ -345,6 +347,6 @@ void ZombieMachine::updateTimer() {
     _timerBarController->updateBarWidthInstantlyWithRatio(seconds > 0 ? 1 - elapsed / seconds : 0);
     if (!DebugVariables::sharedVariables()->kioskDebugOption) {
         _timerBar->setVisible(true);
-        _timerText->setVisible(true);
+        if (_timerText) _timerText->setVisible(true);
     }
 }

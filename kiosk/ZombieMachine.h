@@ -153,6 +153,9 @@ public:
     const std::shared_ptr<GameDataForMachine>& machineData() const { return _machineData; }
     const std::shared_ptr<MachineInfo>& machineInfo() const { return _machineInfo; }
     const engine::Rect& touchArea() const { return _touchArea; }
+    // The upgrade button's picture, made a button by the kiosk only in the layout with a separate upgrade button.
+    const std::shared_ptr<engine::Sprite>& upgradeButton() const { return _upgradeButton; }
+    const std::shared_ptr<engine::Label>& priceLabel() const { return _priceLabel; }
     // A built machine on screen takes taps; the kiosk's build button answers for the others.
     bool isTouchable() const { return _hasBoughtLook && isVisible(); }
     bool hasBoughtLook() const { return _hasBoughtLook; }

@@ -183,9 +183,12 @@ void ZombieMachine::showProductReadyAnimation() {
                                                                                act::sineIn(act::scaleTo(0.4f, 0))})}));
     }
 
-    _amountLabel->stopAllActions();
-    _amountLabel->run(act::sequence({act::delay(0.05f), act::sineOut(act::scaleTo(0.07f, 0.8f * _amountLabelScale)),
-                                     act::sineInOut(act::scaleTo(0.12f, _amountLabelScale))}));
+    if (_amountLabel) {
+        _amountLabel->stopAllActions();
+        _amountLabel->run(act::sequence({act::delay(0.05f),
+                                         act::sineOut(act::scaleTo(0.07f, 0.8f * _amountLabelScale)),
+                                         act::sineInOut(act::scaleTo(0.12f, _amountLabelScale))}));
+    }
     _shineTimer = kShineFrames;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/labels/Label.h"
 #include "kiosk/KioskZombieGraphics.h"
 #include "kiosk/ZombieMachineProgressBar.h"
+#include "kiosk/detail/KioskSwitches.h"
 #include "state/GameData.h"
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
@@ -32,12 +33,10 @@ constexpr float kHighlightRatio = 0.12f; // added to the size ratio while touche
 constexpr float kPlateOpacity = 0.6f;
 
 bool showcase() {
-    return DebugVariables::sharedVariables()->kioskDebugOption;
+    return kiosk_detail::cleanView();
 }
 
-int kioskLayout() {
-    return DebugVariables::sharedVariables()->kioskLayout;
-}
+using kiosk_detail::kioskLayout;
 
 // A named part of the machine's tree; an empty sprite when the frame is missing, so the tree keeps its shape.
 std::shared_ptr<engine::Sprite> part(const std::string& frame, const char* name, const engine::Vec2& anchor,
@@ -84,21 +83,28 @@ void ZombieMachine::initWithMachineId(MachineIds id, const std::shared_ptr<engin
 
     // 2. The scene's nodes.
     _amountLabelShiftX = 40;
+    // Any of them may be missing (no font, no frame): the machine is then built and runs without it.
     _amountLabel = amountLabel;
     _priceLabel = priceLabel;
     _currencyIcon = currencyIcon;
     _timerText = timerText;
-    _timerTextScale = _timerText->scale();
-    _timerText->setVisible(false);
-    _timerTextHomePosition = _timerText->position();
-    _priceLabel->setVisible(false);
-    _priceLabelHomePosition = _priceLabel->position();
-    _amountLabelScale = _amountLabel->scale();
-    _amountLabel->setPosition(_amountLabel->position() + engine::Vec2(_amountLabelShiftX, 0));
-    _amountLabelHomePosition = _amountLabel->position();
-    _amountLabel->setAnchorPoint(engine::Vec2(0, 0.4f));
-    if (showcase()) _amountLabel->setVisible(false);
-    _currencyIcon->setVisible(false);
+    if (_timerText) {
+        _timerTextScale = _timerText->scale();
+        _timerText->setVisible(false);
+        _timerTextHomePosition = _timerText->position();
+    }
+    if (_priceLabel) {
+        _priceLabel->setVisible(false);
+        _priceLabelHomePosition = _priceLabel->position();
+    }
+    if (_amountLabel) {
+        _amountLabelScale = _amountLabel->scale();
+        _amountLabel->setPosition(_amountLabel->position() + engine::Vec2(_amountLabelShiftX, 0));
+        _amountLabelHomePosition = _amountLabel->position();
+        _amountLabel->setAnchorPoint(engine::Vec2(0, 0.4f));
+        if (showcase()) _amountLabel->setVisible(false);
+    }
+    if (_currencyIcon) _currencyIcon->setVisible(false);
 
     // 3. Pump and juice values.
     _productReadyPoint = engine::Vec2(-92, 220);
@@ -340,20 +346,20 @@ void ZombieMachine::updateAppearance() {
     const auto data = GameData::sharedData();
     if (!_machineData->isBought) {
         _bodyGroup->setVisible(false);
-        _amountLabel->setVisible(false);
-        _currencyIcon->setVisible(false);
-        _priceLabel->setVisible(false);
+        if (_amountLabel) _amountLabel->setVisible(false);
+        if (_currencyIcon) _currencyIcon->setVisible(false);
+        if (_priceLabel) _priceLabel->setVisible(false);
         _materialsSprite->setVisible(data->playerLevel() >= _machineData->levelWhenCanBuild);
         _notBoughtGroup->setVisible(true);
         _hasBoughtLook = false;
     } else {
         _specialIcon->setVisible(specialIconShouldShow());
         if (!showcase()) {
-            _priceLabel->setVisible(true);
-            _currencyIcon->setVisible(true);
+            if (_priceLabel) _priceLabel->setVisible(true);
+            if (_currencyIcon) _currencyIcon->setVisible(true);
         }
         _bodyGroup->setVisible(true);
-        if (!showcase()) _amountLabel->setVisible(true);
+        if (!showcase() && _amountLabel) _amountLabel->setVisible(true);
         _notBoughtGroup->setVisible(false);
         _hasBoughtLook = true;
     }
@@ -589,24 +595,31 @@ void ZombieMachine::updateProductAmountLabel() {
     const int made = _machineData->productsMade;
     const bool running = _machineData->isRunning;
     const engine::Color3B colour = DravikUtil::colorFromccc3(running ? kRunningAmountColour : kIdleAmountColour);
-    _amountLabel->setColour(colour);
     // A count beyond the batch (a damaged save) shows none left rather than a negative amount.
     const int left = running ? std::max(batch - made, 0) : batch;
-    _amountLabel->setString(GNUtils::sprintf("%d", left));
-    const float width = _amountLabelShiftX + _amountLabel->contentSize().width * _amountLabelScale + 16;
+    float labelWidth = 0;
+    if (_amountLabel) {
+        _amountLabel->setColour(colour);
+        _amountLabel->setString(GNUtils::sprintf("%d", left));
+        labelWidth = _amountLabel->contentSize().width * _amountLabelScale;
+    }
+    const float width = _amountLabelShiftX + labelWidth + 16;
     _amountPlate->updateWidth(width);
     _amountPlate->setPositionX(width / 2);
 
     auto product = currentProduct(*_machineData);
     const int price = product ? product->value : 0;
-    _priceLabel->setColour(colour);
     const int value = running ? left * price : int(std::lround(double(batch) * price));
-    _priceLabel->setString(DravikMathUtil::numberFormatWithCommas(value));
+    if (_priceLabel) {
+        _priceLabel->setColour(colour);
+        _priceLabel->setString(DravikMathUtil::numberFormatWithCommas(value));
+    }
     cashLabelUpdated();
 }
 
 void ZombieMachine::cashLabelUpdated() {
-    const float width = _priceLabel->contentSize().width * _priceLabel->scaleX() + 30 + 8 + 28;
+    const float labelWidth = _priceLabel ? _priceLabel->contentSize().width * _priceLabel->scaleX() : 0;
+    const float width = labelWidth + 30 + 8 + 28;
     _pricePlate->updateWidth(width);
     _pricePlateLabelX = width / 2 - 52;
     _pricePlateIconX = width / 2 - 23;

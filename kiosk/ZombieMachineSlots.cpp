@@ -181,10 +181,12 @@ void ZombieMachine::moveZombie(const std::shared_ptr<KioskZombieGraphics>& figur
 void ZombieMachine::updateSnapRatio(float ratio) {
     const float offset = (ratio - float(_rowIndex)) * kRowShift;
     _pricePlate->setPosition(_pricePlateHomePosition + engine::Vec2(0, offset));
-    _priceLabel->setPosition(_priceLabelHomePosition.x + _pricePlateLabelX, _priceLabelHomePosition.y + offset);
-    _currencyIcon->setPosition(_priceLabelHomePosition.x + _pricePlateIconX, _priceLabelHomePosition.y + offset);
+    if (_priceLabel)
+        _priceLabel->setPosition(_priceLabelHomePosition.x + _pricePlateLabelX, _priceLabelHomePosition.y + offset);
+    if (_currencyIcon)
+        _currencyIcon->setPosition(_priceLabelHomePosition.x + _pricePlateIconX, _priceLabelHomePosition.y + offset);
     _capacityBar->setPosition(_capacityBarHomePosition + engine::Vec2(0, offset));
-    _timerText->setPosition(_timerTextHomePosition + engine::Vec2(0, offset));
+    if (_timerText) _timerText->setPosition(_timerTextHomePosition + engine::Vec2(0, offset));
     _timerBar->setPosition(_timerBarHomePosition + engine::Vec2(0, offset));
     _helperIcon->setPosition(_helperHomePosition + engine::Vec2(0, _helperShown * offset));
     _screenOffset = ratio - float(_rowIndex);

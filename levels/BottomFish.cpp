@@ -98,6 +98,13 @@ bool BottomFish::initWithPosition(const engine::Vec2& position, const std::share
     _background->setPosition(position + engine::Vec2(0, 10));
     setPosition(position);
     _eatTarget->setPosition(-position);
+    // The container stands where the lagoon put it, not at the fish: line the target's own coordinates up with
+    // the game layer the fish and its container share, so that a swallowed zombie does not jump.
+    if (const engine::Node* layer = _container ? _container->parent() : nullptr) {
+        const engine::Vec2 wanted = _container->toLocal(layer->toWorld(engine::Vec2(0, 0)));
+        const engine::Vec2 actual = _container->toLocal(_eatTarget->toWorld(engine::Vec2(0, 0)));
+        _eatTarget->setPosition(_eatTarget->position() + wanted - actual);
+    }
     scheduleFrameUpdate();
     return true;
 }

@@ -218,8 +218,12 @@ void IronSourceHelper::playAdWithPlacementId(FAVideoPlacementIds placement) {
 
 void IronSourceHelper::playAdWithPlacementId(FAVideoPlacementIds placement, std::function<void(bool)> callback) {
     _callback = std::move(callback);
-    // Refused: the callback is not kept, or the next video's result would pay for this one.
-    if (!_play(placement)) _callback = nullptr;
+    // Refused: answered "not watched" on the next update as a real result would be, so that the requester takes
+    // its not-watched path and no later video pays for this one.
+    if (!_play(placement)) {
+        _resultPending = true;
+        _resultWatched = false;
+    }
 }
 
 void IronSourceHelper::setCallback(std::function<void(bool)> callback) {

@@ -45,8 +45,8 @@ public:
     // A video is loaded and the placement allows one.
     bool canPlayAdWithPlacementId(FAVideoPlacementIds placement);
     void playAdWithPlacementId(FAVideoPlacementIds placement);
-    // The callback hears once, on a later update, whether the video was watched to its reward. A refused play
-    // drops it, so that no later video pays for this one.
+    // The callback hears once, on a later update, whether the video was watched to its reward; a refused play
+    // hears false there.
     void playAdWithPlacementId(FAVideoPlacementIds placement, std::function<void(bool)> callback);
     // Replaces the held callback; an empty one clears it (popups do so when they close).
     void setCallback(std::function<void(bool)> callback);

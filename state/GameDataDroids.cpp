@@ -15,6 +15,8 @@ using namespace GameDataValues;
 
 namespace {
 
+// Set while the group loads or takes in a list: a free first droid bought meanwhile must not load the group.
+bool droidsLoading = false;
 
 DroidTypes typeOfWorld(int theme) {
     return theme >= 1 && theme <= 4 ? DroidTypes(100 + 50 * theme) : DroidTypeSwamp;
@@ -33,16 +35,15 @@ void GameDataForDroids::updateCurrentTheme(int t) {
 
 void GameData::loadDroidData() {
     // A purchase made while loading loads again: that nested call returns at once.
-    static bool loading = false;
-    if (loading || !_droidData.empty()) return;
-    loading = true;
+    if (droidsLoading || !_droidData.empty()) return;
+    droidsLoading = true;
     GroupLoad load(*this, "droids", kDroidsSaveKey);
     const engine::ValueMap& stored = load.stored();
     engine::ValueVector droids;
     if (readList(stored, kDroidsSaveKey, droids) && !droids.empty()) updateDroidDataWithArray(droids);
     // A new game starts with one swamp droid that has already found zombies.
     if (_droidData.empty()) droidBoughtWithType(DroidTypeSwamp);
-    loading = false;
+    droidsLoading = false;
 }
 
 void GameData::updateDroidDataWithArray(const engine::ValueVector& droids) {
@@ -70,7 +71,12 @@ void GameData::updateDroidDataWithArray(const engine::ValueVector& droids) {
         droid->droidId = int(i);
         _droidData.push_back(droid);
     }
-    if (_droidData.empty()) droidBoughtWithType(DroidTypeSwamp);
+    if (!_droidData.empty()) return;
+    // No droid at all: a new game's free one, without reading back the list just replaced.
+    const bool nested = droidsLoading;
+    droidsLoading = true;
+    droidBoughtWithType(DroidTypeSwamp);
+    droidsLoading = nested;
 }
 
 engine::ValueVector GameData::createDroidDataArray() {

@@ -2,6 +2,7 @@
 
 #include "actors/Actor.h"
 #include "actors/Humanoid.h"
+#include "app/FrameCount.h"
 #include "app/Allocators.h"
 #include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
@@ -461,7 +462,7 @@ void Bullet::updateLifeLimit() {
     } else {
         _slowFrames = 0;
     }
-    if (_slowFrames > slowLimit || _framesAlive > life) bulletHit();
+    if (frameCountExceeds(_slowFrames, slowLimit) || frameCountExceeds(_framesAlive, life)) bulletHit();
 }
 
 void Bullet::update(float) {

@@ -103,7 +103,9 @@ void Bullet::blinkHomingLight(bool on) {
 }
 
 void Bullet::updateTeslaSparks(float ratio) {
-    if (_framesAlive <= kTeslaGrowFrames) {
+    // The frame on which the count reaches or passes the growth's end still grows, so that the ball ends at its
+    // full size at any frame rate; the count already holds this frame.
+    if (_framesAlive - ratio < kTeslaGrowFrames) {
         setScale(_scaleStart + (_scaleEnd - _scaleStart) * std::min(1.0f, _framesAlive / kTeslaGrowFrames));
     }
     if (_teslaSparkTimer > 0) {

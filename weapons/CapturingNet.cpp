@@ -1,6 +1,7 @@
 #include "weapons/CapturingNet.h"
 
 #include "actors/Actor.h"
+#include "app/FrameCount.h"
 #include "app/Allocators.h"
 #include "app/DataNode.h"
 #include "app/FPSManager.h"
@@ -470,7 +471,7 @@ void CapturingNet::checkLyingStill() {
     if (!_landed || _hasCaught || _readyForPickUp) return;
     if (length(position() - _lastPosition) < kStillDistance) {
         _stillTime += FPSManager::sharedManager()->FPSRatio();
-        if (_stillTime > kStillFrames) _readyForPickUp = true;
+        if (frameCountExceeds(_stillTime, kStillFrames)) _readyForPickUp = true;
     } else {
         _stillTime = 0;
     }

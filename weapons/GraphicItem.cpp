@@ -1,5 +1,6 @@
 #include "weapons/GraphicItem.h"
 
+#include "app/FrameCount.h"
 #include "app/Allocators.h"
 #include "app/FPSManager.h"
 #include "engine/nodes/FrameCache.h"
@@ -214,7 +215,7 @@ void GraphicItem::update(float) {
         if (!GameData::sharedData()->isAnyChallengeRunning()) removeChallengeIndicator();
     }
     if (_age < kMaxAge) _age += FPSManager::sharedManager()->FPSRatio();
-    if (!_isFinished && _age > kLandingTimeout) groundHit();
+    if (!_isFinished && frameCountExceeds(_age, kLandingTimeout)) groundHit();
 }
 
 void GraphicItem::runPhysicsStep(CatchLevel* level) {

@@ -1,5 +1,6 @@
 #include "weapons/HoveringPickable.h"
 
+#include "app/FrameCount.h"
 #include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
 #include "gameplay/Box2dHelper.h"
@@ -56,7 +57,7 @@ void limitFall(GraphicItem& item, const engine::Vec2& dropPosition, bool limitsF
     b2Body* body = item._body;
     if (!limitsFall || !body) return;
     const bool dynamic = body->GetType() != b2_staticBody;
-    if (!item._isFinished && item._age > kSettleAge) {
+    if (!item._isFinished && frameCountExceeds(item._age, kSettleAge)) {
         if (item.position().y < dropPosition.y - kLandBelowDrop) item.groundHit();
         if (item.position().y < dropPosition.y - kSlowBelowDrop && dynamic) {
             const b2Vec2 v = body->GetLinearVelocity();

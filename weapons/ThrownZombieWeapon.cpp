@@ -1,5 +1,6 @@
 #include "weapons/ThrownZombieWeapon.h"
 
+#include "app/FrameCount.h"
 #include "app/Allocators.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
@@ -98,7 +99,7 @@ void ThrownZombieWeapon::update(float dt) {
         _countdownLabel->setString(std::to_string(static_cast<int>(std::ceil((_fuse - _age) / 60))));
         _countdownLabel->setPosition(position() + engine::Vec2(0, kLabelRise));
     }
-    if (_age > _fuse) {
+    if (frameCountExceeds(_age, _fuse)) {
         _isFinished = true;
         if (_countdownLabel) {
             _countdownLabel->removeFromParent();

@@ -1,6 +1,7 @@
 #include "weapons/Trap.h"
 
 #include "actors/Actor.h"
+#include "app/FrameCount.h"
 #include "app/Allocators.h"
 #include "engine/nodes/FrameCache.h"
 #include "app/FPSManager.h"
@@ -130,7 +131,7 @@ void Trap::update(float) {
         _restTime += ratio;
     else
         _restTime = 0;
-    if (!_armingStarted && _restTime > kRestFramesToArm) armTrap();
+    if (!_armingStarted && frameCountExceeds(_restTime, kRestFramesToArm)) armTrap();
 }
 
 void Trap::armTrap() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameCount.h"
 #include "app/GNBase.h"
 #include "content/EquipmentIds.h"
 #include "engine/nodes/Sprite.h"
@@ -35,7 +36,9 @@ public:
     virtual void updateSpeed(const b2Vec2& velocity);
     virtual void addForceFromPoint(float, const engine::Vec2&) {}
 
-    bool isTrapFullyOpened() const { return _openingCounter > 6; }
+    // Frames after arming during which the plate stays dead.
+    static constexpr float kOpeningFrames = 6;
+    bool isTrapFullyOpened() const { return frameCountExceeds(_openingCounter, kOpeningFrames); }
     void trapTriggered() { _triggerPending = true; }
     void startedReelingInToShip();
 

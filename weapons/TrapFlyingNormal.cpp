@@ -2,6 +2,7 @@
 
 #include "actors/Actor.h"
 #include "actors/RayCastCallbackForZombieVision.h"
+#include "app/FrameCount.h"
 #include "app/Allocators.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
@@ -161,7 +162,7 @@ void TrapFlyingNormal::update(float dt) {
     } else {
         angle = std::atan2(_hoverPoint.y - p.y, _hoverPoint.x - p.x);
         distance = p.distance(_hoverPoint);
-        if (distance <= kHoverReach || _age > kRiseFrames) _patrolling = true;
+        if (distance <= kHoverReach || frameCountExceeds(_age, kRiseFrames)) _patrolling = true;
         _blinkLength = kIdleBlinkLength;
     }
     if (_body->GetLinearVelocity().Length() < speedLimit) {

@@ -217,8 +217,8 @@ public:
     void wantsToBuyAccessory();
     // A shop that replaced the droid popup leaves the dim layer dark for the popup that comes back.
     void popupStartedAnimatingOut();
-    // The droid popup will not come back.
-    void popupChangedView() { _cachedDroid.reset(); }
+    // The droid popup will not come back once the shop that replaced it has left the view and tab it opened on.
+    void popupChangedView();
     void resetCachedDroid() { _cachedDroid.reset(); }
     // The currency-shop button stops advertising the bundle once its accessory is owned.
     void accessoryBought();
@@ -255,6 +255,7 @@ public:
     GNButtonData* cornerButtonData(int buttonId) const;
     RankProgressButton* rankButton() const { return _rankButton.get(); }
     GameplayProgressBar* challengeBar() const { return _challengeBar.get(); }
+    CurrencyIndicator* currencyCounters() const { return _currencyCounters.get(); }
 
     // --- touch and scrolling ---
     bool touchBegan(engine::Touch* touch, engine::Event* event);
@@ -361,6 +362,8 @@ private:
     void tweenUiHideRatio(float target);
     void playDroidTimerVideo(int world);
     void openShop(ShopViews view, HeldPopup slot, engine::Node* from);
+    // Closes the droid popup, caching its droid, and opens the shop centred on the view and tab.
+    void openShopInPlaceOfDroidPopup(ShopViews view, TabButtons tab);
 
     // A corner button: its face, touch behaviour and where it stands while the UI is in.
     struct CornerButton {
@@ -390,6 +393,8 @@ private:
     std::vector<std::shared_ptr<WorldMapSearchProgress>> _searchBars;
     std::array<std::shared_ptr<PopupController>, std::size_t(HeldPopup::Count)> _popups; // by HeldPopup
     std::shared_ptr<GameDataForDroids> _cachedDroid;
+    int _cachedDroidShopView = 0; // the view and tab the shop that replaced the droid popup opened on
+    TabButtons _cachedDroidShopTab = TabButtonNone;
     std::shared_ptr<DroidShopElement> _droidShopElement;
     engine::Vec2 _droidShopHome;
     std::vector<std::shared_ptr<UIHintBubble>> _hintBubbles;

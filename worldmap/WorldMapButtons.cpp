@@ -10,6 +10,7 @@
 #include "engine/labels/Label.h"
 #include "services/AnalyticsHelper.h"
 #include "services/FirebaseRCHelper.h"
+#include "services/IAPHelper.h"
 #include "state/GameDataForDroids.h"
 #include "ui/UIHintBubble.h"
 #include "worldmap/Droid.h"
@@ -377,7 +378,8 @@ void WorldMap::buildCounters() {
 
     const CornerButton& currency = _cornerButtons[2];
     Vec2 cash, plutonium;
-    if (game->isStoreEnabled() && currency.graphics) {
+    // The currency shop sells through the store, so its button stays only once the store can take purchases.
+    if (game->isStoreEnabled() && IAPHelper::sharedHelper()->canMakePurchases() && currency.graphics) {
         const Vec2 b = currency.graphics->position();
         const Size c = currency.graphics->buttonRect.size;
         const float x = b.x - 0.5f * c.width * u - 6 * u;

@@ -48,25 +48,34 @@ std::shared_ptr<GameDataForDroids> closeForShop(PopupController* held) {
 } // namespace
 
 void WorldMap::wantsToUpgradeEquipment(const GNUtils::IntIdInfo& info) {
-    if (auto record = closeForShop(heldPopup(HeldPopup::Droid))) _cachedDroid = record;
-    const TabButtons tab = ShopTabButton::tabButtonIdWithEquipmentId(EquipmentIds(info.id));
-    if (_dimLayer) _dimLayer->setVisible(false);
-    auto shop = ShopScreen::createWithShopViewId(ShopViewEquipment, _tutorialLayer, tab);
-    if (!shop) return;
-    holdPopup(HeldPopup::Shop, shop);
-    openPopupWithPopupController(shop);
+    openShopInPlaceOfDroidPopup(ShopViewEquipment, ShopTabButton::tabButtonIdWithEquipmentId(EquipmentIds(info.id)));
 }
 
 void WorldMap::wantsToBuyAccessory() {
+    openShopInPlaceOfDroidPopup(ShopViewAccessories, TabButtonNone);
+}
+
+void WorldMap::openShopInPlaceOfDroidPopup(ShopViews view, TabButtons tab) {
     if (auto record = closeForShop(heldPopup(HeldPopup::Droid))) _cachedDroid = record;
     if (_dimLayer) _dimLayer->setVisible(false);
-    auto shop = ShopScreen::createWithShopViewId(ShopViewAccessories, _tutorialLayer);
+    auto shop = ShopScreen::createWithShopViewId(view, _tutorialLayer, tab);
     if (!shop) return;
+    _cachedDroidShopView = shop->currentView();
+    _cachedDroidShopTab = shop->selectedTab();
     holdPopup(HeldPopup::Shop, shop);
     openPopupWithPopupController(shop);
 }
 
+// The shop reports its first button press of any kind, a purchase included, and a tab tap not at all; so the
+// view the player has left is read from the shop: buying what the player came for keeps the way back.
+void WorldMap::popupChangedView() {
+    auto* shop = dynamic_cast<ShopScreen*>(heldPopup(HeldPopup::Shop));
+    if (!shop || shop->currentView() != _cachedDroidShopView || shop->selectedTab() != _cachedDroidShopTab)
+        _cachedDroid.reset();
+}
+
 void WorldMap::popupStartedAnimatingOut() {
+    if (_cachedDroid) popupChangedView();
     PopupController* shop = heldPopup(HeldPopup::Shop);
     if (shop && _cachedDroid) shop->resetDimLayer();
 }

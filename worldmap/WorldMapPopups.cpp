@@ -257,13 +257,14 @@ void WorldMap::popupAnimatedOut(PopupController* popup) {
 }
 
 void WorldMap::playDroidTimerVideo(int world) {
-    sendDroidTimerAdEvent(false);
     auto ads = IronSourceHelper::sharedHelper();
-    // A video that cannot start gives no result: answer at once, so the popup goes and the UI comes back.
+    // A video that cannot start gives no result: answer at once, so the popup goes and the UI comes back. It was
+    // never shown, so no impression is reported.
     if (!ads->canPlayAdWithPlacementId(FAVideoPlacementMapTimer)) {
         rewardVideoWatched(false, world);
         return;
     }
+    sendDroidTimerAdEvent(false);
     // The map clears the held callback when it goes, so the result never reaches a map that is gone.
     ads->playAdWithPlacementId(FAVideoPlacementMapTimer, [this, world](bool watched) {
         rewardVideoWatched(watched, world);

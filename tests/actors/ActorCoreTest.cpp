@@ -339,7 +339,7 @@ TEST_F(ActorCore, AnEndedGameStopsTheActorsUpdatesAndPausesIt) {
     frames(5);
     EXPECT_TRUE(z->_movingDisabled);
     EXPECT_FALSE(z->hasFrameUpdate());
-    EXPECT_EQ(z->convertToGameSpace(engine::Vec2(5, 6)), z->position() + engine::Vec2(5, 6));
+    EXPECT_EQ(z->convertToGameSpace(z->toWorld(engine::Vec2(5, 6))), z->position() + engine::Vec2(5, 6));
     EXPECT_EQ(z->worldPointToActorCoordinates(z->actorPointToWorldCoordinates(engine::Vec2(3, 4))),
               engine::Vec2(3, 4));
 }

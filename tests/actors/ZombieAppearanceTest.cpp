@@ -74,16 +74,15 @@ TEST_F(ZombieAppearance, TheBallZombieRollsUpAfterItsHitFlashAndUnrollsLater) {
     EXPECT_TRUE(z->_upperBodyContainer->isVisible());
 }
 
-TEST_F(ZombieAppearance, ASharkRiderSitsOnItsSeatAndLooksWhereTheSharkGoes) {
+// The rider drives its shark: the shark is moved under it each frame, whatever the shark was doing.
+TEST_F(ZombieAppearance, ASharkRiderCarriesItsSharkUnderIt) {
     player(-3000);
     auto z = idler(0);
     auto shark = LevelHazard::createSharkHazardWithWorld(&world, engine::Vec2(300, 200), WorldThemeLagoon, 560);
     ASSERT_TRUE(shark);
     layer->addChild(shark.get());
     z->addAnimalMount(shark);
-    shark->_facingRight = false;
     frames(3);
-    EXPECT_NEAR(z->position().x, shark->riderPosition().x, 1.0f);
-    EXPECT_FALSE(z->_facingRight);
-    EXPECT_FALSE(z->_isMoving) << "the step ends with the seat";
+    EXPECT_LT(shark->position().distance(z->position() - engine::Vec2(0, shark->_riderOffsetY)), 1.0f);
+    EXPECT_FALSE(z->_isMoving) << "the step ends with the shark";
 }

@@ -6,6 +6,7 @@
 #include "weapons/Surfboard.h"
 #include "weapons/ZombieBalloon.h"
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -75,7 +76,11 @@ TEST_F(ZombieTest, SurfboardDependsOnZombieIdAndComesOnce) {
         z->addPossibleSurfBoard();
         EXPECT_FALSE(z->_surfboard) << "only templates that surf get a board";
         z->_canSurf = true;
+        std::srand(11);
         z->addPossibleSurfBoard();
+        const int next = std::rand();
+        std::srand(11);
+        EXPECT_EQ(next, std::rand()) << c.zombieId << ": a fixed look draws nothing";
         ASSERT_TRUE(z->_surfboard) << c.zombieId;
         EXPECT_EQ(z->_surfboard->_graphic->frameName(), c.frame);
         EXPECT_EQ(z->_surfboard->parent(), layer);

@@ -123,6 +123,28 @@ TEST_F(ZombieHits, ChallengeHooksScoreTheirKind) {
     EXPECT_EQ(challenge->currentScore, 0);
 }
 
+// Nets and traps record what caught the zombie (`caughtByEquipment`) and immobilise it with nothing else: their
+// catch scores the certain-equipment challenge and sends its icon to the HUD by that record.
+TEST_F(ZombieHits, NetAndTrapCatchesScoreTheirEquipmentChallenge) {
+    struct Case {
+        int equipment;
+        int subType;
+    };
+    for (const Case c : {Case{EquipmentIdNetGun, ChallengeSubTypeNetGun}, Case{EquipmentIdTrap, ChallengeSubTypeZombieTrap}}) {
+        auto challenge = runChallenge(ChallengeTypeCertainEquipment, c.subType);
+        auto z = zombie(0);
+        ASSERT_EQ(z->_challengeEquipmentId, c.equipment) << "the running challenge names the equipment";
+        ASSERT_TRUE(z->_challengeIndicator);
+        const std::size_t icons = front->hudChallengeIndicators().size();
+        z->caughtByEquipment = c.equipment;
+        z->_isImmobilized = true;
+        z->catchOnNetOrTrap();
+        EXPECT_EQ(challenge->currentScore, 1) << c.equipment;
+        EXPECT_EQ(front->hudChallengeIndicators().size(), icons + 1) << c.equipment;
+        EXPECT_FALSE(z->_challengeIndicator);
+    }
+}
+
 // The shots are counted in the saved misc record: from the third one the zombie shows the hint over its weak spot.
 TEST_F(ZombieHits, PermanentArmourCountsShotsUntilAHeadShot) {
     auto misc = GameData::sharedData()->getMiscData();
@@ -267,7 +289,7 @@ TEST_F(ZombieHits, PlutoniumZombieLeavingScoresOnlyWhenCaughtWithoutTesla) {
         auto challenge = runChallenge(ChallengeTypeCertainEquipment, ChallengeSubTypeNetGun);
         auto z = zombie(0, record(42));
         ASSERT_TRUE(z->_isPlutoniumZombie);
-        z->_plutoniumZombieStruck = c.struck;
+        z->instantlyCaught = c.struck;
         z->_immobilizingEquipment = c.equipment;
         giveIndicator(*z);
         auto icon = z->_challengeIndicator;

@@ -318,3 +318,63 @@ TEST_F(ZombieMovement, AHammerZombiesPanicJumpIsLowAndItsNextJumpsAreNot) {
     EXPECT_NEAR(z->_body->GetLinearVelocity().y, 8.0f, 1e-3f);
     EXPECT_FLOAT_EQ(z->_currentJumpSpeed, usual);
 }
+
+// The speed limit's factor starts full at creation and changes only where the walk sets it: a calm bait thief
+// tiptoes on at the speed it had, and a zombie that stands keeps what a knock gave it.
+TEST_F(ZombieMovement, TheSpeedFactorIsSetAtCreationAndKeptByThievesAndStandingZombies) {
+    player(-3000);
+    auto fresh = zombie(0);
+    EXPECT_FLOAT_EQ(fresh->_maxSpeedFactor, 1.0f) << "before its first frame";
+    auto thief = walker(400, 2000);
+    thief->_isBaitThief = true;
+    auto standing = zombie(800);
+    standing->_idling = true;
+    standing->_idleFrames = 100000;
+    standing->_hideGraceSeconds = 1000;
+    frames(2);
+    thief->_maxSpeedFactor = 0.3f;
+    standing->_maxSpeedFactor = 4.0f;
+    frames(10);
+    EXPECT_TRUE(thief->_isMoving);
+    EXPECT_FLOAT_EQ(thief->_maxSpeedFactor, 0.3f);
+    EXPECT_FALSE(standing->_isMoving);
+    EXPECT_FLOAT_EQ(standing->_maxSpeedFactor, 4.0f);
+}
+
+// The jump decision arms the jetpack also off the ground: a zombie that has just left a ledge arms it, one that
+// has been in the air for more than two frames does not until it lands.
+TEST_F(ZombieMovement, AJetpackZombieOffTheGroundArmsOnlyOnItsFirstFramesInTheAir) {
+    player(-3000);
+    auto z = walker(0, 2000);
+    z->_jetpackFlies = true;
+    frames(2);
+    z->teleportToPosition(engine::Vec2(0, 3000));
+    std::vector<bool> armed;
+    for (int i = 0; i < 4; ++i) {
+        z->_jetpackOn = false;
+        z->_jumpPending = false;
+        z->_evadeJumpRequested = true;
+        frames(1);
+        armed.push_back(z->_jetpackOn);
+    }
+    EXPECT_TRUE(armed[0]) << "its first frame in the air";
+    EXPECT_TRUE(armed[1]) << "its second";
+    EXPECT_FALSE(armed.back()) << "four frames in the air";
+    EXPECT_GT(z->_airborneFrames, 2);
+}
+
+// The glide target's two draws come in order: the first spreads its x, the second its height.
+TEST_F(ZombieMovement, TheGlideTargetDrawsItsXBeforeItsHeight) {
+    player(-3000);
+    auto z = walker(0, 2000);
+    z->_secondEscapePlaces = {ZombieEscapePlaceInfo::createWithType(3, engine::Vec2(900, 100))};
+    z->teleportToPosition(engine::Vec2(0, 300));
+    ASSERT_FALSE(z->_secondEscapePlaces.front()->_flag) << "a place that spreads its target";
+    std::srand(23);
+    const double first = std::rand() / (RAND_MAX + 1.0), second = std::rand() / (RAND_MAX + 1.0);
+    std::srand(23);
+    z->checkSuitableLandingArea();
+    ASSERT_TRUE(z->_isGliding);
+    EXPECT_FLOAT_EQ(z->_flightTarget.x, std::round(900 + 100 * (2 * float(first) - 1)) - 100);
+    EXPECT_NEAR(z->_flightTarget.y, 300 + 100 + 80 * (2 * second - 1), 1e-3);
+}

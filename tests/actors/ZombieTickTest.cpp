@@ -1,12 +1,15 @@
 #include "tests/actors/ZombieFixture.h"
 
 #include "actors/Bait.h"
+#include "actors/ZombieHead.h"
 #include "app/DebugVariables.h"
 #include "levels/SpawnPoint.h"
 #include "services/AchievementData.h"
 #include "services/GameCenterHelper.h"
+#include "weapons/Surfboard.h"
 #include "weapons/ZombieBalloon.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -278,4 +281,125 @@ TEST_F(ZombieTick, AHitBalloonMakesItsZombieLetGoAndThenBursts) {
     EXPECT_FALSE(balloon->_isAttached);
     balloon->runPhysicsStep(nullptr);
     EXPECT_TRUE(balloon->_isFinished);
+}
+
+// A carried board rides beside its zombie and jolts away from the player when harpooned; a carried balloon floats
+// over the hand at its rope's length. Neither falls out of the level while carried.
+TEST_F(ZombieTick, CarriedBoardsAndBalloonsStayWithTheirZombie) {
+    player(-3000);
+    auto walker = zombie(0, record(34));
+    walker->_canSurf = true;
+    walker->_idling = false;
+    walker->_hideGraceSeconds = 1000;
+    walker->_movingTarget = engine::Vec2(800, 0);
+    walker->_movingTargetType = Zombie::MovingTargetWander;
+    frames(120);
+    ASSERT_TRUE(walker->_surfboard);
+    ASSERT_TRUE(walker->_balloon);
+    EXPECT_GT(walker->position().x, 100) << "it walked";
+    const engine::Vec2 centre = Box2dHelper::toPixels(walker->_body->GetPosition());
+    const engine::Vec2 board = Box2dHelper::toPixels(walker->_surfboard->_body->GetPosition());
+    EXPECT_NEAR(board.y, centre.y, 4);
+    EXPECT_GT(board.x, centre.x) << "held on the side it faces";
+    EXPECT_LT(board.x, centre.x + 80);
+
+    const auto& balloon = walker->_balloon;
+    const engine::Vec2 hand = walker->balloonHandPoint();
+    const engine::Vec2 ropeEnd = Box2dHelper::toPixels(balloon->_body->GetPosition()) +
+                                 balloon->_graphic->position() + balloon->_rope->position();
+    EXPECT_NEAR(ropeEnd.x, hand.x, 6);
+    EXPECT_NEAR(ropeEnd.y - hand.y, balloon->_ropeLength, 6);
+    EXPECT_FLOAT_EQ(balloon->_ropeLength, 100);
+    EXPECT_NEAR(balloon->_rope->scaleX(), 100.0f / 37, 0.02f) << "the rope reaches the hand";
+    EXPECT_GT(ropeEnd.y, walker->position().y);
+
+    // Two standing zombies: the harpooned board sits up to 5 px farther from the player.
+    auto still = idleZombie(1000);
+    auto hit = idleZombie(2000);
+    still->_canSurf = hit->_canSurf = true;
+    frames(2);
+    ASSERT_TRUE(still->_surfboard && hit->_surfboard);
+    hit->_surfboard->hitWithHarpoon();
+    frames(1);
+    const auto offset = [](const Zombie& z) {
+        return z._surfboard->_body->GetPosition().x * 32 - z._body->GetPosition().x * 32;
+    };
+    const float jolt = offset(*hit) - offset(*still);
+    EXPECT_GT(jolt, 4.0f);
+    EXPECT_LE(jolt, 5.01f);
+    frames(12);
+    EXPECT_NEAR(offset(*hit), offset(*still), 0.01f) << "the jolt wears off";
+}
+
+// A bait stealer that cannot take the bait it reaches (the bait refuses, or it already carries one) eats from it
+// like any other zombie.
+TEST_F(ZombieTick, AThiefThatCannotTakeTheBaitEatsFromIt) {
+    player(-3000);
+    struct Case {
+        const char* name;
+        bool baitRefuses;
+        bool holdsOne;
+    };
+    for (const Case c : {Case{"refused", true, false}, Case{"holds one", false, true}, Case{"takes it", false, false}}) {
+        SCOPED_TRACE(c.name);
+        auto thief = zombie(0);
+        thief->_stealsBait = true;
+        thief->_idling = false;
+        thief->_hideGraceSeconds = 1000;
+        auto b = bait(thief->position().x + 10, 1);
+        b->setPosition(thief->position() + engine::Vec2(10, 0));
+        b->_carriedAway = c.baitRefuses;
+        if (c.holdsOne) thief->_stolenBait = bait(-500, 2);
+        thief->_baitOnGround = b;
+        thief->_movingTarget = b->position();
+        thief->_movingTargetType = Zombie::MovingTargetBait;
+        frames(1);
+        const bool takes = !c.baitRefuses && !c.holdsOne;
+        EXPECT_EQ(thief->_eatingBait, !takes);
+        EXPECT_EQ(thief->_stolenBait == b, takes);
+        thief->_stolenBait.reset();
+        thief->removeFromParent();
+        b->removeFromParent();
+    }
+}
+
+// Digging in, the mark over the head stays half a second and then shrinks to nothing over 0.2 s.
+TEST_F(ZombieTick, DiggingInTheMarkOverTheHeadShrinksAwayAfterAPause) {
+    layer->parent()->addChild(front.get()); // on screen, so that the mark animates
+    player(-3000);
+    auto z = idleZombie(0);
+    z->_idling = false;
+    z->_hidingMode = true;
+    z->_movingTarget = engine::Vec2(10, 0);
+    z->_movingTargetType = Zombie::MovingTargetSpawnPoint;
+    ASSERT_TRUE(z->_awareMarkSprite1);
+    const auto mark = z->_awareMarkSprite1;
+    frames(1);
+    ASSERT_TRUE(z->_sinkingIntoGround);
+    EXPECT_EQ(z->_awareMarkSprite1, mark) << "kept, not removed";
+    frames(25);
+    EXPECT_FLOAT_EQ(mark->scaleX(), 1.0f) << "still waiting";
+    // 0.7 s after digging in, just before the zombie is gone into its hole.
+    frames(18);
+    EXPECT_FLOAT_EQ(mark->scaleX(), 0.0f);
+    EXPECT_TRUE(mark->parent());
+}
+
+// A stolen bait rides on the head's own point (0, head height + 20), leaning and turning with the head.
+TEST_F(ZombieTick, AStolenBaitRidesAboveTheLeaningHead) {
+    player(-3000);
+    auto z = idleZombie(0);
+    auto b = bait(500, 1);
+    ASSERT_TRUE(z->_head && z->_upperBodyContainer);
+    z->_stolenBait = b;
+    frames(1);
+    z->_upperBodyContainer->setRotation(40);
+    z->zombieTick(1.0f / 60);
+    const engine::Vec2 origin = layer->toLocal(z->_head->toWorld(engine::Vec2(0, 0)));
+    const engine::Vec2 up = layer->toLocal(z->_head->toWorld(engine::Vec2(0, 1))) - origin;
+    const engine::Vec2 at = Box2dHelper::toPixels(b->_body->GetPosition());
+    const engine::Vec2 expected = origin + up * (z->_headHeight + 20);
+    EXPECT_NEAR(at.x, expected.x, 0.5f);
+    EXPECT_NEAR(at.y, expected.y, 0.5f);
+    EXPECT_GT(std::fabs(up.x), 0.3f * up.length()) << "the lean tilts the head";
 }

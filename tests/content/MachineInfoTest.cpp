@@ -57,7 +57,7 @@ TEST_F(MachineInfoTest, RowsAtTheirLevels) {
     auto fixed = MachineInfo::infoWithMachineId(MachineIds(9));
     EXPECT_FLOAT_EQ(fixed->fixedFloat, 2.0f);
     EXPECT_EQ(fixed->fixedInt1, 10);
-    EXPECT_EQ(fixed->fixedInt2, 5);
+    EXPECT_EQ(fixed->turboThreshold, 5);
     EXPECT_EQ(fixed->secondMaxLevel, 0);
 }
 

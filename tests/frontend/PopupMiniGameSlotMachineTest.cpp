@@ -187,6 +187,25 @@ TEST_F(PopupMiniGameSlotMachineTest, WithNoVideoToPlayTheButtonOnlySaysSoOnce) {
     EXPECT_EQ(first->opacity(), 255);
 }
 
+// The video goes between the offer check and the play: the refused play is answered, so the button works again.
+TEST_F(PopupMiniGameSlotMachineTest, AVideoThatCannotStartAfterTheCheckSaysSoAndTheNextTapPlays) {
+    auto popup = idle();
+    Jvm::setSetting("videoAsks", "1");
+    watchVideo(popup, "watched");
+    videoAnswered();
+    EXPECT_FALSE(popup->isWaitingForVideo());
+    EXPECT_TRUE(popup->message()) << "the no-video message";
+    EXPECT_TRUE(GameSettings::sharedSettings()->rewardedVideoAvailable);
+    EXPECT_FALSE(popup->prizesGranted());
+    EXPECT_TRUE(popup->isPullAllowed());
+
+    Jvm::setSetting("videoAsks", "-1");
+    harness->stepSeconds(1.7f);
+    watchVideo(popup, "watched");
+    videoAnswered();
+    EXPECT_TRUE(popup->prizesGranted());
+}
+
 TEST_F(PopupMiniGameSlotMachineTest, ATouchBeforePayingClosesAndGrantsNothing) {
     auto popup = idle();
     const Wallet before = wallet();

@@ -131,6 +131,18 @@ TEST_F(ShopStoreTest, AnswersWhileNotWaitingChangeNoButtons) {
     EXPECT_TRUE(shop->isAnimatingOut());
 }
 
+// A host may keep a closed shop; a purchase that ends after its closing reaches it no more.
+TEST_F(ShopStoreTest, AClosedShopHearsNoPurchase) {
+    shop->animateOut();
+    harness.stepSeconds(0.5f);
+    int cashUpdates = 0;
+    EventListenerHandle counter = GNUtils::addCustomEventListenerCallWithEventCustom(
+        "CASH_AMOUNT_UPDATED_0", [&cashUpdates](engine::CustomEvent*) { ++cashUpdates; });
+    IAPTransactionInfo record;
+    GNUtils::dispatchCustomEvent("EVENT_IAP_TRANSACTION_SUCCESS", &record);
+    EXPECT_EQ(cashUpdates, 0);
+}
+
 class ShopFreeCoinsTest : public ShopScreenTest {
 protected:
     void SetUp() override {

@@ -110,6 +110,29 @@ TEST_F(Contacts, TrapsIgnoreHeldZombiesAndWaitUntilFullyOpen) {
     }
 }
 
+// A zombie still rising from its hole, or already taken out of play in this step, is no catch.
+TEST_F(Contacts, JawTrapLeavesZombiesOutOfPlay) {
+    struct Case {
+        const char* what;
+        bool Actor::*flag;
+    };
+    const Case cases[] = {{"rising", &Actor::_isRisingFromGround},
+                          {"rotted away", &Actor::_hasDecayed},
+                          {"in the ship", &Actor::_liftedToCage}};
+    float x = 0;
+    for (const auto& c : cases) {
+        auto t = trap<TrapNormal>(b2Vec2(x, 0), b2_staticBody);
+        auto z = humanoid<RecordingZombie>(b2Vec2(x, 0.5f), false);
+        (*z).*c.flag = true;
+        step();
+        EXPECT_FALSE(t->_holding) << c.what;
+        EXPECT_FALSE(z->_isImmobilized) << c.what;
+        x += 10;
+        world.DestroyBody(t->_body);
+        world.DestroyBody(z->_body);
+    }
+}
+
 TEST_F(Contacts, FlyingTrapTakesTheZombieWithoutMarkingIt) {
     auto t = trap<TrapFlyingNormal>(b2Vec2(0, 0), b2_staticBody);
     auto z = humanoid<RecordingZombie>(b2Vec2(0, 0.5f), false);
@@ -122,10 +145,11 @@ TEST_F(Contacts, FlyingTrapTakesTheZombieWithoutMarkingIt) {
 TEST_F(Contacts, JawTrapThrowsThePlayerTeslaTrapLeavesHim) {
     auto jaw = trap<TrapNormal>(b2Vec2(0, 0), b2_staticBody);
     auto player = humanoid<RecordingPlayer>(b2Vec2(0, 0.5f), true);
+    player->_jumpStarted = true;
     step();
     EXPECT_TRUE(jaw->_triggerPending);
     EXPECT_TRUE(player->_jumpPending);
-    EXPECT_FALSE(player->jumping);
+    EXPECT_FALSE(player->_jumpStarted) << "a new jump, as a press starts one";
     EXPECT_EQ(player->jumpCounter, 10);
     EXPECT_EQ(player->jumpAnimations, 1);
 

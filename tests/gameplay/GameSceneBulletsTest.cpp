@@ -250,6 +250,20 @@ TEST_F(HuntBullets, TheFreezerHomesOnItsTarget) {
     }
 }
 
+// A roped harpoon's step keeps the pieces it has out for its next contact, which then no longer goes deep; a
+// harpoon without a rope keeps none.
+TEST_F(HuntBullets, AHarpoonsStepStoresTheRopePiecesItHasOut) {
+    auto roped = shoot(EquipmentIdHarpoon1, engine::Vec2(500, 400));
+    auto bare = shoot(EquipmentIdDefaultHarpoon, engine::Vec2(500, 600));
+    ASSERT_TRUE(roped && bare);
+    EXPECT_EQ(roped->_ropePiecesInUse, 0) << "nothing before its first step";
+    frame(roped);
+    scene->updateBulletAfterStep(bare, 1.0f / 60);
+    EXPECT_EQ(roped->_ropePiecesInUse, roped->_ropePieceCount - roped->_reeledPieceCount);
+    EXPECT_GE(roped->_ropePiecesInUse, roped->_ropePieceLimit - 1);
+    EXPECT_EQ(bare->_ropePiecesInUse, 0);
+}
+
 TEST_F(HuntBullets, ATeslaChainReachesTheNextZombieAndEndsSixtyFramesAfterTheLast) {
     struct Case {
         int kind;

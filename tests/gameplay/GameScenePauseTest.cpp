@@ -3,6 +3,8 @@
 #include "content/ZombieInfoForGameplay.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/nodes/LayerColor.h"
+#include "hud/MiddleGraphicsHolder.h"
+#include "weapons/Bullet.h"
 #include "app/TimerController.h"
 #include "services/FirebaseRCHelper.h"
 #include "services/IronSourceHelper.h"
@@ -161,15 +163,31 @@ TEST_F(HuntPause, EachWayOutSetsItsRequestsAndBookkeeping) {
 }
 
 TEST_F(HuntPause, ARetriedBossKeepsTheDamageDone) {
-    ASSERT_TRUE(startHunt(LevelNumberBossSwamp));
-    CatchLevel::ZombieSpawnInfo info;
-    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
-    send("EVENT_ZOMBIE_SPAWNED", &info);
-    ASSERT_FALSE(level()._zombies.empty());
-    level()._zombies.front()->_hitPoints = 2;
-    endTheHunt();
-    send("GAMEPLAY_POPUP_RETRY_LEVEL");
-    EXPECT_EQ(DebugVariables::sharedVariables()->bossHitPointsLeft, 2);
+    struct Case {
+        int hits;
+        int carried;
+    };
+    for (const Case c : {Case{0, 4}, Case{1, 3}, Case{3, 1}}) {
+        DebugVariables::sharedVariables()->bossHitPointsLeft = DebugVariables::sharedVariables()->bossHitPoints;
+        ASSERT_TRUE(startHunt(LevelNumberBossSwamp));
+        CatchLevel::ZombieSpawnInfo info;
+        info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+        send("EVENT_ZOMBIE_SPAWNED", &info);
+        ASSERT_FALSE(level()._zombies.empty());
+        auto boss = level()._zombies.front();
+        ASSERT_TRUE(boss->_isBoss);
+        ASSERT_EQ(DebugVariables::sharedVariables()->bossHitPoints, 4);
+        for (int i = 0; i < c.hits; ++i) {
+            auto harpoon = scene->_middleGraphicsHolder->shootBulletType(
+                EquipmentIdHarpoon1, 1, boss->position(), 0, scene->_player, scene->_world, false, 0);
+            ASSERT_TRUE(harpoon);
+            boss->weaponHitAtPosition(engine::Vec2(0, 10), harpoon, 1);
+            boss->_isHarpooned = false;
+        }
+        endTheHunt();
+        send("GAMEPLAY_POPUP_RETRY_LEVEL");
+        EXPECT_EQ(DebugVariables::sharedVariables()->bossHitPointsLeft, c.carried) << c.hits << " hits";
+    }
 }
 
 TEST_F(HuntPause, InterstitialsFollowTheirIntervalAndTheSessionTimer) {

@@ -19,9 +19,13 @@
 #include "platform/PropertyListText.h"
 #include "platform/SaveLoadWrapper.h"
 #include "state/GameData.h"
+#include "state/ChallengeTypes.h"
+#include "state/GameDataForChallengeItem.h"
 #include "state/GameDataForGeneralInfo.h"
+#include "state/GameDataForRankInfo.h"
 #include "tests/support/Pictures.h"
 #include "weapons/Bullet.h"
+#include "weapons/CapturingNet.h"
 #include "weapons/Trap.h"
 
 #include <algorithm>
@@ -267,6 +271,106 @@ TEST_F(HuntStep, AnExplodingPlutoniumZombieDropsItsPlutoniumBeforeItCounts) {
     const int n = GameData::sharedData()->numberOfPlutoniumWithZombieId(zombie->_zombieInfo->zombieId);
     EXPECT_GE(level()._pickableItems.size(), pickables + static_cast<std::size_t>(n));
     EXPECT_EQ(level()._caughtZombieCount, caught + 1);
+}
+
+// Whatever catches a plutonium zombie at once, the removal explodes it, drops its plutonium and counts the catch;
+// the catch reaches the zombie's challenge check unless a tesla holds it.
+TEST_F(HuntStep, EveryInstantCatchOfAPlutoniumZombieExplodesAndCounts) {
+    struct Case {
+        const char* by;
+        int challengeScore;
+        std::function<void(GameScene&, const std::shared_ptr<Zombie>&)> catchIt;
+    };
+    const Case cases[] = {
+        // Held by the tesla, its catch was already checked while it was held.
+        {"tesla chain", 1,
+         [](GameScene& scene, const std::shared_ptr<Zombie>& z) {
+             auto b = Bullet::createWithWorld(scene._world, EquipmentIdTeslaGun, 1, z->position(), 0, scene._player,
+                                              false, 0);
+             ASSERT_TRUE(b);
+             scene._middleGraphicsHolder->addBatchNodeItem(b, 6);
+             b->addElectrocuteTarget(z);
+             z->electrocute();
+         }},
+        {"net", 1,
+         [](GameScene&, const std::shared_ptr<Zombie>& z) {
+             auto net = CapturingNet::create();
+             ASSERT_TRUE(net && net->zombieCaught(z));
+             z->removeActorInstantly();
+         }},
+        {"jaw trap", 1,
+         [](GameScene& scene, const std::shared_ptr<Zombie>& z) {
+             scene._level->spawnEquipmentToGameWidthId(EquipmentIdTrap, z->position() + engine::Vec2(300, 0), true,
+                                                       -1, -1);
+             scene._level->_traps.back()->catchZombiesToTrap({z});
+             z->removeActorInstantly();
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(startHunt());
+        auto record = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(42));
+        record->isSmallZombie = true;
+        auto zombie = scene->addZombieWithCoords(scene->_player->position() + engine::Vec2(200, 10), record);
+        ASSERT_TRUE(zombie && zombie->_isPlutoniumZombie);
+        harness.step();
+        auto challenge = GameData::sharedData()->getCurrentChallengeData();
+        challenge->type = ChallengeTypeSmallZombies;
+        challenge->subType = 0;
+        challenge->targetAmount = 1000;
+        challenge->currentScore = 0;
+        challenge->timeLimit = 1 << 30;
+        GameData::sharedData()->challengeAcceptedWithData(challenge);
+        const std::size_t pickables = level()._pickableItems.size();
+        const int caught = level()._caughtZombieCount;
+        c.catchIt(*scene, zombie);
+        for (int i = 0; i < 200 && inLevel(zombie); ++i)
+            harness.step();
+        EXPECT_FALSE(inLevel(zombie)) << c.by << " held by " << zombie->_immobilizingEquipment << " caught by "
+                                      << zombie->caughtByEquipment << " harpooned " << zombie->_isHarpooned;
+        const int n = GameData::sharedData()->numberOfPlutoniumWithZombieId(record->zombieId);
+        EXPECT_GT(n, 0);
+        EXPECT_GE(level()._pickableItems.size(), pickables + static_cast<std::size_t>(n)) << c.by;
+        EXPECT_EQ(level()._caughtZombieCount, caught + 1) << c.by;
+        EXPECT_EQ(challenge->currentScore, c.challengeScore) << c.by << " held by " << zombie->_immobilizingEquipment;
+    }
+}
+
+// One point short of a rank, a hunt where every counted zombie was caught ends on the rank-up screen, which
+// scores the point and grants the rank's reward; zombies 131 to 137 that escaped do not spoil it, a counted one
+// does.
+TEST_F(HuntStep, APerfectHuntForTheRankFollowsTheEndScreensCount) {
+    struct Case {
+        const char* name;
+        int escapedId;
+        bool rankUp;
+    };
+    const Case cases[] = {{"only an uncounted zombie escaped", 131, true},
+                          {"a counted zombie escaped", 21, false}};
+    for (const Case& c : cases) {
+        auto data = GameData::sharedData();
+        data->updateRankScore(4);
+        ASSERT_TRUE(startHunt()) << c.name;
+        ASSERT_TRUE(scene->_rankCountsPerfectHunts);
+        auto state = GameState::sharedState();
+        auto caught = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+        auto escaped = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+        escaped->setZombieId(ZombieIds(c.escapedId));
+        state->spawnedZombies = {caught, escaped};
+        state->caughtZombies = {caught};
+        level()._totalZombieCount = 2;
+        level()._caughtZombieCount = 1;
+        level()._escapedZombieCount = 1;
+        const int reward = GameDataForRankInfo::createWithStatus(false)->premiumReward;
+        ASSERT_GT(framesUntilFinished(600), 0) << c.name;
+        EXPECT_EQ(scene->_perfectHuntForRank, c.rankUp) << c.name;
+        harness.stepSeconds(1.5f);
+        ASSERT_TRUE(scene->_endingPopup) << c.name;
+        EXPECT_EQ(scene->_endingPopup->_popupType == GameplayPopupTypeLevelEndRankUp, c.rankUp) << c.name;
+        EXPECT_EQ(data->currentRankScore(), c.rankUp ? 5 : 4) << c.name;
+        if (c.rankUp) {
+            EXPECT_EQ(scene->_endingPopup->_premiumFromRankUp, reward) << "the reward the screen grants";
+        }
+    }
 }
 
 // With the boss-health carry-over on, an escape ends the hunt at once and leaves for the map 1.5 s later.

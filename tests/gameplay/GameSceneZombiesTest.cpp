@@ -5,7 +5,10 @@
 #include "content/ZombieInfoForGameplay.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "hud/HudZombieIcon.h"
+#include "hud/MaskedActorContainer.h"
 #include "hud/MiddleGraphicsHolder.h"
+#include "levels/BottomFish.h"
+#include "levels/LevelHazard.h"
 #include "levels/SpawnPoint.h"
 #include "weapons/ThrownZombieWeapon.h"
 
@@ -165,6 +168,56 @@ TEST_F(HuntZombies, AZombiesOwnEventsReachTheScene) {
     EXPECT_FALSE(zombie->_inMaskedContainer);
     EXPECT_EQ(zombie->parent(), scene->_middleGraphicsHolder->_batchNode.get());
     EXPECT_EQ(zombie->z(), 7);
+}
+
+// A zombie swallowed by a bottom fish is drawn inside the fish's hole without moving on screen, keeps updating
+// there, and its swallow ends as an escape the level counts.
+TEST_F(HuntZombies, AZombieSwallowedByABottomFishFinishesAsAnEscape) {
+    auto zombie = spawnedZombie();
+    ASSERT_TRUE(zombie);
+    auto middle = level().getGameBatchNode();
+    // As the lagoon places them: the hole's container at the area's origin, the fish inside the area.
+    const engine::Vec2 area(-200, 40), fishAt(-150, 40);
+    auto container = level().addMaskedActorContainerWithYOffset(area.y);
+    ASSERT_TRUE(container && middle);
+    container->removeFromParent(false);
+    middle->addBatchNodeItem(container, 20);
+    container->setPosition(area);
+    auto fish = BottomFish::createWithPosition(fishAt, level()._levelObjectsNode, container);
+    ASSERT_TRUE(fish);
+    middle->addBatchNodeItem(fish, 20);
+    level().bottomFishAddedToGame(fish);
+
+    zombie->teleportToPosition(fishAt + engine::Vec2(0, 100));
+    // Where it is drawn, in the game layer's terms (the camera moves the layer itself).
+    const engine::Node& batch = *middle->_batchNode;
+    const engine::Vec2 seen = batch.toLocal(zombie->toWorld(engine::Vec2(0, 0)));
+    const int escaped = level()._escapedZombieCount;
+    harness.step();
+    ASSERT_TRUE(fish->_busy) << "swallowed";
+    EXPECT_EQ(zombie->parent(), fish->_eatTarget.get());
+    EXPECT_TRUE(zombie->_inMaskedContainer);
+    const engine::Vec2 now = batch.toLocal(zombie->toWorld(engine::Vec2(0, 0)));
+    EXPECT_LT(now.distance(seen), 10.0f) << "no jump when it changes parent: " << now.x << "," << now.y;
+    harness.stepFrames(60);
+    EXPECT_EQ(level()._escapedZombieCount, escaped + 1);
+    EXPECT_EQ(std::find(level()._zombies.begin(), level()._zombies.end(), zombie), level()._zombies.end());
+}
+
+// A shark rider swims by itself and drives its shark: both move, the shark staying under its rider.
+TEST_F(HuntZombies, AZombieRidingASharkSwimsAndCarriesTheShark) {
+    ASSERT_TRUE(startHunt(LevelNumberLagoonFirst));
+    ASSERT_TRUE(level()._hasWater);
+    const engine::Vec2 start(scene->_player->position().x + 400, level()._waterLevelY - 200);
+    auto zombie = scene->addZombieWithCoords(start, ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(40)));
+    ASSERT_TRUE(zombie && zombie->_animalMount);
+    auto shark = zombie->_animalMount;
+    const engine::Vec2 sharkStart = shark->position();
+    harness.stepFrames(240);
+    ASSERT_EQ(zombie->_animalMount, shark);
+    EXPECT_GT(zombie->position().distance(start), 30.0f) << "the rider swims";
+    EXPECT_GT(shark->position().distance(sharkStart), 30.0f) << "and its shark goes with it";
+    EXPECT_LT(shark->position().distance(zombie->position() - engine::Vec2(0, shark->_riderOffsetY)), 1.0f);
 }
 
 TEST_F(HuntZombies, DynamiteIsThrownByTheDistanceToThePlayer) {

@@ -83,8 +83,9 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     for (auto it = std::sregex_iterator(first.log.begin(), first.log.end(), sceneLine); it != std::sregex_iterator();
          ++it)
         if ((*it)[1] != "LoaderScene") scenes.push_back((*it)[1]);
+    // The last kiosk is the fresh one the return after eight hours away builds.
     EXPECT_EQ(scenes, (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "GameScene", "GameScene",
-                                                "KioskScene", "WorldMap", "GameScene", "KioskScene"}));
+                                                "KioskScene", "WorldMap", "GameScene", "KioskScene", "KioskScene"}));
     EXPECT_EQ(first.log.find("no button"), std::string::npos) << "a press that found nothing";
     EXPECT_EQ(first.log.find(" frames per second"), std::string::npos) << "a real time in the fixed clock's log";
 

@@ -90,6 +90,26 @@ TEST_F(GameplayPopupVideo, AWatchedVideoStoresTheCatchOnceMoreAndCountsItAgain) 
     EXPECT_EQ(storedYellow(), 4);
 }
 
+TEST_F(GameplayPopupVideo, AWatchedVideoStoresAgainOnlyWhatTheCatchStored) {
+    // A zombie the kiosk takes only at a later level counts for the play, but the catch did not store it.
+    PopupWorld::hunt({kYellowZombie, kLateZombie});
+    PopupWorld::stored(1); // what the catch stored
+    auto popup = world->end(kSwampLevel);
+    harness->stepSeconds(8);
+    ASSERT_TRUE(popup->_watchVideoPopup);
+    Jvm::setSetting("videoOutcome", "watched");
+    popup->_watchVideoPopup->buttonClicked(PopupWatchVideo::kDoubleZombiesButtonId);
+    videoEnds("watched");
+    harness->stepSeconds(2);
+    int stored = 0;
+    for (const auto& entry : GameData::sharedData()->getKioskInfo()->storedZombies) {
+        EXPECT_EQ(entry->zombieId, kYellowZombie);
+        stored += entry->zombieCount;
+    }
+    EXPECT_EQ(stored, 2);
+    EXPECT_EQ(popup->_zombieCountLabel->text(), std::to_string(stored));
+}
+
 TEST_F(GameplayPopupVideo, BelowTheRemoteLevelNoOfferIsMade) {
     GameData::sharedData()->setPlayerLevel(4);
     PopupWorld::hunt({kYellowZombie});

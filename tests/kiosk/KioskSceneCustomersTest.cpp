@@ -1,3 +1,4 @@
+#include "app/DebugVariables.h"
 #include "content/ProductsInfo.h"
 #include "kiosk/KioskVehicle.h"
 #include "kiosk/ProductOnCounter.h"
@@ -68,6 +69,17 @@ TEST_F(KioskCustomersTest, TheCashCounterCountsASaleUpAsItsCoinsArrive) {
     EXPECT_LT(midway, value()) << "and runs for 0.5 s";
     harness.stepSeconds(0.4f);
     EXPECT_EQ(counter->currentDelayedCashAmount(), 0);
+}
+
+TEST_F(KioskCustomersTest, TheCleanViewHidesTheCoins) {
+    for (bool clean : {false, true}) {
+        DebugVariables::sharedVariables()->kioskDebugOption = clean;
+        ASSERT_TRUE(open());
+        kiosk->addProductToKiosk(kProduct, false);
+        kiosk->sellCurrentProductsToCustomer(false);
+        EXPECT_EQ(kiosk->coinLayer()->childCount(), 1u) << clean;
+        EXPECT_EQ(kiosk->coinLayer()->isVisible(), !clean);
+    }
 }
 
 TEST_F(KioskCustomersTest, ACustomerTakesOneOrTheExcessOverTenAndASaveSellsEverything) {

@@ -1,3 +1,4 @@
+#include "app/DebugVariables.h"
 #include "engine/io/KeyValueStore.h"
 #include "kiosk/ZombieListItem.h"
 #include "kiosk/ZombieMachine.h"
@@ -72,6 +73,19 @@ TEST_F(KioskFeedingTest, AMachineNothingFitsShowsOneNoZombiesBubbleAtATime) {
     EXPECT_EQ(testing_support::soundsPlayed("no_zombies_for_machine_02.aifc"), 2);
 }
 
+// In the clean view feeding shows no bubble, but a machine nothing fits still says so.
+TEST_F(KioskFeedingTest, TheCleanViewHidesTheFeedingBubbles) {
+    DebugVariables::sharedVariables()->kioskDebugOption = true;
+    store({{101, 3}});
+    ASSERT_TRUE(open());
+    for (int tap = 0; tap < 3; ++tap) kiosk->machineClicked(machineOne());
+    EXPECT_TRUE(machineOne()->isMachineRunning());
+    EXPECT_EQ(kiosk->messageLayer()->childCount(), 0u);
+    auto two = kiosk->machineWithId(MachineIds(2));
+    kiosk->machineClicked(two);
+    EXPECT_EQ(kiosk->messageLayer()->childCount(), 1u);
+}
+
 TEST_F(KioskFeedingTest, AFullMachineThatDidNotStartIsStartedByATap) {
     ASSERT_TRUE(open());
     auto record = machineOne()->machineData();
@@ -113,10 +127,16 @@ TEST_F(KioskFeedingTest, AStoredBossGoesIntoItsMachine) {
     auto record = data()->machineDataWithIdNumber(MachineIds(1));
     store({{record->specialZombieId, 1}});
     ASSERT_TRUE(open());
+    testing_support::Jvm::takeCalls();
     kiosk->addBossZombieToMachine(MachineIds(1));
     EXPECT_FALSE(kiosk->sceneLeft());
     EXPECT_EQ(stored(record->specialZombieId), 0);
     EXPECT_TRUE(kiosk->zombieListItems().empty());
+    ASSERT_TRUE(kiosk->machineWithId(MachineIds(1))->isMachineRunning()) << "the boss starts the batch";
+    // The boss's start is not a tap's: no attribution events.
+    const std::string calls = testing_support::Jvm::takeCalls();
+    EXPECT_EQ(count(calls, "trackAdjustEvent("), 0) << calls;
+    EXPECT_FALSE(engine::KeyValueStore::shared().getBool("w3ge8t"));
 }
 
 } // namespace

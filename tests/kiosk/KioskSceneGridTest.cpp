@@ -1,5 +1,6 @@
 #include "app/HardwareDetection.h"
 #include "kiosk/ZombieMachine.h"
+#include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "tests/support/Pictures.h"
 
@@ -71,6 +72,21 @@ TEST_F(KioskGridTest, AProductReadyEventReachesOnlyItsOwnMachine) {
     ASSERT_EQ(reached.size(), 1u);
     EXPECT_EQ(reached[0], one.get());
     EXPECT_TRUE(kiosk->allMachinesStoppedProduction());
+}
+
+// Without the currency icon's frame the machines are built without it and keep running.
+TEST_F(KioskGridTest, AMachineWithoutItsCurrencyIconIsBuiltAndRuns) {
+    engine::FrameCache::shared().removeFrame("cash_amount_icon_currency.png");
+    data()->machineDataWithIdNumber(MachineIdFirst)->isBought = true;
+    ASSERT_TRUE(open());
+    auto machine = kiosk->machineWithId(MachineIdFirst);
+    ASSERT_TRUE(machine);
+    store({{101, 3}});
+    for (int i = 0; i < 3; ++i) kiosk->machineClicked(machine);
+    EXPECT_TRUE(machine->isMachineRunning());
+    kiosk->tweenBgToOffset(1, false);
+    harness.stepSeconds(2.0f);
+    EXPECT_TRUE(machine->isMachineRunning());
 }
 
 // The kiosk at its first snap position, left as build/pictures/kiosk-scene.png for a person to look at.

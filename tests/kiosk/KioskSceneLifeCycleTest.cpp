@@ -6,6 +6,12 @@
 #include "services/AnalyticsTracker.h"
 #include "app/GNUtils.h"
 #include "content/MachineIds.h"
+#include "engine/nodes/FrameCache.h"
+#include "frontend/ShopScreen.h"
+#include "frontend/ShopViews.h"
+#include "services/FirebaseRCHelper.h"
+#include "services/IAPInfo.h"
+#include "services/IronSourceHelper.h"
 #include "kiosk/ZombieMachine.h"
 #include "state/GameDataForMachine.h"
 #include "ui/GNButtonData.h"
@@ -28,9 +34,11 @@ TEST_F(KioskLifeCycleTest, BackgroundSavesAndLeavesForegroundReloadsOnTheNextFra
     testing_support::CloudPushes pushes;
     const int cloudBefore = pushes.count();
     testing_support::Jvm::takeCalls();
+    ASSERT_FALSE(kiosk->buttons().empty());
     GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
     EXPECT_TRUE(kiosk->wasInBackground());
     EXPECT_TRUE(kiosk->sceneLeft());
+    EXPECT_TRUE(kiosk->buttons().empty()) << "a left scene takes no presses";
     EXPECT_TRUE(saved(testing_support::Jvm::takeCalls()));
     EXPECT_EQ(pushes.count(), cloudBefore + 1);
     EXPECT_FALSE(kiosk->restartPending()) << "the background does not reload";
@@ -189,6 +197,56 @@ TEST_F(KioskLifeCycleTest, AVersionConflictShowsThePopupOnTopAndPostponingClears
     EXPECT_TRUE(engine::Director::shared().eventDispatcher().inputEnabled());
     kiosk->versionOk();
     EXPECT_FALSE(tracker.getVersionConflict());
+}
+
+} // namespace
+
+namespace {
+
+// The shop's free-coins video over the kiosk: however it ends, and whether the shop is still open, the kiosk sells,
+// saves and reloads across the next background and foreground.
+TEST_F(KioskLifeCycleTest, AfterTheShopsFreeCoinsVideoTheBackgroundSavesAndTheForegroundReloads) {
+    loadPopupAtlases();
+    ASSERT_TRUE(engine::FrameCache::shared().loadAtlas(std::string(GAME_TEST_SOURCE_DIR) + "/tests/frontend/fixtures/shop.plist"));
+    testing_support::Jvm::setSetting("ads", "true");
+    FirebaseRCHelper::sharedHelper()->setFreeCoinsRewardedAdVideoLimit(10);
+    IAPInfo::sharedInfo()->productInfoReceived = true;
+    IAPInfo::sharedInfo()->packs = {CurrencyPackInfo::createFreeCoinsItem()};
+    IronSourceHelper::sharedHelper()->initSDK();
+    struct Case {
+        const char* outcome;
+        bool shopClosed;
+    };
+    for (const Case& c : {Case{"watched", false}, Case{"skipped", false}, Case{"failStart", false},
+                          Case{"watched", true}, Case{"skipped", true}}) {
+        SCOPED_TRACE(std::string(c.outcome) + (c.shopClosed ? ", shop closed" : ""));
+        ASSERT_TRUE(open());
+        kiosk->openCurrencyShopWithDefaultCurrency(0);
+        auto& slot = kiosk->popupSlot(KioskScene::PopupSlot::Shop);
+        auto shop = std::dynamic_pointer_cast<ShopScreen>(slot);
+        ASSERT_TRUE(shop);
+        testing_support::Jvm::setSetting("videoOutcome", c.outcome);
+        shop->buttonClicked(TabButtonFreeCoins);
+        ASSERT_TRUE(GameState::sharedState()->externalScreenOpen) << "the video is up";
+        if (c.shopClosed) {
+            shop->removeFromParent();
+            slot.reset();
+            shop.reset();
+        }
+        testing_support::Jvm::flushAnswers();
+        harness.step(); // the kiosk's update hands the result over
+        EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+
+        testing_support::Jvm::takeCalls();
+        GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+        EXPECT_TRUE(kiosk->wasInBackground());
+        EXPECT_TRUE(saved(testing_support::Jvm::takeCalls()));
+        GNUtils::dispatchCustomEvent("DID_ENTER_FOREGROUND");
+        EXPECT_TRUE(kiosk->restartPending());
+        harness.step();
+        EXPECT_NE(engine::Director::shared().runningScene(), kiosk) << "reloaded";
+        GameState::sharedState()->externalScreenOpen = false;
+    }
 }
 
 } // namespace

@@ -58,6 +58,48 @@ TEST_F(KioskMachineButtonsTest, EachMachinesButtonTakesTheLookAndPlaceOfItsState
     EXPECT_GT(checked[1], 0);
 }
 
+// The scene reads the machines' layout and clean-view switches: machine place, price label, buttons.
+TEST_F(KioskMachineButtonsTest, TheLayoutAndCleanViewSwitchesPlaceTheGridAndItsButtons) {
+    const struct Case {
+        int layout;
+        bool clean;
+        float belowRowLine;
+        float priceY;       // the price label's height over the machine
+        bool buildShown;    // an unbought, buildable machine's button
+        float boughtDx;     // the bought machine's button, across from its machine
+        bool upgradeButton; // the bought machine's separate upgrade button
+    } cases[] = {{1, false, 100, 288, true, 0, false},
+                 {2, false, 80, -110, true, 0, false},
+                 {1, true, 116, 288, false, 0, false},
+                 {0, false, 100, -110, true, -3000, true}};
+    data()->machineDataWithIdNumber(MachineIdFirst)->isBought = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " clean " << c.clean);
+        DebugVariables::sharedVariables()->kioskLayout = c.layout;
+        DebugVariables::sharedVariables()->kioskDebugOption = c.clean;
+        ASSERT_TRUE(open());
+        auto bought = kiosk->machineWithId(MachineIdFirst);
+        auto buildable = kiosk->machineWithId(MachineIds(2));
+        ASSERT_LE(buildable->levelWhenCanBuild(), data()->playerLevel());
+        EXPECT_FLOAT_EQ(bought->position().y, -440 - c.belowRowLine);
+        const engine::Vec2 w = kiosk->backgroundNode()->position() + bought->position();
+        EXPECT_FLOAT_EQ(bought->priceLabel()->position().y, w.y + c.priceY);
+
+        auto buildButton = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(MachineIds(2)));
+        EXPECT_EQ(face(buildButton)->isVisible(), c.buildShown);
+        EXPECT_EQ(buildButton->isDisabled(), !c.buildShown);
+        auto boughtButton = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(MachineIdFirst));
+        EXPECT_FLOAT_EQ(face(boughtButton)->basePosition.x, std::round(w.x + c.boughtDx));
+
+        auto upgrade = kiosk->buttonWithId(KioskScene::machineUpgradeButtonIdWithMachineId(MachineIdFirst));
+        ASSERT_EQ(static_cast<bool>(upgrade), c.upgradeButton);
+        if (upgrade) {
+            EXPECT_EQ(upgrade->buttonKind, KioskScene::kUpgradeButtonKind);
+            EXPECT_EQ(upgrade->getContainerNode(), bought->upgradeButton());
+        }
+    }
+}
+
 TEST_F(KioskMachineButtonsTest, ABoughtMachineIsBuiltAtItsRowAfterTheGlideOnce) {
     DebugVariables::sharedVariables()->buildConversationsOff = true;
     ASSERT_TRUE(open());

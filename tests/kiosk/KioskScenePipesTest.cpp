@@ -83,6 +83,20 @@ TEST_F(KioskPipesTest, AReadyProductTravelsAtConstantSpeedAndStandsOnTheCounter)
     EXPECT_FALSE(product->parent());
 }
 
+TEST_F(KioskPipesTest, WithoutTheBlankFrameAReadyProductStillReachesTheCounterAndSells) {
+    ASSERT_TRUE(open());
+    engine::FrameCache::shared().removeFrame("empty_kiosk.png");
+    auto machine = kiosk->machineWithId(MachineIds(2));
+    GNUtils::dispatchCustomEvent("PRODUCT_READY2", machine.get());
+    ASSERT_EQ(kiosk->productsInTubes().size(), 1u);
+    const ProductIds id = kiosk->productsInTubes().front()->_productId;
+    harness.stepSeconds(1.2f);
+    ASSERT_EQ(kiosk->productsOnCounter().size(), 1u);
+    const int before = data()->getGeneralInfo()->cashAmount;
+    kiosk->leftScene();
+    EXPECT_EQ(data()->getGeneralInfo()->cashAmount, before + ProductsInfo::infoWithProductId(id)->value);
+}
+
 TEST_F(KioskPipesTest, SavingPutsTravellingProductsOnTheCounterOnceAndALeftSceneMakesNoMore) {
     ASSERT_TRUE(open());
     auto machine = kiosk->machineWithId(MachineIds(2));

@@ -53,7 +53,7 @@ TEST_F(PopupMachineTest, ATapOnALongRunningMachineOpensTheBoostAtOnePremiumPerSt
     struct Case {
         double left;
         int price; // 0: no boost offered
-    } cases[] = {{50, 1}, {10, 0}, {11, 1}};
+    } cases[] = {{50, 1}, {5, 0}, {6, 1}, {10, 1}};
     for (const auto& c : cases) {
         ASSERT_TRUE(open());
         runWithSecondsLeft(c.left);

@@ -38,10 +38,16 @@ TEST_F(ProductsTest, BothLegsShowTheTubeIconOfTheirRecordTheCounterOnItsAnchor) 
     EXPECT_TRUE(missingFrames().empty());
 }
 
-TEST_F(ProductsTest, WithoutTheTransparentFrameNoProductIsMade) {
+TEST_F(ProductsTest, WithoutTheTransparentFrameBothLegsAreStillMadeWithTheirIcon) {
     engine::FrameCache::shared().removeFrame("empty_kiosk.png");
-    EXPECT_FALSE(ProductInTube::createWithProductId(ProductIds(500)));
-    EXPECT_FALSE(ProductOnCounter::createWithProductId(ProductIds(500)));
+    const auto tube = ProductInTube::createWithProductId(ProductIds(500));
+    const auto counter = ProductOnCounter::createWithProductId(ProductIds(500));
+    ASSERT_TRUE(tube);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(tube->_productId, 500);
+    EXPECT_EQ(counter->_productId, 500);
+    EXPECT_EQ(tube->childCount(), 1u);
+    EXPECT_EQ(counter->childCount(), 1u);
 }
 
 } // namespace

@@ -57,7 +57,12 @@ TEST_F(Fish, SpreadsItsPartsOverTheFishContainerAndLevelNode) {
     EXPECT_EQ(fish->_front->parent(), fish.get());
     EXPECT_EQ(fish->_background->parent(), background.get());
     EXPECT_EQ(fish->_background->position(), engine::Vec2(500, 110));
-    EXPECT_EQ(fish->_eatTarget->position(), engine::Vec2(-500, -100));
+    // A swallowed zombie keeps its game-layer coordinates inside the target, wherever the container stands.
+    if (const engine::Node* layer = container->parent()) {
+        EXPECT_LT(fish->_eatTarget->toWorld(engine::Vec2(0, 0)).distance(layer->toWorld(engine::Vec2(0, 0))), 0.01f);
+    } else {
+        EXPECT_EQ(fish->_eatTarget->position(), engine::Vec2(-500, -100));
+    }
     EXPECT_EQ(fish->_mouthFront->frameName(), "bottom_fish_mouth_front_5.png");
     EXPECT_EQ(fish->_bodySprite->frameName(), "bottom_fish_2.png");
     EXPECT_EQ(fish->_mouthFront->displayedColour(), engine::Color3B(205, 220, 255));

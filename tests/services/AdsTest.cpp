@@ -197,15 +197,38 @@ TEST_F(AdsTest, ANewDayClearsTheCountsAndAClockSetBackClearsTheFutureTimes) {
     }
 }
 
-TEST_F(AdsTest, ARefusedPlayKeepsNoCallbackAndOnlyTheLastOfTwoResultsCounts) {
+TEST_F(AdsTest, ARefusedPlayIsAnsweredNotWatchedOnceAndOnlyTheLastOfTwoResultsCounts) {
     auto ads = started();
-    Jvm::setSetting("ads", "false"); // nothing to show
-    int paid = 0;
-    ads->playAdWithPlacementId(FAVideoPlacementFreeZombies, [&](bool) { ++paid; });
-    EXPECT_EQ(calls("ironSourcePlayAd"), 0);
-    ads->rewardedVideoControllerVideoEnded(true); // a video someone else asked for
-    ads->update();
-    EXPECT_EQ(paid, 0);
+    struct Case {
+        const char* why;
+        const char* ads;
+        const char* videoAsks; // availability asks that still see a video
+        FAVideoPlacementIds placement;
+    };
+    FirebaseRCHelper::sharedHelper()->setAdsPerDayLimitPlace2(0);
+    const Case cases[] = {{"nothing to show", "false", "-1", FAVideoPlacementFreeZombies},
+                          {"the video went after the offer check", "true", "1", FAVideoPlacementFreeZombies},
+                          {"the day's limit", "true", "-1", FAVideoPlacementSqueezer}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Jvm::setSetting("ads", c.ads);
+        Jvm::setSetting("videoAsks", c.videoAsks);
+        if (std::string(c.videoAsks) == "1") {
+            EXPECT_TRUE(ads->canPlayAdWithPlacementId(c.placement));
+        }
+        const int plays = ads->playsToday(c.placement);
+        std::vector<bool> answers;
+        ads->playAdWithPlacementId(c.placement, [&](bool watched) { answers.push_back(watched); });
+        EXPECT_EQ(calls("ironSourcePlayAd"), 0);
+        EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+        EXPECT_TRUE(answers.empty()) << "never inside the request";
+        ads->update();
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        EXPECT_EQ(ads->playsToday(c.placement), plays);
+        ads->rewardedVideoControllerVideoEnded(true); // a video someone else asked for
+        ads->update();
+        EXPECT_EQ(answers.size(), 1u) << "answered once: no later video pays for it";
+    }
 
     std::vector<bool> results;
     ads->setCallback([&](bool watched) { results.push_back(watched); });

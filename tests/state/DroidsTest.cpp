@@ -1,6 +1,9 @@
 #include "tests/state/EconomyFixture.h"
 
 #include "content/DroidInfo.h"
+#include "engine/net/Http.h"
+#include "services/AnalyticsHelper.h"
+#include "services/AnalyticsTracker.h"
 #include "state/GameDataForDroids.h"
 
 using engine::Value;
@@ -103,6 +106,28 @@ TEST_F(DroidsTest, PurchasesPickTheNewestWorldTheTutorialsOpened) {
     EXPECT_EQ(game->getDroidData()[0]->worldTheme, 1);
     EXPECT_EQ(game->droidTypeForWorldTheme(3), DroidTypeSwamp);
     EXPECT_EQ(game->levelWhenThemeUnlocks(7), 68);
+}
+
+// An image with no droids, taken over droids already loaded, gives a new game's single droid, bought by nobody.
+TEST_F(DroidsTest, AnEmptyDroidListFromOutsideGivesOneFreeDroid) {
+    engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/");
+    AnalyticsTracker::resetForTesting();
+    AnalyticsTracker::instance().parseResponseOnAnalyticsLimitTag("{\"level\":\"low\",\"limits\":{\"low\":1000}}");
+    AnalyticsHelper::sessionStarted = true;
+    storeDroids({Value(droid(0)), Value(droid(0))});
+    restart();
+    ASSERT_EQ(data()->getDroidData().size(), 2u);
+    data()->updateDroidDataWithArray({});
+    auto droids = data()->getDroidData();
+    ASSERT_EQ(droids.size(), 1u);
+    EXPECT_EQ(droids[0]->droidId, 1);
+    EXPECT_TRUE(droids[0]->hasFoundZombies);
+    EXPECT_EQ(storedDroids().size(), 1u);
+    int bought = 0;
+    for (int priority = 0; priority < 3; ++priority)
+        for (const auto& request : AnalyticsTracker::instance().heldRequests(priority).requests())
+            bought += request->data().find("DroidBought") != std::string::npos;
+    EXPECT_EQ(bought, 0);
 }
 
 TEST_F(DroidsTest, ALowerRemoteCapKeepsTheFirstDroids) {

@@ -5,6 +5,7 @@
 #include "WeaponsFixture.h"
 
 #include "app/DebugVariables.h"
+#include "app/FPSManager.h"
 #include "engine/debugdraw/DebugPicture.h"
 #include "engine/nodes/FrameCache.h"
 #include "gameplay/PhysicsDebugDraw.h"
@@ -135,18 +136,22 @@ TEST_F(Bullets, AHarpoonFliesStraightThenFallsAsItsLifeFades) {
 
 TEST_F(Bullets, SlowShotsAndOldShotsHitByThemselves) {
     world.SetGravity(b2Vec2(0, 0));
+    // At 60 fps the frame ratio is a hair above 1; "more than N frames" is still the frame after the Nth.
+    FPSManager::sharedManager();
+    harness.stepFrames(5);
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f);
     struct Case {
         int id;
         int theme;
         float speed;
-        int framesBeforeHit; // the hit lands about the frame after this many (frame time is never exactly 1/60 s)
+        int frames; // the shot hits on the frame after this many
     };
     const Case cases[] = {
-        {2, 0, 1.9f, 16}, // below 2 m/s: more than 15 slow frames in a row
-        {1, 0, 1.4f, 41}, // below 1.5 m/s: more than 40
-        {8, 0, 5, 121},   // alive more than 120 frames
-        {8, 3, 5, 181},   // 180 in the city
-        {10, 0, 5, 91},   // boss harpoon: 90
+        {2, 0, 1.9f, 15}, // below 2 m/s: more than 15 slow frames in a row
+        {1, 0, 1.4f, 40}, // below 1.5 m/s: more than 40
+        {8, 0, 5, 120},   // alive more than 120 frames
+        {8, 3, 5, 180},   // 180 in the city
+        {10, 0, 5, 90},   // boss harpoon: 90
     };
     for (const auto& c : cases) {
         GameState::sharedState()->currentWorldTheme = c.theme;
@@ -154,9 +159,9 @@ TEST_F(Bullets, SlowShotsAndOldShotsHitByThemselves) {
         b->_body->SetGravityScale(0);
         b->_harpoonKind = false; // no flight rules: the speed stays
         b->_body->SetLinearVelocity(b2Vec2(c.speed, 0));
-        frame(c.framesBeforeHit - 2);
+        frame(c.frames);
         EXPECT_FALSE(b->_spent) << c.id << " " << c.theme;
-        frame(3);
+        frame(1);
         EXPECT_TRUE(b->_spent) << c.id << " " << c.theme;
         EXPECT_EQ(b->mainFixture()->GetFilterData().maskBits, CollisionFilters::kSpentBulletMask);
     }
@@ -186,6 +191,32 @@ TEST_F(Bullets, TeslaChargeSetsSpeedAndFactor) {
         b->updateBulletWithChargeRatio(c.charge);
         EXPECT_NEAR(b->_body->GetLinearVelocity().Length(), 80 * c.speedFactor, 1e-3f) << c.charge;
         EXPECT_FLOAT_EQ(b->_teslaChargeFactor, c.chargeFactor) << c.charge;
+    }
+}
+
+TEST_F(Bullets, ATeslaBallGrowsToItsFullSizeAtEveryFrameRate) {
+    struct Case {
+        float dt;
+        int frames; // frames alive reach 5 on this update
+    };
+    const Case cases[] = {{1.0f / 60, 5}, {1.0f / 30, 3}, {1.0f / 40, 4}};
+    for (const auto& c : cases) {
+        FPSManager::sharedManager();
+        harness.stepFrames(120, c.dt); // the frame-time filter settles
+        auto b = fire(EquipmentIdTeslaGun);
+        b->_body->SetGravityScale(0);
+        float last = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            step();
+            harness.step(c.dt);
+            EXPECT_GT(b->scale(), last) << c.dt << " frame " << i;
+            last = b->scale();
+        }
+        EXPECT_NEAR(b->scale(), 0.9f, 1e-4f) << c.dt;
+        step();
+        harness.step(c.dt);
+        EXPECT_NEAR(b->scale(), 0.9f, 1e-4f) << c.dt;
+        b->removeFromParent();
     }
 }
 

@@ -183,8 +183,11 @@ TEST_F(LooseItems, AHammerLandsButDynamiteWaitsForItsFuseAndExplodes) {
         if (stick->_countdownLabel) shown.push_back(stick->_countdownLabel->text());
         ++frames;
     }
-    EXPECT_NEAR(frames, 61, 1);
-    for (const auto& s : shown) EXPECT_EQ(s, "1");
+    EXPECT_EQ(frames, 61) << "more than 60 frames";
+    // Whole seconds left, raised: 1 until the fuse's last frame, which has none left.
+    ASSERT_EQ(shown.size(), 60u);
+    for (size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i], "1") << i;
+    EXPECT_EQ(shown.back(), "0");
     EXPECT_FALSE(stick->_countdownLabel) << "the label goes with the fuse";
     huntFrame(stick);
     EXPECT_EQ(hunt->explosions(), 1u);

@@ -1,3 +1,4 @@
+#include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/TextContainer.h"
 #include "frontend/TutorialLayer.h"
@@ -189,6 +190,19 @@ TEST_F(FreeZombiesPopupTest, AWatchedVideoStoresTheZombiesAtOnceAndOnlyTheClaimE
     harness.stepSeconds(1.5f);
     EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::FreeZombies)) << "the flight ends by closing the popup";
     EXPECT_EQ(storedCount(), given);
+}
+
+// The video goes between the popup's check and the play: the refused play is answered, and the button comes back.
+TEST_F(FreeZombiesPopupTest, AVideoThatCannotStartAfterTheCheckGivesTheButtonBack) {
+    Jvm::setSetting("ads", "true");
+    PopupZombiesOnMap& popup = openOffer(0);
+    ASSERT_TRUE(popup.videoReady());
+    Jvm::setSetting("videoAsks", "1");
+    playVideo(popup);
+    EXPECT_FALSE(popup.buttonWithId(PopupZombiesOnMap::kVideoButtonId)->isDisabled());
+    EXPECT_EQ(storedCount(), 0);
+    EXPECT_TRUE(GameSettings::sharedSettings()->rewardedVideoAvailable);
+    EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
 }
 
 TEST_F(FreeZombiesPopupTest, WithoutAVideoTheFirstOpeningWaitsAndLaterOnesGiveUpAtOnce) {

@@ -2,6 +2,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/labels/Label.h"
 #include "frontend/ShopScreen.h"
+#include "platform/IAPWrapper.h"
 #include "services/FirebaseRCHelper.h"
 #include "tests/support/Pictures.h"
 #include "tests/worldmap/WorldMapFixture.h"
@@ -9,6 +10,7 @@
 #include "ui/CurrencyIndicator.h"
 #include "ui/GNButtonData.h"
 #include "ui/GameplayProgressBar.h"
+#include "ui/NumberBackground.h"
 #include "ui/RankProgressButton.h"
 #include "ui/UIHintBubble.h"
 #include "worldmap/Droid.h"
@@ -43,6 +45,25 @@ TEST_F(WorldMapButtonsTest, CornerButtonsStandInTheirCornersAndSayWhereHomeIs) {
         EXPECT_NEAR(map->cornerButtonHome(id).distance(expected), 0, 0.01f) << id;
     }
     EXPECT_EQ(map->cornerButton(5)->parent(), map->droidShopElement()) << "the plus button belongs to the element";
+}
+
+// Before the store's query has answered the currency shop cannot sell: its button goes and the counters take the
+// top right corner.
+TEST_F(WorldMapButtonsTest, TheCurrencyButtonWaitsForTheStoreAndTheCountersTakeItsCorner) {
+    for (bool storeReady : {true, false}) {
+        gn::IAPWrapper::sharedWrapper();
+        gn::IAPWrapper::Status::queryReady = storeReady;
+        auto map = openMap();
+        const float g = map->uiSpacing();
+        ButtonGraphics* button = map->cornerButton(2);
+        ASSERT_TRUE(button && map->currencyCounters());
+        EXPECT_EQ(shown(button), storeReady);
+        const Vec2 plate = map->currencyCounters()->cashPlate()->position();
+        if (storeReady)
+            EXPECT_FLOAT_EQ(plate.x, button->position().x - 0.5f * button->buttonRect.size.width - 6);
+        else
+            EXPECT_NEAR(plate.distance(Vec2(1024 - g, 768 - g - 17)), 0, 0.01f);
+    }
 }
 
 TEST_F(WorldMapButtonsTest, TheDroidShopElementCountsDroidsAndShowsThePlusButtonBelowTheMaximum) {

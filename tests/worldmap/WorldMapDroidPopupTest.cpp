@@ -9,10 +9,14 @@
 #include "ui/BuyButton.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/GNButtonData.h"
+#include "ui/TouchPointInfo.h"
+#include "frontend/ShopTabButton.h"
 #include "worldmap/Droid.h"
 #include "worldmap/PopupDroid.h"
 #include "worldmap/WeaponSelectionRoll.h"
 #include "worldmap/WorldMapSearchProgress.h"
+
+#include <algorithm>
 
 using engine::Vec2;
 
@@ -88,17 +92,53 @@ TEST_F(WorldMapDroidPopupTest, UpgradeLeadsToTheShopAndBackToTheSameDroid) {
     EXPECT_FALSE(map->cachedDroid());
 }
 
-TEST_F(WorldMapDroidPopupTest, AShopThatChangesItsViewDoesNotBringThePopupBack) {
-    openFor(0)->buttonClicked(PopupDroid::kBuyAccessoryButtonId);
-    ASSERT_TRUE(shop());
-    EXPECT_EQ(shop()->currentView(), ShopViewAccessories);
-    GNUtils::dispatchCustomEvent("CHANGED_VIEW_0");
-    EXPECT_FALSE(map->cachedDroid());
-    harness.stepSeconds(0.5f);
-    shop()->animateOut();
-    harness.stepSeconds(0.5f);
-    EXPECT_FALSE(droidPopup());
-    EXPECT_FALSE(map->popupOpen());
+// The shop reports its first button press, a purchase included, as a changed view and a tab tap not at all: buying
+// the upgrade the player came for keeps the way back to the droid, switching to another tab drops it.
+TEST_F(WorldMapDroidPopupTest, APurchaseKeepsTheWayBackToTheDroidAndATabSwitchDropsIt) {
+    data()->equipmentDataWithId(EquipmentIdTranquilizer)->isOwned = true;
+    data()->getMiscData()->selectedSecondaryWeaponId = EquipmentIdTranquilizer;
+    data()->addCashWithAmount(1000000, false);
+    int changedViews = 0;
+    EventListenerHandle counter = GNUtils::addCustomEventListenerCallWithEventCustom(
+        "CHANGED_VIEW_0", [&changedViews](engine::CustomEvent*) { ++changedViews; });
+    for (bool tabSwitch : {false, true}) {
+        SCOPED_TRACE(tabSwitch ? "tab switch" : "purchase");
+        changedViews = 0;
+        openFor(0)->buttonClicked(PopupDroid::kUpgradeSecondaryButtonId);
+        harness.stepSeconds(0.5f);
+        ASSERT_TRUE(shop());
+        if (tabSwitch) {
+            const auto& tabs = shop()->tabButtons();
+            const TabButtons selected = shop()->selectedTab();
+            auto tab = std::find_if(tabs.begin(), tabs.end(), [selected](const auto& t) { return t->tabId() != selected; });
+            ASSERT_NE(tab, tabs.end());
+            auto touch = TouchPointInfo::create(shop()->tabList()->toWorld((*tab)->position()));
+            touch->startPoint = touch->currentPoint;
+            shop()->touchEndedWithTouchInfo(touch);
+            EXPECT_EQ(shop()->selectedTab(), (*tab)->tabId());
+            EXPECT_EQ(changedViews, 0);
+        } else {
+            const int level = data()->equipmentDataWithId(EquipmentIdTranquilizer)->generalLevel1;
+            auto buy = shop()->buttonWithId(5052);
+            ASSERT_TRUE(buy);
+            harness.tap(buy->getContainerNode()->toWorld(Vec2(0, 0)));
+            harness.step();
+            EXPECT_EQ(data()->equipmentDataWithId(EquipmentIdTranquilizer)->generalLevel1, level + 1);
+            EXPECT_EQ(changedViews, 1);
+        }
+        shop()->animateOut();
+        EXPECT_EQ(shop()->dimLayer() != nullptr, tabSwitch) << "a shop that gives the droid back leaves the dim layer dark";
+        harness.stepSeconds(0.5f);
+        EXPECT_FALSE(shop());
+        EXPECT_FALSE(map->cachedDroid());
+        EXPECT_EQ(droidPopup() != nullptr, !tabSwitch);
+        EXPECT_EQ(map->popupOpen(), !tabSwitch);
+        if (droidPopup()) {
+            EXPECT_EQ(droidPopup()->getDroidData(), droid(0)->getDroidData());
+            droidPopup()->animateOut();
+            harness.stepSeconds(0.5f);
+        }
+    }
 
     GNUtils::IntIdInfo wish{EquipmentIdNetGun}; // from elsewhere: the shop opens, nothing is cached
     map->wantsToUpgradeEquipment(wish);

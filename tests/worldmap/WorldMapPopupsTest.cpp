@@ -1,11 +1,17 @@
 #include "app/GameState.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/net/Http.h"
+#include "engine/net/ScriptedTransport.h"
+#include "services/AnalyticsTracker.h"
 #include "frontend/PopupSlotMachine.h"
 #include "frontend/ShopScreen.h"
+#include "frontend/ShopViews.h"
+#include "services/IAPInfo.h"
 #include "kiosk/PopupChallenge.h"
 #include "kiosk/PopupConfirmNewChallenge.h"
 #include "services/FirebaseRCHelper.h"
 #include "state/GameDataForChallengeItem.h"
+#include "services/IAPTransactionInfo.h"
 #include "services/IronSourceHelper.h"
 #include "tests/support/Jvm.h"
 #include "tests/worldmap/WorldMapFixture.h"
@@ -15,6 +21,8 @@
 #include "ui/PopupNotEnoughResources.h"
 #include "ui/RankProgressButton.h"
 #include "worldmap/PopupWatchVideo.h"
+
+#include <algorithm>
 
 using engine::Vec2;
 using testing_support::Jvm;
@@ -159,6 +167,25 @@ TEST_F(WorldMapPopupsTest, TheShopToBuyResourcesOpensOnTheirViewAndAnOpenShopOnl
     EXPECT_EQ(static_cast<ShopScreen*>(shop)->currentView(), ShopViewCoins);
 }
 
+// The map keeps the more-games shop after it has closed; a later purchase must still reach only the open shop.
+TEST_F(WorldMapPopupsTest, APurchaseAfterTheMoreGamesShopClosedReachesOnlyTheOpenShop) {
+    map->openMoreGamesShop();
+    PopupController* moreGames = map->heldPopup(WorldMap::HeldPopup::MoreGamesShop);
+    ASSERT_TRUE(moreGames);
+    harness.stepSeconds(0.4f);
+    closeAndSettle(*moreGames);
+    EXPECT_EQ(map->heldPopup(WorldMap::HeldPopup::MoreGamesShop), moreGames);
+    map->openCurrencyShopWithDefaultCurrency(0);
+    ASSERT_TRUE(map->heldPopup(WorldMap::HeldPopup::Shop));
+    int cashUpdates = 0;
+    EventListenerHandle counter = GNUtils::addCustomEventListenerCallWithEventCustom(
+        "CASH_AMOUNT_UPDATED_0", [&cashUpdates](engine::CustomEvent*) { ++cashUpdates; });
+    EXPECT_EQ(listeners("EVENT_IAP_TRANSACTION_SUCCESS"), 1u);
+    IAPTransactionInfo record;
+    GNUtils::dispatchCustomEvent("EVENT_IAP_TRANSACTION_SUCCESS", &record);
+    EXPECT_EQ(cashUpdates, 1);
+}
+
 TEST_F(WorldMapPopupsTest, AShopClosedOverTheDroidPopupMaximizesIt) {
     auto droid = openDroidPopup();
     map->openEquipmentShop();
@@ -212,7 +239,7 @@ TEST_F(WorldMapPopupsTest, AConfirmedNewChallengeChangesTheChallengeAndADeclined
 }
 
 // The watch-video popup closed with its button pressed plays the droid-timer video; the UI comes back with its
-// result, or at once when no video can start.
+// result, or on the next frame when no video can start; the impression is reported only for a video it asks for.
 TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWithItsResult) {
     auto rc = FirebaseRCHelper::sharedHelper();
     rc->setAdsPerDayLimitPlace1(5);
@@ -221,8 +248,33 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
     ads->initSDK();
     Jvm::setSetting("videoOutcome", "watched");
     Jvm::setSetting("recordCalls", "true");
-    for (const bool available : {false, true}) {
+    // The event log held or sent: either way it went to the tracker.
+    auto& transport = engine::Http::shared().useScriptedTransport();
+    engine::Http::shared().setBaseAddress(AnalyticsTracker::kEventLogService, "https://events.test/log");
+    auto impressions = [&transport] {
+        std::vector<std::string> bodies;
+        for (int priority = 0; priority <= 2; ++priority)
+            for (engine::HttpCall* request : AnalyticsTracker::instance().heldRequests(priority).requests())
+                bodies.push_back(request->data());
+        for (const auto& request : transport.requests()) bodies.push_back(request.body);
+        return std::count_if(bodies.begin(), bodies.end(), [](const std::string& body) {
+            return body.find("ad_impression") != std::string::npos && body.find("Drone Timer") != std::string::npos;
+        });
+    };
+    struct Case {
+        const char* name;
+        const char* ads;       // the network while the popup closes
+        const char* videoAsks; // availability asks that still see a video
+        bool played;
+    };
+    const Case cases[] = {{"the network went away", "false", "-1", false},
+                          {"the video went after the offer check", "true", "1", false},
+                          {"played", "true", "-1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto impressionsBefore = impressions();
         Jvm::setSetting("ads", "true");
+        Jvm::setSetting("videoAsks", "-1");
         map = openMap();
         data()->removeCompletedTutorial("jjdibdsf9"); // the map retires it at this level
         auto popup = PopupWatchVideo::createWithTheme(0);
@@ -233,17 +285,46 @@ TEST_F(WorldMapPopupsTest, TheDroidTimerVideoPlaysAfterItsPopupAndTheUiReturnsWi
         harness.stepSeconds(0.4f);
         popup->buttonClicked(PopupWatchVideo::kMapOfferButtonId);
         ASSERT_TRUE(popup->videoRequested());
-        // The network may go away while the popup closes: then no result would ever come.
-        Jvm::setSetting("ads", available ? "true" : "false");
+        Jvm::setSetting("ads", c.ads);
+        Jvm::setSetting("videoAsks", c.videoAsks);
         Jvm::takeCalls();
         harness.stepSeconds(0.3f);
-        EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, available);
+        EXPECT_EQ(Jvm::takeCalls().find("ironSourcePlayAd(") != std::string::npos, c.played);
+        // The map reports the impression when it asks for a video its check offered: one that goes after the
+        // check is answered "not watched" later, which the map cannot see coming.
+        EXPECT_EQ(impressions() - impressionsBefore, std::string(c.ads) == "true" ? 1 : 0) << "an impression per play";
         Jvm::flushAnswers();
         frames(3);
-        EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo)) << available;
-        EXPECT_FALSE(map->popupOpen()) << available;
-        EXPECT_TRUE(map->mapTouching()) << available;
-        EXPECT_EQ(data()->isTutorialCompleted("jjdibdsf9"), available);
+        EXPECT_FALSE(map->heldPopup(WorldMap::HeldPopup::WatchVideo));
+        EXPECT_FALSE(map->popupOpen());
+        EXPECT_TRUE(map->mapTouching());
+        EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+        EXPECT_EQ(data()->isTutorialCompleted("jjdibdsf9"), c.played);
+    }
+}
+
+// After the shop's free-coins video, however it ended, a return to the foreground rebuilds the map again.
+TEST_F(WorldMapPopupsTest, AfterTheShopsFreeCoinsVideoAReturnRebuildsTheMap) {
+    Jvm::setSetting("ads", "true");
+    FirebaseRCHelper::sharedHelper()->setFreeCoinsRewardedAdVideoLimit(10);
+    IAPInfo::sharedInfo()->productInfoReceived = true;
+    IAPInfo::sharedInfo()->packs = {CurrencyPackInfo::createFreeCoinsItem()};
+    IronSourceHelper::sharedHelper()->initSDK();
+    for (const char* outcome : {"watched", "skipped", "failStart"}) {
+        SCOPED_TRACE(outcome);
+        map = openMap();
+        map->openCurrencyShopWithDefaultCurrency(0);
+        auto shop = dynamic_cast<ShopScreen*>(map->heldPopup(WorldMap::HeldPopup::Shop));
+        ASSERT_TRUE(shop);
+        Jvm::setSetting("videoOutcome", outcome);
+        shop->buttonClicked(TabButtonFreeCoins);
+        ASSERT_TRUE(GameState::sharedState()->externalScreenOpen);
+        Jvm::flushAnswers();
+        frames(1); // the map's update hands the result over
+        map->enteredForeground();
+        EXPECT_TRUE(map->restartRequested());
+        frames(1); // the rebuild leaves for the loader, so the next map runs alone
+        GameState::sharedState()->externalScreenOpen = false;
     }
 }
 

@@ -48,6 +48,7 @@ public final class DesktopSettings {
             NAMES.put(name, Kind.FLAG);
         }
         NAMES.put("dialogAnswer", Kind.WHOLE);
+        NAMES.put("videoAsks", Kind.WHOLE);
         NAMES.put("offerwallEarn", Kind.SCORE);
         NAMES.put("elapsedRealTime", Kind.MILLIS);
         NAMES.put("strings", Kind.FOLDER);

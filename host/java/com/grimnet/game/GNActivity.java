@@ -549,7 +549,18 @@ public class GNActivity {
 
     public void ironSourceInit() { record("ironSourceInit"); }
     public boolean ironSourceisInitialised() { record("ironSourceisInitialised"); return ads(); }
-    public boolean hasVideosAvailable() { record("hasVideosAvailable"); return ads(); }
+    public boolean hasVideosAvailable() {
+        record("hasVideosAvailable");
+        if (!ads()) return false;
+        // "videoAsks" n >= 0: the ready video expires after n more asks, as a network's can between offer and play.
+        synchronized (settings) {
+            int left = Integer.parseInt(settings.getProperty("videoAsks", "-1"));
+            if (left < 0) return true;
+            if (left == 0) return false;
+            settings.setProperty("videoAsks", String.valueOf(left - 1));
+            return true;
+        }
+    }
     public void loadIronSourceBanner() { record("loadIronSourceBanner"); }
     public void showIronSourceInterstitial() { record("showIronSourceInterstitial"); }
     public void destroyBanner() { record("destroyBanner"); }
