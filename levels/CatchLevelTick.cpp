@@ -89,11 +89,8 @@ constexpr float kCollectAllRadius = 10000;
 float ratio() { return FPSManager::sharedManager()->FPSRatio(); }
 
 // The angle towards the closest shootable zombie, -1 for none: what an auto-aiming weapon shoots along. The player's
-// own aim angle is set alike until the player's next tick takes the controls' angle.
-void setAimAngle(Player& player, float degrees) {
-    player._autoAimAngle = degrees;
-    player._aimAngle = degrees;
-}
+// own aim angle is the controls' and stays his: gun and head follow it, not the zombie.
+void setAimAngle(Player& player, float degrees) { player._autoAimAngle = degrees; }
 
 bool matches(int n) { return GameState::sharedState()->matchesFrameNumber(n); }
 
@@ -503,7 +500,9 @@ void CatchLevel::scanPickUps(const std::shared_ptr<Player>& player) {
             continue;
         }
         const auto& item = static_cast<const GraphicItem&>(*node);
-        if (pickUpRadius(item, _collectAllItems) >= d) {
+        // A radius of 0 never picks, not even an item right under the player.
+        const float radius = pickUpRadius(item, _collectAllItems);
+        if (radius > 0 && radius >= d) {
             pickUpItem(node);
             // Picked up, it left the list: the next item took its index.
             if (i < _pickableItems.size() && _pickableItems[i] == node) ++i;

@@ -44,6 +44,8 @@ constexpr int kMaxPlaces = 7;
 
 // The player starts this far under the ship's start point.
 constexpr float kPlayerStartBelowShip = 200;
+// The tallest random prop (rocks, corals, crates) a layout may set on the ground under the start, px.
+constexpr float kTallestStartProp = 100;
 
 // A spawn place: a hole's left end on the ground line, or a breakable container's foot, in level pixels.
 struct Place {
@@ -447,10 +449,11 @@ void LevelInfo::_applyRow(LevelNumbers level, int platformType) {
     rightBorder = authored.right;
     leftWallHeight = authored.leftEnd;
     rightWallHeight = authored.rightEnd;
-    // The start lies on the ground at the left border. Where that ground reaches the player's start height (the
-    // lagoon's raised seabed and sand) the ship starts as high above it as above level ground, so that he does not
-    // begin inside the ground and still drops through the start area under the ship.
-    if (leftWallHeight >= shipBaseHeight - kPlayerStartBelowShip) shipBaseHeight += leftWallHeight;
+    // The start lies on the ground at the left border. Where that ground, or a random prop the layout may set on it,
+    // reaches the player's start height (the lagoon's raised seabed and sand, a beach rock) the ship starts as high
+    // above it as above level ground, so that he does not begin inside the ground or walled in, and still drops
+    // through the start area under the ship.
+    if (leftWallHeight + kTallestStartProp >= shipBaseHeight - kPlayerStartBelowShip) shipBaseHeight += leftWallHeight;
     theme = row.theme;
     deepFloor = (row.flags & Deep) != 0;
     for (const Place& place : authored.places) {

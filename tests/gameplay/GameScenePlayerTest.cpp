@@ -1,6 +1,8 @@
 #include "HuntFixture.h"
 
 #include "content/ItemsInfo.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "hud/Crosshair.h"
 #include "ui/InventoryItem.h"
 
 #include <utility>
@@ -108,4 +110,40 @@ TEST_F(HuntPlayer, TheLastHarpoonSendsEveryZombieAwayButOnATutorial) {
         send("EVENT_PLAYER_SHOT_LAST_HARPOOON");
         EXPECT_EQ(level()._zombieRunAwayScheduled, n != 186) << n;
     }
+}
+
+// The level's aim at the closest shootable zombie is only what an auto-aiming weapon shoots along: a harpoon's gun,
+// head and face follow the controls, which give no aim until the shoot button is held.
+TEST_F(HuntPlayer, TheGunFollowsTheControlsAimAndNotTheClosestZombie) {
+    select(EquipmentIdHarpoon1);
+    own(EquipmentIdHarpoon1, true, 5);
+    ASSERT_TRUE(startHunt());
+    ASSERT_TRUE(walkOutOfShip());
+    Player& player = *scene->_player;
+    CatchLevel::ZombieSpawnInfo info;
+    info.position = player.position() + engine::Vec2(player._facingRight ? 300 : -300, 0);
+    info.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    send("EVENT_ZOMBIE_SPAWNED", &info);
+    const auto zombie = level()._zombies.back();
+    harness.stepFrames(4);
+    ASSERT_EQ(level()._closestShootableZombie, zombie);
+    EXPECT_NE(player._autoAimAngle, -1);
+    EXPECT_EQ(player._aimAngle, -1) << "no aim from the controls";
+    EXPECT_EQ(player._previousAimAngle, -1);
+    EXPECT_FALSE(player._isAiming) << "the gun hangs";
+    EXPECT_FALSE(player._crosshair->isShown());
+    harness.stepFrames(2); // a frame the face is picked on
+    EXPECT_NE(player._defaultFaceType, Player::kFaceAiming);
+
+    // With none in reach, a held shoot button lifts the harpoon and shows its crosshair.
+    zombie->teleportToPosition(player.position() + engine::Vec2(player._facingRight ? 1500 : -1500, 200));
+    const engine::Vec2 shoot = engine::Director::shared().designToView(
+        engine::Vec2(controls()._shootButtonRect.midX(), controls()._shootButtonRect.midY()));
+    engine::Director::shared().eventDispatcher().touchesBegan({{8, shoot}});
+    harness.stepFrames(4);
+    EXPECT_FALSE(level()._closestShootableZombie);
+    EXPECT_NE(player._aimAngle, -1);
+    EXPECT_TRUE(player._isAiming);
+    EXPECT_TRUE(player._crosshair->isShown());
+    engine::Director::shared().eventDispatcher().touchesEnded({{8, shoot}});
 }

@@ -179,18 +179,54 @@ TEST_F(HuntSetUp, TeardownLetsTheWorldGoAndDropsOnlyItsOwnFrontLayer) {
     EXPECT_FALSE(FrontGraphicsHolder::sharedHolder()->_world);
 }
 
-// The lagoon's seabed and sand rise up to 600 at the left border: the player must still start clear of the ground
-// (and of the props on it, a rock under the ship on 88) and walk out of the ship to the right.
-TEST_F(HuntSetUp, EveryLagoonHuntStartsClearOfTheGroundAndTheWalkRightLeavesTheShip) {
-    for (int number = LevelNumberLagoonFirst; number <= LevelNumberLagoonLast; ++number) {
-        ASSERT_TRUE(startHunt(number)) << number;
-        const engine::Vec2 start = scene->_player->_startingPosition;
-        const b2Vec2 at(start.x / kPixelsPerMeter, start.y / kPixelsPerMeter);
-        for (const b2Body* body = scene->_world->GetBodyList(); body; body = body->GetNext()) {
-            if (body->GetType() != b2_staticBody) continue;
-            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-                EXPECT_FALSE(fixture->TestPoint(at)) << number << " starts inside the ground at " << start.y;
+// Whether a static solid fixture holds a point well inside one of the player's own solid fixtures: he stands in
+// the ground, not on it.
+bool standsInTheGround(b2World& world, const Player& player) {
+    std::vector<b2Vec2> inside;
+    for (b2Body* body : {player._body, player._torsoBody}) {
+        if (!body) continue;
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            if (f->GetType() == b2Shape::e_polygon) {
+                const auto& shape = *static_cast<const b2PolygonShape*>(f->GetShape());
+                inside.push_back(b2Mul(body->GetTransform(), shape.m_centroid));
+                for (int i = 0; i < shape.m_count; ++i)
+                    inside.push_back(b2Mul(body->GetTransform(),
+                                           shape.m_centroid + 0.7f * (shape.m_vertices[i] - shape.m_centroid)));
+            } else if (f->GetType() == b2Shape::e_circle) {
+                const auto& shape = *static_cast<const b2CircleShape*>(f->GetShape());
+                const float r = 0.7f * shape.m_radius;
+                for (const b2Vec2& d : {b2Vec2(0, 0), b2Vec2(r, 0), b2Vec2(-r, 0), b2Vec2(0, r), b2Vec2(0, -r)})
+                    inside.push_back(b2Mul(body->GetTransform(), shape.m_p + d));
+            }
         }
-        EXPECT_TRUE(walkOutOfShip(120)) << number;
+    }
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_staticBody) continue;
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            for (const b2Vec2& point : inside)
+                if (!f->IsSensor() && f->TestPoint(point)) return true;
+    }
+    return false;
+}
+
+// Every hunt but a boss hunt (whose player stays in the ship) starts with the player clear of the ground and of the
+// props the layout draws near the start, and walking right takes him out of the ship. The seeds put a random rock
+// under the start on 82 (lagoon) and 63 (beach). On the special city level 162 the cage stands against the next
+// roof's wall: he leaves it only by a long jump.
+TEST_F(HuntSetUp, EveryHuntStartsClearOfTheGroundAndTheWalkRightLeavesTheShip) {
+    constexpr int kLeftByAJump = 162;
+    for (const unsigned seed : {1u, 2u, 6u}) {
+        for (int number = LevelNumberFirst; number < LevelNumberFirstBoss; ++number) {
+            if (number == kLeftByAJump) continue;
+            std::srand(seed);
+            ASSERT_TRUE(startHunt(number)) << number;
+            Player& player = *scene->_player;
+            EXPECT_FALSE(standsInTheGround(*scene->_world, player)) << number << " starts in the ground, seed " << seed;
+            const float startX = player._body->GetPosition().x * kPixelsPerMeter;
+            EXPECT_TRUE(walkOutOfShip(300)) << number << ", seed " << seed;
+            EXPECT_GT(player._body->GetPosition().x * kPixelsPerMeter, startX + 30) << number << ", seed " << seed;
+            EXPECT_FALSE(standsInTheGround(*scene->_world, player)) << number << " walked into the ground, seed " << seed;
+        }
     }
 }

@@ -128,11 +128,19 @@ TEST_F(CatchLevelTick, PickUpsWaitForTheirAgeAndCollectAllReachesEverywhere) {
         coin->_age = age;
         return coin;
     };
-    auto young = coinAt(engine::Vec2(10, 0), 24), old = coinAt(engine::Vec2(100, 0), 25),
+    auto young = coinAt(engine::Vec2(0, 0), 24), old = coinAt(engine::Vec2(100, 0), 25),
          far = coinAt(engine::Vec2(3000, 0), 30);
+    // A spent boss dart is never picked up by walking over it, even lying right under the player.
+    hunt->addPickableTranquilizerArrowWithInfo(PickableItemsInfo::createWithPickableBossTranquilizerArrow(),
+                                               engine::Vec2(0, 0), b2Vec2(0, 0), 0, true);
+    auto dart = std::static_pointer_cast<GraphicItem>(hunt->_pickableItems.back());
+    dart->setPosition(0, 0);
+    dart->_age = 100;
+    young->setPosition(0, 0);
     hunt->_pickUpCheckTimer = 0;
     hunt->baseUpdate(0);
     EXPECT_FALSE(young->_isFinished) << "too young even under the player";
+    EXPECT_FALSE(dart->_isFinished);
     EXPECT_TRUE(old->_isFinished);
     EXPECT_FALSE(far->_isFinished);
     EXPECT_FLOAT_EQ(hunt->_pickUpCheckTimer, 4.8f);
@@ -141,7 +149,8 @@ TEST_F(CatchLevelTick, PickUpsWaitForTheirAgeAndCollectAllReachesEverywhere) {
     for (int i = 0; i < 6; ++i) hunt->baseUpdate(0);
     EXPECT_TRUE(young->_isFinished);
     EXPECT_TRUE(far->_isFinished) << "collect-all reaches 10000 px";
-    EXPECT_EQ(hunt->_pickableItems.size(), 0u);
+    EXPECT_FALSE(dart->_isFinished) << "collect-all does not take the boss dart";
+    EXPECT_EQ(hunt->_pickableItems.size(), 1u);
     (void)player;
 }
 

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(LevelRecord, AnOrdinaryRowKeepsTheDefaultsItDoesNotWrite) {
-    for (int number : {2, 40, 100, 130, 70}) {
+    for (int number : {2, 40, 100, 130, 71}) {
         auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(number));
         ASSERT_TRUE(info) << number;
         EXPECT_EQ(info->levelNumber, number);
@@ -84,13 +84,14 @@ TEST_F(LevelRecord, EachWorldHasItsAtlasesColourBlockHeightAndHeights) {
     }
 }
 
-// The player starts 200 px under the ship: a row whose left-border ground reaches that height starts the ship as
-// high above the ground as over level ground; lower ground keeps the default.
+// The player starts 200 px under the ship: a row whose left-border ground, or a random prop of up to 100 px on it,
+// reaches that height starts the ship as high above the ground as over level ground; lower ground keeps the default.
 TEST_F(LevelRecord, ARowWithRaisedGroundAtTheStartRaisesTheShipsStart) {
     const struct {
         int level;
         float leftEnd, ship;
-    } cases[] = {{88, 300, 720}, {66, 600, 1020}, {86, 400, 820}, {70, 200, 420}, {71, 0, 420}, {40, 0, 420}};
+    } cases[] = {{88, 300, 720}, {66, 600, 1020}, {86, 400, 820}, {70, 200, 620}, {82, 200, 620}, {63, 200, 620},
+                 {8, 125, 545},  {68, 100, 420},  {71, 0, 420},   {40, 0, 420}};
     for (const auto& c : cases) {
         auto info = LevelInfo::levelInfoForLevelNumber(LevelNumbers(c.level));
         EXPECT_FLOAT_EQ(info->leftWallHeight, c.leftEnd) << c.level;
