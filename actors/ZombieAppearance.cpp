@@ -119,9 +119,9 @@ void Zombie::plutoniumSparkle() {
     if (--_sparkleFrames > 0) return;
     _sparkleFrames = static_cast<int>(DravikMathUtil::randomNumberFrom(4, 8));
     if (auto front = FrontGraphicsHolder::sharedHolder()) {
-        const engine::Vec2 offset(DravikMathUtil::randomFloatFrom(-15, 15),
-                                  DravikMathUtil::randomFloatFrom(0, _headHeight * 0.8f));
-        front->createPlutoniumParticle(position() + offset, 90, engine::Vec2(0, 0));
+        const float dx = DravikMathUtil::randomFloatFrom(-15, 15); // drawn before the height
+        const float dy = DravikMathUtil::randomFloatFrom(0, _headHeight * 0.8f);
+        front->createPlutoniumParticle(position() + engine::Vec2(dx, dy), 90, engine::Vec2(0, 0));
     }
 }
 
