@@ -240,9 +240,10 @@ void Zombie::hudFollowers() {
     const float centreY = _body ? _body->GetPosition().y * kPixelsPerMeter : position().y;
     const float x = position().x;
     const auto glide = [](engine::Vec2& at, const engine::Vec2& goal, float share) { at = at + (goal - at) * share; };
-    if (_catchIndicator && _catchIndicator->_catchAnimationDone) {
-        _catchIndicator->removeFromParent();
-        _catchIndicator.reset();
+    for (auto* word : {&_catchIndicator, &_catchHelperText}) {
+        if (!*word || !(*word)->_catchAnimationDone) continue;
+        (*word)->removeFromParent();
+        word->reset();
     }
     if (_catchIndicator) {
         glide(_catchIndicatorPosition, engine::Vec2(x, centreY + _catchIndicatorOffsetY), 0.1f);
