@@ -62,6 +62,7 @@ void Zombie::zombieTick(float dt) {
     }
     // 12.
     _isMoving = false;
+    _movementRatio = 0.1f;
     // 13.
     carriedBaitFollowsHead();
     // 14.
