@@ -584,7 +584,7 @@ public:
     float _landingSearchDistance = 0;
     bool _firstRollPending = false;
     float _tranquilizerRate = 1.0f;
-    float _movementRatio = 0;
+    float _movementRatio = 0; // an animation value the behaviour step returns to 0.1 every frame
     int _targetIndex = 0;
     float _alertRatio = 0;
     float _riseDuration = 0;

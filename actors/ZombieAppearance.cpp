@@ -119,9 +119,9 @@ void Zombie::plutoniumSparkle() {
     if (--_sparkleFrames > 0) return;
     _sparkleFrames = static_cast<int>(DravikMathUtil::randomNumberFrom(4, 8));
     if (auto front = FrontGraphicsHolder::sharedHolder()) {
-        const engine::Vec2 offset(DravikMathUtil::randomFloatFrom(-15, 15),
-                                  DravikMathUtil::randomFloatFrom(0, _headHeight * 0.8f));
-        front->createPlutoniumParticle(position() + offset, 90, engine::Vec2(0, 0));
+        const float dx = DravikMathUtil::randomFloatFrom(-15, 15); // drawn before the height
+        const float dy = DravikMathUtil::randomFloatFrom(0, _headHeight * 0.8f);
+        front->createPlutoniumParticle(position() + engine::Vec2(dx, dy), 90, engine::Vec2(0, 0));
     }
 }
 
@@ -240,9 +240,10 @@ void Zombie::hudFollowers() {
     const float centreY = _body ? _body->GetPosition().y * kPixelsPerMeter : position().y;
     const float x = position().x;
     const auto glide = [](engine::Vec2& at, const engine::Vec2& goal, float share) { at = at + (goal - at) * share; };
-    if (_catchIndicator && _catchIndicator->_catchAnimationDone) {
-        _catchIndicator->removeFromParent();
-        _catchIndicator.reset();
+    for (auto* word : {&_catchIndicator, &_catchHelperText}) {
+        if (!*word || !(*word)->_catchAnimationDone) continue;
+        (*word)->removeFromParent();
+        word->reset();
     }
     if (_catchIndicator) {
         glide(_catchIndicatorPosition, engine::Vec2(x, centreY + _catchIndicatorOffsetY), 0.1f);

@@ -75,6 +75,7 @@ void Zombie::checkSuitableLandingArea() {
         _roofJumpCount -= 1;
         flyingOrSwimmingAnimationStarted();
         _followsFlightPath = true;
+        _glideEnded = false; // an earlier glide's end must not cut this flight's arc
         const engine::Vec2 area = chosen->areaPosition();
         _flightTarget = engine::Vec2(std::round(area.x + uniformDraw() * chosen->_areaWidth), area.y);
         _glideDelayFrames = 0;

@@ -1,10 +1,12 @@
 #include "tests/actors/ZombieFixture.h"
 
 #include "app/DebugVariables.h"
+#include "app/DravikMathUtil.h"
 #include "hud/HealthBar.h"
 #include "levels/LevelHazard.h"
 
 #include <cmath>
+#include <cstdlib>
 
 // The zombie's per-frame looks, its ball mode and its seat on a shark.
 class ZombieAppearance : public ZombieTest {
@@ -85,4 +87,25 @@ TEST_F(ZombieAppearance, ASharkRiderCarriesItsSharkUnderIt) {
     frames(3);
     EXPECT_LT(shark->position().distance(z->position() - engine::Vec2(0, shark->_riderOffsetY)), 1.0f);
     EXPECT_FALSE(z->_isMoving) << "the step ends with the shark";
+}
+
+TEST_F(ZombieAppearance, APlutoniumSparkleDrawsItsCountdownThenItsXThenItsHeight) {
+    player(-3000);
+    auto z = idler(0);
+    z->_isPlutoniumZombie = true;
+    z->_isSpawning = false;
+    z->_sparkleFrames = 1;
+    z->_headHeight = 50;
+    std::srand(11);
+    const int countdown = static_cast<int>(DravikMathUtil::randomNumberFrom(4, 8));
+    const float x = DravikMathUtil::randomFloatFrom(-15, 15);
+    const float y = DravikMathUtil::randomFloatFrom(0, 40);
+    std::srand(11);
+    const std::size_t before = front->_batchNode->children().size();
+    z->zombieTick(1.0f / 60); // the sparkle makes the step's first draws
+    ASSERT_GT(front->_batchNode->children().size(), before);
+    EXPECT_EQ(z->_sparkleFrames, countdown);
+    const engine::Vec2 at = front->_batchNode->children()[before]->position();
+    EXPECT_NEAR(at.x, z->position().x + x, 1e-3f);
+    EXPECT_NEAR(at.y, z->position().y + y, 1e-3f);
 }

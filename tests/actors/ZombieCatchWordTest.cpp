@@ -92,6 +92,16 @@ TEST_F(ZombieCatchWord, TheLettersRiseOneAfterAnotherAndLeaveTogether) {
     harness.step(); // the zombie's step
     EXPECT_FALSE(z->_catchIndicator);
     EXPECT_FALSE(carried->parent());
+    // Its helper text goes the same way.
+    auto helper = CatchIndicator::createWithCount(1, false);
+    front->addChild(helper.get());
+    z->linkCatchHelperText(helper);
+    harness.step();
+    EXPECT_EQ(z->_catchHelperText, helper);
+    helper->catchAnimationFinished();
+    harness.step();
+    EXPECT_FALSE(z->_catchHelperText);
+    EXPECT_FALSE(helper->parent());
 }
 
 TEST_F(ZombieCatchWord, OtherLanguagesShowTheirWordAndBossesTheirSound) {

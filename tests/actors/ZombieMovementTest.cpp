@@ -378,3 +378,18 @@ TEST_F(ZombieMovement, TheGlideTargetDrawsItsXBeforeItsHeight) {
     EXPECT_FLOAT_EQ(z->_flightTarget.x, std::round(900 + 100 * (2 * float(first) - 1)) - 100);
     EXPECT_NEAR(z->_flightTarget.y, 300 + 100 + 80 * (2 * second - 1), 1e-3);
 }
+
+TEST_F(ZombieMovement, ARoofFlightAfterAnEndedGlideStillFollowsItsArc) {
+    player(-3000);
+    auto z = walker(0, 5000);
+    z->_fearState = Zombie::kFearPanicking;
+    z->_glideEnded = true; // left over from an earlier glide that landed
+    z->_roofEdgeX = 20;
+    z->_roofJumpCount = 1;
+    z->_roofAreas = {roof(300, 150, 200)};
+    z->_jumpPending = true;
+    z->checkSuitableLandingArea();
+    ASSERT_TRUE(z->_followsFlightPath);
+    frames(20);
+    EXPECT_GT(z->position().y, standY(z->_actorTemplate) + 40) << "it rises along the arc";
+}

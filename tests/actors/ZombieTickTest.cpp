@@ -124,6 +124,7 @@ TEST_F(ZombieTick, NoiseAndAwarenessFillTheMeterWithoutSightButTheSwitchStopsIt)
     EXPECT_NEAR(heard->_awarenessLevel, 0.2f, 1e-4f);
     EXPECT_NEAR(aware->_awarenessLevel, 0.025f, 1e-4f);
     EXPECT_NEAR(framesToPanic(aware, 60), 40, 1) << "0.025 a frame";
+    EXPECT_EQ(heard->_fearState, Zombie::kFearPanicking) << "a heard noise goes on filling the meter out of sight";
 
     DebugVariables::sharedVariables()->debugZombiesIgnorePlayer = true;
     auto ignoring = idleZombie(600);
