@@ -87,6 +87,7 @@ bool KioskScene::init() {
     _rootNode = makeNode();
     addChild(_rootNode.get());
     _rootNode->setPosition(win.width * 0.5f, 0);
+    setClearsBackground(false); // the sky and ground cover the whole window
 
     registerListeners();
     IronSourceHelper::sharedHelper()->loadIronSourceBanner();
@@ -122,7 +123,7 @@ bool KioskScene::init() {
         gradient->setOpacity(51);
     addSprite(_backgroundNode.get(), "ground_color.png", {-850, 0}, {0, 1}, {34, 12});
 
-    _machines.reserve(39);
+    _machines.reserve(20);
     for (int id = MachineIdFirst; id <= 15; ++id) createMachineWithId(MachineIds(id));
     createMachineWithId(MachineIds(17));
     createMachineWithId(MachineIds(16));
@@ -242,13 +243,12 @@ void KioskScene::createLayout() {
     _screenTop = win.height - margins[2];
     _screenBottom = margins[3];
     _uiMarginUnit = (phone ? 4.0f : 10.0f) * HardwareDetection::UIScale();
-    _productsInTubes.reserve(32);
-    _productsOnCounter.reserve(16);
+    _productsInTubes.reserve(20);
     _bgTouchEnabled = _uiTouchEnabled = true;
     _carAtCounter = false;
     _carQueueStart = engine::Vec2(280, 0);
     _carSpacing = 150;
-    _vehicles.reserve(kCarQueueLength);
+    _vehicles.reserve(10);
     _zombieListItems.reserve(20);
     _touchPoints.reserve(10);
     _buttons.reserve(20);
@@ -257,7 +257,7 @@ void KioskScene::createLayout() {
     _snapIndex = 0;
 
     const bool notched = HardwareDetection::isIphoneX() || HardwareDetection::isIphoneXsMax();
-    const float base = phone ? 1544.0f : 1610.0f;
+    const float base = phone ? 1544.0f : kTestSwitch ? 1590.0f : 1610.0f;
     _snapPositions.clear();
     _snapPositions.push_back(phone ? 920.0f : 950.0f);
     for (int i = 0; i < kRowCount; ++i)
@@ -265,7 +265,6 @@ void KioskScene::createLayout() {
     _snapPositions[0] -= _screenBottom;
     _snapTopY = _scrollTopY = _snapPositions[0];
     if (phone) _scrollTopY -= 20;
-    _snapCount = int(_snapPositions.size());
 
     _rootNode->setScale(HardwareDetection::contentScale() * (notched ? 0.9f : 1.0f));
     _worldNode = makeNode();

@@ -80,7 +80,8 @@ public:
     static constexpr int kRowCount = 13;
     static constexpr int kSnapPositionCount = 14;
     static constexpr int kCarQueueLength = 5;
-    // The developers' kiosk test: the back key buys and builds machine 3 and the stored-zombie list hides.
+    // The developers' kiosk test: the back key buys and builds machine 3, the stored-zombie list hides and the
+    // machine rows' stops start 20 lower.
     static constexpr bool kTestSwitch = false;
     static constexpr float kOverscrollLimit = 256;
     static constexpr float kDragDeadZone = 15;     // a world drag first leaves this

@@ -122,6 +122,11 @@ TEST_F(KioskLifeCycleTest, PurchasesAdsAndLessonsKeepTheSceneUntouched) {
     }
 }
 
+TEST_F(KioskLifeCycleTest, TheSceneDrawsOverTheFrameWithoutClearingIt) {
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(kiosk->clearsBackground());
+}
+
 TEST_F(KioskLifeCycleTest, LevelsAboveTheLessonsCompleteThemAndTheFirstVisitRunsTheIntro) {
     ASSERT_TRUE(open());
     for (const char* id : {"jjdibdsf2", "jjdibdsf3", "jjdibdsf4", "jjdibdsf5", "jjdibdsf7", "jjdibdsf8"})
