@@ -217,6 +217,8 @@ public:
     void linkedEquipmentWasMadeIneffective(EquipmentIds equipment) override;
     std::shared_ptr<ChallengeIndicator> giveChallengeIndicator() override;
     void challengeCheckAfterCatch();
+    // What caught the zombie: the net's or trap's record when there is one, else what immobilised it.
+    int catchingEquipment() const;
     void addPossibleChallengeAnimationToHud();
     // At creation and every 5th frame while a challenge runs.
     void updateChallengeIconForEquipment();
