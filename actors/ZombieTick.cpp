@@ -55,7 +55,6 @@ void Zombie::zombieTick(float dt) {
     sleepMarks(ratio);
     // 10.
     awarenessStep(ratio);
-    _heardNoise = false;
     // 11. A shark rider steers its mount.
     if (ridesShark(_animalMount)) {
         updateAnimalMountStatusForShark();

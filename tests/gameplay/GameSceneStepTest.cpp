@@ -473,7 +473,7 @@ TEST_F(HuntStep, AScriptedHuntEndsOnItsGoldenHash) {
         if (frame == 340 && zombies[1]->parent()) shootAt(*zombies[1]);
         harness.step();
     }
-    const uint64_t golden = 15762041295192675383ull;
+    const uint64_t golden = 5798066553917331600ull;
     EXPECT_EQ(level()._caughtZombieCount, 1);
     EXPECT_EQ(huntHash(*scene), golden) << "caught " << level()._caughtZombieCount << ", bodies "
                                         << scene->_world->GetBodyCount();
