@@ -589,7 +589,6 @@ public:
     float _movementRatio = 0;
     int _targetIndex = 0;
     float _alertRatio = 0;
-    float _riseDuration = 0;
     float _wanderRange = 0;
     int _armsAnimationType = 0;
     float _overheadOffsetY = 0;

@@ -240,12 +240,26 @@ TEST_F(ZombieHits, NetFacesFollowSleepAndFrost) {
     }
 }
 
+// The body sets the grace after a rise by difficulty; rising puts it in force.
+TEST_F(ZombieHits, RisingFromTheGroundGivesTheDifficultysHidingGrace) {
+    struct Case {
+        int difficulty;
+        float grace;
+    };
+    for (const Case c : {Case{1, 20}, Case{3, 20}, Case{4, 14}, Case{5, 10}, Case{6, 10}}) {
+        auto info = record();
+        info->difficultyLevel = ZombieDifficyltyLevel(c.difficulty);
+        auto z = zombie(0, info);
+        EXPECT_FLOAT_EQ(z->_hideGraceSeconds, 0) << "no grace before a rise";
+        z->spawnFromGroundAtSpawnPoint(SpawnPoint::createWithPosition(engine::Vec2(300, 0), GroundSpawnHole, false));
+        EXPECT_FLOAT_EQ(z->_hideGraceSeconds, c.grace) << c.difficulty;
+    }
+}
+
 TEST_F(ZombieHits, RisingFromTheGroundTouchesAlmostNothing) {
     auto z = zombie(0);
     auto hole = SpawnPoint::createWithPosition(engine::Vec2(300, 0), GroundSpawnHole, false);
-    z->_riseHideGraceSeconds = 20;
     z->spawnFromGroundAtSpawnPoint(hole);
-    EXPECT_FLOAT_EQ(z->_hideGraceSeconds, 20);
     EXPECT_EQ(z->_spawnPosition, engine::Vec2(300, 0));
     for (b2Body* b : {z->_body, z->_torsoBody}) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
