@@ -217,6 +217,8 @@ public:
     void linkedEquipmentWasMadeIneffective(EquipmentIds equipment) override;
     std::shared_ptr<ChallengeIndicator> giveChallengeIndicator() override;
     void challengeCheckAfterCatch();
+    // What caught the zombie: the net's or trap's record when there is one, else what immobilised it.
+    int catchingEquipment() const;
     void addPossibleChallengeAnimationToHud();
     // At creation and every 5th frame while a challenge runs.
     void updateChallengeIconForEquipment();
@@ -587,7 +589,6 @@ public:
     float _movementRatio = 0; // an animation value the behaviour step returns to 0.1 every frame
     int _targetIndex = 0;
     float _alertRatio = 0;
-    float _riseDuration = 0;
     float _wanderRange = 0;
     int _armsAnimationType = 0;
     float _overheadOffsetY = 0;

@@ -189,7 +189,7 @@ bool Zombie::init() {
     _targetIndex = -1;
     _alertRatio = 0;
     const int difficulty = info.difficultyLevel;
-    _riseDuration = difficulty == 4 ? 14.0f : (difficulty == 5 || difficulty == 6) ? 10.0f : 20.0f;
+    _riseHideGraceSeconds = difficulty == 4 ? 14.0f : (difficulty == 5 || difficulty == 6) ? 10.0f : 20.0f;
     _wanderRange = 200;
     resetZombieEvadeJumpDelay();
     _armsAnimationType = 0;

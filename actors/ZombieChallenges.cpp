@@ -42,13 +42,17 @@ void Zombie::challengeCheckAfterCatch() {
         if (data->shouldAddChallengeIconForCatchingBigZombies()) addPossibleChallengeAnimationToHud();
         data->increaseChallengeScoreBy(1, ChallengeTypeBigZombies, ChallengeSubTypes(0));
     }
-    // A net or trap records what caught the zombie; the other catches hold it by their immobilising equipment.
-    const int equipment = caughtByEquipment != EquipmentIdNone ? caughtByEquipment : _immobilizingEquipment;
+    const int equipment = catchingEquipment();
     if (data->shouldAddChallengeIconForCatchWithCertainEquipment() && _challengeEquipmentId == equipment) {
         addPossibleChallengeAnimationToHud();
     }
     const int subType = certainEquipmentSubType(equipment);
     if (subType >= 0) data->increaseChallengeScoreBy(1, ChallengeTypeCertainEquipment, ChallengeSubTypes(subType));
+}
+
+int Zombie::catchingEquipment() const {
+    // A net or trap records what caught the zombie; the other catches hold it by their immobilising equipment.
+    return caughtByEquipment != EquipmentIdNone ? caughtByEquipment : _immobilizingEquipment;
 }
 
 void Zombie::addPossibleChallengeAnimationToHud() {

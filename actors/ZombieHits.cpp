@@ -359,8 +359,9 @@ void Zombie::disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& spawn
 void Zombie::removeActorInstantly() {
     if (_isPlutoniumZombie) {
         if (instantlyCaught) {
-            const bool tesla = _immobilizingEquipment == EquipmentIdTeslaGun ||
-                               _immobilizingEquipment == EquipmentIdTeslaTrap;
+            // An earlier shock does not make a later net or jaw trap a tesla catch.
+            const int holder = catchingEquipment();
+            const bool tesla = holder == EquipmentIdTeslaGun || holder == EquipmentIdTeslaTrap;
             if (!tesla) challengeCheckAfterCatch();
         } else {
             AnalyticsHelper::trackEscapedPlutoniumZombieWithTheme(_levelInfo ? _levelInfo->theme : WorldThemeSwamp);

@@ -240,12 +240,26 @@ TEST_F(ZombieHits, NetFacesFollowSleepAndFrost) {
     }
 }
 
+// The body sets the grace after a rise by difficulty; rising puts it in force.
+TEST_F(ZombieHits, RisingFromTheGroundGivesTheDifficultysHidingGrace) {
+    struct Case {
+        int difficulty;
+        float grace;
+    };
+    for (const Case c : {Case{1, 20}, Case{3, 20}, Case{4, 14}, Case{5, 10}, Case{6, 10}}) {
+        auto info = record();
+        info->difficultyLevel = ZombieDifficyltyLevel(c.difficulty);
+        auto z = zombie(0, info);
+        EXPECT_FLOAT_EQ(z->_hideGraceSeconds, 0) << "no grace before a rise";
+        z->spawnFromGroundAtSpawnPoint(SpawnPoint::createWithPosition(engine::Vec2(300, 0), GroundSpawnHole, false));
+        EXPECT_FLOAT_EQ(z->_hideGraceSeconds, c.grace) << c.difficulty;
+    }
+}
+
 TEST_F(ZombieHits, RisingFromTheGroundTouchesAlmostNothing) {
     auto z = zombie(0);
     auto hole = SpawnPoint::createWithPosition(engine::Vec2(300, 0), GroundSpawnHole, false);
-    z->_riseHideGraceSeconds = 20;
     z->spawnFromGroundAtSpawnPoint(hole);
-    EXPECT_FLOAT_EQ(z->_hideGraceSeconds, 20);
     EXPECT_EQ(z->_spawnPosition, engine::Vec2(300, 0));
     for (b2Body* b : {z->_body, z->_torsoBody}) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
@@ -278,23 +292,34 @@ TEST_F(ZombieHits, SinkingZombieTakesItsBaitAndLeavesItsRecordInTheHole) {
     EXPECT_TRUE(hole->_isEnabled);
 }
 
+// What holds the zombie is what caught it: a jaw trap after an earlier shock is no tesla catch, and a tesla trap's
+// chain (which shocks like the gun) is one.
 TEST_F(ZombieHits, PlutoniumZombieLeavingScoresOnlyWhenCaughtWithoutTesla) {
     struct Case {
         bool struck;
-        int equipment;
+        int immobilizedBy;
+        int caughtBy;
+        int subType;
         int score;
     };
-    const Case cases[] = {{true, EquipmentIdNetGun, 1}, {true, EquipmentIdTeslaGun, 0}, {false, EquipmentIdNetGun, 0}};
+    const Case cases[] = {
+        {true, EquipmentIdNetGun, EquipmentIdNone, ChallengeSubTypeNetGun, 1},
+        {true, EquipmentIdTeslaGun, EquipmentIdNone, ChallengeSubTypeTeslaGun, 0},
+        {false, EquipmentIdNetGun, EquipmentIdNone, ChallengeSubTypeNetGun, 0},
+        {true, EquipmentIdTeslaGun, EquipmentIdTrap, ChallengeSubTypeZombieTrap, 1},
+        {true, EquipmentIdNone, EquipmentIdTeslaTrap, ChallengeSubTypeTeslaTrap, 0},
+    };
     for (const Case& c : cases) {
-        auto challenge = runChallenge(ChallengeTypeCertainEquipment, ChallengeSubTypeNetGun);
+        auto challenge = runChallenge(ChallengeTypeCertainEquipment, c.subType);
         auto z = zombie(0, record(42));
         ASSERT_TRUE(z->_isPlutoniumZombie);
         z->instantlyCaught = c.struck;
-        z->_immobilizingEquipment = c.equipment;
+        z->_immobilizingEquipment = c.immobilizedBy;
+        z->caughtByEquipment = c.caughtBy;
         giveIndicator(*z);
         auto icon = z->_challengeIndicator;
         z->removeActorInstantly();
-        EXPECT_EQ(challenge->currentScore, c.score) << c.struck << c.equipment;
+        EXPECT_EQ(challenge->currentScore, c.score) << c.struck << " " << c.immobilizedBy << " " << c.caughtBy;
         EXPECT_FALSE(z->_challengeIndicator) << "removed or handed to the HUD";
         EXPECT_TRUE(icon->isRemoved() || !front->hudChallengeIndicators().empty());
         EXPECT_TRUE(z->_hasDecayed);

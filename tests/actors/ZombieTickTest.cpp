@@ -133,6 +133,16 @@ TEST_F(ZombieTick, NoiseAndAwarenessFillTheMeterWithoutSightButTheSwitchStopsIt)
     EXPECT_EQ(ignoring->_awarenessLevel, 0);
 }
 
+// A noise heard in sight of the player keeps the zombie alarmed: the meter fills by 0.2 a frame, out of sight too.
+TEST_F(ZombieTick, AHeardNoiseFillsTheMeterEveryFrameUntilPanic) {
+    player(200);
+    auto heard = idleZombie(0);
+    heard->noiseHeardFromPosition(engine::Vec2(100, 0));
+    ASSERT_TRUE(heard->_heardNoise);
+    _player->teleportToPosition(engine::Vec2(5000, _player->position().y));
+    EXPECT_NEAR(framesToPanic(heard, 30), 5, 1);
+}
+
 TEST_F(ZombieTick, ReactionsFollowTheDifficultyAndTheThrowerThrows) {
     struct Case {
         int difficulty;
