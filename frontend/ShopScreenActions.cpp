@@ -70,7 +70,7 @@ void ShopScreen::buttonClicked(int buttonId, const std::shared_ptr<TouchPointInf
         animateOut();
         return;
     case kHatHelpButton: {
-        if (touch && touch->dismissedHintBubbles) return;
+        if (touchClosedHintBubbles(touch)) return;
         auto button = buttonWithId(kHatHelpButton);
         if (button && button->getContainerNode())
             addAccessoryHelpText(TextManager::sharedManager()->localizedStringForKey("TEXT_SHOP_HAT_PROPERTY_DESCRIPTION"),

@@ -201,10 +201,11 @@ void ShopScreen::_addEquipmentUpgradeRows(const ItemsInfo& info, const GameDataF
         else
             button->updateToMaxLevel();
     }
-    // Upgrades open at the item's own unlock level, whatever bought it earlier.
-    if (GameData::sharedData()->playerLevel() < info.unlockLevel)
+    // The record's choice level is also the level from which the item's upgrades are sold.
+    const int upgradeUnlockLevel = info.choiceLevel;
+    if (GameData::sharedData()->playerLevel() < upgradeUnlockLevel)
         for (const auto& block : blocks)
-            if (block && block->buyButton()) block->buyButton()->updateToUnlockedAtLevel(info.unlockLevel);
+            if (block && block->buyButton()) block->buyButton()->updateToUnlockedAtLevel(upgradeUnlockLevel);
     if (_jetpackPurchaseGuided) _disableForGuidance({kLine1ButtonId, kLine2ButtonId});
     for (const auto& block : blocks) {
         if (!block) continue;

@@ -155,7 +155,7 @@ void ShopScreen::removeCurrentSubView() {
 void ShopScreen::touchBeganWithTouchInfo(const std::shared_ptr<TouchPointInfo>&) {}
 
 void ShopScreen::touchEndedWithTouchInfo(const std::shared_ptr<TouchPointInfo>& touch) {
-    if (!touch || buttonsDisabled() || GNButtonData::isAnyUIAnimationRunning() || _currentView == ShopViewMain) return;
+    if (!touch || buttonsDisabled() || _currentView == ShopViewMain) return;
     if (touch->startPoint.distance(touch->currentPoint) >= kTapSlop) return;
     const auto tab = tabButtonAtTouchPoint(touch->currentPoint);
     if (!tab || tab->tabId() == _selectedTab) return;

@@ -128,6 +128,29 @@ TEST(ShopEquipmentPriceLabels, ShortPricesAreThoseOfAtMostThreeDigits) {
         EXPECT_EQ(ShopScreen::isShortPrice(c.price), c.isShort) << c.price;
 }
 
+// Upgrades are sold from the level the equipment record sets for them: harpoon 1's from 4, the others' at once,
+// also for an item bought with premium currency before its own unlock level.
+TEST_F(ShopEquipmentPageTest, UpgradeRowsOpenAtTheRecordsUpgradeLevel) {
+    const struct {
+        EquipmentIds item;
+        TabButtons tab;
+        int playerLevel;
+        bool blocked;
+    } cases[] = {{EquipmentIdHarpoon1, TabButtons(1), 3, true},
+                 {EquipmentIdHarpoon1, TabButtons(1), 4, false},
+                 {EquipmentIdNetGun, TabButtons(4), 3, false}};
+    for (const auto& c : cases) {
+        own(c.item);
+        GameData::sharedData()->setPlayerLevel(c.playerLevel);
+        auto shop = openShop(ShopViewEquipment, c.tab);
+        for (int id : {5052, 5053}) {
+            const auto row = shop->buyButtonWithButtonId(id);
+            ASSERT_TRUE(row) << c.item;
+            EXPECT_EQ(row->isBlocked, c.blocked) << c.item << " at level " << c.playerLevel << ", row " << id;
+        }
+    }
+}
+
 TEST_F(ShopEquipmentPageTest, AnUpgradeMissionMarksItsRow) {
     own(EquipmentIdHarpoon1);
     LevelProgressionInfo::sharedInfo()->currentMissionArray().push_back(

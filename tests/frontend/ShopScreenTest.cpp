@@ -135,6 +135,22 @@ TEST_F(ShopScreenTest, FirstPressSendsChangedViewOnceAndClosingWithoutPurchaseSe
     EXPECT_EQ(count("MACHINE_BOUGHT_0"), 0);
 }
 
+// The hat hint's button takes no touch of its own: the touch that closes a bubble must not open the next one.
+TEST_F(ShopScreenTest, AHintTapShowsTheHatHintUnlessTheTouchClosedOne) {
+    GameData::sharedData()->setPlayerLevel(30);
+    auto shop = openShop(ShopViewAccessories);
+    harness.stepSeconds(0.5f);
+    const auto hint = shop->buttonWithId(5056);
+    ASSERT_TRUE(hint && hint->getContainerNode() && hint->getContainerNode()->isVisible());
+    const engine::Vec2 at = hint->getContainerNode()->toWorld(engine::Vec2(0, 0));
+    harness.tap(at);
+    ASSERT_EQ(shop->hintBubbles().size(), 1u);
+    harness.tap(at);
+    EXPECT_TRUE(shop->hintBubbles().empty()) << "the touch that closed the bubble opens none";
+    harness.tap(at);
+    EXPECT_EQ(shop->hintBubbles().size(), 1u) << "the next tap does";
+}
+
 TEST_F(ShopScreenTest, FigureSwaysBackAndForthWithinItsAmplitude) {
     auto shop = openShop(ShopViewMain);
     float lowest = 0, highest = 0;
