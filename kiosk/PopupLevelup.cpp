@@ -172,15 +172,18 @@ void PopupLevelup::addParticleExplosionAtPosition(const engine::Vec2& p) {
         auto star = GNUtils::createSprite("levelup_star_particle.png");
         if (!star) return;
         _window->addChild(star.get());
-        star->setPosition(p.x + (2 * uniformDraw() - 1) * 6, p.y + (2 * uniformDraw() - 1) * 6);
+        // One draw per statement: the order of the draws is part of what a seed reproduces.
+        const float dx = (2 * uniformDraw() - 1) * 6;
+        const float dy = (2 * uniformDraw() - 1) * 6;
+        star->setPosition(p.x + dx, p.y + dy);
         star->setRotation((2 * uniformDraw() - 1) * 20);
         star->setScale(0);
         const float T = 0.8f + 0.3f * uniformDraw();
         const float D = 100 + 100 * uniformDraw();
         const float a = 2 * 3.14159265f * uniformDraw();
         const engine::Vec2 target = p + engine::Vec2(std::cos(a), std::sin(a)) * D;
-        const float grown = 0.5f + 0.5f * uniformDraw();
         const float start = std::max((2 * uniformDraw() - 1) * 0.1f, 0.0f);
+        const float grown = 0.5f + 0.5f * uniformDraw();
         star->run(act::sequence(
             {act::delay(start),
              act::together({act::sineInOut(act::scaleTo(0.1f, grown)), act::easeOut(act::moveTo(T, target), 3),

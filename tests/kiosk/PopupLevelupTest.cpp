@@ -1,3 +1,4 @@
+#include "app/DravikMathUtil.h"
 #include "app/HardwareDetection.h"
 #include "app/TextContainer.h"
 #include "content/LevelProgressionInfo.h"
@@ -12,6 +13,7 @@
 #include "ui/GNButtonData.h"
 #include "ui/TouchPointInfo.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,38 @@ TEST_F(PopupLevelupTest, CardsComeOneAfterAnotherWithTheirBursts) {
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->frameName() == "levelup_star_particle.png")
             ++stars;
     EXPECT_GE(stars, 12u) << "a burst of twelve stars";
+}
+
+// Each star takes its draws in a fixed order: x, y, turn, flight time, distance, angle, start delay, size.
+TEST_F(PopupLevelupTest, EachStarTakesItsDrawsInOrder) {
+    auto popup = openRevealed(82);
+    ASSERT_TRUE(popup);
+    harness.stepSeconds(1.5f); // the reveal's stars have gone
+    auto stars = [&popup] {
+        std::vector<engine::Sprite*> found;
+        for (engine::Node* child : popup->window()->children())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->frameName() == "levelup_star_particle.png")
+                found.push_back(sprite);
+        return found;
+    };
+    ASSERT_TRUE(stars().empty());
+    const engine::Vec2 p(40, -20);
+    std::srand(19);
+    popup->addParticleExplosionAtPosition(p);
+    const auto burst = stars();
+    ASSERT_EQ(burst.size(), 12u);
+    std::srand(19);
+    std::vector<float> grown;
+    for (engine::Sprite* star : burst) {
+        float u[8];
+        for (float& draw : u) draw = DravikMathUtil::randomFloatFrom(0, 1);
+        EXPECT_FLOAT_EQ(star->position().x, p.x + (2 * u[0] - 1) * 6);
+        EXPECT_FLOAT_EQ(star->position().y, p.y + (2 * u[1] - 1) * 6);
+        EXPECT_FLOAT_EQ(star->rotation(), (2 * u[2] - 1) * 20);
+        grown.push_back(0.5f + 0.5f * u[7]);
+    }
+    harness.stepSeconds(0.25f); // past the longest start delay and the growth
+    for (std::size_t i = 0; i < burst.size(); ++i) EXPECT_NEAR(burst[i]->scale(), grown[i], 1e-4f) << "star " << i;
 }
 
 TEST_F(PopupLevelupTest, EachCodeGivesItsIconsTextsAndBadge) {
