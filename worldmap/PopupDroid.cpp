@@ -462,15 +462,16 @@ void PopupDroid::update(float dt) {
 
 void PopupDroid::animateInComplete() {
     PopupController::animateInComplete();
-    if (!_tutorialLayer) return;
-    if (_firstHuntHint && _goButton) _tutorialLayer->showUiArrowAtPosition(_goButton->toWorld(Vec2(0, 0)), 5, 90);
-    if (_secondaryWeaponHint && _rolls[Secondary])
+    if (_tutorialLayer && _firstHuntHint && _goButton)
+        _tutorialLayer->showUiArrowAtPosition(_goButton->toWorld(Vec2(0, 0)), 5, 90);
+    if (_tutorialLayer && _secondaryWeaponHint && _rolls[Secondary])
         _tutorialLayer->showDragTutorialFromPosition(_rolls[Secondary]->toWorld(Vec2(0, -50)),
                                                      _rolls[Secondary]->toWorld(Vec2(0, 50)));
     if (_view == DroidPopupViewAreaSelection && !tutorialCompleted("jjdibdsf14")) {
+        // The beach button pulses with or without an overlay to point at it.
         if (auto beach = buttonWithId(kFirstWorldButtonId + 1)) {
             beach->highlightButton();
-            if (beach->getContainerNode())
+            if (_tutorialLayer && beach->getContainerNode())
                 _tutorialLayer->showUiArrowAtPosition(beach->getContainerNode()->toWorld(Vec2(0, 0)), 3, 60);
         }
     }
