@@ -410,10 +410,8 @@ void PopupController::touchEnded(engine::Touch* touch, engine::Event*) {
     std::shared_ptr<TouchPointInfo> record = _buttonsDisabled ? nullptr : _touchRecord(touch);
     if (record) {
         const engine::Vec2 location = touch->point();
-        if (record->touchTag == 1) {
-            if (_shouldPopupBeClosedWhenPressedOutside && !_frameRect.contains(_contentRoot->toLocal(location)) &&
-                !_scrollTouch)
-                animateOut();
+        if (record->touchTag == 1 && _shouldPopupBeClosedWhenPressedOutside) {
+            if (!_frameRect.contains(_contentRoot->toLocal(location)) && !_scrollTouch) animateOut();
         } else {
             record->currentPoint = location;
             touchEndedWithTouchInfo(record);

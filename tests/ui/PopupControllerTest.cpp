@@ -99,11 +99,12 @@ TEST_F(PopupControllerTest, AnOutsideTapClosesOnlyWhenItBeginsAndEndsOutside) {
         bool allowed;
         engine::Vec2 down, up;
         bool closes;
+        int endsReported; // touchEndedWithTouchInfo: every touch but one that began outside a popup that may close
     };
     const Case cases[] = {
-        {0, true, kOutside, kAlsoOutside, true}, {0, true, kOutside, kInside, false},
-        {0, true, kInside, kOutside, false},     {0, false, kOutside, kOutside, false},
-        {2, true, kOutside, kOutside, false},    {4, true, kOutside, kOutside, false},
+        {0, true, kOutside, kAlsoOutside, true, 0}, {0, true, kOutside, kInside, false, 0},
+        {0, true, kInside, kOutside, false, 1},     {0, false, kOutside, kOutside, false, 1},
+        {2, true, kOutside, kOutside, false, 1},    {4, true, kOutside, kOutside, false, 1},
     };
     for (const Case& c : cases) {
         auto popup = TestPopup::create(c.type);
@@ -113,6 +114,7 @@ TEST_F(PopupControllerTest, AnOutsideTapClosesOnlyWhenItBeginsAndEndsOutside) {
         harness.touchMove(1, c.up);
         harness.touchUp(1, c.up);
         EXPECT_EQ(popup->isAnimatingOut(), c.closes) << c.type << " " << c.down.x << " -> " << c.up.x;
+        EXPECT_EQ(popup->touchesEnded, c.endsReported) << c.type << " " << c.down.x << " -> " << c.up.x;
         EXPECT_TRUE(popup->touchPoints().empty());
         popup->animateOut();
         harness.stepSeconds(0.2f);
