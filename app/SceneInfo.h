@@ -11,5 +11,6 @@ public:
     // `SceneIds` values; 0 until the first change.
     int32_t targetScene = 0;
     int32_t shownScene = 0;
-    int32_t playTarget = 4;
+    // The scene that opened the title, where a later play returns: 3 kiosk, 4 world map.
+    int32_t menuReturnScene = 4;
 };

@@ -57,9 +57,9 @@ const ResetRegistry::AtLoad resetFlags("MainMenu", [] {
     menu_flags::twitterVariant = false;
 });
 
-// rand() as a ratio in [0, 1).
-float randomRatio() {
-    return float(std::rand()) / 2147483648.0f;
+// rand() as a ratio in [0, 1); in double, since a float rounds the values just below 2^31 up to 1.
+double randomRatio() {
+    return double(std::rand()) / 2147483648.0;
 }
 
 std::shared_ptr<engine::Sprite> sprite(const std::string& frame, const engine::Vec2& position = {},
@@ -114,7 +114,7 @@ bool MainMenu::init() {
         menu_flags::servicesStarted = true;
         startOnlineServices();
     }
-    menu_flags::twitterVariant = randomRatio() < 0.33f;
+    menu_flags::twitterVariant = randomRatio() < 0.33;
     GNUtils::setUserInteractionEnabled(this, true);
     const float s = HardwareDetection::UIScale();
     _marginX = 36 * s;

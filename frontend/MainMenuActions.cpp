@@ -52,8 +52,9 @@ const Route kRoutes[] = {
     {"jjdibdsf6", false, 0, SceneIdWorldMap},
 };
 
-float randomRatio() {
-    return float(std::rand()) / 2147483648.0f;
+// rand() as a ratio in [0, 1); in double, since a float rounds the values just below 2^31 up to 1.
+double randomRatio() {
+    return double(std::rand()) / 2147483648.0;
 }
 
 } // namespace
@@ -68,7 +69,7 @@ void MainMenu::_playButtonPressed() {
     } else {
         if (menu_flags::playPressed && !state->huntLeftToMenu) {
             AnalyticsHelper::trackNavigationPlayButton(false);
-            SceneChanger::sharedChanger()->changeScene(SceneIds(SceneInfo::sharedInfo()->playTarget));
+            SceneChanger::sharedChanger()->changeScene(SceneIds(SceneInfo::sharedInfo()->menuReturnScene));
             return;
         }
         if (menu_flags::playPressed) state->huntLeftToMenu = false;
@@ -234,11 +235,12 @@ void MainMenu::_playShowAdButtonPressed() {
 void MainMenu::sway(engine::Node* figure, bool& negative, float baseSeconds, float spreadSeconds, float baseDegrees,
                     float spreadDegrees, void (MainMenu::*again)()) {
     if (!figure) return;
-    const float r1 = randomRatio(), r2 = randomRatio();
-    const float angle = (baseDegrees + spreadDegrees * r2) * (negative ? -1.0f : 1.0f);
+    const double r1 = randomRatio(), r2 = randomRatio();
+    const float seconds = float(baseSeconds + spreadSeconds * r1);
+    const float angle = float((baseDegrees + spreadDegrees * r2) * (negative ? -1.0 : 1.0));
     negative = !negative;
     figure->stopActionsWithTag(kSwayTag);
-    engine::Action* swing = act::sequence({act::sineInOut(act::skewTo(baseSeconds + spreadSeconds * r1, angle, 0)),
+    engine::Action* swing = act::sequence({act::sineInOut(act::skewTo(seconds, angle, 0)),
                                            act::call([this, again] { (this->*again)(); })});
     swing->setTag(kSwayTag);
     figure->run(swing);

@@ -226,7 +226,7 @@ void KioskScene::_goToMainMenu() {
     AnalyticsHelper::trackNavigationToMainMenu(true);
     leftScene();
     // The title's play button brings the player back here.
-    SceneInfo::sharedInfo()->playTarget = SceneIdKiosk;
+    SceneInfo::sharedInfo()->menuReturnScene = SceneIdKiosk;
     SceneChanger::sharedChanger()->changeScene(SceneIdMainMenu);
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_select.aifc", 0.8f);
     DebugVariables::sharedVariables()->stopRecording();

@@ -116,7 +116,7 @@ void WorldMap::changeToKiosk() {
 void WorldMap::openMainMenu() {
     AnalyticsHelper::trackNavigationToMainMenu(false);
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_select.aifc", 0.8f);
-    SceneInfo::sharedInfo()->playTarget = SceneIdWorldMap;
+    SceneInfo::sharedInfo()->menuReturnScene = SceneIdWorldMap;
     sceneChanged();
     SceneChanger::sharedChanger()->changeScene(SceneIdMainMenu);
 }

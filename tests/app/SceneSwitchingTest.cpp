@@ -181,7 +181,7 @@ TEST_F(SceneSwitching, EffectsAreRefusedFromTheChangeUntilTheTargetIsBuilt) {
     ASSERT_TRUE(settleOn("WorldMap"));
     EXPECT_FALSE(GameSettings::sharedSettings()->isSoundsPausedForTransition());
     EXPECT_EQ(SceneInfo::sharedInfo()->shownScene, SceneIdWorldMap);
-    EXPECT_EQ(SceneInfo::sharedInfo()->playTarget, 4);
+    EXPECT_EQ(SceneInfo::sharedInfo()->menuReturnScene, 4);
 }
 
 TEST_F(SceneSwitching, SpriteFramesSurviveOnlyBetweenMenuMapAndKiosk) {

@@ -86,12 +86,12 @@ TEST_F(MainMenuActionsTest, ASecondPlayGoesBackWhereTheTitleWasOpenedFrom) {
     EXPECT_EQ(target(), SceneIdKiosk);
     EXPECT_TRUE(MainMenu::playPressed());
 
-    SceneInfo::sharedInfo()->playTarget = SceneIdWorldMap;
+    SceneInfo::sharedInfo()->menuReturnScene = SceneIdWorldMap;
     open();
     tapButton(MainMenu::kPlayButton);
     EXPECT_EQ(target(), SceneIdWorldMap);
 
-    SceneInfo::sharedInfo()->playTarget = SceneIdWorldMap;
+    SceneInfo::sharedInfo()->menuReturnScene = SceneIdWorldMap;
     GameState::sharedState()->huntLeftToMenu = true;
     open();
     tapButton(MainMenu::kPlayButton);
@@ -117,7 +117,7 @@ TEST_F(MainMenuActionsTest, ASecondPlayReturnsToTheKioskItsBackKeyLeft) {
     openUsable();
     tapButton(MainMenu::kPlayButton);
     ASSERT_TRUE(MainMenu::playPressed());
-    SceneInfo::sharedInfo()->playTarget = SceneIdWorldMap; // the map was left for the title earlier
+    SceneInfo::sharedInfo()->menuReturnScene = SceneIdWorldMap; // the map was left for the title earlier
 
     KioskScene* kiosk = KioskScene::createScene();
     ASSERT_NE(kiosk, nullptr);

@@ -60,10 +60,10 @@ TEST_F(WorldMapExitsTest, TheKioskAndTheMenuExitsChangeTheScene) {
     auto map = openMap();
     map->changeToKiosk();
     EXPECT_EQ(targetScene(), SceneIdKiosk);
-    SceneInfo::sharedInfo()->playTarget = SceneIdKiosk;
+    SceneInfo::sharedInfo()->menuReturnScene = SceneIdKiosk;
     map->openMainMenu();
     EXPECT_EQ(targetScene(), SceneIdMainMenu);
-    EXPECT_EQ(SceneInfo::sharedInfo()->playTarget, SceneIdWorldMap);
+    EXPECT_EQ(SceneInfo::sharedInfo()->menuReturnScene, SceneIdWorldMap);
 }
 
 TEST_F(WorldMapExitsTest, LeavingRemembersTheWorldInViewOnlyWhenItIsOpen) {

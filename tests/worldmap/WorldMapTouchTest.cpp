@@ -125,7 +125,7 @@ TEST_F(WorldMapTouchTest, TouchesWhileTouchingIsOffAreIgnoredAndTheBackKeyOpensT
     EXPECT_FLOAT_EQ(mapX(), start);
 
     harness.keyBack();
-    EXPECT_EQ(SceneInfo::sharedInfo()->playTarget, SceneIdWorldMap);
+    EXPECT_EQ(SceneInfo::sharedInfo()->menuReturnScene, SceneIdWorldMap);
     EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, SceneIdMainMenu);
 }
 
