@@ -164,23 +164,27 @@ void GNButtonData::setVisible(bool visible) {
 }
 
 void GNButtonData::pressed(bool isPressed) {
+    if (!_buttonNode) return;
     if (isPressed)
         _showPressLook();
     else
         _showReleaseLook();
 }
 
+// The pressed state holds without a visual node too; only the scaling needs one.
 void GNButtonData::_showPressLook() {
-    if (!_buttonNode || _isDisabled || _isPressed) return;
+    if (_isDisabled || _isPressed) return;
     _isPressed = true;
+    if (!_buttonNode) return;
     _buttonNode->stopActionsWithTag(kHighlightTag);
     _buttonNode->stopActionsWithTag(kPressTag);
     runTaggedScale(*_buttonNode, kPressSeconds, kPressedScale * _baseScale, kPressTag);
 }
 
 void GNButtonData::_showReleaseLook() {
-    if (!_buttonNode || !_isPressed) return;
+    if (!_isPressed) return;
     _isPressed = false;
+    if (!_buttonNode) return;
     if (_isHighlighted && !_isDisabled) {
         _startPulse();
         return;

@@ -77,6 +77,26 @@ TEST_F(GNButtonDataTest, APressStaysWhileTheFingerWandersAndAReleaseOutsideGives
     EXPECT_FLOAT_EQ(button.visual->scale(), 1.0f);
 }
 
+// Some owners scale nothing: the press state and the click do not depend on a visual node.
+TEST_F(GNButtonDataTest, AButtonWithoutAVisualNodeStillPressesAndClicks) {
+    auto container = makeNode();
+    container->setPosition(300, 300);
+    scene->addChild(container.get());
+    std::shared_ptr<GNButtonData> data = GNButtonData::create();
+    data->updateButtonWithSize(DravikMathUtil::centeredRectFromWidth(100, 100), container, nullptr, 1);
+    int clicks = 0;
+    data->addOnButtonActionListener([&](engine::Ref*) { ++clicks; }, true);
+
+    harness.touchDown(1, {300, 300});
+    EXPECT_TRUE(data->isPressed());
+    EXPECT_TRUE(GNButtonData::isAnyButtonAlreadyPressed());
+    harness.touchUp(1, {300, 300});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clickSounds(), 1);
+    EXPECT_FALSE(data->isPressed());
+    EXPECT_FALSE(GNButtonData::isAnyButtonAlreadyPressed());
+}
+
 TEST_F(GNButtonDataTest, WhileOneButtonIsHeldAnotherIgnoresNewTouches) {
     TestButton first(scene, {200, 300});
     TestButton second(scene, {500, 300});
