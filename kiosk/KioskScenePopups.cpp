@@ -272,9 +272,10 @@ void KioskScene::levelUpClosed() {
     updateMissionButtonTouch();
     if (LevelProgressionInfo::sharedInfo()->areAllMissionsCompleted()) showLevelUpGraphicsWithSoundEffect(true);
     if (level >= kTopLevel && _missionsComingSoonText) _missionsComingSoonText->setVisible(true);
-    after("updateGraphics", 0.5f, [this](float) {
-        if (_kioskGraphics) _kioskGraphics->updateGraphics();
-    });
+    if (_kioskGraphics) {
+        KioskGraphics* building = _kioskGraphics.get();
+        building->after("updateGraphics", 0.5f, [building](float) { building->updateGraphics(); });
+    }
     updateMachineHelperIcons();
     updateShopButtonHelperIcons();
     for (const auto& machine : _machines) {

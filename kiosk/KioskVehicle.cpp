@@ -143,10 +143,12 @@ void KioskVehicle::_initWithVehicleIdAndCustomer(VehicleIds vehicleId, CustomerI
     _bobRange = {80, 10};
 
     const VehicleLook& look = lookOf(vehicleId);
+    // In double: a float draw rounds the top draws up to 1, which would give 255.
+    auto component = [] { return static_cast<uint8_t>(std::rand() / 2147483648.0 * 255); };
     engine::Color3B colour;
-    colour.r = static_cast<uint8_t>(uniformDraw() * 255);
-    colour.g = static_cast<uint8_t>(uniformDraw() * 255);
-    colour.b = static_cast<uint8_t>(uniformDraw() * 255);
+    colour.r = component();
+    colour.g = component();
+    colour.b = component();
 
     _shadowSprite = GNUtils::createSprite(kShadowFrame);
     if (_shadowSprite) {

@@ -3,10 +3,14 @@
 #include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kiosk_detail {
 
 float uniformDraw() {
-    return DravikMathUtil::randomFloatFrom(0, 1);
+    // The topmost draws round up to 1 as a float; keep the draw below 1.
+    return std::min(DravikMathUtil::randomFloatFrom(0, 1), std::nextafter(1.0f, 0.0f));
 }
 
 std::shared_ptr<engine::Sprite> emptyHolder(const char* frameName) {

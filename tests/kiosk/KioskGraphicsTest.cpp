@@ -235,8 +235,9 @@ TEST_F(KioskGraphicsTest, ASalePlaysTheRegisterOnceAndASecondPullWithinASecondIs
 TEST_F(KioskGraphicsTest, CounterProductsPopInOnTheCounterAndLeaveIntoTheRegister) {
     const auto kiosk = build(1);
     std::set<float> xs;
-    for (int seed = 1; seed <= 12; ++seed) {
-        std::srand(static_cast<unsigned>(seed));
+    // The last seed's first draw lies within 64 of the top, which a float rounds up to 1.
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 22100322u}) {
+        std::srand(seed);
         const auto product = ProductOnCounter::createWithProductId(ProductIds(501));
         ASSERT_TRUE(product);
         product->setScale(0.8f);

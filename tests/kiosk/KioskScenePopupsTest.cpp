@@ -2,6 +2,7 @@
 #include "content/LevelProgressionInfo.h"
 #include "content/MissionData.h"
 #include "engine/nodes/FrameCache.h"
+#include "kiosk/KioskGraphics.h"
 #include "kiosk/ZombieMachine.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
@@ -21,6 +22,12 @@ protected:
     static void closeAndSettle(const std::shared_ptr<PopupController>& popup, engine::Harness& harness) {
         popup->animateOut(); // 0.15 s, then the interface slides back in 0.2 s
         harness.stepSeconds(0.45f);
+    }
+    static KioskGraphics* findBuilding(engine::Node* node) {
+        if (auto* building = dynamic_cast<KioskGraphics*>(node)) return building;
+        for (engine::Node* child : node->children())
+            if (KioskGraphics* building = findBuilding(child)) return building;
+        return nullptr;
     }
 };
 
@@ -89,6 +96,29 @@ TEST_F(KioskPopupsTest, ALevelUpRaisesTheLevelGrantsItsRewardAndHidesTheOffer) {
     EXPECT_EQ(data()->playerLevel(), 6);
     EXPECT_GE(data()->currentPremiumCurrencyAmount(), premium);
     EXPECT_FALSE(kiosk->levelUpButton()->isVisible());
+}
+
+TEST_F(KioskPopupsTest, AfterALevelUpTheBuildingRebuildsItselfHalfASecondLater) {
+    data()->setPlayerLevel(9);
+    data()->updateTutorialAsCompleted("jjdibdsf8");
+    ASSERT_TRUE(open());
+    KioskGraphics* building = findBuilding(kiosk);
+    ASSERT_NE(building, nullptr);
+    ASSERT_FALSE(building->middleLeftSprite());
+    for (const auto& mission : LevelProgressionInfo::sharedInfo()->currentMissionArray()) mission->_isCompleted = true;
+    kiosk->checkIfPlayerLeveled();
+    ASSERT_EQ(data()->playerLevel(), 10);
+    auto popup = kiosk->popupSlot(KioskScene::PopupSlot::LevelUp);
+    ASSERT_TRUE(popup);
+    popup->animateOut();
+    harness.stepSeconds(0.2f); // closed after 0.15 s
+    // The timer belongs to the building, which it rebuilds.
+    EXPECT_TRUE(building->hasTimer("updateGraphics"));
+    EXPECT_FALSE(kiosk->hasTimer("updateGraphics"));
+    harness.stepSeconds(0.3f);
+    EXPECT_FALSE(building->middleLeftSprite());
+    harness.stepSeconds(0.25f);
+    EXPECT_TRUE(building->middleLeftSprite());
 }
 
 } // namespace

@@ -82,6 +82,14 @@ TEST_F(KioskVehicleTest, EachCarHasItsLayersMotorOrFlameAndShadow) {
     EXPECT_TRUE(missingFrames().empty());
 }
 
+TEST_F(KioskVehicleTest, AColourComponentNeverReaches255) {
+    // This seed's first draw lies within 64 of the top, which a float rounds up to 1.
+    std::srand(22100322);
+    auto car = KioskVehicle::createWithVehicleIdAndCustomer(VehicleIds(0), CustomerIds(0));
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->bodyContainer()->children()[0]->colour().r, 254);
+}
+
 TEST_F(KioskVehicleTest, EveryCustomerShowsItsFigure) {
     const std::map<int, std::string> figures = {
         {0, "customer_1.png"},
