@@ -63,6 +63,9 @@ TEST_F(WorldMapButtonsTest, TheCurrencyButtonWaitsForTheStoreAndTheCountersTakeI
             EXPECT_FLOAT_EQ(plate.x, button->position().x - 0.5f * button->buttonRect.size.width - 6);
         else
             EXPECT_NEAR(plate.distance(Vec2(1024 - g, 768 - g - 17)), 0, 0.01f);
+        map->hideAllUIElements();
+        map->showAllUIElements();
+        EXPECT_EQ(shown(button), storeReady) << "showing all UI keeps a button the store took away";
     }
 }
 
