@@ -160,7 +160,7 @@ void PopupZombiesOnMap::activateVideoButton() {
 void PopupZombiesOnMap::update(float dt) {
     PopupController::update(dt);
     if (_videoReady) return;
-    _pollCountdown -= int(FPSManager::sharedManager()->FPSRatio());
+    _pollCountdown -= FPSManager::sharedManager()->FPSRatio();
     if (_pollCountdown > 0) return;
     _pollCountdown = kPollFrames;
     if (canPlayVideo())

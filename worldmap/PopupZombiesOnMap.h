@@ -65,7 +65,8 @@ private:
 
     int _theme = 0;
     bool _videoReady = false;
-    int _pollCountdown = kPollFrames;
+    // Counted down by the frame ratio: whole-frame steps would poll late below 60 fps.
+    float _pollCountdown = kPollFrames;
     int _zombieCount = 0;
     int _zombieId = 0;
     int64_t _openedTime = 0;

@@ -374,6 +374,7 @@ private:
 
     std::vector<EventListenerHandle> _listeners;
     std::map<int, CornerButton> _cornerButtons; // by button id
+    bool _currencyShopOffered = false; // the store could sell when the map was built
     EventListenerHandle _spotRequestListener;
     std::vector<std::shared_ptr<GNButtonData>> _findZombiesButtons, _videoButtons, _getMoreDroidsButtons;
     std::shared_ptr<GNButtonData> _rankButtonData, _challengeBarData;

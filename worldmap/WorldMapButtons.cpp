@@ -225,7 +225,9 @@ void WorldMap::showAllUIElements() {
     auto game = GameData::sharedData();
     const int level = game->playerLevel();
     setNodeVisible(_currencyCounters.get(), true);
-    for (int id : {2, 4, 1, 3}) setNodeVisible(cornerButton(id), true);
+    // The currency shop's corner belongs to the counters while the store could not sell at build time.
+    setNodeVisible(cornerButton(2), _currencyShopOffered);
+    for (int id : {4, 1, 3}) setNodeVisible(cornerButton(id), true);
     // Hidden once the droids owned reach the maximum, whatever that maximum is.
     const DroidTypes type = game->droidTypeForWorldTheme(0);
     if (game->currentDroidCountForDroidType(type, false) >= DroidInfo::maxDroidCountWithDroidType(type)) {
@@ -380,6 +382,7 @@ void WorldMap::buildCounters() {
     Vec2 cash, plutonium;
     // The currency shop sells through the store, so its button stays only once the store can take purchases.
     if (game->isStoreEnabled() && IAPHelper::sharedHelper()->canMakePurchases() && currency.graphics) {
+        _currencyShopOffered = true;
         const Vec2 b = currency.graphics->position();
         const Size c = currency.graphics->buttonRect.size;
         const float x = b.x - 0.5f * c.width * u - 6 * u;

@@ -1,3 +1,5 @@
+#include "app/DebugVariables.h"
+#include "app/FPSManager.h"
 #include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/TextContainer.h"
@@ -238,6 +240,28 @@ TEST_F(FreeZombiesPopupTest, AWorldWithoutUnlockedZombiesGivesNothingAndKeepsThe
     EXPECT_EQ(storedCount(), 0);
     EXPECT_TRUE(data()->getMiscData()->freeZombiesPending);
     EXPECT_FALSE(popup->buttonWithId(PopupZombiesOnMap::kVideoButtonId)->isDisabled());
+}
+
+// The poll waits 30 frames at 60 fps and the same half second at a lower frame rate.
+TEST_F(FreeZombiesPopupTest, TheVideoPollCountsDownByTheFrameRatio) {
+    struct Case {
+        float ratio;
+        int framesBeforePoll;
+    };
+    DebugVariables::sharedVariables()->useRawFrameTime = true;
+    for (const Case& c : {Case{1.0f, 30}, Case{1.4f, 22}, Case{1.9f, 16}}) {
+        FPSManager::sharedManager()->update(c.ratio / 60);
+        Jvm::setSetting("ads", "false");
+        auto popup = PopupZombiesOnMap::createWithTheme(0);
+        ASSERT_TRUE(popup);
+        Jvm::setSetting("ads", "true");
+        for (int i = 0; i < c.framesBeforePoll - 1; ++i) popup->update(0);
+        EXPECT_FALSE(popup->videoReady()) << c.ratio;
+        popup->update(0);
+        EXPECT_TRUE(popup->videoReady()) << c.ratio;
+    }
+    FPSManager::sharedManager()->update(1.0f / 60);
+    DebugVariables::sharedVariables()->useRawFrameTime = false;
 }
 
 } // namespace

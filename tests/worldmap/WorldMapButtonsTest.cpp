@@ -63,6 +63,9 @@ TEST_F(WorldMapButtonsTest, TheCurrencyButtonWaitsForTheStoreAndTheCountersTakeI
             EXPECT_FLOAT_EQ(plate.x, button->position().x - 0.5f * button->buttonRect.size.width - 6);
         else
             EXPECT_NEAR(plate.distance(Vec2(1024 - g, 768 - g - 17)), 0, 0.01f);
+        map->hideAllUIElements();
+        map->showAllUIElements();
+        EXPECT_EQ(shown(button), storeReady) << "showing all UI keeps a button the store took away";
     }
 }
 
@@ -111,6 +114,7 @@ TEST_F(WorldMapButtonsTest, HidingAllUiLeavesTheMoreGamesButtonAndLockedWorldsAl
     const bool moreGames = shown(map->cornerButton(23));
     WorldMapSearchProgress* locked = map->searchBars()[4].get();
     const bool lockedShown = shown(locked);
+    const bool currencyShop = shown(map->cornerButton(2)); // only while the store can sell
     map->hideAllUIElements();
     for (int id : {1, 2, 3, 4}) EXPECT_FALSE(shown(map->cornerButton(id))) << id;
     EXPECT_FALSE(shown(map->droidShopElement()));
@@ -119,7 +123,8 @@ TEST_F(WorldMapButtonsTest, HidingAllUiLeavesTheMoreGamesButtonAndLockedWorldsAl
     EXPECT_EQ(shown(locked), lockedShown);
 
     map->showAllUIElements();
-    for (int id : {1, 2, 3, 4}) EXPECT_TRUE(shown(map->cornerButton(id))) << id;
+    for (int id : {1, 3, 4}) EXPECT_TRUE(shown(map->cornerButton(id))) << id;
+    EXPECT_EQ(shown(map->cornerButton(2)), currencyShop);
     EXPECT_TRUE(shown(map->droidShopElement()));
     EXPECT_EQ(shown(map->rankButton()), 20 >= data()->levelWhenLeaderboardsUnlocks());
     EXPECT_EQ(shown(locked), lockedShown);
