@@ -132,8 +132,12 @@ float GameplayProgressBar::showPerfectHuntAnimationWithEndPosition(const engine:
 
     if (_icon) {
         std::vector<engine::FiniteTimeAction*> shake;
-        for (int n = 0; n < kShakeMoves - 1; ++n)
-            shake.push_back(act::moveTo(0.03f, engine::Vec2(signedDraw() * 5, signedDraw() * 5)));
+        for (int n = 0; n < kShakeMoves - 1; ++n) {
+            // x is drawn before y; two draws in one call would leave the order to the compiler.
+            const float x = signedDraw() * 5;
+            const float y = signedDraw() * 5;
+            shake.push_back(act::moveTo(0.03f, engine::Vec2(x, y)));
+        }
         shake.push_back(act::moveTo(0.03f, engine::Vec2()));
         _icon->run(act::sequence({
             act::delay(0.85f),

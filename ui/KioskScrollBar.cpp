@@ -70,9 +70,7 @@ void KioskScrollBar::updateAppearanceWithTotalCount(int count, int, float maxHei
         dotScale = _dotSpacing / kDotSpacing * 0.5f + 0.5f;
         travel = _dotSpacing * (count - 1);
     }
-    // A count of 0 has no travel: the touch area stays the size of one dot's.
-    const float shownTravel = std::max(travel, 0.0f);
-    if (_handleButtonData) _handleButtonData->touchRect = engine::Rect(-30, -50 - shownTravel, 160, shownTravel + 100);
+    if (_handleButtonData) _handleButtonData->touchRect = engine::Rect(-30, -50 - travel, 160, travel + 100);
 
     for (const auto& dot : _dots)
         dot->removeFromParent();
@@ -89,8 +87,7 @@ void KioskScrollBar::updateAppearanceWithTotalCount(int count, int, float maxHei
 }
 
 float KioskScrollBar::currentHeight() const {
-    // Never negative: a list without entries has no travel.
-    return std::max(_dotSpacing * (_totalCount - 1), 0.0f);
+    return _dotSpacing * (_totalCount - 1);
 }
 
 void KioskScrollBar::updateHandlePositionWithRatio(float ratio) {
@@ -109,7 +106,9 @@ float KioskScrollBar::ratioFromHandlePosition() const {
 void KioskScrollBar::dragPositionUpdated(const engine::Vec2& worldPosition) {
     if (!_handleNode) return;
     const float y = toLocal(worldPosition).y;
-    _handleNode->setPosition(0, std::clamp(y, -currentHeight(), 0.0f));
+    // An empty list has a negative travel: the handle is then held between 0 and its size.
+    const float end = -currentHeight();
+    _handleNode->setPosition(0, std::clamp(y, std::min(end, 0.0f), std::max(end, 0.0f)));
 }
 
 void KioskScrollBar::handlePressed() {

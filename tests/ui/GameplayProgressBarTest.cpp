@@ -1,5 +1,6 @@
 #include "ui/GameplayProgressBar.h"
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/DravikUtil.h"
 #include "app/SceneIds.h"
 #include "app/SceneInfo.h"
@@ -13,6 +14,8 @@
 #include "ui/ButtonGraphics.h"
 #include "ui/NumberBackground.h"
 #include "ui/ProgressBarController.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -165,6 +168,23 @@ TEST_F(GameplayProgressBarTest, APerfectHuntFoldsTheBarAndFliesTheBadgeIntoTheTa
     EXPECT_EQ(plays("_badge_tween_complete.aifc"), 1);
     EXPECT_EQ(spritesOf(*scene, "upgrade_effect_particle.png"), 0); // sparks and pieces removed themselves
     EXPECT_EQ(spritesOf(*scene, "objective_zombie_head_particle_1.png"), 0);
+}
+
+TEST_F(GameplayProgressBarTest, TheHeadShakesToOffsetsDrawnXThenY) {
+    auto counter = zombieCounter(3);
+    auto panel = place(gn_vantic_allocator<engine::Node>::wrap(engine::Node::create()), 100, 100);
+    std::srand(3);
+    float draws[4];
+    for (float& r : draws)
+        r = (2 * DravikMathUtil::randomFloatFrom(0, 1) - 1) * 5;
+    std::srand(3);
+    counter->showPerfectHuntAnimationWithEndPosition(engine::Vec2(200, 650), panel);
+    // 0.9 s: two thirds through the second 0.03 s move, from the first offset to the second.
+    seconds(0.9);
+    const engine::Vec2 first(draws[0], draws[1]), second(draws[2], draws[3]);
+    const engine::Vec2 expected = first + (second - first) * (2.0f / 3);
+    EXPECT_NEAR(counter->iconNode()->position().x, expected.x, 0.02f);
+    EXPECT_NEAR(counter->iconNode()->position().y, expected.y, 0.02f);
 }
 
 TEST_F(GameplayProgressBarTest, ThePointerFliesToTheFrontLayerWhereItStands) {

@@ -32,7 +32,7 @@ TEST_F(KioskScrollBarTest, DotsStandFortyApartOrCloserAndSmallerWhenRoomIsShort)
     };
     const Case cases[] = {
         {5, 200, 40, 1, 160}, {5, 100, 20, 0.75f, 80}, {7, 100, 14, 0.675f, 84}, // round(100 / 7)
-        {1, 300, 40, 1, 0},   {0, 300, 40, 1, 0},                                // never a negative travel
+        {1, 300, 40, 1, 0},   {0, 300, 40, 1, -40},                              // an empty list's travel is negative
     };
     for (const Case& c : cases) {
         bar->updateAppearanceWithTotalCount(c.count, 0, c.maxHeight);
@@ -87,11 +87,13 @@ TEST_F(KioskScrollBarTest, OneEntryGivesRatioOneAndNoneGivesZeroWithoutANumberTh
     dragTo(-50);
     EXPECT_FLOAT_EQ(handleY(), 0); // it cannot move
     EXPECT_FLOAT_EQ(bar->ratioFromHandlePosition(), 1);
-    bar->updateAppearanceWithTotalCount(0, 0, 300);
+    bar->updateAppearanceWithTotalCount(0, 0, 300); // travel -40: the handle is held between 0 and 40
     dragTo(-50);
     EXPECT_FLOAT_EQ(handleY(), 0);
+    dragTo(50);
+    EXPECT_FLOAT_EQ(handleY(), 40);
     bar->updateHandlePositionWithRatio(0.7f);
-    EXPECT_FALSE(std::isnan(handleY()));
+    EXPECT_FLOAT_EQ(handleY(), 28);
     EXPECT_FLOAT_EQ(bar->ratioFromHandlePosition(), 0);
 }
 
