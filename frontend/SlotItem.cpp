@@ -5,10 +5,10 @@
 #include "content/ZombieInfoForProducts.h"
 #include "engine/actions/Actions.h"
 #include "engine/labels/Label.h"
-#include "frontend/SlotPrizeDraw.h"
 #include "ui/NumberBackground.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -18,9 +18,14 @@ constexpr float kFillerScale = 1.75f;
 constexpr float kStretchFromRatio = 0.6f; // of full speed
 constexpr float kHighlightScale = 1.1f;
 
+// rand() / 2^31 kept in double: a float draw rounds some values across a picture or channel edge.
+double unitDraw() {
+    return double(std::rand()) / 2147483648.0;
+}
+
 // 155..255: a filler's channel, one draw.
 uint8_t randomChannel() {
-    return uint8_t(std::lround(255 - SlotPrizeDraw::unitRandom() * 100));
+    return uint8_t(std::lround(255 - unitDraw() * 100));
 }
 
 const char* prizeFrameName(const SlotPrizeInfo& prize, float& scale) {
@@ -66,16 +71,16 @@ void SlotItem::createItem() {
     _amountPlate.reset();
     const SlotPrizeInfo& prize = *_prizeInfo;
     if (prize.type == SlotPrizeTypeBlurred) {
-        const float r = SlotPrizeDraw::unitRandom();
-        const bool mirrorable = r < 0.6f;
+        const double r = unitDraw();
+        const bool mirrorable = r < 0.6;
         Color3B tint;
-        if (r < 0.2f)
+        if (r < 0.2)
             _frameName = "slot_blurred_object_1.png";
-        else if (r < 0.4f)
+        else if (r < 0.4)
             _frameName = "slot_blurred_object_2.png";
-        else if (r < 0.6f)
+        else if (r < 0.6)
             _frameName = "slot_blurred_object_3.png";
-        else if (r < 0.8f)
+        else if (r < 0.8)
             _frameName = "slot_blurred_object_4.png";
         else
             _frameName = "slot_blurred_object_5.png";
@@ -84,15 +89,15 @@ void SlotItem::createItem() {
             tint.g = randomChannel();
             tint.b = randomChannel();
         } else {
-            tint = r < 0.8f ? Color3B(255, 200, 0) : Color3B(100, 255, 70);
+            tint = r < 0.8 ? Color3B(255, 200, 0) : Color3B(100, 255, 70);
         }
         _itemSprite = GNUtils::createSpriteOrBlank(_frameName);
         _itemSprite->setColour(tint);
         _itemSprite->setScale(kFillerScale);
         _itemSprite->setScaleY(1);
         if (mirrorable) {
-            if (SlotPrizeDraw::unitRandom() < 0.5f) _itemSprite->setScaleX(-_itemSprite->scaleX());
-            if (SlotPrizeDraw::unitRandom() < 0.5f) _itemSprite->setScaleY(-_itemSprite->scaleY());
+            if (unitDraw() < 0.5) _itemSprite->setScaleX(-_itemSprite->scaleX());
+            if (unitDraw() < 0.5) _itemSprite->setScaleY(-_itemSprite->scaleY());
         }
     } else {
         float scale = 1;
