@@ -4,6 +4,7 @@
 #include "engine/director/GlView.h"
 #include "engine/nodes/Texture.h"
 #include "engine/events/EventDispatcher.h"
+#include "kiosk/PopupCompetition.h"
 #include "frontend/TutorialLayer.h"
 #include "services/AnalyticsTracker.h"
 #include "ui/PopupController.h"
@@ -265,6 +266,31 @@ TEST_F(WorldMapSceneTest, PicturesShowTheMap) {
         EXPECT_EQ(map->droids().size(), 4u);
         EXPECT_TRUE(map->droids()[1]->isShowingFound());
     }
+}
+
+// The league popup restarts the map on a sign-in answer; the rebuilt map opens it again, unless an entry
+// tutorial has the map first, and then the request waits.
+TEST_F(WorldMapSceneTest, ARestartAskedByTheLeaguePopupReopensItOnTheRebuiltMap) {
+    auto state = GameState::sharedState();
+    state->reopenCompetitionOnLoad = true;
+    data()->setPlayerLevel(1); // the first map tutorial is due
+    auto inTutorial = openMap();
+    EXPECT_FALSE(inTutorial->heldPopup(WorldMap::HeldPopup::Competition));
+    EXPECT_TRUE(state->reopenCompetitionOnLoad);
+
+    veteran();
+    state->facebookRestartPending = true;
+    state->reopenCompetitionOnLoad = false;
+    auto map = openMap();
+    map->openCompetition();
+    ASSERT_TRUE(map->heldPopup(WorldMap::HeldPopup::Competition));
+    PopupCompetition::facebookStatusChanged();
+    EXPECT_TRUE(map->restartRequested());
+    EXPECT_TRUE(state->reopenCompetitionOnLoad);
+
+    auto rebuilt = openMap();
+    EXPECT_TRUE(rebuilt->heldPopup(WorldMap::HeldPopup::Competition));
+    EXPECT_FALSE(state->reopenCompetitionOnLoad);
 }
 
 } // namespace
