@@ -11,6 +11,7 @@
 #include "hud/MiddleGraphicsHolder.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -213,20 +214,29 @@ bool standsInTheGround(b2World& world, const Player& player) {
 // Every hunt but a boss hunt (whose player stays in the ship) starts with the player clear of the ground and of the
 // props the layout draws near the start, and walking right takes him out of the ship. The seeds put a random rock
 // under the start on 82 (lagoon) and 63 (beach). On the special city level 162 the cage stands against the next
-// roof's wall: he leaves it only by a long jump.
-TEST_F(HuntSetUp, EveryHuntStartsClearOfTheGroundAndTheWalkRightLeavesTheShip) {
+// roof's wall: he leaves it only by a long jump. Each case takes a seed and a quarter of the levels, so that a
+// sanitizer build runs each well inside its time limit.
+class HuntStart : public HuntTest, public ::testing::WithParamInterface<std::tuple<unsigned, int>> {};
+
+TEST_P(HuntStart, EveryHuntStartsClearOfTheGroundAndTheWalkRightLeavesTheShip) {
     constexpr int kLeftByAJump = 162;
-    for (const unsigned seed : {1u, 2u, 6u}) {
-        for (int number = LevelNumberFirst; number < LevelNumberFirstBoss; ++number) {
-            if (number == kLeftByAJump) continue;
-            std::srand(seed);
-            ASSERT_TRUE(startHunt(number)) << number;
-            Player& player = *scene->_player;
-            EXPECT_FALSE(standsInTheGround(*scene->_world, player)) << number << " starts in the ground, seed " << seed;
-            const float startX = player._body->GetPosition().x * kPixelsPerMeter;
-            EXPECT_TRUE(walkOutOfShip(300)) << number << ", seed " << seed;
-            EXPECT_GT(player._body->GetPosition().x * kPixelsPerMeter, startX + 30) << number << ", seed " << seed;
-            EXPECT_FALSE(standsInTheGround(*scene->_world, player)) << number << " walked into the ground, seed " << seed;
-        }
+    constexpr int kQuarters = 4;
+    const auto [seed, quarter] = GetParam();
+    const int count = LevelNumberFirstBoss - LevelNumberFirst;
+    const int first = LevelNumberFirst + count * quarter / kQuarters;
+    const int end = LevelNumberFirst + count * (quarter + 1) / kQuarters;
+    for (int number = first; number < end; ++number) {
+        if (number == kLeftByAJump) continue;
+        std::srand(seed);
+        ASSERT_TRUE(startHunt(number)) << number;
+        Player& player = *scene->_player;
+        EXPECT_FALSE(standsInTheGround(*scene->_world, player)) << number << " starts in the ground, seed " << seed;
+        const float startX = player._body->GetPosition().x * kPixelsPerMeter;
+        EXPECT_TRUE(walkOutOfShip(300)) << number << ", seed " << seed;
+        EXPECT_GT(player._body->GetPosition().x * kPixelsPerMeter, startX + 30) << number << ", seed " << seed;
+        EXPECT_FALSE(standsInTheGround(*scene->_world, player)) << number << " walked into the ground, seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedsAndLevels, HuntStart,
+                         ::testing::Combine(::testing::Values(1u, 2u, 6u), ::testing::Range(0, 4)));
