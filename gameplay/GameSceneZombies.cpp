@@ -232,8 +232,9 @@ int GameScene::dynamiteThrowType(bool noAim, float distance) {
     if (noAim) return kDynamiteNoAim;
     if (distance > kDynamiteFarPx) return kDynamiteFar;
     if (distance < kDynamiteNearPx) return kDynamiteNear;
-    const float draw = static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f);
-    return draw < 0.5f ? kDynamiteMiddleLow : kDynamiteMiddleHigh;
+    // In double: a float rounds the draws just under half up to it.
+    const double draw = static_cast<double>(std::rand()) / (static_cast<double>(RAND_MAX) + 1.0);
+    return draw < 0.5 ? kDynamiteMiddleLow : kDynamiteMiddleHigh;
 }
 
 int GameScene::coinCountForCash(int cash, int coinValue) {

@@ -239,6 +239,22 @@ TEST_F(HuntZombies, DynamiteIsThrownByTheDistanceToThePlayer) {
     EXPECT_LT(low, 150);
 }
 
+// The even odds are the generator's own: a draw a few steps under half its range still takes the low arc.
+TEST_F(HuntZombies, ADynamiteDrawJustUnderHalfTakesTheLowArc) {
+    constexpr unsigned kSeed = 23059;
+    constexpr int kDrawsBefore = 634;
+    const auto seedAndSkip = [] {
+        std::srand(kSeed);
+        for (int i = 0; i < kDrawsBefore; ++i) std::rand();
+    };
+    seedAndSkip();
+    const long long draw = std::rand();
+    const long long half = (static_cast<long long>(RAND_MAX) + 1) / 2;
+    if (draw >= half || draw < half - 64) GTEST_SKIP() << "this C library draws another sequence";
+    seedAndSkip();
+    EXPECT_EQ(GameScene::dynamiteThrowType(false, 175), 2);
+}
+
 // A zombie's quick-throw flag reaches the scene's dynamite choice: the stick is dropped beside the thrower, as the
 // level's unaimed throw drops it, instead of being aimed at the far player.
 TEST_F(HuntZombies, AQuickThrowersDynamiteIsDroppedBesideIt) {
