@@ -10,6 +10,10 @@
 #include "levels/BottomFish.h"
 #include "levels/LevelHazard.h"
 #include "levels/SpawnPoint.h"
+#include "state/GameDataForGeneralInfo.h"
+#include "weapons/PickableCoin.h"
+#include "weapons/PickableItemsInfo.h"
+#include "weapons/PickableMachinePart.h"
 #include "weapons/ThrownZombieWeapon.h"
 
 #include <algorithm>
@@ -299,4 +303,68 @@ TEST_F(HuntZombies, CashBecomesCoinsRoundedHalfAwayFromZero) {
     };
     for (const Case& c : {Case{15, 10, 2}, Case{25, 20, 1}, Case{30, 20, 2}, Case{0, 10, 0}, Case{4, 10, 0}})
         EXPECT_EQ(GameScene::coinCountForCash(c.cash, c.value), c.coins) << c.cash << "/" << c.value;
+}
+
+// A rider comes with its mount drawn behind it; the first boss sits between its mount's back and its front.
+TEST_F(HuntZombies, ARiderIsDrawnBetweenItsMountsBackAndFront) {
+    struct Case {
+        int level;
+        int rider;
+        bool front;
+    };
+    for (const Case& c : {Case{LevelNumberBossSwamp, 47, true}, Case{LevelNumberLagoonFirst, 40, false},
+                          Case{kSwampLevel, 30, false}}) {
+        ASSERT_TRUE(startHunt(c.level)) << c.rider;
+        const engine::Vec2 at(scene->_player->position().x + 400, scene->_player->position().y);
+        auto zombie = scene->addZombieWithCoords(at, ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(c.rider)));
+        ASSERT_TRUE(zombie && zombie->_animalMount) << c.rider;
+        const engine::Node* batch = scene->_middleGraphicsHolder->_batchNode.get();
+        EXPECT_EQ(zombie->parent(), batch) << c.rider;
+        EXPECT_EQ(zombie->z(), 11) << c.rider;
+        EXPECT_EQ(zombie->_animalMount->parent(), batch) << c.rider;
+        EXPECT_EQ(zombie->_animalMount->z(), 10) << c.rider;
+        const auto& front = zombie->_animalMount->getFrontOfZombieSprite();
+        ASSERT_EQ(bool(front), c.front) << c.rider;
+        if (front) {
+            EXPECT_EQ(front->parent(), batch);
+            EXPECT_EQ(front->z(), 12);
+        }
+    }
+}
+
+// A caught zombie's cash falls as coins of its world's value; the machine part that is due falls only off a boss
+// level, where the part's turn is not spent either.
+TEST_F(HuntZombies, ACaughtZombieDropsCoinsAndOffBossLevelsTheMachinePartDue) {
+    struct Case {
+        int level;
+        int coins;
+        int coinValue;
+        bool part;
+    };
+    for (const Case& c : {Case{kSwampLevel, 2, 10, true}, Case{LevelNumberBeachFirst, 1, 20, true},
+                          Case{LevelNumberBossSwamp, 2, 10, false}}) {
+        auto general = GameData::sharedData()->getGeneralInfo();
+        general->playerLevel = 13;
+        general->levelsBeforeMachinePartDrop = 0;
+        general->machinePartDropped = false;
+        ASSERT_TRUE(startHunt(c.level)) << c.level;
+        auto zombie = scene->addZombieWithCoords(scene->_player->position() + engine::Vec2(300, 0),
+                                                 ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12)));
+        ASSERT_TRUE(zombie);
+        ASSERT_EQ(GameData::sharedData()->cashAmountForZombieInfo(zombie->_zombieInfo), 20);
+        const std::size_t before = level()._pickableItems.size();
+        scene->dropItemsFromZombie(zombie);
+        int coins = 0, parts = 0;
+        for (std::size_t i = before; i < level()._pickableItems.size(); ++i) {
+            const engine::Node* item = level()._pickableItems[i].get();
+            if (const auto* coin = dynamic_cast<const PickableCoin*>(item)) {
+                ++coins;
+                EXPECT_EQ(coin->_pickableInfo->coinValue, c.coinValue) << c.level;
+            }
+            parts += dynamic_cast<const PickableMachinePart*>(item) != nullptr;
+        }
+        EXPECT_EQ(coins, c.coins) << c.level;
+        EXPECT_EQ(parts, c.part ? 1 : 0) << c.level;
+        EXPECT_EQ(general->machinePartDropped, c.part) << c.level;
+    }
 }
