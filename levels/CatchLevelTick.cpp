@@ -6,6 +6,7 @@
 #include "actors/Player.h"
 #include "actors/Zombie.h"
 #include "app/DebugVariables.h"
+#include "app/FrameCount.h"
 #include "app/FPSManager.h"
 #include "app/GameState.h"
 #include "app/SoundEmitter.h"
@@ -187,7 +188,8 @@ void CatchLevel::levelTick(float dt) {
         }
     }
     balloonLift();
-    if (_visibilityCheckTimer < 0) {
+    // Below 0 with the frame ratio's allowance: at 60 frames a second the 5 is counted down through 0 first.
+    if (_visibilityCheckTimer < -kFrameCountAllowance) {
         _visibilityCheckTimer = kVisibilityCheckInterval;
         breakableObjectAlarm();
     } else {

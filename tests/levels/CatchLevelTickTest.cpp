@@ -6,6 +6,7 @@
 #include "actors/Bait.h"
 #include "actors/Balloon.h"
 #include "actors/CageShip.h"
+#include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/LevelActionArea.h"
@@ -241,6 +242,35 @@ TEST_F(CatchLevelTick, ContainersNearABaitAreAlarmedOnTheCheckingTicks) {
     EXPECT_EQ(full->_breakReason, BreakableSpawnObject::BreakReasonBait);
     EXPECT_FALSE(empty->_breakRequested) << "nothing inside to release";
     EXPECT_FLOAT_EQ(hunt->_visibilityCheckTimer, 5);
+}
+
+TEST_F(CatchLevelTick, ContainerChecksKeepTheirSpacingAtTheRealFrameRatio) {
+    // At 60 frames a second the ratio is a hair above 1 (the shortest frame is 0.016667 s): the 5 must still be
+    // counted down through 0 before the next check.
+    const struct {
+        float frameTime;
+        int spacing;
+    } cases[] = {{1.0f / 60, 7}, {1.0f / 30, 4}};
+    for (const auto& c : cases) {
+        buildShaped(WorldThemeSwamp, nullptr);
+        addPlayer(engine::Vec2(-1500, 0));
+        DebugVariables::sharedVariables()->useRawFrameTime = true;
+        FPSManager::sharedManager()->update(c.frameTime);
+        auto full = hunt->addBreakableSpawnObjectWithId(SpawnPositionTypes(5707), engine::Vec2(800, 0), false, 0);
+        ASSERT_TRUE(full);
+        full->addZombieInsideWithZombieInfo(zombie());
+        auto bait = Bait::create();
+        bait->setPosition(1000, 0);
+        hunt->_baits.push_back(bait);
+        std::vector<int> checks;
+        for (int tick = 1; tick <= 2 + 2 * c.spacing; ++tick) {
+            full->_breakRequested = false;
+            hunt->levelTick(0);
+            if (full->_breakRequested) checks.push_back(tick);
+        }
+        EXPECT_EQ(checks, (std::vector<int>{2, 2 + c.spacing, 2 + 2 * c.spacing})) << c.frameTime;
+        nextCase();
+    }
 }
 
 TEST_F(CatchLevelTick, WithoutAPlayerOrControlsEveryFrameStepIsSkippedSafely) {
