@@ -144,7 +144,7 @@ void Zombie::weaponThrown() {
     }
     payload.data = DataNode::create();
     if (payload.data) {
-        payload.data->point = parent() ? parent()->toLocal(world) : world;
+        payload.data->point = convertToGameSpace(world);
         payload.data->integer = kind;
     }
     payload.zombie = std::static_pointer_cast<Zombie>(weak_from_this().lock());
