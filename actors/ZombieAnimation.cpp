@@ -234,11 +234,12 @@ void Zombie::flyerAirPose() {
     while (pose == _lastArmPose) pose = static_cast<int>(DravikMathUtil::randomNumberFrom(0, 2));
     _lastArmPose = pose;
     _armRetargetTimer = kFlyerPoseFrames;
+    // Both arms pose from one reference; only the hanging pose drops the second arm from its own.
     const engine::Vec2 a = poseReference(4), b = poseReference(3);
     const engine::Vec2 e1 = limbPosition(_extraLimbReference1), e2 = limbPosition(_extraLimbReference2);
     switch (pose) {
     case 0:
-        setArmTargets(engine::Vec2(a.x + 15, a.y - 60), engine::Vec2(b.x + 35, b.y - 60));
+        setArmTargets(engine::Vec2(a.x + 15, a.y - 60), engine::Vec2(a.x + 35, a.y - 60));
         _extraLimbTarget1 = engine::Vec2(e1.x - 30, e1.y + 10);
         _extraLimbTarget2 = engine::Vec2(e2.x + 40, e2.y + 10);
         break;
@@ -248,7 +249,7 @@ void Zombie::flyerAirPose() {
         _extraLimbTarget2 = engine::Vec2(e2.x + 20, e2.y - 35);
         break;
     default:
-        setArmTargets(engine::Vec2(a.x - 25, a.y + 20), engine::Vec2(b.x + 80, b.y - 10));
+        setArmTargets(engine::Vec2(a.x - 25, a.y + 20), engine::Vec2(a.x + 80, a.y - 10));
         _extraLimbTarget1 = engine::Vec2(e1.x + 40, e1.y - 20);
         _extraLimbTarget2 = engine::Vec2(e2.x - 40, e2.y - 20);
         break;

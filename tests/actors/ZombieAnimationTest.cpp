@@ -128,3 +128,54 @@ TEST_F(ZombieAnimation, LandingEndsTheFlight) {
     flyer->showLandingAnimation(0.5f);
     EXPECT_TRUE(flyer->_isAirborne);
 }
+
+// Pose references at distinct heights so that a target shows which reference it came from.
+class ZombieArmPoses : public ZombieAnimation {
+protected:
+    std::shared_ptr<Zombie> posed(int zombieId) {
+        auto info = record();
+        info->setZombieId(ZombieIds(zombieId));
+        auto z = zombie(0, info);
+        giveArms(*z);
+        std::shared_ptr<engine::Sprite>* refs[] = {&z->_armPoseReference1, &z->_armPoseReference2,
+                                                   &z->_armPoseReference3, &z->_armPoseReference4,
+                                                   &z->_extraLimbReference1, &z->_extraLimbReference2};
+        for (int i = 0; i < 6; ++i) {
+            *refs[i] = GNUtils::createSprite("limb.png");
+            z->addChild(refs[i]->get());
+            (*refs[i])->setPosition(3.0f * static_cast<float>(i + 1), 100.0f * static_cast<float>(i + 1));
+        }
+        return z;
+    }
+    // y of reference k as placed above.
+    static float y(int k) { return 100.0f * static_cast<float>(k); }
+    static float x(int k) { return 3.0f * static_cast<float>(k); }
+};
+
+// In the air the flyer poses both arms on reference 4, but for pose 1's second arm, which takes reference 3.
+TEST_F(ZombieArmPoses, FlyerAirPosesTakeTheirReferences) {
+    using V = engine::Vec2;
+    struct Case {
+        int pose;
+        V arm1, arm2, extra1, extra2;
+    };
+    const Case cases[] = {
+        {0, V(x(4) + 15, y(4) - 60), V(x(4) + 35, y(4) - 60), V(x(5) - 30, y(5) + 10), V(x(6) + 40, y(6) + 10)},
+        {1, V(x(4) - 5, y(4) + 60), V(x(3) + 5, y(3) + 60), V(x(5) - 20, y(5) - 50), V(x(6) + 20, y(6) - 35)},
+        {2, V(x(4) - 25, y(4) + 20), V(x(4) + 80, y(4) - 10), V(x(5) + 40, y(5) - 20), V(x(6) - 40, y(6) - 20)},
+    };
+    auto z = posed(129);
+    z->_isMoving = true;
+    z->_flyingOrSwimmingAnimationActive = true;
+    std::set<int> seen;
+    for (int i = 0; i < 30 && seen.size() < 3; ++i) {
+        z->setArmsAnimationTargetForType(1);
+        const Case& c = cases[z->_lastArmPose];
+        seen.insert(c.pose);
+        EXPECT_EQ(z->_armIK1->targetPoint(), c.arm1) << c.pose;
+        EXPECT_EQ(z->_armIK2->targetPoint(), c.arm2) << c.pose;
+        EXPECT_EQ(z->_extraLimbTarget1, c.extra1) << c.pose;
+        EXPECT_EQ(z->_extraLimbTarget2, c.extra2) << c.pose;
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
