@@ -38,7 +38,6 @@ bool LevelHazard::init() {
     setFrame(frame);
     setAnchorPoint(engine::Vec2(0, 0));
     _facingRight = true;
-    _turnProgress = 1; // a turn starts from the side it faces
     _jumpStrength = 1.0f;
     _active = true;
     scheduleFrameUpdate(priority());

@@ -220,7 +220,6 @@ bool LevelHazard::initHostileHazardWithWorld(b2World* world, const engine::Vec2&
     _maxSpeed = 10;
     _hitRect = centredRect(80, 50);
     _facingRight = false;
-    _turnProgress = 0;
     setScaleX(-1);
     _spriteFacingRight = false;
     setPosition(position);

@@ -10,6 +10,7 @@
 #include "gameplay/Box2dHelper.h"
 #include "hud/GameLayer.h"
 #include "hud/MiddleGraphicsHolder.h"
+#include "levels/LevelHazard.h"
 #include "weapons/Bullet.h"
 #include "weapons/RopeDrawData.h"
 #include "weapons/Weapon.h"
@@ -300,6 +301,33 @@ TEST_F(HuntBullets, ATeslaChainReachesTheNextZombieAndEndsSixtyFramesAfterTheLas
         EXPECT_FALSE(b->_body);
         EXPECT_EQ(level()._pickableItems.size(), pickables) << "a chain leaves no ammunition";
     }
+}
+
+// A tesla shot kills the animal it reaches and shocks it: the level keeps it, shaking, until the chain ends, and
+// only then takes it away with its coin.
+TEST_F(HuntBullets, AShockedAnimalStaysUntilTheTeslaChainEnds) {
+    auto wolf = level().addHostileHazardToPosition(engine::Vec2(600, 300));
+    auto b = Bullet::createWithWorld(scene->_world, EquipmentIdTeslaGun, 1, engine::Vec2(600, 300), 0, player, false, 0);
+    ASSERT_TRUE(wolf && b);
+    scene->_middleGraphicsHolder->addBatchNodeItem(b, 6);
+    // What the shot's contact leaves.
+    wolf->_killed = wolf->_electrocuted = true;
+    b->addElectrocuteTarget(wolf);
+    const std::size_t pickables = level()._pickableItems.size();
+    int frames = 0;
+    while (b->_electrocuting && frames++ < 120) {
+        frame(b);
+        if (!b->_electrocuting) break;
+        ASSERT_FALSE(wolf->_removedFromWorld) << "frame " << frames;
+        ASSERT_NE(std::find(level()._hazards.begin(), level()._hazards.end(), wolf), level()._hazards.end());
+    }
+    ASSERT_FALSE(b->_electrocuting);
+    EXPECT_GT(frames, 60) << "the shock played out";
+    EXPECT_FALSE(wolf->_electrocuted);
+    frame(b);
+    EXPECT_TRUE(wolf->_removedFromWorld);
+    EXPECT_EQ(std::find(level()._hazards.begin(), level()._hazards.end(), wolf), level()._hazards.end());
+    EXPECT_EQ(level()._pickableItems.size(), pickables + 1) << "its coin";
 }
 
 } // namespace

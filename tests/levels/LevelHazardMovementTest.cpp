@@ -109,7 +109,13 @@ TEST_F(LevelHazardMovement, ACrawlerTurnsWhenStuckAndAtACliffEdgeItWalksTowards)
     EXPECT_GT(crab->_body->GetLinearVelocity().x, 0) << "walking right";
     harness.step();
     EXPECT_FALSE(crab->_facingRight) << "no progress for more than 7 frames";
-    EXPECT_TRUE(crab->_turning);
+    // A new hazard's turn stands at 0, the left side: its first turn to the left is over on the frame it starts.
+    EXPECT_FALSE(crab->_turning);
+    EXPECT_FLOAT_EQ(crab->scaleX(), -1);
+    crab->_facingRight = crab->_turning = true;
+    harness.step();
+    EXPECT_TRUE(crab->_turning) << "a turn to the right takes its frames";
+    EXPECT_NEAR(crab->_turnProgress, 0.3f, 1e-5f);
 
     for (bool cliffFacesRight : {true, false}) {
         SCOPED_TRACE(cliffFacesRight);

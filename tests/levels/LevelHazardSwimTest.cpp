@@ -205,7 +205,7 @@ TEST_F(LevelHazardWater, ARiddenSharkOnlyTurnsTheWayItsRiderGoes) {
     shark->riderUpdatedMovingDirection(false);
     harness.step();
     EXPECT_FALSE(shark->_facingRight);
-    EXPECT_TRUE(shark->_turning);
+    EXPECT_FALSE(shark->_spriteFacingRight) << "a new shark's first turn to the left is over at once";
     EXPECT_FLOAT_EQ(shark->_body->GetLinearVelocity().x, 2) << "the rider moves it";
 }
 
