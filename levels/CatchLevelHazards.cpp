@@ -242,7 +242,8 @@ void CatchLevel::checkHazardsToBeRemoved() {
         }
         const engine::Vec2 at = hazard->position();
         if (hazard->_removeWhenOutside && (at.x < low.x || at.x > high.x || at.y < low.y)) hazard->_toBeRemoved = true;
-        if (!hazard->_toBeRemoved && !hazard->_killed) {
+        // An electrocuted hazard goes only once its electrocution has ended.
+        if ((!hazard->_toBeRemoved && !hazard->_killed) || hazard->_electrocuted) {
             ++i;
             continue;
         }

@@ -10,6 +10,7 @@
 #include "gameplay/Box2dHelper.h"
 #include "hud/GameLayer.h"
 #include "hud/MiddleGraphicsHolder.h"
+#include "levels/LevelHazard.h"
 #include "weapons/Bullet.h"
 #include "weapons/RopeDrawData.h"
 #include "weapons/Weapon.h"
@@ -300,6 +301,34 @@ TEST_F(HuntBullets, ATeslaChainReachesTheNextZombieAndEndsSixtyFramesAfterTheLas
         EXPECT_FALSE(b->_body);
         EXPECT_EQ(level()._pickableItems.size(), pickables) << "a chain leaves no ammunition";
     }
+}
+
+TEST_F(HuntBullets, AnAnimalATeslaShotKilledStaysUntilItsElectrocutionEnds) {
+    level().addCrawlingHazardToPosition(engine::Vec2(600, 300));
+    ASSERT_FALSE(level()._hazards.empty());
+    auto crab = level()._hazards.back();
+    auto b = Bullet::createWithWorld(scene->_world, EquipmentIdTeslaGun, 1, engine::Vec2(600, 300), 0, player, false, 0);
+    ASSERT_TRUE(b);
+    scene->_middleGraphicsHolder->addBatchNodeItem(b, 6);
+    // As the shot's contact leaves it.
+    crab->_killed = crab->_electrocuted = true;
+    b->addElectrocuteTarget(crab);
+    const std::size_t pickables = level()._pickableItems.size();
+    int frames = 0;
+    while (b->_electrocuting && frames++ < 200) {
+        frame(b);
+        level().checkHazardsToBeRemoved();
+        if (!b->_electrocuting) break;
+        ASSERT_EQ(level()._hazards.size(), 1u) << "kept while electrocuted, frame " << frames;
+        ASSERT_FALSE(crab->_removedFromWorld);
+    }
+    ASSERT_FALSE(b->_electrocuting);
+    EXPECT_GT(frames, 60) << "the sparks had their time";
+    EXPECT_FALSE(crab->_electrocuted);
+    level().checkHazardsToBeRemoved();
+    EXPECT_TRUE(crab->_removedFromWorld);
+    EXPECT_TRUE(level()._hazards.empty());
+    EXPECT_EQ(level()._pickableItems.size(), pickables + 1) << "its coin";
 }
 
 } // namespace
