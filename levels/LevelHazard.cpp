@@ -118,5 +118,7 @@ void LevelHazard::removeFromWorld() {
     addPossibleChallengeAnimationToHud();
     // Getting rid of an animal is what a wild-animals challenge counts.
     GameData::sharedData()->increaseChallengeScoreBy(1, ChallengeTypeWildAnimals, ChallengeSubTypes(0));
+    // The pig's front part, drawn over its rider in another layer, goes with it.
+    if (_frontSprite && _frontSprite->parent() != this) _frontSprite->removeFromParent();
     removeFromParent();
 }

@@ -1,4 +1,5 @@
 #include "app/FPSManager.h"
+#include "app/FrameCount.h"
 #include "gameplay/Box2dHelper.h"
 #include "hud/FrontGraphicsHolder.h"
 #include "levels/LevelActionArea.h"
@@ -86,7 +87,7 @@ bool LevelHazard::madeNoProgress(bool forced, float ratio) {
         return false;
     }
     _stuckTime += ratio;
-    if (!forced && _stuckTime <= kStuckFrames) return false;
+    if (!forced && !frameCountExceeds(_stuckTime, kStuckFrames)) return false;
     _stuckTime = 0;
     _lastProgressX = x;
     return true;

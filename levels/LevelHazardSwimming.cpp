@@ -49,6 +49,7 @@ constexpr float kTurnStep = 0.25f;
 // The jellyfish pulls its bell in and lets it out, rising and sinking by the pulse.
 constexpr float kJellyFishLowestVy = -1; // m/s
 constexpr float kJellyFishHighestVy = 8; // m/s
+constexpr float kJellyFishDampedBelowVy = 1; // m/s
 constexpr float kPulseRise = 20;         // px
 
 // The shark chases a player under water this far ahead, with its mouth open for the bite.
@@ -216,7 +217,8 @@ void LevelHazard::updateJellyFish(float dt, float ratio) {
     driveTowards(_swimTarget.x, _maxSpeed, _acceleration);
     velocity = _body->GetLinearVelocity();
     if (std::abs(velocity.x) > _maxSpeed) velocity.x *= kOverSpeedDamping;
-    if (velocity.y > kJellyFishHighestVy || velocity.y < kJellyFishLowestVy) velocity.y *= kOverSpeedDamping;
+    // Any vertical speed outside (1, 8] is damped: sinking and slow rising both ease off.
+    if (velocity.y > kJellyFishHighestVy || velocity.y < kJellyFishDampedBelowVy) velocity.y *= kOverSpeedDamping;
     setVelocity(velocity);
 }
 
@@ -296,7 +298,8 @@ void LevelHazard::updateShark(float dt, float ratio) {
     driveTowards(_swimTarget.x, limit, step);
     velocity = _body->GetLinearVelocity();
     if (std::abs(velocity.x) > limit) velocity.x *= kOverSpeedDamping;
-    if (std::abs(velocity.y) > vyLimit) velocity.y *= kOverSpeedDamping;
+    // Only a vertical speed right at the limit keeps undamped.
+    if (velocity.y != vyLimit) velocity.y *= kOverSpeedDamping;
     setVelocity(velocity);
 }
 

@@ -102,9 +102,12 @@ TEST_F(LevelHazardMovement, WingFramesChangeWithTheWingPhaseAndTheFlyerBobs) {
 // --- crawlers --------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelHazardMovement, ACrawlerTurnsWhenStuckAndAtACliffEdgeItWalksTowards) {
+    // A frame at 60 fps is a hair over one frame unit; still, 7 of them are not more than 7.
+    FPSManager::sharedManager();
+    harness.stepFrames(5);
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f);
     auto crab = keep(LevelHazard::createCrawlingHazardWithWorld(&world, kAt, WorldThemeBeach, cliffs));
-    // A frame is a hair over one frame unit, so 7 of them are more than 7.
-    harness.stepFrames(6);
+    harness.stepFrames(7);
     EXPECT_TRUE(crab->_facingRight);
     EXPECT_GT(crab->_body->GetLinearVelocity().x, 0) << "walking right";
     harness.step();
@@ -152,9 +155,12 @@ TEST_F(LevelHazardMovement, AFreeWolfSitsUntilItSeesThePlayerThenCharges) {
 
 TEST_F(LevelHazardMovement, AStuckRunnerJumpsInsteadOfTurningAndStaysUpTwentyFrames) {
     groundAt(kAt.y - 28);
+    FPSManager::sharedManager();
+    harness.stepFrames(5);
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f);
     auto wolf = keep(LevelHazard::createHostileHazardWithWorld(&world, kAt, WorldThemeSnow, cliffs));
     wolf->_running = true;
-    harness.stepFrames(6);
+    harness.stepFrames(7);
     EXPECT_FALSE(wolf->_inAir);
     harness.step();
     EXPECT_TRUE(wolf->_inAir);

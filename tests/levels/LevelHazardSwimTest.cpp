@@ -3,6 +3,7 @@
 #include "app/DataNode.h"
 #include "levels/RayCastCallbackForFlyingHazard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -163,6 +164,37 @@ TEST_F(LevelHazardWater, TheSharkSwimsItsLegsWithAStrokeThatFollowsItsSpeed) {
     EXPECT_TRUE(shark->_facingRight);
     EXPECT_GT(shark->_lastBatFrame, 0);
     EXPECT_EQ(shark->_bodySprite->frameName(), frames[static_cast<std::size_t>(shark->_lastBatFrame)]);
+}
+
+TEST_F(LevelHazardWater, SwimmersDampTheirVerticalSpeedOutsideTheirBand) {
+    struct Case {
+        const char* name;
+        bool shark;
+        float vy; // m/s before the frame
+        bool damped;
+    };
+    const Case cases[] = {
+        {"a shark rising slowly", true, 1, true},
+        {"a shark sinking", true, -2, true},
+        {"a jellyfish rising slowly", false, 0.5f, true},
+        {"a jellyfish rising fast", false, 3, false},
+        {"a jellyfish sinking", false, -3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = swimmer(c.shark);
+        // On the path's height, halfway along a level leg: the path asks for no vertical speed.
+        h->_swimFrom = kAt - engine::Vec2(100, 0);
+        h->_swimTarget = kAt + engine::Vec2(100, 0);
+        h->_body->SetLinearVelocity(b2Vec2(0, c.vy));
+        harness.step();
+        const float gain = 60 * 0.12f / 32;
+        const float limit = c.shark ? 2.5f : 8;
+        const float wanted = std::clamp(h->_strokeOffsetY * gain, c.shark ? -limit : -1.0f, limit);
+        const float steered = 0.2f * wanted + 0.9f * c.vy;
+        EXPECT_NEAR(h->_body->GetLinearVelocity().y, c.damped ? 0.98f * steered : steered, 1e-5f);
+        h->removeFromWorld();
+    }
 }
 
 TEST_F(LevelHazardWater, TheSharkOpensItsMouthToChaseAPlayerAheadUnderWater) {

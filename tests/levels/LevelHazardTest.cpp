@@ -266,6 +266,15 @@ TEST_F(LevelHazards, RemovalDestroysBothBodiesOnceAndLeavesTheScene) {
     wolf->removeFromWorld();
     EXPECT_FALSE(wolf->_carriedBait);
     EXPECT_FALSE(bait->_carriedAway) << "a carried bait is dropped";
+
+    // The pig's front part, moved to a layer over its rider, leaves that layer too.
+    auto pig = keep(LevelHazard::createHostileBossHazardWithWorld(&world, kAt, WorldThemeCity, cliffs));
+    auto layer = std::make_shared<engine::Node>();
+    scene->addChild(layer.get());
+    pig->_frontSprite->removeFromParent(false);
+    layer->addChild(pig->_frontSprite.get());
+    pig->removeFromWorld();
+    EXPECT_FALSE(pig->_frontSprite->parent());
 }
 
 TEST_F(LevelHazards, AgeCountsFramesUpToAThousand) {
