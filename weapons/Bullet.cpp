@@ -469,7 +469,8 @@ void Bullet::update(float) {
     const float ratio = FPSManager::sharedManager()->FPSRatio();
     if (_framesAlive < kMaxFramesAlive) _framesAlive += ratio;
     updateWater();
-    if (_weaponId == EquipmentIdTeslaGun && !_electrocuting) updateTeslaSparks(ratio);
+    // Sparks go on while the chain is drawn (their container is hidden then): their draws do not hang on it.
+    if (_weaponId == EquipmentIdTeslaGun) updateTeslaSparks(ratio);
     if (_harpoonKind && _levelHasWater && _body) {
         _waterGravityFactor = _body->GetPosition().y * kPixelsPerMeter < _waterLine ? 0.5f : 1.0f;
         updateHarpoonGravityScale();

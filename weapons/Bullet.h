@@ -175,7 +175,7 @@ public:
     int _netHitsLeft = 0;
     // A net shot starts with this many catches (3); while _netHitsLeft still equals it the net has caught nothing.
     int _netHitsAtStart = 0;
-    // Where the front layer last showed its impact, and that a hit effect asked the bullet to end its flight.
+    // Where the front layer last showed its impact, and that its hit effect ended the shot (the hit flag).
     engine::Vec2 _hitPosition;
     bool _hasHit = false;
     float _releasedTimer = 0;
@@ -193,7 +193,6 @@ public:
     bool _removeAtOnce = false;
     bool _dropFlag = false;
     float _dropValue = 0;
-    bool _hitEffectShown = false;
     // Zombies the harpoon has hit, tesla targets the shot has reached.
     int _hitCount = 0;
     int _teslaTargetCount = 0;

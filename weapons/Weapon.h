@@ -114,12 +114,13 @@ public:
     // The player's aim preview.
     bool _previewShown = false;
     float _previewDotOffsetY = 0; // px
-    float _previewDrop = 1, _previewStep = 1, _previewFactorX = 1, _previewFactorY = 1, _previewLaunchSpeed = 1;
+    // Zero until a gun is chosen; each switch sets them.
+    float _previewDrop = 0, _previewStep = 0, _previewFactorX = 0, _previewFactorY = 0, _previewLaunchSpeed = 0;
     bool _previewSmallRedDots = false;
     // The holder aims by itself (net gun).
     bool _autoAim = false;
     float _aimDistanceCompensationAmount = 0;
-    float _aimDistanceCompensationStartDistance = 100; // px
+    float _aimDistanceCompensationStartDistance = 0; // px
     float _laserRange = 60;
     bool _laserShown = false;
     bool _laserOwned = false;
@@ -143,7 +144,7 @@ public:
 
 private:
     std::shared_ptr<WeaponStateInfo> stateOf(int id) const;
-    // The loaded projectile a gun shows and hides: guns 5 and 9 share gun 5's, the tesla gun has none.
+    // The loaded projectile a gun shows and hides: its own (the boss tranquilizer's too); the tesla gun has none.
     engine::Sprite* loadedSpriteShownBy(int id) const;
     void weaponFired(int id);
     void runShotAnimation();

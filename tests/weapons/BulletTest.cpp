@@ -280,6 +280,24 @@ TEST_F(Bullets, TheTeslaChainStopsTheShotAndDrawsBetweenItsTargets) {
     EXPECT_FALSE(b->_lightningContainer->isVisible());
 }
 
+TEST_F(Bullets, AnElectrocutingTeslaShotKeepsDealingItsHiddenSparks) {
+    // A trap's shot electrocutes from its first frame; its sparks go on turning and drawing lots, out of sight, as
+    // a flying shot's do, so that the chain's draws match whichever way the shot started.
+    auto b = fire(Bullet::kTeslaTrapShot, engine::Vec2(50, 60));
+    auto target = GNUtils::createSprite("empty.png", engine::Vec2(100, 100));
+    b->addElectrocuteTarget(target);
+    frame(1);
+    ASSERT_EQ(b->_sparks.size(), 4u);
+    EXPECT_FALSE(b->_sparkContainer->isVisible());
+    EXPECT_NEAR(b->_bulletSprite->rotation(), 10, 1e-2f);
+    const float dealt = b->_sparks[0]->rotation();
+    frame(3);
+    EXPECT_NEAR(b->_bulletSprite->rotation(), 20, 1e-2f) << "the next deal, 0.03 s on";
+    EXPECT_NE(b->_sparks[0]->rotation(), dealt);
+    EXPECT_FALSE(b->_sparkContainer->isVisible());
+    EXPECT_FLOAT_EQ(b->scale(), 1) << "drawn in layer coordinates while it electrocutes";
+}
+
 TEST_F(Bullets, TheHomingLightBlinksTwoOnAndFiveOff) {
     auto b = fire(8);
     b->blinkHomingLight(false);
