@@ -291,8 +291,8 @@ private:
     void faceByVelocity(float vx);
     // Starts a turn unless one is under way.
     void turnTowards(bool right);
-    // The flip of the sprite while turning, `step` of the way a frame.
-    void animateTurn(float step);
+    // The flip of the sprite while turning, a tenth of the way a frame; `squash` narrows it either side of the flip.
+    void animateTurn(float squash);
     // Towards a target x: speed is added below the limit, taken away above minus the limit.
     void driveTowards(float targetX, float limit, float step);
     // Along the facing direction up to the limit.

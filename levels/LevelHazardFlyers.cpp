@@ -11,7 +11,7 @@ namespace {
 using level_hazard::FrameSeries;
 
 constexpr float kWingStep = 0.025f;
-constexpr float kTurnStep = 0.25f;
+constexpr float kTurnSquash = 0.25f;
 // A circling flyer turns this near an end of its path; a passing-by one leaves this near its end point.
 constexpr float kCirclingTurnDistance = 20; // px
 constexpr float kPassedByDistance = 10;    // px
@@ -120,7 +120,7 @@ void LevelHazard::updateFlyer(float ratio) {
     }
 
     faceByVelocity(velocity.x);
-    animateTurn(kTurnStep);
+    animateTurn(kTurnSquash);
     if (_electrocuted) {
         setVelocity(b2Vec2(0, 0));
     } else {

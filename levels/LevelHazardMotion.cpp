@@ -43,11 +43,12 @@ void LevelHazard::turnTowards(bool right) {
     _stuckTime = 0;
 }
 
-void LevelHazard::animateTurn(float step) {
+void LevelHazard::animateTurn(float squash) {
+    constexpr float kTurnStep = 0.1f;
     if (!_turning) return;
-    _turnProgress = _facingRight ? std::min(1.0f, _turnProgress + step) : std::max(0.0f, _turnProgress - step);
+    _turnProgress = _facingRight ? std::min(1.0f, _turnProgress + kTurnStep) : std::max(0.0f, _turnProgress - kTurnStep);
     const float p = _turnProgress;
-    setScaleX(p < 0.5f ? -1 + 0.25f * p : 1 - 0.25f * (1 - p));
+    setScaleX(p < 0.5f ? -1 + squash * p : 1 - squash * (1 - p));
     _spriteFacingRight = p >= 0.5f;
     if (p == (_facingRight ? 1.0f : 0.0f)) _turning = false;
 }

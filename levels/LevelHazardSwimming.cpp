@@ -44,7 +44,7 @@ constexpr float kSteerGain = 60 * 0.12f / 32;
 constexpr float kSteerBlend = 0.2f;
 constexpr float kSteerKeep = 0.9f;
 constexpr float kOverSpeedDamping = 0.98f;
-constexpr float kTurnStep = 0.25f;
+constexpr float kTurnSquash = 0.25f;
 
 // The jellyfish pulls its bell in and lets it out, rising and sinking by the pulse.
 constexpr float kJellyFishLowestVy = -1; // m/s
@@ -213,7 +213,7 @@ void LevelHazard::updateJellyFish(float dt, float ratio) {
     velocity.y = kSteerBlend * wanted + kSteerKeep * velocity.y;
     setVelocity(velocity);
     faceByVelocity(velocity.x);
-    animateTurn(kTurnStep);
+    animateTurn(kTurnSquash);
     driveTowards(_swimTarget.x, _maxSpeed, _acceleration);
     velocity = _body->GetLinearVelocity();
     if (std::abs(velocity.x) > _maxSpeed) velocity.x *= kOverSpeedDamping;
@@ -276,7 +276,7 @@ void LevelHazard::updateShark(float dt, float ratio) {
     animateSwimming(ratio);
     if (_zombieOnBack) {
         turnTowards(_riderMovingRight);
-        animateTurn(kTurnStep);
+        animateTurn(kTurnSquash);
         return;
     }
     const float pathY = followSwimPath(dt);
@@ -294,7 +294,7 @@ void LevelHazard::updateShark(float dt, float ratio) {
     velocity.y = kSteerBlend * wanted + kSteerKeep * velocity.y;
     setVelocity(velocity);
     faceByVelocity(velocity.x);
-    animateTurn(kTurnStep);
+    animateTurn(kTurnSquash);
     driveTowards(_swimTarget.x, limit, step);
     velocity = _body->GetLinearVelocity();
     if (std::abs(velocity.x) > limit) velocity.x *= kOverSpeedDamping;

@@ -14,7 +14,7 @@ using level_hazard::random01;
 
 // Cliff edges are looked for every this many frames.
 constexpr int kCliffCheckFrames = 4;
-constexpr float kTurnStep = 0.3f;
+constexpr float kTurnSquash = 0.3f;
 
 // Crawlers sway as they go, and the sway changes their pace.
 struct Crawl {
@@ -83,7 +83,7 @@ void LevelHazard::updateCrawler(float ratio) {
     } else {
         driveAlong(limit);
     }
-    animateTurn(kTurnStep);
+    animateTurn(kTurnSquash);
 }
 
 void LevelHazard::updateRunner(float dt, float ratio) {
@@ -165,7 +165,7 @@ void LevelHazard::updateRunner(float dt, float ratio) {
         }
     }
     if (_electrocuted) setVelocity(b2Vec2(0, 0));
-    animateTurn(kTurnStep);
+    animateTurn(kTurnSquash);
     if (animates) animateRunner(ratio, onGround);
 }
 

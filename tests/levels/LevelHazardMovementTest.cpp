@@ -118,7 +118,19 @@ TEST_F(LevelHazardMovement, ACrawlerTurnsWhenStuckAndAtACliffEdgeItWalksTowards)
     crab->_facingRight = crab->_turning = true;
     harness.step();
     EXPECT_TRUE(crab->_turning) << "a turn to the right takes its frames";
-    EXPECT_NEAR(crab->_turnProgress, 0.3f, 1e-5f);
+    // A tenth of the way a frame; a crawler's flip narrows it by 0.3 either side.
+    EXPECT_NEAR(crab->_turnProgress, 0.1f, 1e-5f);
+    EXPECT_NEAR(crab->scaleX(), -1 + 0.3f * 0.1f, 1e-5f);
+    for (int frame = 2; frame <= 9; ++frame) {
+        nudge(*crab, 3); // keeps it from a stuck turn
+        harness.step();
+    }
+    EXPECT_TRUE(crab->_turning);
+    EXPECT_NEAR(crab->scaleX(), 1 - 0.3f * (1 - 0.9f), 1e-4f);
+    nudge(*crab, 3);
+    harness.step();
+    EXPECT_FALSE(crab->_turning) << "the turn takes ten frames";
+    EXPECT_FLOAT_EQ(crab->scaleX(), 1);
 
     for (bool cliffFacesRight : {true, false}) {
         SCOPED_TRACE(cliffFacesRight);
