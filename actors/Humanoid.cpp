@@ -28,6 +28,8 @@ constexpr float kPolygonRadius = 0.01f; // m
 constexpr float kLimitWindow = 0.015625f;
 constexpr float kFlatLimit = 0.1f;
 constexpr int kHeightTweenTag = 0x8000;
+constexpr int kStunStarsZ = 100;
+constexpr float kStunStarsAboveBodyPx = 25;
 constexpr std::string_view kHeightTweenKey = "currentHeightRatio";
 
 // The torso box carries the first filter, every other fixture of both bodies the second; group 0.
@@ -187,6 +189,9 @@ bool Humanoid::init() {
     if (!_upperBodyContainer || !_backLayerContainer || !_effectsContainer) return false;
     _upperBodyContainer->setAnchorPoint(engine::Vec2(0, 0));
     _upperBodyContainer->setPosition(0, _bodyOffsetY);
+    // The stun stars circle over the head and lean with the upper body.
+    _upperBodyContainer->addChild(_stunStarHolder.get(), kStunStarsZ);
+    _stunStarHolder->setPosition(0, _bodyHeight + kStunStarsAboveBodyPx);
     _groundSinkDepth = kGroundSinkDepthPx;
     // The feet start opposite in the walk cycle.
     _backFootPoint = AnimationPoint::createWithDefaultPosition(_backFootDefaultPosition, false, 0);

@@ -81,6 +81,17 @@ TEST_F(ActorStates, StunLastsTwoToThreeHundredFramesThenCoolsDown) {
     EXPECT_EQ(soundsPlayed("knockout.aifc"), 2);
 }
 
+TEST_F(ActorStates, TheStunStarsHangOverTheHeadAndShowOnlyDuringAStun) {
+    auto z = zombie();
+    ASSERT_EQ(z->_stunStarHolder->parent(), z->_upperBodyContainer.get());
+    EXPECT_EQ(z->_stunStarHolder->z(), 100);
+    EXPECT_EQ(z->_stunStarHolder->position(), engine::Vec2(0, z->_bodyHeight + 25));
+    EXPECT_FALSE(z->_stunStarHolder->isVisible());
+    z->stunActor(StunReasonExplosion);
+    EXPECT_TRUE(z->_stunStarHolder->isVisible() && z->_stunStar1->isVisible());
+    EXPECT_EQ(z->_stunStar1->parent(), z->_stunStarHolder.get());
+}
+
 TEST_F(ActorStates, StunIsRefusedInTheseStates) {
     struct Case {
         const char* state;
