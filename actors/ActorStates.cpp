@@ -165,17 +165,16 @@ void Actor::updateGroundHidePose(float step) {
 
 void Actor::spawnFromBackground() {
     _isSpawning = true;
-    // Three levels below the actor; each node's children fade before the node itself.
+    // Three levels below the actor; each node's children fade before the node itself. A hidden node keeps its
+    // opacity, but what it holds fades all the same, so it shows faded in when the node appears.
     for (engine::Node* child : children()) {
-        if (!child->isVisible()) continue;
         for (engine::Node* grandchild : child->children()) {
-            if (!grandchild->isVisible()) continue;
             for (engine::Node* great : grandchild->children()) {
                 if (great->isVisible()) fadeInVisible(great);
             }
-            fadeInVisible(grandchild);
+            if (grandchild->isVisible()) fadeInVisible(grandchild);
         }
-        fadeInVisible(child);
+        if (child->isVisible()) fadeInVisible(child);
     }
     run(engine::act::sequence({engine::act::delay(kFadeInSeconds), engine::act::call([this] { _isSpawning = false; })}));
 }

@@ -306,15 +306,23 @@ TEST_F(ActorStates, PauseReachesEveryDescendantAndTheEntryFadesOnlyVisibleChildr
     z->_upperBodyContainer->addChild(hidden.get());
     auto nested = GNUtils::createSprite("nested.png");
     z->_upperBodyContainer->addChild(nested.get());
+    // A visible node inside a hidden one still fades; nodes four levels down are not touched.
+    auto insideHidden = GNUtils::createSprite("inside.png");
+    hidden->addChild(insideHidden.get());
+    auto deep = GNUtils::createSprite("deep.png");
+    insideHidden->addChild(deep.get());
 
     z->spawnFromBackground();
     EXPECT_TRUE(z->_isSpawning);
     EXPECT_EQ(nested->opacity(), 0);
     EXPECT_EQ(hidden->opacity(), 90);
+    EXPECT_EQ(insideHidden->opacity(), 0);
+    EXPECT_EQ(deep->opacity(), 255);
     harness.stepSeconds(0.6f);
     EXPECT_FALSE(z->_isSpawning);
     EXPECT_EQ(nested->opacity(), 255);
     EXPECT_EQ(hidden->opacity(), 90);
+    EXPECT_EQ(insideHidden->opacity(), 255);
 
     // Paused, a tween on a grandchild stands still.
     nested->setOpacity(0);
