@@ -69,7 +69,8 @@ void Actor::stunActor(StunReasons) {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("knockout.aifc", 0.7f);
     _stunCooldownFrames = kStunCooldownFrames;
     _isStunned = true;
-    _stunFramesLeft = static_cast<float>(static_cast<int>(random01() * 100 + 200));
+    // In double: a draw rounded up to 1 in float would make 300 frames.
+    _stunFramesLeft = static_cast<float>(static_cast<int>(std::rand() / 2147483648.0 * 100 + 200));
     if (_stunStarHolder) _stunStarHolder->setVisible(true);
     for (auto* star : {_stunStar1.get(), _stunStar2.get(), _stunStar3.get()}) {
         if (!star) continue;
