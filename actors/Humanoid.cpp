@@ -185,7 +185,8 @@ bool Humanoid::init() {
     if (!Actor::init()) return false;
     _upperBodyContainer = container(2, this);
     _backLayerContainer = container(-10, this);
-    _effectsContainer = container(0, this);
+    // The lightning shows over the upper body.
+    _effectsContainer = container(2, this);
     if (!_upperBodyContainer || !_backLayerContainer || !_effectsContainer) return false;
     _upperBodyContainer->setAnchorPoint(engine::Vec2(0, 0));
     _upperBodyContainer->setPosition(0, _bodyOffsetY);
