@@ -260,7 +260,6 @@ public:
     b2Body* _catchingBody = nullptr;
     CapturingNet* _capturingNet = nullptr;
     // Drawn inside a masked container, left when it rises or is caught.
-    bool _switchesContainer = false;
     bool _inMaskedContainer = false;
     bool _levelHasWater = false;
     float _waterLevel = 0; // px

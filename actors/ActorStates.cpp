@@ -69,7 +69,8 @@ void Actor::stunActor(StunReasons) {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("knockout.aifc", 0.7f);
     _stunCooldownFrames = kStunCooldownFrames;
     _isStunned = true;
-    _stunFramesLeft = static_cast<float>(static_cast<int>(random01() * 100 + 200));
+    // In double: a draw rounded up to 1 in float would make 300 frames.
+    _stunFramesLeft = static_cast<float>(static_cast<int>(std::rand() / 2147483648.0 * 100 + 200));
     if (_stunStarHolder) _stunStarHolder->setVisible(true);
     for (auto* star : {_stunStar1.get(), _stunStar2.get(), _stunStar3.get()}) {
         if (!star) continue;
@@ -165,17 +166,16 @@ void Actor::updateGroundHidePose(float step) {
 
 void Actor::spawnFromBackground() {
     _isSpawning = true;
-    // Three levels below the actor; each node's children fade before the node itself.
+    // Three levels below the actor; each node's children fade before the node itself. A hidden node keeps its
+    // opacity, but what it holds fades all the same, so it shows faded in when the node appears.
     for (engine::Node* child : children()) {
-        if (!child->isVisible()) continue;
         for (engine::Node* grandchild : child->children()) {
-            if (!grandchild->isVisible()) continue;
             for (engine::Node* great : grandchild->children()) {
                 if (great->isVisible()) fadeInVisible(great);
             }
-            fadeInVisible(grandchild);
+            if (grandchild->isVisible()) fadeInVisible(grandchild);
         }
-        fadeInVisible(child);
+        if (child->isVisible()) fadeInVisible(child);
     }
     run(engine::act::sequence({engine::act::delay(kFadeInSeconds), engine::act::call([this] { _isSpawning = false; })}));
 }

@@ -28,6 +28,8 @@ constexpr float kPolygonRadius = 0.01f; // m
 constexpr float kLimitWindow = 0.015625f;
 constexpr float kFlatLimit = 0.1f;
 constexpr int kHeightTweenTag = 0x8000;
+constexpr int kStunStarsZ = 100;
+constexpr float kStunStarsAboveBodyPx = 25;
 constexpr std::string_view kHeightTweenKey = "currentHeightRatio";
 
 // The torso box carries the first filter, every other fixture of both bodies the second; group 0.
@@ -183,10 +185,14 @@ bool Humanoid::init() {
     if (!Actor::init()) return false;
     _upperBodyContainer = container(2, this);
     _backLayerContainer = container(-10, this);
-    _effectsContainer = container(0, this);
+    // The lightning shows over the upper body.
+    _effectsContainer = container(2, this);
     if (!_upperBodyContainer || !_backLayerContainer || !_effectsContainer) return false;
     _upperBodyContainer->setAnchorPoint(engine::Vec2(0, 0));
     _upperBodyContainer->setPosition(0, _bodyOffsetY);
+    // The stun stars circle over the head and lean with the upper body.
+    _upperBodyContainer->addChild(_stunStarHolder.get(), kStunStarsZ);
+    _stunStarHolder->setPosition(0, _bodyHeight + kStunStarsAboveBodyPx);
     _groundSinkDepth = kGroundSinkDepthPx;
     // The feet start opposite in the walk cycle.
     _backFootPoint = AnimationPoint::createWithDefaultPosition(_backFootDefaultPosition, false, 0);

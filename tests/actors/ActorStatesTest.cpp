@@ -81,6 +81,17 @@ TEST_F(ActorStates, StunLastsTwoToThreeHundredFramesThenCoolsDown) {
     EXPECT_EQ(soundsPlayed("knockout.aifc"), 2);
 }
 
+TEST_F(ActorStates, TheStunStarsHangOverTheHeadAndShowOnlyDuringAStun) {
+    auto z = zombie();
+    ASSERT_EQ(z->_stunStarHolder->parent(), z->_upperBodyContainer.get());
+    EXPECT_EQ(z->_stunStarHolder->z(), 100);
+    EXPECT_EQ(z->_stunStarHolder->position(), engine::Vec2(0, z->_bodyHeight + 25));
+    EXPECT_FALSE(z->_stunStarHolder->isVisible());
+    z->stunActor(StunReasonExplosion);
+    EXPECT_TRUE(z->_stunStarHolder->isVisible() && z->_stunStar1->isVisible());
+    EXPECT_EQ(z->_stunStar1->parent(), z->_stunStarHolder.get());
+}
+
 TEST_F(ActorStates, StunIsRefusedInTheseStates) {
     struct Case {
         const char* state;
@@ -295,15 +306,23 @@ TEST_F(ActorStates, PauseReachesEveryDescendantAndTheEntryFadesOnlyVisibleChildr
     z->_upperBodyContainer->addChild(hidden.get());
     auto nested = GNUtils::createSprite("nested.png");
     z->_upperBodyContainer->addChild(nested.get());
+    // A visible node inside a hidden one still fades; nodes four levels down are not touched.
+    auto insideHidden = GNUtils::createSprite("inside.png");
+    hidden->addChild(insideHidden.get());
+    auto deep = GNUtils::createSprite("deep.png");
+    insideHidden->addChild(deep.get());
 
     z->spawnFromBackground();
     EXPECT_TRUE(z->_isSpawning);
     EXPECT_EQ(nested->opacity(), 0);
     EXPECT_EQ(hidden->opacity(), 90);
+    EXPECT_EQ(insideHidden->opacity(), 0);
+    EXPECT_EQ(deep->opacity(), 255);
     harness.stepSeconds(0.6f);
     EXPECT_FALSE(z->_isSpawning);
     EXPECT_EQ(nested->opacity(), 255);
     EXPECT_EQ(hidden->opacity(), 90);
+    EXPECT_EQ(insideHidden->opacity(), 255);
 
     // Paused, a tween on a grandchild stands still.
     nested->setOpacity(0);

@@ -8,6 +8,7 @@
 #include "state/GameData.h"
 #include "state/GameDataForMiscData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -143,6 +144,17 @@ TEST_F(HumanoidBody, LowerBodiesNeverMeetButTorsosDo) {
     }
     EXPECT_TRUE(collide(player->_torsoFixture, zombie->_torsoFixture));
     EXPECT_TRUE(collide(zombie->_torsoFixture, other->_torsoFixture));
+}
+
+TEST_F(HumanoidBody, TheLightningContainerDrawsOverTheUpperBody) {
+    auto z = humanoid(ActorTemplates(12), 2, engine::Vec2(0, 0));
+    EXPECT_EQ(z->_backLayerContainer->z(), -10);
+    EXPECT_EQ(z->_upperBodyContainer->z(), 2);
+    EXPECT_EQ(z->_effectsContainer->z(), 2);
+    // Same z: the later arrival draws on top.
+    const auto& children = z->children();
+    const auto at = [&](const engine::Node* n) { return std::find(children.begin(), children.end(), n); };
+    EXPECT_LT(at(z->_upperBodyContainer.get()), at(z->_effectsContainer.get()));
 }
 
 TEST_F(HumanoidBody, TheTorsoSinksAndRisesWithTheHeightRatio) {

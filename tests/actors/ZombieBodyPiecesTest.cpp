@@ -232,7 +232,11 @@ TEST_F(ZombieBodyTest, SmallPiecesSitOnTheirParents) {
     auto diver = zombie(38);
     EXPECT_FALSE(diver->_carriedPropSprite->isVisible());
     EXPECT_FLOAT_EQ(diver->_carriedPropSprite->scale(), 0.1f);
-    EXPECT_EQ(zombie(45)->_upperBodyContainer->children().front()->rotation(), 30);
+    auto tilted = zombie(45);
+    const auto& upper = tilted->_upperBodyContainer->children();
+    ASSERT_GE(upper.size(), 2u);
+    ASSERT_EQ(upper.front(), tilted->_stunStarHolder.get()) << "the stun stars come first";
+    EXPECT_EQ(upper[1]->rotation(), 30);
 }
 
 TEST_F(ZombieBodyTest, JetpacksCarryAFlickeringFlameOfTheirOwnSize) {
