@@ -157,7 +157,8 @@ bool Zombie::runForEscapePlace() {
 bool Zombie::hideInSpawnPoint() {
     const float x = position().x;
     for (const auto& hole : _hidingSpawnPoints) {
-        if (!hole || hole->_isOccupied || hole->_isClosed) continue;
+        // An enabled hole still holds the zombie it will release: sinking in would take that zombie's place.
+        if (!hole || hole->_isOccupied || hole->_isClosed || hole->_isEnabled) continue;
         if (std::fabs(hole->_position.x - x) < kHidingHoleMinDistancePx) continue;
         hole->_isOccupied = true;
         _spawnPoint = hole;

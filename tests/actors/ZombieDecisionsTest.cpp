@@ -169,14 +169,35 @@ TEST_F(ZombieDecisions, SpawnHolesFarEnoughAndFreeAreTaken) {
     EXPECT_FALSE(free->_isOccupied);
     EXPECT_FALSE(z->_spawnPoint);
 
-    // Sunk into the hole it took, the zombie leaves it free for the next one.
+    // Sunk into the hole it took, the zombie waits there to come out again: the hole is no hiding place until then.
     free->_isClosed = false;
     ASSERT_TRUE(z->findGoodHidingPlaceAndSetItAsMovingTarget(false));
     ASSERT_EQ(z->_spawnPoint, free);
     z->_groundRiseRatio = 0.99f;
     z->updateGroundHidePose(1);
     EXPECT_FALSE(free->_isOccupied);
-    EXPECT_TRUE(other->findGoodHidingPlaceAndSetItAsMovingTarget(false));
+    EXPECT_EQ(free->_zombieInfo, z->_zombieInfo);
+    EXPECT_FALSE(other->findGoodHidingPlaceAndSetItAsMovingTarget(false));
+}
+
+// A hole whose zombie still waits in it is no hiding place: sinking in would put the hider's record over the waiting
+// zombie's, which would then never come out, and the hunt would wait for it for ever. Once released, it is free.
+TEST_F(ZombieDecisions, AHoleWhoseZombieStillWaitsIsNoHidingPlace) {
+    player(900);
+    auto waiting = hole(-700);
+    const auto waiter = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(12));
+    waiting->updateZombieInfoWithObject(waiter);
+    waiting->enableSpawnPoint();
+    auto z = zombie(0);
+    z->_hidingSpawnPoints = {waiting};
+    EXPECT_FALSE(z->findGoodHidingPlaceAndSetItAsMovingTarget(false));
+    EXPECT_FALSE(waiting->_isOccupied);
+    EXPECT_EQ(waiting->_zombieInfo, waiter);
+
+    waiting->startSpawningZombie();
+    ASSERT_FALSE(waiting->_isEnabled);
+    ASSERT_TRUE(z->findGoodHidingPlaceAndSetItAsMovingTarget(false));
+    EXPECT_EQ(z->_spawnPoint, waiting);
 }
 
 TEST_F(ZombieDecisions, HoleHidersTryHolesBeforeEscapePlaces) {
