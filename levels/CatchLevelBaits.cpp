@@ -57,7 +57,7 @@ bool CatchLevel::sendBaitVisibilityRayCastFromPosition(const engine::Vec2& viewe
         const bool behind = facingRight ? dx > 0 : dx <= 0;
         if (d > (behind ? (wide ? kWideReachBehind : kReachBehind) : ahead)) return false;
     }
-    return visionLineIsClear(viewer, goal);
+    return visionLineIsClear(viewer, goal, true);
 }
 
 void CatchLevel::baitRemoved(const std::shared_ptr<Bait>& bait) {

@@ -105,14 +105,12 @@ void CatchLevel::grantPickable(Player& player, const std::shared_ptr<PickableIte
 void CatchLevel::pickUpItem(const std::shared_ptr<engine::Node>& node) {
     if (!node) return;
     const auto player = getMainCharacter();
-    // The list's traps are the level's own; every other entry is a loose item.
-    if (isTrap(node.get())) {
-        auto trap = std::static_pointer_cast<Trap>(node);
+    // By class, not by list: a trap the level no longer lists still goes back into the equipment.
+    if (auto trap = std::dynamic_pointer_cast<Trap>(node)) {
         trap->removeTrapBody();
         if (player) player->trapPickedUpWithId(static_cast<EquipmentIds>(trap->_equipmentId));
         eraseFirst(_traps, node.get());
-    } else {
-        auto item = std::static_pointer_cast<GraphicItem>(node);
+    } else if (auto item = std::dynamic_pointer_cast<GraphicItem>(node)) {
         item->pickedUp();
         const std::shared_ptr<PickableItemsInfo> info = item->_pickableInfo;
         const bool plutonium = info && info->type == PickableItemsInfo::kPlutonium;

@@ -3,6 +3,7 @@
 #include "hud/Controls.h"
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
+#include "weapons/TrapNormal.h"
 
 #include <cmath>
 
@@ -135,6 +136,27 @@ TEST_F(CatchLevelPickUps, PlutoniumGoesToTheCountersNotIntoThePlayer) {
     EXPECT_FLOAT_EQ(plutonium->scale(), 1) << "the level neither scales nor moves it";
     harness.stepFrames(20);
     EXPECT_NE(plutonium->position(), player->position());
+}
+
+// A trap goes back into the player's equipment whether or not the level still lists it.
+TEST_F(CatchLevelPickUps, ATrapIsTakenBackByItsClassAndFliesIn) {
+    hunt->spawnEquipmentToGameWidthId(EquipmentIdTrap, engine::Vec2(100, 20), true, -1, -1);
+    auto placed = hunt->_traps.back();
+    auto stray = TrapNormal::createWithWorld(&world, engine::Vec2(-100, 20), true, false, 0);
+    ASSERT_TRUE(stray);
+    middle->addBatchNodeItem(stray, 8);
+    for (const auto& trap : {std::static_pointer_cast<Trap>(placed), std::static_pointer_cast<Trap>(stray)}) {
+        player->_pickUpSoundCooldown = 0;
+        const int sounds = soundsPlayed("wpn_pickup_ammo.aifc");
+        hunt->pickUpItem(trap);
+        EXPECT_FALSE(trap->_body);
+        EXPECT_EQ(soundsPlayed("wpn_pickup_ammo.aifc"), sounds + 1) << "granted back";
+        harness.stepFrames(7);
+        EXPECT_EQ(trap->parent(), nullptr);
+        EXPECT_EQ(trap->position(), player->position());
+    }
+    EXPECT_TRUE(hunt->_traps.empty());
+    EXPECT_TRUE(hunt->_pickableItems.empty());
 }
 
 } // namespace
