@@ -5,6 +5,7 @@
 #include "app/DravikMathUtil.h"
 #include "app/DravikUtil.h"
 #include "app/FPSManager.h"
+#include "app/FrameCount.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
 #include "engine/actions/Actions.h"
@@ -199,7 +200,7 @@ void Bait::decay() {
         _decayFrames += ratio;
     }
     const float limit = static_cast<float>(_decayLimit);
-    if (_decayFrames > limit) {
+    if (frameCountExceeds(_decayFrames, limit)) {
         _usedUp = true;
         if (auto front = FrontGraphicsHolder::sharedHolder()) {
             front->addBaitEatingParticlesToPosition(position());

@@ -1,6 +1,7 @@
 // The brain bait: thrown, pulsing, decaying and turning green, eaten in stages, carried and landing.
 #include "actors/Bait.h"
 #include "app/DebugVariables.h"
+#include "app/FPSManager.h"
 #include "tests/actors/ActorFixture.h"
 
 #include <cmath>
@@ -38,7 +39,11 @@ TEST_F(BaitTest, DecaysGreenAndIsUsedUpAfterItsLimit) {
     harness.stepFrames(200);
     EXPECT_TRUE(green(*b));
     EXPECT_FALSE(b->_usedUp);
-    harness.stepFrames(102);
+    // At 60 fps the frame ratio is a hair above 1: still not before the 1201st frame.
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f);
+    harness.stepFrames(101);
+    EXPECT_FALSE(b->_usedUp);
+    harness.step();
     EXPECT_TRUE(b->_usedUp);
     EXPECT_FALSE(b->canZombieTakeBait());
     EXPECT_EQ(b->_currentSprite->colour(), engine::Color3B(195, 255, 195));
