@@ -5,6 +5,7 @@
 #include "app/DravikMathUtil.h"
 #include "app/DravikUtil.h"
 #include "app/FPSManager.h"
+#include "app/FrameCount.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
 #include "engine/actions/Actions.h"
@@ -146,14 +147,13 @@ void Bait::showBiteStage(int stage, ZombieDifficyltyLevel level, int actorTempla
 }
 
 void Bait::hop(ZombieDifficyltyLevel level, int actorTemplate) {
-    const float r1 = unitRandom(), r2 = unitRandom(), r3 = unitRandom(), r4 = unitRandom();
-    float speed;
-    if (static_cast<int>(level) < 3 || actorTemplate == 4) {
-        speed = 2 + 2 * r3;
-    } else {
-        speed = r1 < 0.25f ? 12 + 3 * r2 : 8 + 5 * r2;
-    }
-    const float a = 2 * kPi * r4;
+    const float r1 = unitRandom();
+    const float r2 = unitRandom();
+    // An easy eater's short hop takes a draw of its own; a hard one's reuses the two above.
+    const float speed = static_cast<int>(level) < 3 || actorTemplate == 4 ? 2 + 2 * unitRandom()
+                        : r1 < 0.25f                                      ? 12 + 3 * r2
+                                                                          : 8 + 5 * r2;
+    const float a = 2 * kPi * unitRandom();
     if (_body && _body->GetType() != b2_staticBody) {
         const b2Vec2 v = _body->GetLinearVelocity() + speed * b2Vec2(std::cos(a), std::sin(a));
         _body->SetLinearVelocity(v);
@@ -200,7 +200,7 @@ void Bait::decay() {
         _decayFrames += ratio;
     }
     const float limit = static_cast<float>(_decayLimit);
-    if (_decayFrames > limit) {
+    if (frameCountExceeds(_decayFrames, limit)) {
         _usedUp = true;
         if (auto front = FrontGraphicsHolder::sharedHolder()) {
             front->addBaitEatingParticlesToPosition(position());

@@ -1,6 +1,7 @@
 // The brain bait: thrown, pulsing, decaying and turning green, eaten in stages, carried and landing.
 #include "actors/Bait.h"
 #include "app/DebugVariables.h"
+#include "app/FPSManager.h"
 #include "tests/actors/ActorFixture.h"
 
 #include <cmath>
@@ -38,7 +39,11 @@ TEST_F(BaitTest, DecaysGreenAndIsUsedUpAfterItsLimit) {
     harness.stepFrames(200);
     EXPECT_TRUE(green(*b));
     EXPECT_FALSE(b->_usedUp);
-    harness.stepFrames(102);
+    // At 60 fps the frame ratio is a hair above 1: still not before the 1201st frame.
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f);
+    harness.stepFrames(101);
+    EXPECT_FALSE(b->_usedUp);
+    harness.step();
     EXPECT_TRUE(b->_usedUp);
     EXPECT_FALSE(b->canZombieTakeBait());
     EXPECT_EQ(b->_currentSprite->colour(), engine::Color3B(195, 255, 195));
@@ -87,6 +92,33 @@ TEST_F(BaitTest, IsEatenInFourStagesHoppingFromTheSecond) {
     // Used up, it takes no more bites.
     b->takeABite(ZombieDifficultyNotSet, 1);
     EXPECT_FLOAT_EQ(b->_biteProgress, 300);
+}
+
+// A new stage's hop: two draws first; an easy zombie or template 4 draws its speed third; the angle comes last.
+TEST_F(BaitTest, AHopDrawsItsSpeedOnlyForAnEasyEaterThenItsAngle) {
+    const struct {
+        ZombieDifficyltyLevel level;
+        int actorTemplate;
+        bool easy;
+    } cases[] = {{ZombieDifficyltyLevel(2), 1, true}, {ZombieDifficyltyLevel(4), 4, true},
+                 {ZombieDifficyltyLevel(3), 1, false}, {ZombieDifficyltyLevel(4), 12, false}};
+    for (const auto& c : cases) {
+        auto b = bait();
+        b->_biteStage = 1;
+        b->_biteProgress = 74;
+        const b2Vec2 before = b->_body->GetLinearVelocity();
+        std::srand(11);
+        float r[4];
+        for (float& v : r) v = static_cast<float>(std::rand() / 2147483648.0);
+        std::srand(11);
+        b->takeABite(c.level, c.actorTemplate);
+        ASSERT_EQ(b->_biteStage, 2);
+        const float speed = c.easy ? 2 + 2 * r[2] : (r[0] < 0.25f ? 12 + 3 * r[1] : 8 + 5 * r[1]);
+        const float angle = 2 * 3.14159265f * r[c.easy ? 3 : 2];
+        const b2Vec2 hop = b->_body->GetLinearVelocity() - before;
+        EXPECT_NEAR(hop.x, speed * std::cos(angle), 1e-3f) << c.level << " " << c.actorTemplate;
+        EXPECT_NEAR(hop.y, speed * std::sin(angle), 1e-3f) << c.level << " " << c.actorTemplate;
+    }
 }
 
 TEST_F(BaitTest, EatingDecaysItThreeTimesFaster) {
