@@ -293,7 +293,7 @@ bool Player::buildBody() {
 
 bool Player::buildRobotBody() {
     attach(_footTipSprite2, _footSprite2.get(), -1);
-    attach(_footTipSprite1, _footSprite1.get(), 0);
+    attach(_footTipSprite1, _footSprite1.get(), -1);
     addFaceFrames(kRobotFaces);
     _robotAntennaBall = sprite("player_robot_antenna_ball.png", Vec2(1, 48), kCentre);
     _robotAntennaLine = sprite("player_robot_antenna_line.png", Vec2(1, 39), Vec2(0.5f, 0.173913f));
