@@ -182,8 +182,9 @@ TEST_F(PlayerBody, CostumePiecesTakeTheirParentsAndTheFlippersTheirTint) {
     ASSERT_TRUE(links[1] && links[2] && links[3]);
     EXPECT_EQ(links[2]->parent(), links[1].get());
     EXPECT_EQ(links[3]->parent(), links[1].get());
-    EXPECT_EQ(links[3]->position(), Vec2(47, 18));
-    EXPECT_EQ(sausage->_sausageRestPosition, Vec2(47, 42));
+    EXPECT_EQ(links[2]->position(), Vec2(47, 18));
+    EXPECT_EQ(links[3]->position(), Vec2(47, 42));
+    EXPECT_EQ(sausage->_sausageRestPosition, Vec2(47, 18));
 
     auto cap = player(ActorTemplateAlienPlayer, Vec2(0, 100), 11);
     EXPECT_EQ(frameOf(cap->_antennaBall1), "accessories_wintercap_2.png");
