@@ -148,6 +148,36 @@ TEST_F(PlayerWeapons, TheLastDefaultHarpoonTellsTheLevelAndTheNoticeShowsOnceInT
     EXPECT_EQ(soundsPlayed("wpn_change_02.aifc"), shown + 2);
 }
 
+// The level hands the player the angle towards the closest shootable zombie every frame; only a weapon that aims by
+// itself, with the switch on, takes it as the aim; the others keep the controls' aim (none here).
+TEST_F(PlayerWeapons, OnlyAWeaponThatAimsByItselfTakesTheLevelsAngleAsItsAim) {
+    struct Case {
+        EquipmentIds id;
+        bool autoAimSwitch;
+        float levelAngle;
+        float aim;
+    } cases[] = {
+        {EquipmentIdNetGun, true, 30, 30},
+        {EquipmentIdNetGun, true, -1, -1},
+        {EquipmentIdNetGun, false, 30, -1},
+        {EquipmentIdHarpoon1, true, 30, -1},
+    };
+    for (const Case& c : cases) {
+        controls = Controls::create();
+        layer->parent()->addChild(controls.get());
+        DebugVariables::sharedVariables()->autoAim = c.autoAimSwitch;
+        auto p = holding(c.id);
+        for (int i = 0; i < 3; ++i) {
+            p->_autoAimAngle = c.levelAngle;
+            huntFrames(*p, 1);
+        }
+        EXPECT_FLOAT_EQ(p->_aimAngle, c.aim) << c.id << " " << c.autoAimSwitch << " " << c.levelAngle;
+        EXPECT_FLOAT_EQ(p->_previousAimAngle, c.aim) << c.id;
+        EXPECT_EQ(p->_isAiming, c.aim != -1) << c.id << " " << c.autoAimSwitch << " " << c.levelAngle;
+        discard(p);
+    }
+}
+
 TEST_F(PlayerWeapons, AStunnedPlayerHasNoAimAndShowsItsStunnedFace) {
     auto p = holding(EquipmentIdHarpoon1);
     pressShoot();
