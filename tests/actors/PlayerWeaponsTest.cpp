@@ -240,6 +240,31 @@ TEST_F(PlayerWeapons, TheNetGunDrawsItsArcUntilLevelGroundStopsIt) {
     EXPECT_FALSE(front->_throwIndicatorContainer->isVisible());
 }
 
+// A wall across the third segment: that dot and every later one hide, the dot before it fades as the last dot does;
+// the arc does not come back past the wall.
+TEST_F(PlayerWeapons, AWallFurtherAlongTheArcHidesTheRestAndFadesTheDotBeforeIt) {
+    auto p = holding(EquipmentIdNetGun);
+    const auto& dots = front->_throwIndicators;
+    ASSERT_GE(dots.size(), 5u);
+    const Weapon& w = *p->_weapon;
+    const Vec2 start(0, 400);
+    const Vec2 v1(w._previewStep * 700, 0);
+    const Vec2 v2(w._previewFactorX * v1.x, w._previewFactorY * v1.y - w._previewDrop);
+    const Vec2 v3(w._previewFactorX * v2.x, w._previewFactorY * v2.y - w._previewDrop);
+    // Across the segment from base(2) to base(3), clear of the one before.
+    const Vec2 base2 = start + v1 + v2;
+    b2Body* wall = body(level, Box2dHelper::toMeters(base2 + v3 * 0.5f), b2_staticBody);
+    box(wall, 2.0f / 32, 200.0f / 32, CollisionFilters::levelGround);
+    p->_throwDotPhase = 0.4f;
+    p->drawThrowGraphicsWithThrowSpeed(Vec2(700, 0), start, false);
+    const auto faded = static_cast<uint8_t>(static_cast<int>(0.5f * (1 - 0.4f) * 255));
+    EXPECT_TRUE(dots[0]->isVisible());
+    EXPECT_EQ(dots[0]->opacity(), static_cast<uint8_t>(static_cast<int>(0.5f * 0.4f * 255)));
+    EXPECT_TRUE(dots[1]->isVisible());
+    EXPECT_EQ(dots[1]->opacity(), faded);
+    for (std::size_t i = 2; i < dots.size(); ++i) EXPECT_FALSE(dots[i]->isVisible()) << i;
+}
+
 TEST_F(PlayerWeapons, OnlyLevelGroundStopsAThrowRayAndAGrazeAtTheStartIsNoHit) {
     auto p = standingPlayer();
     EXPECT_EQ(p->sendThrowRaycastFromPosition(Vec2(0, 100), Vec2(0, 100)), Vec2());
