@@ -180,8 +180,9 @@ const Costume kCostumes[] = {
      {{"accessories_exterminator_2_1.png", {3, 16}}, {"accessories_exterminator_2_2.png", {12, 19}, kCentre, -10}}},
     {21, false, false,
      {{"accessories_sausage_1.png", {-9, 27}, {0.155172f, 0.222222f}, 1, 25},
-      {"accessories_sausage_3.png", {47, 42}, {0.5f, 1}, -1, 26, Parent::FirstPiece},
-      {"accessories_sausage_2.png", {47, 18}, {0.529412f, 0.588235f}, 0, 27, Parent::FirstPiece}}},
+      // The link (27) hangs from its top and is stretched down to the sausage (26), which swings sideways.
+      {"accessories_sausage_3.png", {47, 42}, {0.5f, 1}, -1, 27, Parent::FirstPiece},
+      {"accessories_sausage_2.png", {47, 18}, {0.529412f, 0.588235f}, 0, 26, Parent::FirstPiece}}},
     {25, false, false,
      {{"accessories_scifi_1.png", {1, 26}, kCentre, 1, 30}, {"accessories_scifi_4.png", {0, 6}, kCentre, 1, 31}}},
     {26, true, true,
@@ -293,7 +294,7 @@ bool Player::buildBody() {
 
 bool Player::buildRobotBody() {
     attach(_footTipSprite2, _footSprite2.get(), -1);
-    attach(_footTipSprite1, _footSprite1.get(), 0);
+    attach(_footTipSprite1, _footSprite1.get(), -1);
     addFaceFrames(kRobotFaces);
     _robotAntennaBall = sprite("player_robot_antenna_ball.png", Vec2(1, 48), kCentre);
     _robotAntennaLine = sprite("player_robot_antenna_line.png", Vec2(1, 39), Vec2(0.5f, 0.173913f));

@@ -90,10 +90,12 @@ TEST_F(PlayerBody, TheTwoBodiesHaveTheirLimbsDrawnInOrderWithIKChains) {
         float recoil;
         Vec2 frontFootRest;
         Vec2 backFootRest;
+        int tipZ;
     } cases[] = {
-        {ActorTemplateRobotPlayer, "player_robot_torso.png", "player_robot_head_a1.png", 3, 5.0f, 2, {-2, -40}, {5, -36}},
+        {ActorTemplateRobotPlayer, "player_robot_torso.png", "player_robot_head_a1.png", 3, 5.0f, 2, {-2, -40}, {5, -36},
+         -1},
         {ActorTemplateAlienPlayer, "player_alien_torso.png", "player_alien_head_a1.png", -3, 1.35f, 7, {-3, -19},
-         {2, -15}},
+         {2, -15}, 0},
     };
     for (const Case& c : cases) {
         auto p = player(c.actorTemplate);
@@ -109,6 +111,10 @@ TEST_F(PlayerBody, TheTwoBodiesHaveTheirLimbsDrawnInOrderWithIKChains) {
         EXPECT_EQ(p->_upperArmSprite1->z(), 4);
         EXPECT_EQ(p->_upperArmSprite2->z(), -2);
         EXPECT_EQ(p->_footTipSprite2->parent(), p->_footSprite2.get());
+        // The robot's tips sit behind both feet; the hunter's (without the mutant costume) over them.
+        EXPECT_EQ(p->_footTipSprite2->z(), c.tipZ) << c.torso;
+        EXPECT_EQ(p->_footTipSprite1->parent(), p->_footSprite1.get());
+        EXPECT_EQ(p->_footTipSprite1->z(), c.tipZ) << c.torso;
         EXPECT_FLOAT_EQ(p->_legFriction, c.legFriction);
         EXPECT_FLOAT_EQ(p->_recoilFactor, c.recoil);
         // The far side is drawn darker; the near side keeps its colour.
@@ -176,8 +182,9 @@ TEST_F(PlayerBody, CostumePiecesTakeTheirParentsAndTheFlippersTheirTint) {
     ASSERT_TRUE(links[1] && links[2] && links[3]);
     EXPECT_EQ(links[2]->parent(), links[1].get());
     EXPECT_EQ(links[3]->parent(), links[1].get());
-    EXPECT_EQ(links[3]->position(), Vec2(47, 18));
-    EXPECT_EQ(sausage->_sausageRestPosition, Vec2(47, 42));
+    EXPECT_EQ(links[2]->position(), Vec2(47, 18));
+    EXPECT_EQ(links[3]->position(), Vec2(47, 42));
+    EXPECT_EQ(sausage->_sausageRestPosition, Vec2(47, 18));
 
     auto cap = player(ActorTemplateAlienPlayer, Vec2(0, 100), 11);
     EXPECT_EQ(frameOf(cap->_antennaBall1), "accessories_wintercap_2.png");

@@ -11,6 +11,7 @@
 #include "platform/SoundSource.h"
 #include "ui/TouchPointInfo.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -222,6 +223,39 @@ TEST_F(PlayerControl, TheAntennaeAndACostumeSwingWithMotionAndSettleAtRest) {
     const float swing = (robot->_robotAntennaBall->position() - robot->_robotAntennaBallPosition).length();
     EXPECT_GT(swing, 2);
     EXPECT_LT(swing, 8);
+}
+
+// The sausage hangs from its link: at rest the link points straight down at it, stretched to its 24 px, and
+// neither is turned over; moving, the sausage swings sideways and the link leans after it.
+TEST_F(PlayerControl, TheSausageHangsFromItsLinkAndTheLinkFollowsItsSwing) {
+    auto p = player(ActorTemplateAlienPlayer, Vec2(0, 300), 21);
+    p->updateGravityScale(0);
+    auto piece = [&p](const char* image) {
+        for (const auto& sprite : p->_moreAccessories) {
+            if (sprite && sprite->frame() && sprite->frame()->name() == image) return sprite;
+        }
+        return std::shared_ptr<engine::Sprite>();
+    };
+    const auto sausage = piece("accessories_sausage_2.png");
+    const auto link = piece("accessories_sausage_3.png");
+    ASSERT_TRUE(sausage && link);
+    EXPECT_EQ(p->_sausageRestPosition, Vec2(47, 18));
+    for (int i = 0; i < 5; ++i) p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    EXPECT_NEAR(std::remainder(sausage->rotation(), 360.0f), 0, 0.5f);
+    EXPECT_FLOAT_EQ(sausage->scaleY(), 1);
+    EXPECT_NEAR(std::remainder(link->rotation(), 360.0f), 0, 0.5f);
+    EXPECT_NEAR(link->scaleY(), 24.0f / 20, 0.01f);
+
+    p->_body->SetLinearVelocity(b2Vec2(6, 0));
+    for (int i = 0; i < 60; ++i) p->updatePlayerBeforeSolve(1, false, false, nullptr);
+    const Vec2 away = sausage->position() - p->_sausageRestPosition;
+    ASSERT_GT(std::abs(away.x), 0.5f);
+    EXPECT_FLOAT_EQ(away.y, 0);
+    // The link's lower end, turned by its rotation (clockwise in degrees), reaches the sausage.
+    const float turn = link->rotation() * 3.14159265f / 180;
+    const Vec2 end = link->position() + Vec2(-std::sin(turn), -std::cos(turn)) * (20 * link->scaleY());
+    EXPECT_NEAR(end.x, sausage->position().x, 0.01f);
+    EXPECT_NEAR(end.y, sausage->position().y, 0.01f);
 }
 
 TEST_F(PlayerControl, RecentPositionsKeepTheNewestFourteen) {

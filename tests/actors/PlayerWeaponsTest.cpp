@@ -148,6 +148,36 @@ TEST_F(PlayerWeapons, TheLastDefaultHarpoonTellsTheLevelAndTheNoticeShowsOnceInT
     EXPECT_EQ(soundsPlayed("wpn_change_02.aifc"), shown + 2);
 }
 
+// The level hands the player the angle towards the closest shootable zombie every frame; only a weapon that aims by
+// itself, with the switch on, takes it as the aim; the others keep the controls' aim (none here).
+TEST_F(PlayerWeapons, OnlyAWeaponThatAimsByItselfTakesTheLevelsAngleAsItsAim) {
+    struct Case {
+        EquipmentIds id;
+        bool autoAimSwitch;
+        float levelAngle;
+        float aim;
+    } cases[] = {
+        {EquipmentIdNetGun, true, 30, 30},
+        {EquipmentIdNetGun, true, -1, -1},
+        {EquipmentIdNetGun, false, 30, -1},
+        {EquipmentIdHarpoon1, true, 30, -1},
+    };
+    for (const Case& c : cases) {
+        controls = Controls::create();
+        layer->parent()->addChild(controls.get());
+        DebugVariables::sharedVariables()->autoAim = c.autoAimSwitch;
+        auto p = holding(c.id);
+        for (int i = 0; i < 3; ++i) {
+            p->_autoAimAngle = c.levelAngle;
+            huntFrames(*p, 1);
+        }
+        EXPECT_FLOAT_EQ(p->_aimAngle, c.aim) << c.id << " " << c.autoAimSwitch << " " << c.levelAngle;
+        EXPECT_FLOAT_EQ(p->_previousAimAngle, c.aim) << c.id;
+        EXPECT_EQ(p->_isAiming, c.aim != -1) << c.id << " " << c.autoAimSwitch << " " << c.levelAngle;
+        discard(p);
+    }
+}
+
 TEST_F(PlayerWeapons, AStunnedPlayerHasNoAimAndShowsItsStunnedFace) {
     auto p = holding(EquipmentIdHarpoon1);
     pressShoot();
@@ -208,6 +238,31 @@ TEST_F(PlayerWeapons, TheNetGunDrawsItsArcUntilLevelGroundStopsIt) {
     releaseShoot();
     huntFrames(*p, 15);
     EXPECT_FALSE(front->_throwIndicatorContainer->isVisible());
+}
+
+// A wall across the third segment: that dot and every later one hide, the dot before it fades as the last dot does;
+// the arc does not come back past the wall.
+TEST_F(PlayerWeapons, AWallFurtherAlongTheArcHidesTheRestAndFadesTheDotBeforeIt) {
+    auto p = holding(EquipmentIdNetGun);
+    const auto& dots = front->_throwIndicators;
+    ASSERT_GE(dots.size(), 5u);
+    const Weapon& w = *p->_weapon;
+    const Vec2 start(0, 400);
+    const Vec2 v1(w._previewStep * 700, 0);
+    const Vec2 v2(w._previewFactorX * v1.x, w._previewFactorY * v1.y - w._previewDrop);
+    const Vec2 v3(w._previewFactorX * v2.x, w._previewFactorY * v2.y - w._previewDrop);
+    // Across the segment from base(2) to base(3), clear of the one before.
+    const Vec2 base2 = start + v1 + v2;
+    b2Body* wall = body(level, Box2dHelper::toMeters(base2 + v3 * 0.5f), b2_staticBody);
+    box(wall, 2.0f / 32, 200.0f / 32, CollisionFilters::levelGround);
+    p->_throwDotPhase = 0.4f;
+    p->drawThrowGraphicsWithThrowSpeed(Vec2(700, 0), start, false);
+    const auto faded = static_cast<uint8_t>(static_cast<int>(0.5f * (1 - 0.4f) * 255));
+    EXPECT_TRUE(dots[0]->isVisible());
+    EXPECT_EQ(dots[0]->opacity(), static_cast<uint8_t>(static_cast<int>(0.5f * 0.4f * 255)));
+    EXPECT_TRUE(dots[1]->isVisible());
+    EXPECT_EQ(dots[1]->opacity(), faded);
+    for (std::size_t i = 2; i < dots.size(); ++i) EXPECT_FALSE(dots[i]->isVisible()) << i;
 }
 
 TEST_F(PlayerWeapons, OnlyLevelGroundStopsAThrowRayAndAGrazeAtTheStartIsNoHit) {
