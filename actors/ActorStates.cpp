@@ -4,6 +4,7 @@
 #include "actors/Actor.h"
 
 #include "actors/ActorBodyPart.h"
+#include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
@@ -25,7 +26,7 @@ const char* const kCageTimerKey = "actor_delayed_final_position";
 
 // Uniform in [0, 1) from the C generator.
 float random01() {
-    return static_cast<float>(std::rand() / 2147483648.0);
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 void stopActionsOfChildren(engine::Node* node) {

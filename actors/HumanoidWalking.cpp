@@ -45,7 +45,7 @@ constexpr float kMidAirPoseDelay = 0.7f;  // s
 // A landing this soft only brings the legs home.
 constexpr float kLandingAnimationStrength = 0.3f;
 
-float unitRandom() { return static_cast<float>(std::rand()) / 2147483648.0f; }
+float unitRandom() { return DravikMathUtil::randomFloatFrom(0, 1); }
 
 bool inStepWindow(float phase) { return phase > kStepWindowLow && phase < kStepWindowHigh; }
 

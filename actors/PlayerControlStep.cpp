@@ -3,6 +3,7 @@
 
 #include "actors/Player.h"
 
+#include "app/DravikMathUtil.h"
 #include "app/FrameCount.h"
 #include "app/DebugVariables.h"
 #include "app/FPSManager.h"
@@ -33,7 +34,7 @@ constexpr std::size_t kRecentPositions = 14;
 // The rocket starts once the jump has been held past this many frames: on the sixth step at 60 fps too.
 constexpr float kRocketHoldFrames = 5;
 
-float random01() { return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0); }
+float random01() { return DravikMathUtil::randomFloatFrom(0, 1); }
 
 void sendThrow(int id) {
     engine::Value payload(id);

@@ -33,7 +33,7 @@ constexpr float kGliderRoofApproach = 200;
 
 // rand() over 2^31: a fraction in [0, 1).
 float r() {
-    return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 // What a special feature makes of the zombie: the kind it throws, whether it holds a weapon, the thrower flags.

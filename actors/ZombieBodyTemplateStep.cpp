@@ -4,6 +4,7 @@
 #include "actors/Zombie.h"
 #include "actors/ZombieBodyBuild.h"
 #include "actors/ZombieHead.h"
+#include "app/DravikMathUtil.h"
 #include "app/DravikUtil.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
@@ -26,7 +27,7 @@ engine::Vec2 vec(const BodyPoint& p) {
 
 // rand() over 2^31: a fraction in [0, 1).
 float randomFraction() {
-    return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 // The anchor point in points.

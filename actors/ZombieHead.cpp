@@ -2,6 +2,7 @@
 
 #include "actors/ZombieHeadTemplates.h"
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/DravikUtil.h"
 #include "app/GNUtils.h"
 #include "content/ZombieInfoForGameplay.h"
@@ -128,7 +129,7 @@ std::string helmetFrame(int armorType) {
 
 // One draw in [0, 1), formed in single precision.
 float randomFraction() {
-    return static_cast<float>(std::rand()) * 4.656613e-10f;
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 constexpr float kHatPulseScale = 1.1f;

@@ -13,7 +13,9 @@ float DravikMathUtil::randomNumberFrom(int a, int b) {
 }
 
 float DravikMathUtil::randomFloatFrom(float a, float b) {
-    return static_cast<float>((b - a) * (std::rand() / kRandRange) + a);
+    const float drawn = static_cast<float>((b - a) * (std::rand() / kRandRange) + a);
+    // Rounding to float takes the topmost draws up to b itself: the range stays open there.
+    return a < b && drawn >= b ? std::nextafter(b, a) : drawn;
 }
 
 float DravikMathUtil::bezierValAt(float a, float b, float c, float d, float t) {

@@ -1,5 +1,6 @@
 #include "frontend/ShopScreen.h"
 
+#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "app/SocialMediaUtil.h"
 #include "app/SoundPlayer.h"
@@ -32,7 +33,7 @@ constexpr AccessoryIds kShip2 = AccessoryIds(22);
 constexpr AccessoryIds kShip3 = AccessoryIds(24);
 
 // 0 to just below 1.
-float unitRandom() { return float(std::rand()) * (1.0f / 2147483648.0f); }
+float unitRandom() { return DravikMathUtil::randomFloatFrom(0, 1); }
 
 } // namespace
 

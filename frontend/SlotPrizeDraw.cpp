@@ -108,7 +108,7 @@ SlotPrizeOdds SlotPrizeOdds::miniGameOdds() {
 }
 
 float SlotPrizeDraw::unitRandom() {
-    return float(double(std::rand()) / 2147483648.0);
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 int SlotPrizeDraw::missingParts(int partId) {

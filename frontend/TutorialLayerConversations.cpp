@@ -1,6 +1,7 @@
 #include "frontend/TutorialLayer.h"
 
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
 #include "app/TextManager.h"
@@ -54,7 +55,7 @@ constexpr float kTwoPi = 6.28318530718f;
 
 // A draw in [0, 1) from the C library generator.
 float unitRandom() {
-    return float(std::rand()) / 2147483648.0f;
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "gameplay/Box2dParticle.h"
 
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
 #include "app/GameState.h"
 #include "gameplay/Box2dHelper.h"
@@ -19,7 +20,7 @@ constexpr float kDegrees = 57.29578f;
 const engine::Color3B kWaterTint(205, 220, 255);
 
 float random01() {
-    return static_cast<float>(std::rand() / (RAND_MAX + 1.0));
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 // One of the frames, each equally likely.

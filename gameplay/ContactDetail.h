@@ -4,6 +4,7 @@
 
 #include "actors/ActorBodyPart.h"
 #include "actors/Humanoid.h"
+#include "app/DravikMathUtil.h"
 #include "gameplay/BodyTable.h"
 
 #include <box2d/box2d.h>
@@ -33,7 +34,7 @@ inline std::shared_ptr<Humanoid> humanoidOf(const BodyTable& bodies, BodyHandle 
 
 // Uniform in [0, 1), one draw of the C generator.
 inline float random01() {
-    return static_cast<float>(std::rand() / (RAND_MAX + 1.0));
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 // Velocity changes leave static bodies alone and wake a body that is given a speed.

@@ -8,6 +8,7 @@
 #include "actors/CageShip.h"
 #include "actors/Player.h"
 #include "app/DebugVariables.h"
+#include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
 #include "app/GameState.h"
 #include "app/SoundPlayer.h"
@@ -131,7 +132,7 @@ void setVelocity(b2Body* body, const b2Vec2& v) {
 }
 
 
-float random01() { return static_cast<float>(std::rand() / (RAND_MAX + 1.0)); }
+float random01() { return DravikMathUtil::randomFloatFrom(0, 1); }
 
 // Scales a node to 0 and takes it out of its parent.
 void shrinkAndRemove(engine::Node& node) {

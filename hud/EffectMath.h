@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DravikMathUtil.h"
 #include "engine/base/Types.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ constexpr float kPi = 3.14159265358979f;
 
 // A fresh uniform draw in [0, 1): rand() / 2^31.
 inline float r() {
-    return static_cast<float>(std::rand() / (RAND_MAX + 1.0));
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 // A fresh draw in [-1, 1).
 inline float signedR() {

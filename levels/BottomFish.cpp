@@ -2,6 +2,7 @@
 
 #include "actors/Zombie.h"
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/GameState.h"
@@ -241,7 +242,7 @@ void BottomFish::update(float) {
                 targetY = _restY - kPlayerDuck;
                 _swayTarget = 0;
             } else if (d > kPlayerFar && GameState::sharedState()->matchesFrameNumber(kSwayEveryFrames)) {
-                const float u = float(std::rand()) / 2147483648.0f;
+                const float u = DravikMathUtil::randomFloatFrom(0, 1);
                 _swayTarget = (2 * u - 1) * kSwayDegrees;
             }
             _mouthTargetFrame = kRestingMouth;

@@ -37,7 +37,7 @@ float driftedOffset(float offset, float step, float period, bool frozen) {
     return offset;
 }
 
-float unitRandom() { return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0); }
+float unitRandom() { return DravikMathUtil::randomFloatFrom(0, 1); }
 
 int frameNumber(float r, int count) {
     return std::clamp(static_cast<int>(std::ceil(r * static_cast<float>(count))), 1, count);

@@ -1,6 +1,7 @@
 #include "levels/LevelBgItem.h"
 
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
 
@@ -28,7 +29,7 @@ const engine::Color3B kShade(150, 150, 150);
 
 // A fresh C library draw in [0, 1).
 float r() {
-    return float(std::rand()) / 2147483648.0f;
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 std::shared_ptr<engine::Sprite> picture(const std::string& name, const engine::Vec2& anchor) {

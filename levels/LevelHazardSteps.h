@@ -2,6 +2,8 @@
 
 // Shared by the hazard's source files: its random draw and its numbered animation frames.
 
+#include "app/DravikMathUtil.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,7 +13,7 @@ namespace level_hazard {
 
 // Uniform in [0, 1): the C generator over 2^31.
 inline float random01() {
-    return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 // The names of a numbered animation, made once so that a frame change builds no string.

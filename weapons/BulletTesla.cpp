@@ -30,7 +30,7 @@ const std::string kLongLightning[5] = {"lighting_long_1.png", "lighting_long_2.p
                                        "lighting_long_4.png", "lighting_long_5.png"};
 
 float random01() {
-    return static_cast<float>(std::rand() / (RAND_MAX + 1.0));
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 void showFrame(engine::Sprite* sprite, const std::string& name) {

@@ -1,5 +1,6 @@
 #include "weapons/HoveringPickable.h"
 
+#include "app/DravikMathUtil.h"
 #include "app/FrameCount.h"
 #include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
@@ -18,7 +19,7 @@ constexpr float kFallDamping = 0.8f;
 constexpr float kMaxRise = 15;        // m/s
 } // namespace
 
-float random01() { return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f); }
+float random01() { return DravikMathUtil::randomFloatFrom(0, 1); }
 
 std::shared_ptr<engine::Sprite> initWithWorld(GraphicItem& item, b2World* world,
                                               const std::shared_ptr<PickableItemsInfo>& info,

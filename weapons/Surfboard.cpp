@@ -1,6 +1,7 @@
 #include "weapons/Surfboard.h"
 
 #include "app/Allocators.h"
+#include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
 #include "gameplay/Box2dHelper.h"
 #include "gameplay/CollisionCategories.h"
@@ -13,7 +14,7 @@ constexpr float kDropFrames = 80;
 constexpr float kRecoilStep = 0.1f;
 constexpr float kDropSpin = 15; // rad/s
 
-float random01() { return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f); }
+float random01() { return DravikMathUtil::randomFloatFrom(0, 1); }
 } // namespace
 
 std::shared_ptr<Surfboard> Surfboard::createWithWorld(b2World* world, const std::shared_ptr<engine::Sprite>& sprite,

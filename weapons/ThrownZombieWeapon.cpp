@@ -1,5 +1,6 @@
 #include "weapons/ThrownZombieWeapon.h"
 
+#include "app/DravikMathUtil.h"
 #include "app/FrameCount.h"
 #include "app/Allocators.h"
 #include "app/FPSManager.h"
@@ -21,7 +22,7 @@ constexpr float kSmokeInterval = 10;   // frames, plus up to 5
 constexpr float kDynamiteMass = 0.5f;  // kg
 constexpr float kWeaponMass = 2;
 
-float random01() { return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f); }
+float random01() { return DravikMathUtil::randomFloatFrom(0, 1); }
 } // namespace
 
 std::shared_ptr<ThrownZombieWeapon> ThrownZombieWeapon::createWithWorld(b2World* world, ThrownWeaponTypes kind,

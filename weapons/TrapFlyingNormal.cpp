@@ -2,6 +2,7 @@
 
 #include "actors/Actor.h"
 #include "actors/RayCastCallbackForZombieVision.h"
+#include "app/DravikMathUtil.h"
 #include "app/FrameCount.h"
 #include "app/Allocators.h"
 #include "app/FPSManager.h"
@@ -25,7 +26,7 @@ constexpr float kChaseDamping = 0.98f;
 constexpr float kWaterFactor = 0.75f;
 constexpr float kHalfPi = b2_pi / 2;
 
-float random01() { return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f); }
+float random01() { return DravikMathUtil::randomFloatFrom(0, 1); }
 } // namespace
 
 std::shared_ptr<TrapFlyingNormal> TrapFlyingNormal::create() {

@@ -1,5 +1,6 @@
 // A world's opening (the map glides to it, the mist draws back, its conversation follows) and the particle burst
 // of a droid bought or upgraded.
+#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "engine/actions/Actions.h"
 #include "frontend/TutorialLayer.h"
@@ -21,7 +22,7 @@ constexpr float kTwoPi = 6.28318531f;
 
 // A uniform draw in [0, 1) from the C library generator.
 float unit() {
-    return float(std::rand()) / 2147483648.0f;
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 // A uniform draw in [-1, 1).

@@ -9,8 +9,7 @@
 namespace kiosk_detail {
 
 float uniformDraw() {
-    // The topmost draws round up to 1 as a float; keep the draw below 1.
-    return std::min(DravikMathUtil::randomFloatFrom(0, 1), std::nextafter(1.0f, 0.0f));
+    return DravikMathUtil::randomFloatFrom(0, 1);
 }
 
 std::shared_ptr<engine::Sprite> emptyHolder(const char* frameName) {

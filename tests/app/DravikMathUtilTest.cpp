@@ -40,6 +40,22 @@ TEST(RandomDraws, TheFormulaUsesOneRandDraw) {
     }
 }
 
+// A draw a few steps under 2^31 rounds up to 1 as a float; the float range stays open at its top all the same.
+TEST(RandomDraws, TheTopmostDrawStaysBelowTheTopOfItsRange) {
+    constexpr unsigned kSeed = 618229;
+    constexpr int kSkipped = 98;
+    const auto skip = [] {
+        std::srand(kSeed);
+        for (int i = 0; i < kSkipped; ++i) std::rand();
+    };
+    skip();
+    if (static_cast<float>(std::rand() / 2147483648.0) < 1.0f) GTEST_SKIP() << "another C library's sequence";
+    skip();
+    EXPECT_LT(DravikMathUtil::randomFloatFrom(0, 1), 1.0f);
+    skip();
+    EXPECT_LT(DravikMathUtil::randomFloatFrom(2, 5), 5.0f);
+}
+
 TEST(Shuffle, KeepsEveryElementAndLeavesAnEmptyListAlone) {
     std::vector<std::shared_ptr<int>> empty;
     DravikMathUtil::shuffleArray(empty);
