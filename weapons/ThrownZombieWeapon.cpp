@@ -131,8 +131,10 @@ void ThrownZombieWeapon::puffSmoke() {
         smoke->setScale(0.7f);
         parent->addChild(smoke.get());
         const float H = 0.3f + 0.2f * random01();
-        const engine::Vec2 drift =
-            0.3f * (S - _lastSmokePoint) + 12 * engine::Vec2(2 * random01() - 1, 2 * random01() - 1);
+        // Drawn one by one: the order of a call's arguments is the compiler's.
+        const float across = 2 * random01() - 1;
+        const float up = 2 * random01() - 1;
+        const engine::Vec2 drift = 0.3f * (S - _lastSmokePoint) + 12 * engine::Vec2(across, up);
         using namespace engine::act;
         smoke->run(sequence({together({easeOut(moveBy(H, drift), 2), scaleTo(H, 1.2f * 0.7f), fadeTo(H, 0),
                                        rotateBy(H, (2 * random01() - 1) * 100)}),

@@ -5,6 +5,7 @@
 #include "app/Allocators.h"
 #include "engine/nodes/FrameCache.h"
 #include "app/FPSManager.h"
+#include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
 #include "gameplay/BodyTable.h"
 #include "gameplay/Box2dHelper.h"
@@ -52,7 +53,8 @@ bool Trap::init() {
 bool Trap::initWithWorld(b2World* world, const engine::Vec2& position, bool facingRight, bool hasWater,
                          float waterLine) {
     if (!init()) return false;
-    setColourCascades(true);
+    // The pictures sit on a holder: the water tint must reach them through it.
+    GNUtils::setCascadeColorEnabledForAllChildren(this, true);
     _world = world;
     setPosition(position);
     _hasWater = hasWater;

@@ -173,6 +173,13 @@ void TrapFlyingNormal::update(float dt) {
     }
 }
 
+void TrapFlyingNormal::addForceFromPoint(float force, const engine::Vec2& point) {
+    if (!_body || _body->GetType() == b2_staticBody) return;
+    const engine::Vec2 p = Box2dHelper::toPixels(_body->GetPosition());
+    const float a = std::atan2(p.y - point.y, p.x - point.x);
+    _body->SetLinearVelocity(_body->GetLinearVelocity() + force * b2Vec2(std::cos(a), std::sin(a)));
+}
+
 void TrapFlyingNormal::addBurstSprite(const char* frame, float opacity, float toScale, float duration) {
     engine::Node* parent = this->parent();
     auto sprite = GNUtils::createSprite(frame);

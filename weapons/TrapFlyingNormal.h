@@ -20,6 +20,8 @@ public:
     bool isTriggeringFixture(b2Fixture* fixture) const override { return fixture && fixture == _triggerFixture; }
     void createTrapBody() override;
     void triggerTrap() override;
+    // Pushed away from the point, on top of its own drift.
+    void addForceFromPoint(float force, const engine::Vec2& point) override;
 
     std::shared_ptr<engine::Sprite> _lightSprite;
     std::shared_ptr<engine::Sprite> _bodySprite;

@@ -202,6 +202,19 @@ TEST_F(Contacts, TrapPopsABubbleEvenWhenNotOpen) {
     EXPECT_FALSE(t->_triggerPending);
 }
 
+// Both kinds of trap are pushed 7 m/s straight away from a bubble they touch.
+TEST_F(Contacts, ABubblePushesEitherTrapAwayFromIt) {
+    const auto pushed = [&](auto made, float x) {
+        made->_body->SetGravityScale(0);
+        auto b = bubble(b2Vec2(x + 0.9f, 0));
+        step();
+        EXPECT_TRUE(b->_isPopped);
+        return made->_body->GetLinearVelocity().x;
+    };
+    EXPECT_NEAR(pushed(trap<TrapNormal>(b2Vec2(0, 0)), 0), -7, 1) << "jaw trap";
+    EXPECT_NEAR(pushed(trap<TrapFlyingNormal>(b2Vec2(10, 0)), 10), -7, 1) << "tesla mine";
+}
+
 TEST_F(Contacts, NetSensorTakesFreeZombiesOnly) {
     auto net = makeNode<CapturingNet>();
     auto sensor = makeNode<CapturingNetSensor>();

@@ -194,6 +194,36 @@ TEST_F(LooseItems, AHammerLandsButDynamiteWaitsForItsFuseAndExplodes) {
     EXPECT_EQ(stick->_body, nullptr);
 }
 
+// A puff's draws in order: the next interval, its turn, its life, its drift across then up, its spin.
+TEST_F(LooseItems, ASmokePuffDriftsAcrossAndUpByItsOwnDrawsInOrder) {
+    auto stick = ThrownZombieWeapon::createWithWorld(&world, ThrownWeaponTypeDynamite, sprite(), engine::Vec2(0, 0),
+                                                     0, b2Vec2(0, 0), 0);
+    middle->addChild(stick.get());
+    stick->_fuse = 1e9f; // the cord stays put, so the puff's drift is its own draws alone
+    stick->_smokeTimer = 0;
+    stick->update(1.0f / 60);
+    ASSERT_EQ(middle->children().back(), stick.get()) << "the first tick only marks where the smoke starts";
+
+    constexpr unsigned kSeed = 11;
+    std::srand(kSeed);
+    float draw[6];
+    for (float& d : draw) d = static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f);
+    std::srand(kSeed);
+    stick->_smokeTimer = 0;
+    stick->update(1.0f / 60);
+    engine::Node* smoke = middle->children().back();
+    ASSERT_NE(smoke, stick.get());
+    EXPECT_FLOAT_EQ(stick->_smokeTimer, 10 + std::round(5 * draw[0]));
+    EXPECT_FLOAT_EQ(smoke->rotation(), 360 * draw[1]);
+    const engine::Vec2 start = smoke->position();
+    harness.step();
+    const engine::Vec2 moved = smoke->position() - start;
+    const engine::Vec2 drift(2 * draw[3] - 1, 2 * draw[4] - 1);
+    ASSERT_GT(moved.length(), 0);
+    EXPECT_NEAR(moved.x / moved.length(), drift.x / drift.length(), 1e-3f);
+    EXPECT_NEAR(moved.y / moved.length(), drift.y / drift.length(), 1e-3f);
+}
+
 TEST_F(LooseItems, AWeaponWhoseSecondPhaseFailsIsStillReturned) {
     auto weapon = ThrownZombieWeapon::createWithWorld(nullptr, ThrownWeaponTypeSnowball, nullptr, engine::Vec2(0, 0),
                                                       0, b2Vec2(0, 0), 0);

@@ -144,6 +144,18 @@ TEST_F(Traps, UnderWaterATrapEntersAtMostAtEightMetresASecondTintedAndSplashesOn
     EXPECT_EQ(trap->colour().b, 255);
 }
 
+// 200 px deep (more than the 70 px of the full tint): the tint shows on what each kind draws.
+TEST_F(Traps, ASunkTrapsPicturesShowTheWaterTint) {
+    const engine::Color3B tint(205, 220, 255);
+    auto jaw = jawTrap(engine::Vec2(0, 100), true, 300);
+    auto mine = TrapFlyingNormal::createWithWorld(&world, engine::Vec2(500, 100), true, engine::Rect(), true, 300);
+    middle->addChild(mine.get());
+    frame();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(jaw->_frames[i]->displayedColour(), tint) << "jaw trap frame " << i;
+    EXPECT_EQ(mine->_bodySprite->displayedColour(), tint);
+    EXPECT_EQ(mine->_lightSprite->displayedColour(), tint);
+}
+
 TEST_F(Traps, RemovingTheBodyTakesAllThreeBodiesAndTheirEntries) {
     auto trap = jawTrap(engine::Vec2(0, 40));
     const BodyHandle jaw = BodyHandle::of(trap->_leftJaw);
