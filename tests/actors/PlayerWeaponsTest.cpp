@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 
 #include "app/DebugVariables.h"
+#include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "hud/Crosshair.h"
 #include "hud/FrontGraphicsHolder.h"
@@ -114,10 +115,15 @@ TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerS
 
 TEST_F(PlayerWeapons, TheTeslaChargeSoundStartsPastEightFramesAndStopsAtFullCharge) {
     auto p = holding(EquipmentIdTeslaGun);
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f); // a hair above 1 at 60 fps
     pressShoot();
-    huntFrames(*p, 8);
-    EXPECT_EQ(soundsPlayed("wpn_tesla_reload_1.aifc"), 0);
-    huntFrames(*p, 3);
+    // The step that finds the count past 8 whole frames is the tenth of the charge.
+    int charging = 0;
+    for (int i = 0; i < 20 && soundsPlayed("wpn_tesla_reload_1.aifc") == 0; ++i) {
+        huntFrames(*p, 1);
+        if (p->_chargeFrames > 0) ++charging;
+    }
+    EXPECT_EQ(charging, 10);
     EXPECT_EQ(soundsPlayed("wpn_tesla_reload_1.aifc"), 1);
     EXPECT_TRUE(p->_chargeSound);
     p->_chargeFrames = 22.5f;
