@@ -226,13 +226,22 @@ TEST_F(PlayerWeapons, OnlyLevelGroundStopsAThrowRayAndAGrazeAtTheStartIsNoHit) {
     EXPECT_EQ(p->sendThrowRaycastFromPosition(Vec2(0, 0), Vec2(0, -100)), Vec2());
 }
 
-TEST_F(PlayerWeapons, TheLaserSightStaysAcrossWeaponSwitches) {
+// The laser sight belongs to the gun it was put on: a switch of guns leaves it off, and the player, who still
+// counts as having one, turns nothing on by adding it again.
+TEST_F(PlayerWeapons, TheLaserSightGoesOffWithAWeaponSwitch) {
     auto p = holding(EquipmentIdTranquilizer);
     p->addLaserSight();
     EXPECT_TRUE(p->_weapon->_laserOwned);
     p->addWeaponWithId(EquipmentIdFreezerGun, 2);
     huntFrames(*p, 1);
     ASSERT_TRUE(p->switchToWeapon(EquipmentIdFreezerGun));
+    EXPECT_FALSE(p->_weapon->_laserOwned);
+    EXPECT_TRUE(p->_hasLaserSight);
+    p->addLaserSight();
+    EXPECT_FALSE(p->_weapon->_laserOwned);
+    // Removed and added again, it is on the held gun.
+    p->removeLaserSight();
+    p->addLaserSight();
     EXPECT_TRUE(p->_weapon->_laserOwned);
     p->removeLaserSight();
     EXPECT_FALSE(p->_weapon->_laserOwned);
