@@ -247,6 +247,38 @@ TEST_F(PlayerWeapons, TheLaserSightGoesOffWithAWeaponSwitch) {
     EXPECT_FALSE(p->_weapon->_laserOwned);
 }
 
+// What the catching level writes each frame (the closest shootable zombie's position, height and angle) is what
+// an auto-aiming weapon aims along and where the crosshair goes: at the middle of the zombie's body.
+TEST_F(PlayerWeapons, TheLevelsAimTargetSteersAnAutoAimingWeaponAndTheCrosshair) {
+    auto p = holding(EquipmentIdNetGun);
+    const Vec2 zombie = p->position() + Vec2(300, 20);
+    p->_aimTargetPosition = zombie;
+    p->_aimTargetHeight = 70;
+    p->_autoAimAngle = 30;
+    huntFrames(*p, 3); // the control step aims along the angle the tick settled the frame before
+    EXPECT_FLOAT_EQ(p->_aimAngle, 30) << "no shoot button held";
+    EXPECT_TRUE(p->_isAiming);
+    EXPECT_EQ(p->_crosshair->position(), zombie + Vec2(0, 35));
+    EXPECT_TRUE(front->_throwIndicatorContainer->isVisible());
+    // No zombie in reach: no aim, and the crosshair is back on its circle.
+    p->_aimTargetPosition = Vec2(-10000, -10000);
+    p->_autoAimAngle = -1;
+    huntFrames(*p, 3);
+    EXPECT_FLOAT_EQ(p->_aimAngle, -1);
+    EXPECT_FALSE(p->_isAiming);
+    EXPECT_LT((p->_crosshair->position() - p->position()).length(), 300);
+    EXPECT_FALSE(front->_throwIndicatorContainer->isVisible());
+
+    // Under touch steering any aimed weapon's crosshair sits on the target.
+    controls->_experimentalControls = true;
+    p->_aimTargetPosition = zombie;
+    p->_autoAimAngle = 30;
+    huntFrames(*p, 3);
+    EXPECT_EQ(p->_crosshair->position(), zombie + Vec2(0, 35));
+    EXPECT_TRUE(p->_crosshair->isShown());
+    EXPECT_GT(p->_touchFireFrames, 0);
+}
+
 TEST_F(PlayerWeapons, AHitTintFadesBackToWhiteAfterSevenSteps) {
     auto p = standingPlayer();
     p->setMaximumHitPoints(3);
