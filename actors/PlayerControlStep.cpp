@@ -179,7 +179,7 @@ void Player::updatePlayerBeforeSolve(float moveScale, bool isSecondPlayer, bool 
 
     bool stuck = false;
     if (touchSteering && std::abs(d) > 0.5f) {
-        if (isGroundFrontOfActor() && _touchMoveFrames > 25) {
+        if (isGroundFrontOfActor() && frameCountExceeds(_touchMoveFrames, 25)) {
             const std::size_t count = _recentPositions.size();
             const float before = count == 0 ? bodyPosition().x : _recentPositions[count >= 2 ? count - 2 : 0].x;
             const float moved = bodyPosition().x - before;
@@ -244,7 +244,7 @@ float Player::steerByTouch(float r, Controls& controls, bool touching, const eng
             _touchMoveFrames = _touchMoveDirection < 0.5f ? _touchMoveFrames + r : 0;
             _touchMoveDirection = d = -1;
         }
-        if (_touchMoveFrames > 80) _touchCoastFrames = 20;
+        if (frameCountExceeds(_touchMoveFrames, 80)) _touchCoastFrames = 20;
         controls.updateMovingDirections(d);
         return d;
     }

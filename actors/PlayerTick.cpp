@@ -5,6 +5,7 @@
 #include "actors/Player.h"
 
 #include "app/DebugVariables.h"
+#include "app/FrameCount.h"
 #include "app/FPSManager.h"
 #include "app/GameState.h"
 #include "app/SoundPlayer.h"
@@ -174,7 +175,7 @@ void Player::updateCharge(float r, bool charging, bool fixedCharge, Controls* co
         stopPossibleChargeSound();
         _chargeFrames = std::max(0.0f, _chargeFrames - 2 * r);
     } else {
-        if (_chargeFrames > 8 && _chargeFrames < 12 && heldWeaponType() == EquipmentIdTeslaGun &&
+        if (frameCountExceeds(_chargeFrames, 8) && _chargeFrames < 12 && heldWeaponType() == EquipmentIdTeslaGun &&
             _chargeSoundDelay <= 0) {
             stopPossibleChargeSound();
             _chargeSound = SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_reload_1.aifc", 1.0f);

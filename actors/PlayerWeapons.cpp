@@ -76,8 +76,6 @@ void Player::addWeaponAmmoWithId(EquipmentIds id, int count) {
 bool Player::switchToWeapon(EquipmentIds id) {
     if (!HumanoidWithGuns::switchToWeapon(id)) return false;
     if (_weaponChangeIndicator) _weaponChangeIndicator->weaponChanged(id);
-    // The weapon forgets its laser sight when it changes; the player keeps it.
-    if (_hasLaserSight && _weapon) _weapon->_laserOwned = true;
     auto controls = getControls();
     if (_currentWeaponId == EquipmentIdNone) {
         if (controls) controls->weaponChanged(EquipmentIdNone);

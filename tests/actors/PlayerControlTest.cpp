@@ -78,6 +78,25 @@ TEST_F(PlayerControl, AHeldTouchSteersAndTheWalkCoastsAfterALongOne) {
     EXPECT_TRUE(controls->_experimentalJumpHeld);
 }
 
+// Steering left counts by the frame ratio, a hair above 1 at 60 fps: the walk still coasts only once the touch has
+// been held for more than 80 whole steps.
+TEST_F(PlayerControl, ALeftTouchCoastsOnlyAfterMoreThanEightySteps) {
+    controls->_experimentalControls = true;
+    auto p = standingPlayer();
+    huntFrames(*p, 10);
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f);
+    const Vec2 at = gameLayer->toWorld(Box2dHelper::toPixels(p->_body->GetPosition()) + Vec2(-60, 0));
+    harness.touchDown(4, at);
+    int steered = 0;
+    for (int i = 0; i < 120 && p->_touchCoastFrames == 0; ++i) {
+        harness.touchMove(4, gameLayer->toWorld(Box2dHelper::toPixels(p->_body->GetPosition()) + Vec2(-60, 0)));
+        huntFrames(*p, 1);
+        if (p->_touchMoveFrames > 0) ++steered;
+    }
+    EXPECT_EQ(steered, 81);
+    EXPECT_FLOAT_EQ(p->_touchCoastFrames, 20);
+}
+
 TEST_F(PlayerControl, TwoJumpsInARowBothHappen) {
     auto p = standingPlayer();
     for (int jump = 1; jump <= 2; ++jump) {

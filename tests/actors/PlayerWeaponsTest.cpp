@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 
 #include "app/DebugVariables.h"
+#include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "hud/Crosshair.h"
 #include "hud/FrontGraphicsHolder.h"
@@ -114,10 +115,15 @@ TEST_F(PlayerWeapons, HoldingTheShootButtonAimsAndChargesAndAFullChargeIsAPowerS
 
 TEST_F(PlayerWeapons, TheTeslaChargeSoundStartsPastEightFramesAndStopsAtFullCharge) {
     auto p = holding(EquipmentIdTeslaGun);
+    ASSERT_GT(FPSManager::sharedManager()->FPSRatio(), 1.0f); // a hair above 1 at 60 fps
     pressShoot();
-    huntFrames(*p, 8);
-    EXPECT_EQ(soundsPlayed("wpn_tesla_reload_1.aifc"), 0);
-    huntFrames(*p, 3);
+    // The step that finds the count past 8 whole frames is the tenth of the charge.
+    int charging = 0;
+    for (int i = 0; i < 20 && soundsPlayed("wpn_tesla_reload_1.aifc") == 0; ++i) {
+        huntFrames(*p, 1);
+        if (p->_chargeFrames > 0) ++charging;
+    }
+    EXPECT_EQ(charging, 10);
     EXPECT_EQ(soundsPlayed("wpn_tesla_reload_1.aifc"), 1);
     EXPECT_TRUE(p->_chargeSound);
     p->_chargeFrames = 22.5f;
@@ -275,16 +281,57 @@ TEST_F(PlayerWeapons, OnlyLevelGroundStopsAThrowRayAndAGrazeAtTheStartIsNoHit) {
     EXPECT_EQ(p->sendThrowRaycastFromPosition(Vec2(0, 0), Vec2(0, -100)), Vec2());
 }
 
-TEST_F(PlayerWeapons, TheLaserSightStaysAcrossWeaponSwitches) {
+// The laser sight belongs to the gun it was put on: a switch of guns leaves it off, and the player, who still
+// counts as having one, turns nothing on by adding it again.
+TEST_F(PlayerWeapons, TheLaserSightGoesOffWithAWeaponSwitch) {
     auto p = holding(EquipmentIdTranquilizer);
     p->addLaserSight();
     EXPECT_TRUE(p->_weapon->_laserOwned);
     p->addWeaponWithId(EquipmentIdFreezerGun, 2);
     huntFrames(*p, 1);
     ASSERT_TRUE(p->switchToWeapon(EquipmentIdFreezerGun));
+    EXPECT_FALSE(p->_weapon->_laserOwned);
+    EXPECT_TRUE(p->_hasLaserSight);
+    p->addLaserSight();
+    EXPECT_FALSE(p->_weapon->_laserOwned);
+    // Removed and added again, it is on the held gun.
+    p->removeLaserSight();
+    p->addLaserSight();
     EXPECT_TRUE(p->_weapon->_laserOwned);
     p->removeLaserSight();
     EXPECT_FALSE(p->_weapon->_laserOwned);
+}
+
+// What the catching level writes each frame (the closest shootable zombie's position, height and angle) is what
+// an auto-aiming weapon aims along and where the crosshair goes: at the middle of the zombie's body.
+TEST_F(PlayerWeapons, TheLevelsAimTargetSteersAnAutoAimingWeaponAndTheCrosshair) {
+    auto p = holding(EquipmentIdNetGun);
+    const Vec2 zombie = p->position() + Vec2(300, 20);
+    p->_aimTargetPosition = zombie;
+    p->_aimTargetHeight = 70;
+    p->_autoAimAngle = 30;
+    huntFrames(*p, 3); // the control step aims along the angle the tick settled the frame before
+    EXPECT_FLOAT_EQ(p->_aimAngle, 30) << "no shoot button held";
+    EXPECT_TRUE(p->_isAiming);
+    EXPECT_EQ(p->_crosshair->position(), zombie + Vec2(0, 35));
+    EXPECT_TRUE(front->_throwIndicatorContainer->isVisible());
+    // No zombie in reach: no aim, and the crosshair is back on its circle.
+    p->_aimTargetPosition = Vec2(-10000, -10000);
+    p->_autoAimAngle = -1;
+    huntFrames(*p, 3);
+    EXPECT_FLOAT_EQ(p->_aimAngle, -1);
+    EXPECT_FALSE(p->_isAiming);
+    EXPECT_LT((p->_crosshair->position() - p->position()).length(), 300);
+    EXPECT_FALSE(front->_throwIndicatorContainer->isVisible());
+
+    // Under touch steering any aimed weapon's crosshair sits on the target.
+    controls->_experimentalControls = true;
+    p->_aimTargetPosition = zombie;
+    p->_autoAimAngle = 30;
+    huntFrames(*p, 3);
+    EXPECT_EQ(p->_crosshair->position(), zombie + Vec2(0, 35));
+    EXPECT_TRUE(p->_crosshair->isShown());
+    EXPECT_GT(p->_touchFireFrames, 0);
 }
 
 TEST_F(PlayerWeapons, AHitTintFadesBackToWhiteAfterSevenSteps) {
