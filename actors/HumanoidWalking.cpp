@@ -195,7 +195,7 @@ void Humanoid::walkCycle(float r, bool handSwings) {
         _standingPose = false;
     }
     const int t = _actorTemplate;
-    const float cap = boss && t != ActorTemplateLast ? 15.0f : 10.0f;
+    const float cap = _isBoss && t != ActorTemplateLast ? 15.0f : 10.0f;
     _movementSpeed = std::clamp(_movementSpeed, -cap, cap);
 
     float h = _maxSpeedFactor != 0 ? std::fabs(_movementSpeed / _maxSpeedFactor) + 0.1f : 1.0f;
@@ -264,7 +264,7 @@ void Humanoid::walkCycle(float r, bool handSwings) {
     } else {
         if (t == kTemplateDiver && _isUnderWater) h = 0.5f;
         if (_animalMount && _isUnderWater) h = 0.3f;
-        if (boss) {
+        if (_isBoss) {
             if (_inBallMode) h = 0;
             else if (t != ActorTemplateLast) h = 0.75f;
         }

@@ -174,7 +174,7 @@ TEST_F(HumanoidWalking, SpeedIsCappedByKind) {
     } cases[] = {{ActorTemplateFirst, false, 10}, {ActorTemplateFirstBoss, true, 15}, {ActorTemplateLast, true, 10}};
     for (const Case& c : cases) {
         auto actor = standing(1, c.actorTemplate);
-        actor->boss = c.boss;
+        actor->_isBoss = c.boss;
         actor->updateMovementSpeed(20);
         EXPECT_EQ(actor->_movementSpeed, c.cap) << c.actorTemplate;
         actor->updateMovementSpeed(-20);
