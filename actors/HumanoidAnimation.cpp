@@ -177,7 +177,8 @@ void Humanoid::showMidAirAnimation() {
 }
 
 void Humanoid::showLandingAnimation(float strength) {
-    if (_isDead || _isHarpooned || _isFrozen) return;
+    // A melee swing keeps its own feet.
+    if (_isDead || _isHarpooned || _isFrozen || _meleeAttackRunning) return;
     if (auto front = FrontGraphicsHolder::sharedHolder()) {
         const float y = (_body ? _body->GetPosition().y * 32 : position().y) + _feetBottomOffset + 3;
         front->addLandingSplashToPosition(engine::Vec2(position().x, y), strength, _actorTemplate,
@@ -196,9 +197,10 @@ void Humanoid::showLandingAnimation(float strength) {
         engine::act::sequence({engine::act::tween(down, "legOffsetYFromLanding", 0, _landingLegOffset * strength),
                                engine::act::tween(up, "legOffsetYFromLanding", _landingLegOffset * strength, 0)})};
     if (alien) {
+        const float squash = 0.1f * strength;
         parts.push_back(
-            engine::act::sequence({engine::act::tween(0.2f, "upperBodyScaleOffset", upperBodyScaleOffset, 0.1f),
-                                   engine::act::tween(0.1f, "upperBodyScaleOffset", 0.1f, 0)}));
+            engine::act::sequence({engine::act::tween(0.2f, "upperBodyScaleOffset", upperBodyScaleOffset, squash),
+                                   engine::act::tween(0.1f, "upperBodyScaleOffset", squash, 0)}));
     }
     run(engine::act::together(std::move(parts)))->setTag(kTagLanding);
     tweenLegsToDefaultPosition();

@@ -233,7 +233,7 @@ std::shared_ptr<engine::Sprite> Humanoid::modifySpriteForBaking(const std::share
     // Where the sprite is drawn, in the game layer's space.
     const engine::Node* holder = sprite->parent();
     const engine::Vec2 world = holder ? holder->toWorld(sprite->position()) : sprite->position();
-    sprite->setPosition(parent() ? parent()->toLocal(world) : world);
+    sprite->setPosition(convertToGameSpace(world));
     sprite->setRotation(rotation() + sprite->rotation());
     return sprite;
 }

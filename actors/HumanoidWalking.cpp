@@ -195,7 +195,7 @@ void Humanoid::walkCycle(float r, bool handSwings) {
         _standingPose = false;
     }
     const int t = _actorTemplate;
-    const float cap = boss && t != ActorTemplateLast ? 15.0f : 10.0f;
+    const float cap = _isBoss && t != ActorTemplateLast ? 15.0f : 10.0f;
     _movementSpeed = std::clamp(_movementSpeed, -cap, cap);
 
     float h = _maxSpeedFactor != 0 ? std::fabs(_movementSpeed / _maxSpeedFactor) + 0.1f : 1.0f;
@@ -264,7 +264,7 @@ void Humanoid::walkCycle(float r, bool handSwings) {
     } else {
         if (t == kTemplateDiver && _isUnderWater) h = 0.5f;
         if (_animalMount && _isUnderWater) h = 0.3f;
-        if (boss) {
+        if (_isBoss) {
             if (_inBallMode) h = 0;
             else if (t != ActorTemplateLast) h = 0.75f;
         }
@@ -315,8 +315,10 @@ void Humanoid::electrocutionEffect(float step) {
         _electricJoltTimer = 0.16667f;
         for (b2Body* limb : {_ragdollLimbBody1, _ragdollLimbBody2, _ragdollLimbBody4, _ragdollLimbBody6}) {
             if (!limb || limb->GetType() != b2_dynamicBody) continue;
-            const b2Vec2 force((2 * unitRandom() - 1) * 150, (2 * unitRandom() - 1) * 150);
-            limb->ApplyForceToCenter(force, true);
+            // Drawn in turn: the order of a call's arguments is the compiler's.
+            const float u = unitRandom();
+            const float v = unitRandom();
+            limb->ApplyForceToCenter(b2Vec2((2 * u - 1) * 150, (2 * v - 1) * 150), true);
         }
         if (_body && _body->GetType() != b2_staticBody) {
             _body->SetLinearVelocity(b2Vec2(0, 8.5f));

@@ -213,3 +213,8 @@ void HumanoidWithGuns::updateTweenAction(float value, const std::string& key) {
         upperBodyRotationFromShooting = value;
     }
 }
+
+void HumanoidWithGuns::resetPose() {
+    if (_torsoSprite) _torsoSprite->setPosition(_torsoRestPosition);
+    Humanoid::resetPose();
+}

@@ -83,6 +83,8 @@ public:
     void stopActionsByIdSum(int sum) override;
     void stopActionsExceptIdSum(int sum) override;
     void updateTweenAction(float value, const std::string& key) override;
+    // The humanoid's reset, and the torso sprite back at its rest place.
+    void resetPose() override;
 
     std::string typeName() const override { return "HumanoidWithGuns"; }
 

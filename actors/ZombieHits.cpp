@@ -286,6 +286,10 @@ void Zombie::dropItemsOnHand() {
     }
 }
 
+engine::Node* Zombie::ragdollHeadSprite() const {
+    return _head ? _head->normalFace().get() : nullptr;
+}
+
 void Zombie::switchBodyToRagdollAndApplyRecentBulletForces() {
     // That template's back piece must exist while the ragdoll is built from the sprites.
     const bool showsPiece = _actorTemplate == kRagdollBodyTemplate && _extraPart1;

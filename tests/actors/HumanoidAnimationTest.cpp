@@ -3,6 +3,7 @@
 #include "levels/SpawnPoint.h"
 #include "tests/actors/ActorFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,6 +67,40 @@ TEST_F(HumanoidAnimation, LandingsLowerTheLegsByTheirStrength) {
     EXPECT_EQ(deepest[0], 0) << "strength 0 has no amplitude";
     EXPECT_GT(deepest[1], 15);
     EXPECT_LE(deepest[1], 20);
+}
+
+// The small player's landing squashes the upper body by the landing's strength too.
+TEST_F(HumanoidAnimation, TheSmallPlayersLandingSquashFollowsItsStrength) {
+    for (const float strength : {0.0f, 0.5f, 1.0f}) {
+        auto actor = humanoid(ActorTemplateAlienPlayer, 1, engine::Vec2(0, 400));
+        actor->_body->SetType(b2_staticBody);
+        actor->_torsoBody->SetType(b2_staticBody);
+        actor->showLandingAnimation(strength);
+        float deepest = 0;
+        for (int f = 0; f < 30; ++f) {
+            frames(1);
+            deepest = std::max(deepest, actor->upperBodyScaleOffset);
+        }
+        EXPECT_NEAR(deepest, 0.1f * strength, 0.002f) << strength;
+        EXPECT_NEAR(actor->upperBodyScaleOffset, 0, 1e-4f) << strength;
+        actor->removeActorInstantly();
+    }
+}
+
+// The feet of a melee swing are not pulled home by a landing meanwhile.
+TEST_F(HumanoidAnimation, NoLandingDuringAMeleeSwing) {
+    auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 400));
+    actor->_body->SetType(b2_staticBody);
+    actor->_torsoBody->SetType(b2_staticBody);
+    actor->performMeleeAttack(0);
+    ASSERT_TRUE(actor->_meleeAttackRunning);
+    const size_t swing = actor->runningActionCount();
+    actor->showLandingAnimation(1);
+    EXPECT_EQ(actor->runningActionCount(), swing);
+    EXPECT_EQ(actor->_landingLegOffset, 0);
+    frames(6);
+    EXPECT_EQ(actor->legOffsetYFromLanding, 0);
+    EXPECT_NEAR(actor->_backFootPoint->position().x, -13, 0.01f) << "the swing's back foot";
 }
 
 TEST_F(HumanoidAnimation, MidAirPoseAndLegsHome) {

@@ -8,6 +8,7 @@
 #include "tests/actors/ActorFixture.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -173,7 +174,7 @@ TEST_F(HumanoidWalking, SpeedIsCappedByKind) {
     } cases[] = {{ActorTemplateFirst, false, 10}, {ActorTemplateFirstBoss, true, 15}, {ActorTemplateLast, true, 10}};
     for (const Case& c : cases) {
         auto actor = standing(1, c.actorTemplate);
-        actor->boss = c.boss;
+        actor->_isBoss = c.boss;
         actor->updateMovementSpeed(20);
         EXPECT_EQ(actor->_movementSpeed, c.cap) << c.actorTemplate;
         actor->updateMovementSpeed(-20);
@@ -279,6 +280,35 @@ TEST_F(HumanoidWalking, ElectrocutionJoltsAndLeavesTheGreyLook) {
     actor->humanoidTick(0);
     EXPECT_TRUE(actor->_electrocutedLookApplied);
     EXPECT_EQ(actor->_effectsContainer->children().size(), 0u);
+}
+
+// Each shaken limb takes its two draws in turn: the first pushes it sideways, the second up or down.
+TEST_F(HumanoidWalking, TheJoltDrawsEachLimbsPushInTurn) {
+    auto actor = humanoid(ActorTemplateFirst, 2, engine::Vec2(0, 400));
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.gravityScale = 0;
+    def.position.Set(50, 50);
+    b2Body* foot = world.CreateBody(&def);
+    b2CircleShape shape;
+    shape.m_radius = 0.2f;
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = 1;
+    fixture.filter.maskBits = 0;
+    foot->CreateFixture(&fixture);
+    actor->_ragdollLimbBody1 = foot;
+    actor->_isElectrocuted = true;
+    actor->_lightningRedrawTimer = actor->_electricTintTimer = 1; // only the jolt draws this frame
+    std::srand(11);
+    const float u = static_cast<float>(std::rand()) / 2147483648.0f;
+    const float v = static_cast<float>(std::rand()) / 2147483648.0f;
+    std::srand(11);
+    actor->humanoidTick(0);
+    world.Step(1.0f / 60, 8, 3);
+    const float step = 1.0f / 60 / foot->GetMass();
+    EXPECT_NEAR(foot->GetLinearVelocity().x, (2 * u - 1) * 150 * step, 1e-3f);
+    EXPECT_NEAR(foot->GetLinearVelocity().y, (2 * v - 1) * 150 * step, 1e-3f);
 }
 
 // The electrocution tint and the freeze shader colour the limbs, never the lightning bolts drawn over them.

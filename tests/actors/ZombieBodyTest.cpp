@@ -516,3 +516,20 @@ TEST_F(ZombieBodyTest, AZombieNotHeldByItsSharedPointerIsNotBuilt) {
     EXPECT_TRUE(loose->_bodyParts.empty());
     loose->release();
 }
+
+// The ragdoll's head body sits where the zombie's face is, not where the helmet drawn first on the head is.
+TEST_F(ZombieBodyTest, TheRagdollsHeadIsMadeFromTheFace) {
+    auto z = zombie(Spec{12, 0, 1});
+    ASSERT_TRUE(z && z->_head && z->_head->normalFace());
+    ASSERT_NE(z->_headHolder->children().front(), z->_head->normalFace().get()) << "the helmet comes first";
+    z->_upperBodyContainer->setRotation(0); // the ragdoll measures the limbs unrotated
+    const auto place = [&](const engine::Node* sprite) {
+        return Box2dHelper::toMeters(layer->toLocal(sprite->parent()->toWorld(sprite->position())));
+    };
+    const b2Vec2 face = place(z->_head->normalFace().get());
+    ASSERT_GT((face - place(z->_headHolder->children().front())).Length(), 0.1f);
+    z->switchBodyToRagdollAndApplyRecentBulletForces();
+    ASSERT_TRUE(z->_ragdollBody1);
+    EXPECT_NEAR(z->_ragdollBody1->GetPosition().x, face.x, 1e-4f);
+    EXPECT_NEAR(z->_ragdollBody1->GetPosition().y, face.y, 1e-4f);
+}
