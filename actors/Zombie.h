@@ -194,6 +194,8 @@ public:
     void wasStuckOnGroundWithHarpoon() override;
     void catchOnNetOrTrap() override;
     void switchBodyToRagdollAndApplyRecentBulletForces() override;
+    // The head body is made from the normal face, whatever the head wears over it.
+    engine::Node* ragdollHeadSprite() const override;
     void spawnFromGroundAtSpawnPoint(const std::shared_ptr<SpawnPoint>& spawnPoint) override;
     void actorRisenFromTheGround() override;
     void updateGroundRisePose(float step) override;

@@ -297,6 +297,11 @@ void Zombie::switchBodyToRagdollAndApplyRecentBulletForces() {
     windBack(*this, kEatingTag, "upperBodyRotationFromEating", upperBodyRotationFromEating);
 }
 
+engine::Node* Zombie::ragdollHeadSprite() const {
+    if (_head && _head->normalFace()) return _head->normalFace().get();
+    return Humanoid::ragdollHeadSprite();
+}
+
 // --- bottom fish ----------------------------------------------------------------------------------------------------
 
 void Zombie::animateEatingByBottomFish(const engine::Vec2& fishPosition,
