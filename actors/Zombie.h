@@ -585,7 +585,6 @@ public:
     std::shared_ptr<GameDataForMiscData> _miscData;
     float _randomSeedA = 0, _randomSeedB = 0;
     std::vector<int> _baitsBitten;
-    float _landingSearchDistance = 0;
     bool _firstRollPending = false;
     float _tranquilizerRate = 1.0f;
     float _movementRatio = 0; // an animation value the behaviour step returns to 0.1 every frame
