@@ -249,14 +249,12 @@ bool Zombie::init() {
     _maxSpeed = _runSpeed;
     if (_isPlutoniumZombie) addPlutoniumShine(*this, row.resolvedShineHeight());
 
-    _debugTemplate = DebugVariables::sharedVariables()->forcedZombieTemplate;
     if (_actorTemplate == _debugTemplate) {
         _debugSymbol1 = _armorSprite3;
         _debugSymbol2 = _forearmSprite2;
     }
     assembleZombieBody(*this, build);
     buildZombieLimbs(*this, row);
-    updateWalkAnimationForWalking(true);
     changeDefaultFace(FaceTypeClosedEyes);
     updateMovementSpeed(0);
 
