@@ -194,7 +194,7 @@ public:
     void wasStuckOnGroundWithHarpoon() override;
     void catchOnNetOrTrap() override;
     void switchBodyToRagdollAndApplyRecentBulletForces() override;
-    // The head's body takes the normal face's size and place, whatever the head wears over it.
+    // The head body is made from the normal face, whatever the head wears over it.
     engine::Node* ragdollHeadSprite() const override;
     void spawnFromGroundAtSpawnPoint(const std::shared_ptr<SpawnPoint>& spawnPoint) override;
     void actorRisenFromTheGround() override;
@@ -585,7 +585,6 @@ public:
     std::shared_ptr<GameDataForMiscData> _miscData;
     float _randomSeedA = 0, _randomSeedB = 0;
     std::vector<int> _baitsBitten;
-    float _landingSearchDistance = 0;
     bool _firstRollPending = false;
     float _tranquilizerRate = 1.0f;
     float _movementRatio = 0; // an animation value the behaviour step returns to 0.1 every frame

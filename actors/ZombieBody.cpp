@@ -28,8 +28,8 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 constexpr float kNoticeMarkAnchorY = 0.2972973f;
 constexpr int kPlutoniumShineZ = 20;
 constexpr int kFirstFastWalkerId = 111;
-// How far past the roof edge a glider's landing area must begin (px).
-constexpr float kGliderRoofApproach = 200;
+// How far past the roof edge a landing roof must begin, unless it is marked as an edge (px).
+constexpr float kRoofApproach = 200;
 
 // rand() over 2^31: a fraction in [0, 1).
 float r() {
@@ -180,7 +180,7 @@ bool Zombie::init() {
     _jetpackFlameMaxScale = 1.0f;
     _halveNextEvadeDelay = true;
     _baitsBitten.clear();
-    _landingSearchDistance = 200;
+    _roofApproachOffset = kRoofApproach;
     _firstRollPending = true;
     state->spawnedZombieCount += 1;
 
@@ -224,8 +224,6 @@ bool Zombie::init() {
         _jumpSpeed = _currentJumpSpeed;
         if (r() < 0.3f) _canMakeLongJumps = true;
         _roofJumpThreshold = _roofJumpCount > 0 ? 40 + 130 * r() : 40 + 10 * r();
-        // A glider sails over short gaps: only a roof that begins well past the edge is worth the flight.
-        _roofApproachOffset = kGliderRoofApproach;
         if (info.secondSpecialFeature == ZombieSecondSpecialFeatureEvadesOtherDirection) {
             _zombieInfo->updateSecondSpecialFeature(ZombieSecondSpecialFeatureNone);
         }
@@ -251,14 +249,12 @@ bool Zombie::init() {
     _maxSpeed = _runSpeed;
     if (_isPlutoniumZombie) addPlutoniumShine(*this, row.resolvedShineHeight());
 
-    _debugTemplate = DebugVariables::sharedVariables()->forcedZombieTemplate;
     if (_actorTemplate == _debugTemplate) {
         _debugSymbol1 = _armorSprite3;
         _debugSymbol2 = _forearmSprite2;
     }
     assembleZombieBody(*this, build);
     buildZombieLimbs(*this, row);
-    updateWalkAnimationForWalking(true);
     changeDefaultFace(FaceTypeClosedEyes);
     updateMovementSpeed(0);
 

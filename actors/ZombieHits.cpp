@@ -286,10 +286,6 @@ void Zombie::dropItemsOnHand() {
     }
 }
 
-engine::Node* Zombie::ragdollHeadSprite() const {
-    return _head ? _head->normalFace().get() : nullptr;
-}
-
 void Zombie::switchBodyToRagdollAndApplyRecentBulletForces() {
     // That template's back piece must exist while the ragdoll is built from the sprites.
     const bool showsPiece = _actorTemplate == kRagdollBodyTemplate && _extraPart1;
@@ -299,6 +295,11 @@ void Zombie::switchBodyToRagdollAndApplyRecentBulletForces() {
     removePossibleAwareMark();
     if (_harpoonHitSide == 0) windBack(*this, kHitRotationTag, "upperBodyRotationFromHit", upperBodyRotationFromHit);
     windBack(*this, kEatingTag, "upperBodyRotationFromEating", upperBodyRotationFromEating);
+}
+
+engine::Node* Zombie::ragdollHeadSprite() const {
+    if (_head && _head->normalFace()) return _head->normalFace().get();
+    return Humanoid::ragdollHeadSprite();
 }
 
 // --- bottom fish ----------------------------------------------------------------------------------------------------

@@ -403,3 +403,34 @@ TEST_F(ZombieHits, StunnedZombieStandsUntilTheStunEnds) {
     frames(40);
     EXPECT_GT(z->position().x, x + 20);
 }
+
+// The ragdoll's head body takes the normal face's size and place, not the helmet's, hat's or mask's over it.
+TEST_F(ZombieHits, TheRagdollHeadIsMadeFromTheNormalFace) {
+    struct Case {
+        int zombieTemplate;
+        ArmorTypes armor;
+        bool mask;
+    };
+    for (const Case& c : {Case{12, ArmorTypeWoodSwamp, false}, Case{17, ArmorTypeNone, false},
+                          Case{12, ArmorTypeNone, true}, Case{12, ArmorTypeNone, false}}) {
+        SCOPED_TRACE(testing::Message() << c.zombieTemplate << " armour " << int(c.armor) << " mask " << c.mask);
+        auto info = record(c.zombieTemplate);
+        info->canHaveArmor = true;
+        info->updateArmor(c.armor);
+        if (c.mask) info->updateHalloweenMask(true);
+        auto z = zombie(0, info);
+        const std::shared_ptr<engine::Sprite> face = z->_head->normalFace();
+        ASSERT_TRUE(face);
+        const engine::Vec2 at = z->parent()->toLocal(z->_head->toWorld(face->position()));
+        const engine::Size size = face->contentSize();
+        const float radius = std::min(size.width * face->scaleX(), size.height * face->scaleY()) / 2 / 32;
+
+        z->switchBodyToRagdollAndApplyRecentBulletForces();
+        ASSERT_TRUE(z->_ragdollBody1);
+        const b2Shape* shape = z->_ragdollBody1->GetFixtureList()->GetShape();
+        EXPECT_NEAR(shape->m_radius, radius, 1e-4f);
+        const engine::Vec2 head = Box2dHelper::toPixels(z->_ragdollBody1->GetPosition());
+        EXPECT_NEAR(head.x, at.x, 0.01f);
+        EXPECT_NEAR(head.y, at.y, 0.01f);
+    }
+}

@@ -203,17 +203,30 @@ TEST_F(ZombieMovement, LandingAreasFollowTheSideTheZombieWalksAndBossesReachFart
     EXPECT_LE(z->_flightTarget.x, -700);
     EXPECT_EQ(z->_roofJumpCount, 1);
 
-    // A glider needs its landing roof to begin 200 px past the edge, unless the roof is marked as an edge.
-    auto glider = walker(-400, 5000, record(33));
-    EXPECT_FLOAT_EQ(glider->_roofApproachOffset, 200);
-    glider->_roofJumpCount = 2;
-    glider->_roofEdgeX = -380;
-    glider->_roofAreas = {roof(-230, 100, 100)};
-    glider->checkSuitableLandingArea();
-    EXPECT_FALSE(glider->_followsFlightPath) << "150 px past the edge";
-    glider->_roofAreas = {roof(-230, 100, 100, true)};
-    glider->checkSuitableLandingArea();
-    EXPECT_TRUE(glider->_followsFlightPath);
+    // Every zombie, glider, walker or boss, needs its landing roof to begin 200 px past the edge, unless the roof
+    // is marked as an edge.
+    for (int kind : {33, 12, 47}) {
+        SCOPED_TRACE(kind);
+        auto glider = walker(-400, 5000, record(kind));
+        EXPECT_FLOAT_EQ(glider->_roofApproachOffset, 200);
+        glider->_roofJumpCount = 2;
+        glider->_roofEdgeX = -380;
+        glider->_roofAreas = {roof(-230, 100, 100)};
+        glider->checkSuitableLandingArea();
+        EXPECT_FALSE(glider->_followsFlightPath) << "150 px past the edge";
+        glider->_roofAreas = {roof(-230, 100, 100, true)};
+        glider->checkSuitableLandingArea();
+        EXPECT_TRUE(glider->_followsFlightPath);
+
+        // Without roof jumps left, the marked edge farther on is the one a walker can take.
+        auto walkerOnRoof = walker(-400, 5000, record(kind));
+        walkerOnRoof->_roofJumpCount = 0;
+        walkerOnRoof->_roofEdgeX = -380;
+        walkerOnRoof->_roofAreas = {roof(-230, 100, 100), roof(100, 100, 100, true)};
+        walkerOnRoof->checkSuitableLandingArea();
+        EXPECT_TRUE(walkerOnRoof->_followsFlightPath);
+        EXPECT_GE(walkerOnRoof->_flightTarget.x, 100);
+    }
 
     auto boss = walker(200, 5000);
     boss->_isBoss = true;
