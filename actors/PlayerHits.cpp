@@ -49,10 +49,10 @@ void Player::bulletHitAtPosition(const engine::Vec2& position, const std::shared
 void Player::meleeHitReceived(bool pushedRight, int value) {
     HumanoidWithGuns::meleeHitReceived(pushedRight, value);
     if (!DebugVariables::sharedVariables()->meleeHitsHurtPlayer) return;
-    const bool wasStunned = _isStunned;
     stunActor(StunReasonMelee);
-    // A melee stun lasts as long on every world; a refused one leaves the running stun as it is.
-    if (!wasStunned && _isStunned) _stunFramesLeft = kStunFrames;
+    // A melee hit leaves a stunned player as long to go on every world, a running stun included. A player left
+    // unstunned gets no length: the upper body leans by it every frame.
+    if (_isStunned) _stunFramesLeft = kStunFrames;
 }
 
 void Player::stunActor(StunReasons reason) {

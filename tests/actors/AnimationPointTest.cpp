@@ -124,11 +124,14 @@ TEST_F(AnimationPointTest, PathsOutsideTheirTimesStayOnThePath) {
 
 TEST_F(AnimationPointTest, TweensSetThePhaseAndAnyKillStopsThemAll) {
     threePointPath(false);
+    const engine::Vec2 before = at(0.25f);
     point->tweenToPhase(1, 0.5f);
     harness.stepSeconds(0.6f);
     EXPECT_FLOAT_EQ(point->phase, 1);
     // The tween only sets the phase; the point moves at the next update.
-    expectNear(point->position(), engine::Vec2(0, 0) + point->position());
+    expectNear(point->position(), before);
+    point->updateAnimation(0);
+    expectNear(point->position(), engine::Vec2(100, 62));
 
     point->tweenToDefaultPhaseWithTime(0.5f);
     harness.stepSeconds(0.25f);

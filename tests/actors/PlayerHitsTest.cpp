@@ -138,11 +138,13 @@ TEST_F(PlayerHits, AStunLastsItsWorldsLengthAndAMeleeStunTwoSeconds) {
         EXPECT_TRUE(p->_isStunned) << c.level;
         EXPECT_FLOAT_EQ(p->_stunFramesLeft, c.frames) << c.level << " melee " << c.melee;
         EXPECT_EQ(p->_currentFaceType, Player::kFaceStunned);
-        // Stunning a stunned player changes nothing, a melee hit included.
+        // Stunning a stunned player changes nothing; a melee hit sets it back to its full melee length.
         p->_stunFramesLeft = 30;
         p->stunActor(StunReasonExplosion);
-        p->meleeHitReceived(false, 1);
         EXPECT_FLOAT_EQ(p->_stunFramesLeft, 30) << c.level;
+        p->meleeHitReceived(false, 1);
+        EXPECT_TRUE(p->_isStunned);
+        EXPECT_FLOAT_EQ(p->_stunFramesLeft, 120) << c.level;
     }
 }
 

@@ -210,6 +210,23 @@ TEST_F(PlayerWeapons, OnABossLevelTheCrosshairSitsFurtherOutAndThePlayerStaysPut
     EXPECT_NEAR(p->_body->GetLinearVelocity().Length(), 0, 1e-5f);
 }
 
+// The catching level hands over the closest shootable zombie's position and body height; an auto-aiming weapon
+// puts the crosshair halfway up that body.
+TEST_F(PlayerWeapons, AnAutoAimingWeaponPutsTheCrosshairHalfwayUpTheAimTarget) {
+    auto p = holding(EquipmentIdNetGun);
+    ASSERT_TRUE(p->_weapon->_autoAim);
+    p->_aimTargetPosition = Vec2(350, 120);
+    p->_aimTargetHeight = 60;
+    pressShoot();
+    huntFrames(*p, 4);
+    ASSERT_TRUE(p->_isAiming);
+    EXPECT_EQ(p->_crosshair->position(), Vec2(350, 150));
+    // With the auto-aim switch off the crosshair keeps to its circle round the player.
+    DebugVariables::sharedVariables()->autoAim = false;
+    huntFrames(*p, 1);
+    EXPECT_GT((p->_crosshair->position() - Vec2(350, 150)).length(), 1);
+}
+
 TEST_F(PlayerWeapons, TheNetGunDrawsItsArcUntilLevelGroundStopsIt) {
     auto p = holding(EquipmentIdNetGun);
     ASSERT_TRUE(front->_throwIndicatorContainer);
