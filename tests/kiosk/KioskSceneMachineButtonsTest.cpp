@@ -66,12 +66,13 @@ TEST_F(KioskMachineButtonsTest, TheLayoutAndCleanViewSwitchesPlaceTheGridAndItsB
         float belowRowLine;
         float priceY;       // the price label's height over the machine
         bool buildShown;    // an unbought, buildable machine's button
-        float boughtDx;     // the bought machine's button, across from its machine
-        bool upgradeButton; // the bought machine's separate upgrade button
-    } cases[] = {{1, false, 100, 288, true, 0, false},
-                 {2, false, 80, -110, true, 0, false},
-                 {1, true, 116, 288, false, 0, false},
-                 {0, false, 100, -110, true, -3000, true}};
+        bool boughtHasButton; // the bought machine's build button exists
+        bool upgradeButton;   // the bought machine's separate upgrade button
+    } cases[] = {{1, false, 100, 288, true, true, false},
+                 {2, false, 80, -110, true, true, false},
+                 {1, true, 116, 288, false, true, false},
+                 {0, false, 100, -110, true, false, true},
+                 {3, false, 100, -110, true, true, false}};
     data()->machineDataWithIdNumber(MachineIdFirst)->isBought = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << " clean " << c.clean);
@@ -89,7 +90,12 @@ TEST_F(KioskMachineButtonsTest, TheLayoutAndCleanViewSwitchesPlaceTheGridAndItsB
         EXPECT_EQ(face(buildButton)->isVisible(), c.buildShown);
         EXPECT_EQ(buildButton->isDisabled(), !c.buildShown);
         auto boughtButton = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(MachineIdFirst));
-        EXPECT_FLOAT_EQ(face(boughtButton)->basePosition.x, std::round(w.x + c.boughtDx));
+        ASSERT_EQ(static_cast<bool>(boughtButton), c.boughtHasButton);
+        if (boughtButton) {
+            // Layouts other than 1 and 2 keep it out of sight.
+            const float dx = c.layout == 1 || c.layout == 2 ? 0 : -3000;
+            EXPECT_FLOAT_EQ(face(boughtButton)->basePosition.x, std::round(w.x + dx));
+        }
 
         auto upgrade = kiosk->buttonWithId(KioskScene::machineUpgradeButtonIdWithMachineId(MachineIdFirst));
         ASSERT_EQ(static_cast<bool>(upgrade), c.upgradeButton);
