@@ -84,7 +84,8 @@ void KioskScene::addBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& 
                                kBuildButtonKind);
     if (auto* widget = data->getUiButtonObject()) widget->setTag(int(machine->machineId()));
     const MachineIds id = machine->machineId();
-    data->addOnButtonActionListener([this, id](engine::Ref*) { buildButtonPressed(id); }, true);
+    // The shop's page opens with its own sound: no click.
+    data->addOnButtonActionListener([this, id](engine::Ref*) { buildButtonPressed(id); }, false);
     _buttons.push_back(data);
 }
 

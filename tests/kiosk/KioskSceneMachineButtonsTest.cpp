@@ -58,6 +58,22 @@ TEST_F(KioskMachineButtonsTest, EachMachinesButtonTakesTheLookAndPlaceOfItsState
     EXPECT_GT(checked[1], 0);
 }
 
+// A tap on a machine's build button opens the machine's page of the shop, whose opening is the only sound.
+TEST_F(KioskMachineButtonsTest, ABuildButtonTapOpensTheShopWithoutAClick) {
+    loadPopupAtlases();
+    ASSERT_TRUE(open());
+    kiosk->worldNode()->setPositionY(kiosk->snapPositions()[1]);
+    harness.step();
+    auto button = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(MachineIds(2)));
+    ASSERT_TRUE(button);
+    ASSERT_FALSE(button->isDisabled());
+    harness.tap(button->getContainerNode()->toWorld(engine::Vec2(0, 0)));
+    EXPECT_TRUE(kiosk->popupSlot(KioskScene::PopupSlot::Shop));
+    harness.step();
+    EXPECT_EQ(testing_support::soundsPlayed("menu_popup_open-1.aifc"), 1);
+    EXPECT_EQ(testing_support::soundsPlayed("menu_select.aifc"), 0);
+}
+
 // The scene reads the machines' layout and clean-view switches: machine place, price label, buttons.
 TEST_F(KioskMachineButtonsTest, TheLayoutAndCleanViewSwitchesPlaceTheGridAndItsButtons) {
     const struct Case {
