@@ -442,6 +442,7 @@ private:
     void hideLessonInterface();
     void showLessonInterface();
     void createBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine);
+    void addBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine);
     void buildButtonPressed(MachineIds id);
     void registerPopupListeners(const std::shared_ptr<PopupController>& popup);
     void tweenUiHideRatio(float target);

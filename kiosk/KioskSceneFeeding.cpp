@@ -197,7 +197,8 @@ void KioskScene::removeNoMoreZombiesText(engine::Node* bubble) {
 }
 
 void KioskScene::showProductionStartedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine) {
-    if (_zombieUsagePart1 || _zombieUsagePart2) {
+    // The second half of the zombie-usage lesson lasts until its first product: the batch it asked for starts here.
+    if (_zombieUsagePart2) {
         _zombieUsageProductionStarted = true;
         if (_tutorialLayer) {
             _tutorialLayer->showBlackBars(false);
@@ -228,7 +229,7 @@ void KioskScene::showProductionStartedMessageWithMachine(const std::shared_ptr<Z
 }
 
 void KioskScene::showZombieAddedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombie) {
-    if ((_zombieUsagePart1 || _zombieUsagePart2) && _tutorialLayer) _tutorialLayer->hideUiFinger();
+    if (_zombieUsagePart2 && _tutorialLayer) _tutorialLayer->hideUiFinger();
     if (!_messageLayer || kiosk_detail::cleanView()) return;
     auto holder = GNUtils::createSprite("empty_general_hud.png", {0, 0}, 1, {0, 0});
     if (!holder) return;

@@ -219,6 +219,13 @@ void KioskScene::saveCurrentStateToFile() {
 void KioskScene::onKeyReleased(engine::KeyCode key, engine::Event* event) {
     if (key != engine::KeyCode::Back) return;
     if (event) event->stop();
+    if (kTestSwitch) {
+        // The developers' test: the back key buys and builds machine 3 instead of leaving.
+        auto data = GameData::sharedData();
+        data->buyMachine(data->machineDataWithIdNumber(MachineIds(3)));
+        buildMachine(MachineIds(3));
+        return;
+    }
     _goToMainMenu();
 }
 

@@ -60,6 +60,15 @@ std::shared_ptr<GNButtonData> KioskScene::buttonWithId(int id) const {
 }
 
 void KioskScene::createBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine) {
+    const MachineIds id = machine->machineId();
+    const bool bought = machine->machineData() && machine->machineData()->isBought;
+    // The layout without build buttons gives one only to a machine still to be bought.
+    if (kioskLayout() != 0 || !bought) addBuildButtonForMachine(machine);
+    updateBuildButtonWithMachineId(id);
+    if (bought) registerMachineUpgradeButtonWithMachine(machine);
+}
+
+void KioskScene::addBuildButtonForMachine(const std::shared_ptr<ZombieMachine>& machine) {
     auto face = MachineBuildButton::createWithUpgradeButtonType(ButtonGraphicTypes(9), machine->maxUpgradeStars());
     if (!face) return;
     face->updateGoldenStarsToCount(machine->currentUpgradeStars());
@@ -75,11 +84,9 @@ void KioskScene::createBuildButtonForMachine(const std::shared_ptr<ZombieMachine
                                kBuildButtonKind);
     if (auto* widget = data->getUiButtonObject()) widget->setTag(int(machine->machineId()));
     const MachineIds id = machine->machineId();
-    data->addOnButtonActionListener([this, id](engine::Ref*) { buildButtonPressed(id); }, true);
+    // The shop's page opens with its own sound: no click.
+    data->addOnButtonActionListener([this, id](engine::Ref*) { buildButtonPressed(id); }, false);
     _buttons.push_back(data);
-
-    updateBuildButtonWithMachineId(id);
-    if (machine->machineData() && machine->machineData()->isBought) registerMachineUpgradeButtonWithMachine(machine);
 }
 
 void KioskScene::buildButtonPressed(MachineIds id) {

@@ -115,6 +115,8 @@ void KioskScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
             const int kind = record->button->buttonKind;
             if (distance(point->startPoint, p) > kPressSlop && (kind == kBuildButtonKind || kind == kUpgradeButtonKind) &&
                 _bgTouchEnabled && !_worldScrollTouch) {
+                // The drag takes the press over: releasing the finger must not press the button after all.
+                record->button->cancelPress();
                 record->button.reset();
                 point->touchButton.reset();
                 startWorldScroll(point);

@@ -97,6 +97,7 @@ void GNButtonData::updateButtonContainer(const std::shared_ptr<engine::Node>& co
     _baseScale = buttonNode ? buttonNode->scale() : 1.0f;
     // The old widget stays where it was, but no longer answers for this button.
     if (_uiButton) _uiButton->onTouch(nullptr);
+    _pressCancelled = false;
     _uiButton = _createUiButton();
     _attachUiButton();
 }
@@ -109,6 +110,14 @@ void GNButtonData::addOnButtonActionListener(ActionListener listener, bool plays
 }
 
 void GNButtonData::_onWidgetEvent(TouchPhase phase) {
+    if (_pressCancelled) {
+        // A new press means the taken-over touch ended out of this widget's sight.
+        if (phase != TouchPhase::Began) {
+            if (endsTouch(phase)) _pressCancelled = false;
+            return;
+        }
+        _pressCancelled = false;
+    }
     if (!_isPressed && !canAllowTouches()) {
         // Another button or an animation holds the screen; only the end of this button's own press gets through,
         // to give its lock back.
@@ -125,6 +134,12 @@ void GNButtonData::_onWidgetEvent(TouchPhase phase) {
         ActionListener click = _actionListener;
         click(_uiButton.get());
     }
+}
+
+void GNButtonData::cancelPress() {
+    if (_pressCancelled || !_uiButton || !_uiButton->isPressed()) return;
+    _pressCancelled = true;
+    touchHandlingOfEvent(TouchPhase::Cancelled, false);
 }
 
 void GNButtonData::touchHandlingOfEvent(TouchPhase phase, bool playSound) {

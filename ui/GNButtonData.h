@@ -67,6 +67,9 @@ public:
     void stopHighlightingButton();
     void stopHightlightAnimation();
     void touchHandlingOfEvent(TouchPhase phase, bool playSound);
+    // The owner takes the held touch over (a press that turned into a drag): the button lets go of it now, and
+    // the rest of that touch neither presses nor clicks it.
+    void cancelPress();
 
     static void setIsAnyButtonAlreadyPressed(bool pressed) { _isAnyButtonAlreadyPressed = pressed; }
     static bool isAnyButtonAlreadyPressed() { return _isAnyButtonAlreadyPressed; }
@@ -107,6 +110,7 @@ private:
     // A touch took the press lock on this button and has not ended yet: its end releases the lock even when the
     // button was disabled meanwhile.
     bool _holdsPressLock = false;
+    bool _pressCancelled = false; // until the held touch ends
 
     static bool _isAnyButtonAlreadyPressed;
     static bool _isAnyUIAnimationRunning;

@@ -1,7 +1,10 @@
 #include "app/DebugVariables.h"
 #include "content/ProductsInfo.h"
+#include "engine/audio/Audio.h"
 #include "kiosk/KioskVehicle.h"
 #include "kiosk/ProductOnCounter.h"
+#include "kiosk/ZombieMachine.h"
+#include "state/GameDataForMachine.h"
 #include "state/GameDataForGeneralInfo.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "ui/CurrencyIndicator.h"
@@ -110,6 +113,46 @@ TEST_F(KioskCustomersTest, SalesDuringTheFirstVisitIntroPayNothing) {
     kiosk->sellCurrentProductsToCustomer(false);
     EXPECT_TRUE(kiosk->productsOnCounter().empty());
     EXPECT_EQ(cash(), before);
+}
+
+// Customers honk only at an idle kiosk, quieter once the view has left the kiosk.
+TEST_F(KioskCustomersTest, CustomersHonkOnlyAtAnIdleKioskAndQuieterBelowIt) {
+    const struct Case {
+        const char* name;
+        bool running, onCounter;
+        int stop; // snap position in view
+        float low, high;
+    } cases[] = {{"idle, kiosk in view", false, false, 0, 0.1f, 0.5f},
+                 {"idle, first row in view", false, false, 1, 0.015f, 0.075f},
+                 {"a machine runs", true, false, 0, 0, 0},
+                 {"a product waits", false, true, 0, 0, 0}};
+    auto honks = [] {
+        std::vector<float> volumes;
+        for (const auto& call : engine::Audio::calls())
+            if (call.call == engine::Audio::Call::Play &&
+                (call.file == "vehicle_honk_01.ogg" || call.file == "vehicle_honk_03.ogg"))
+                volumes.push_back(call.volume);
+        return volumes;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(open());
+        kiosk->worldNode()->setPositionY(kiosk->snapPositions()[std::size_t(c.stop)]);
+        kiosk->machineWithId(MachineIdFirst)->machineData()->isRunning = c.running;
+        if (c.onCounter) kiosk->addProductToKiosk(kProduct, false);
+        const std::size_t before = honks().size();
+        for (int check = 0; check < 20; ++check) kiosk->customersHonkCheck();
+        const std::vector<float> volumes = honks();
+        if (c.high == 0) {
+            EXPECT_EQ(volumes.size(), before);
+            continue;
+        }
+        ASSERT_EQ(volumes.size(), before + 20);
+        for (std::size_t i = before; i < volumes.size(); ++i) {
+            EXPECT_GE(volumes[i], c.low);
+            EXPECT_LE(volumes[i], c.high);
+        }
+    }
 }
 
 } // namespace

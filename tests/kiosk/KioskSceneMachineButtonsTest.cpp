@@ -58,6 +58,22 @@ TEST_F(KioskMachineButtonsTest, EachMachinesButtonTakesTheLookAndPlaceOfItsState
     EXPECT_GT(checked[1], 0);
 }
 
+// A tap on a machine's build button opens the machine's page of the shop, whose opening is the only sound.
+TEST_F(KioskMachineButtonsTest, ABuildButtonTapOpensTheShopWithoutAClick) {
+    loadPopupAtlases();
+    ASSERT_TRUE(open());
+    kiosk->worldNode()->setPositionY(kiosk->snapPositions()[1]);
+    harness.step();
+    auto button = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(MachineIds(2)));
+    ASSERT_TRUE(button);
+    ASSERT_FALSE(button->isDisabled());
+    harness.tap(button->getContainerNode()->toWorld(engine::Vec2(0, 0)));
+    EXPECT_TRUE(kiosk->popupSlot(KioskScene::PopupSlot::Shop));
+    harness.step();
+    EXPECT_EQ(testing_support::soundsPlayed("menu_popup_open-1.aifc"), 1);
+    EXPECT_EQ(testing_support::soundsPlayed("menu_select.aifc"), 0);
+}
+
 // The scene reads the machines' layout and clean-view switches: machine place, price label, buttons.
 TEST_F(KioskMachineButtonsTest, TheLayoutAndCleanViewSwitchesPlaceTheGridAndItsButtons) {
     const struct Case {
@@ -66,12 +82,13 @@ TEST_F(KioskMachineButtonsTest, TheLayoutAndCleanViewSwitchesPlaceTheGridAndItsB
         float belowRowLine;
         float priceY;       // the price label's height over the machine
         bool buildShown;    // an unbought, buildable machine's button
-        float boughtDx;     // the bought machine's button, across from its machine
-        bool upgradeButton; // the bought machine's separate upgrade button
-    } cases[] = {{1, false, 100, 288, true, 0, false},
-                 {2, false, 80, -110, true, 0, false},
-                 {1, true, 116, 288, false, 0, false},
-                 {0, false, 100, -110, true, -3000, true}};
+        bool boughtHasButton; // the bought machine's build button exists
+        bool upgradeButton;   // the bought machine's separate upgrade button
+    } cases[] = {{1, false, 100, 288, true, true, false},
+                 {2, false, 80, -110, true, true, false},
+                 {1, true, 116, 288, false, true, false},
+                 {0, false, 100, -110, true, false, true},
+                 {3, false, 100, -110, true, true, false}};
     data()->machineDataWithIdNumber(MachineIdFirst)->isBought = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << " clean " << c.clean);
@@ -89,7 +106,12 @@ TEST_F(KioskMachineButtonsTest, TheLayoutAndCleanViewSwitchesPlaceTheGridAndItsB
         EXPECT_EQ(face(buildButton)->isVisible(), c.buildShown);
         EXPECT_EQ(buildButton->isDisabled(), !c.buildShown);
         auto boughtButton = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(MachineIdFirst));
-        EXPECT_FLOAT_EQ(face(boughtButton)->basePosition.x, std::round(w.x + c.boughtDx));
+        ASSERT_EQ(static_cast<bool>(boughtButton), c.boughtHasButton);
+        if (boughtButton) {
+            // Layouts other than 1 and 2 keep it out of sight.
+            const float dx = c.layout == 1 || c.layout == 2 ? 0 : -3000;
+            EXPECT_FLOAT_EQ(face(boughtButton)->basePosition.x, std::round(w.x + dx));
+        }
 
         auto upgrade = kiosk->buttonWithId(KioskScene::machineUpgradeButtonIdWithMachineId(MachineIdFirst));
         ASSERT_EQ(static_cast<bool>(upgrade), c.upgradeButton);

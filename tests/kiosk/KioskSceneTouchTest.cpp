@@ -1,6 +1,7 @@
 #include "kiosk/ZombieListItem.h"
 #include "kiosk/ZombieMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
+#include "ui/GNButtonData.h"
 #include "ui/TouchPointInfo.h"
 
 #include <cmath>
@@ -163,6 +164,27 @@ TEST_F(KioskTouchTest, AFingerOnTheListScrollsItAndPressesTheEntryUnderIt) {
     harness.stepSeconds(0.15f);
     EXPECT_FALSE(kiosk->listScrollTouch());
     EXPECT_FLOAT_EQ(entry->icon()->scale(), entry->iconBaseScale());
+}
+
+// A machine's build button leaves its touches to the scene too, so a press on it that moves on drags the world.
+TEST_F(KioskTouchTest, ABuildButtonPressMovedOnBecomesAWorldDragAndDoesNotFire) {
+    ASSERT_TRUE(open());
+    kiosk->worldNode()->setPositionY(snap(1));
+    harness.step();
+    auto button = kiosk->buttonWithId(KioskScene::machineBuildButtonIdWithMachineId(MachineIds(2)));
+    ASSERT_TRUE(button);
+    ASSERT_FALSE(button->isDisabled());
+    const engine::Vec2 onButton = button->getContainerNode()->toWorld(engine::Vec2(0, 0));
+    ASSERT_EQ(kiosk->buttonAtTouchPosition(onButton), button);
+    harness.touchDown(0, onButton);
+    ASSERT_EQ(kiosk->touchPoints().size(), 1u);
+    EXPECT_EQ(kiosk->touchPoints()[0].button, button);
+    harness.touchMove(0, onButton + engine::Vec2(0, 21));
+    EXPECT_FALSE(kiosk->touchPoints()[0].button);
+    EXPECT_EQ(kiosk->worldScrollTouch(), kiosk->touchPoints()[0].point);
+    harness.touchUp(0, onButton + engine::Vec2(0, 21));
+    harness.stepFrames(2);
+    EXPECT_FALSE(kiosk->popupSlot(KioskScene::PopupSlot::Shop)) << "the press did not open the machine's shop";
 }
 
 } // namespace

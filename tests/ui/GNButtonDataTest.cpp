@@ -61,6 +61,25 @@ TEST_F(GNButtonDataTest, APressShrinksTheVisualAndAReleaseInsideClicksOnceWithTh
     EXPECT_FLOAT_EQ(button.visual->scale(), 2.0f);
 }
 
+// An owner that takes the held touch over (a press turned into a drag) leaves the button free at once, and the
+// rest of that touch neither presses nor clicks it; the next touch is the button's again.
+TEST_F(GNButtonDataTest, ACancelledPressLetsGoAtOnceAndItsReleaseDoesNotClick) {
+    TestButton button(scene, {300, 300});
+    harness.touchDown(1, {300, 300});
+    button.data->cancelPress();
+    EXPECT_FALSE(button.data->isPressed());
+    EXPECT_FALSE(GNButtonData::isAnyButtonAlreadyPressed());
+    harness.touchMove(1, {310, 310});
+    EXPECT_FALSE(button.data->isPressed());
+    harness.touchUp(1, {310, 310});
+    EXPECT_EQ(button.clicks, 0);
+    EXPECT_EQ(clickSounds(), 0);
+
+    harness.touchDown(2, {300, 300});
+    harness.touchUp(2, {300, 300});
+    EXPECT_EQ(button.clicks, 1);
+}
+
 TEST_F(GNButtonDataTest, APressStaysWhileTheFingerWandersAndAReleaseOutsideGivesNothing) {
     TestButton button(scene, {300, 300});
     harness.touchDown(1, {300, 300});
