@@ -51,10 +51,12 @@ void FrontGraphicsHolder::addPoppingBigBubbleAnimationToPosition(const engine::V
     }
     const int count = int(DravikMathUtil::randomNumberFrom(10, 14));
     for (int i = 0; i < count; ++i) {
-        const engine::Vec2 start(point.x + signedR() * 40, point.y + signedR() * 40);
+        // Drawn one by one: the order of a call's arguments is the compiler's.
+        const float x = point.x + signedR() * 40;
+        const float y = point.y + signedR() * 40;
         const float vx = signedR() * 2.5f;
         const float vy = signedR() * 1.5f;
-        _particle(ParticleAirBubbleBig, start, engine::Vec2(vx, vy), kBubbleRise, kBubbleLife, 1, 0.8f);
+        _particle(ParticleAirBubbleBig, engine::Vec2(x, y), engine::Vec2(vx, vy), kBubbleRise, kBubbleLife, 1, 0.8f);
     }
 }
 

@@ -148,3 +148,14 @@ TEST_F(WaterAndJets, AMotorCloudDriftsWaitsAndFadesOutInSeventeenFrames) {
     harness.stepFrames(40);
     EXPECT_TRUE(made("MotorCloud").empty());
 }
+
+// Draws are taken in reading order whatever order the compiler gives a call's arguments.
+TEST_F(WaterAndJets, TheFirstBubbleOfABigPopStartsAtItsSidewaysDrawThenItsUpwardOne) {
+    const engine::Vec2 p(100, 200);
+    const auto draw = drawsFromSeed(5, 3); // the count, then the first bubble's start
+    front->addPoppingBigBubbleAnimationToPosition(p);
+    const engine::Node* bubble = firstMade("Box2dParticle");
+    ASSERT_TRUE(bubble);
+    EXPECT_FLOAT_EQ(bubble->position().x, p.x + (2 * draw[1] - 1) * 40);
+    EXPECT_FLOAT_EQ(bubble->position().y, p.y + (2 * draw[2] - 1) * 40);
+}
