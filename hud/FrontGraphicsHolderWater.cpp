@@ -182,10 +182,10 @@ void FrontGraphicsHolder::addRocketParticlesToPosition(const engine::Vec2& point
     const float theta = effects::exhaustDirection(angle) + signedR() * 0.4f;
     const float speed = 0.5f + r();
     const float life = 0.05f + 0.1f * r();
-    const float spin = 360 * r();
+    // The turn is drawn after the particle has drawn its own look.
     if (auto spark = Box2dParticle::createWithWorld(_world, ParticleSparkSquare, point, along(theta, speed) + velocity,
                                                     along(theta, 0.5f), life, 0.99f, 0, _hasWaterLevel, _waterLevel)) {
-        spark->setRotation(spin);
+        spark->setRotation(360 * r());
         _batchNode->addChild(spark.get());
     }
 }
@@ -195,11 +195,10 @@ void FrontGraphicsHolder::createPlutoniumParticle(const engine::Vec2& point, flo
     const float theta = effects::exhaustDirection(angle) + signedR() * 0.4f;
     const float speed = 1.2f * r();
     const float life = 0.3f + 0.3f * r();
-    const float spin = 360 * r();
     if (auto glow = Box2dParticle::createWithWorld(_world, ParticlePlutoniumZombie, point,
                                                    along(theta, speed) + velocity, engine::Vec2(0, -0.05f), life,
                                                    0.99f, 0, _hasWaterLevel, _waterLevel)) {
-        glow->setRotation(spin);
+        glow->setRotation(360 * r());
         _batchNode->addChild(glow.get());
     }
 }
