@@ -169,13 +169,15 @@ void FrontGraphicsHolder::addBalloonPopToPosition(const engine::Vec2& point) {
 void FrontGraphicsHolder::addBeakingArmorToPosition(const engine::Vec2& point, int armorType, int zombieId) {
     const bool helmet = armorType >= 1 && armorType <= kLastArmourWithHelmet && zombieId != kZombieKeepingItsHelmet;
     if (helmet) {
-        const engine::Vec2 start(point.x + signedR() * 10, point.y + 40 + signedR() * 5);
+        // Drawn one by one: the order of a call's arguments is the compiler's.
+        const float x = point.x + signedR() * 10;
+        const float y = point.y + 40 + signedR() * 5;
         const float angle = signedR() * 6;
         const float vx = signedR() * 4;
         const float vy = 3 + 3 * r();
         const float spin = signedR() * 10;
         _debris(GNUtils::createSprite(GNUtils::sprintf("zombie_armor_%d_helmet.png", armorType)),
-                engine::Vec2(0.8f, 0.8f), start, angle, b2Vec2(vx, vy), spin);
+                engine::Vec2(0.8f, 0.8f), engine::Vec2(x, y), angle, b2Vec2(vx, vy), spin);
     }
     const engine::Rect area =
         zombieId == kTallArmouredZombie ? engine::Rect(-30, -20, 60, 80) : engine::Rect(-20, -20, 40, 40);
@@ -194,12 +196,13 @@ void FrontGraphicsHolder::addBeakingArmorToPosition(const engine::Vec2& point, i
 
 void FrontGraphicsHolder::addBeakingWingsToPosition(const engine::Vec2& point) {
     for (int piece = 1; piece <= 4; ++piece) {
-        const engine::Vec2 start(point.x + signedR() * 20, point.y + signedR() * 20);
+        const float x = point.x + signedR() * 20;
+        const float y = point.y + signedR() * 20;
         const float angle = signedR() * 6;
         const float vx = signedR() * 4;
         const float vy = 3 + 3 * r();
         const float spin = signedR() * 10;
-        _debris(GNUtils::sprintf("wings_piece_%d.png", piece), start, angle, b2Vec2(vx, vy), spin);
+        _debris(GNUtils::sprintf("wings_piece_%d.png", piece), engine::Vec2(x, y), angle, b2Vec2(vx, vy), spin);
     }
 }
 
@@ -244,11 +247,12 @@ void FrontGraphicsHolder::addBaitEatingParticlesToPosition(const engine::Vec2& p
     const int count = int(std::lround(3 * r() + 3));
     for (int i = 0; i < count; ++i) {
         const char* frame = pieceOf(kBrainCrumbs, r(), 0.33f, 0.66f);
-        const engine::Vec2 start(point.x + signedR() * 10, point.y + signedR() * 10);
+        const float x = point.x + signedR() * 10;
+        const float y = point.y + signedR() * 10;
         const float angle = signedR() * 6;
         const float vx = signedR() * 3;
         const float vy = 2 + 2 * r();
         const float spin = signedR() * 10;
-        _debris(frame, start, angle, b2Vec2(vx, vy), spin);
+        _debris(frame, engine::Vec2(x, y), angle, b2Vec2(vx, vy), spin);
     }
 }

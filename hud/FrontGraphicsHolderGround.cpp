@@ -130,11 +130,13 @@ void FrontGraphicsHolder::addGroundSplashAtPosition(const engine::Vec2& point, f
 
 void FrontGraphicsHolder::addSnowSplashAtPosition(const engine::Vec2& point, bool) {
     for (int i = 0; i < 8; ++i) {
-        const engine::Vec2 start(point.x + signedR() * 20, point.y + signedR() * 30);
+        // Drawn one by one: the order of a call's arguments is the compiler's.
+        const float x = point.x + signedR() * 20;
+        const float y = point.y + signedR() * 30;
         const float theta = signedR() * 2 * effects::kPi;
         const float speed = 1 + 4 * r();
         const float life = 0.2f + r();
-        _particle(ParticleGround, start, along(theta, speed), engine::Vec2(0, -0.2f), life, 0.95f, 0);
+        _particle(ParticleGround, engine::Vec2(x, y), along(theta, speed), engine::Vec2(0, -0.2f), life, 0.95f, 0);
     }
 }
 

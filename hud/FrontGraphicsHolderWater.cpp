@@ -51,10 +51,12 @@ void FrontGraphicsHolder::addPoppingBigBubbleAnimationToPosition(const engine::V
     }
     const int count = int(DravikMathUtil::randomNumberFrom(10, 14));
     for (int i = 0; i < count; ++i) {
-        const engine::Vec2 start(point.x + signedR() * 40, point.y + signedR() * 40);
+        // Drawn one by one: the order of a call's arguments is the compiler's.
+        const float x = point.x + signedR() * 40;
+        const float y = point.y + signedR() * 40;
         const float vx = signedR() * 2.5f;
         const float vy = signedR() * 1.5f;
-        _particle(ParticleAirBubbleBig, start, engine::Vec2(vx, vy), kBubbleRise, kBubbleLife, 1, 0.8f);
+        _particle(ParticleAirBubbleBig, engine::Vec2(x, y), engine::Vec2(vx, vy), kBubbleRise, kBubbleLife, 1, 0.8f);
     }
 }
 
@@ -180,10 +182,10 @@ void FrontGraphicsHolder::addRocketParticlesToPosition(const engine::Vec2& point
     const float theta = effects::exhaustDirection(angle) + signedR() * 0.4f;
     const float speed = 0.5f + r();
     const float life = 0.05f + 0.1f * r();
-    const float spin = 360 * r();
+    // The turn is drawn after the particle has drawn its own look.
     if (auto spark = Box2dParticle::createWithWorld(_world, ParticleSparkSquare, point, along(theta, speed) + velocity,
                                                     along(theta, 0.5f), life, 0.99f, 0, _hasWaterLevel, _waterLevel)) {
-        spark->setRotation(spin);
+        spark->setRotation(360 * r());
         _batchNode->addChild(spark.get());
     }
 }
@@ -193,11 +195,10 @@ void FrontGraphicsHolder::createPlutoniumParticle(const engine::Vec2& point, flo
     const float theta = effects::exhaustDirection(angle) + signedR() * 0.4f;
     const float speed = 1.2f * r();
     const float life = 0.3f + 0.3f * r();
-    const float spin = 360 * r();
     if (auto glow = Box2dParticle::createWithWorld(_world, ParticlePlutoniumZombie, point,
                                                    along(theta, speed) + velocity, engine::Vec2(0, -0.05f), life,
                                                    0.99f, 0, _hasWaterLevel, _waterLevel)) {
-        glow->setRotation(spin);
+        glow->setRotation(360 * r());
         _batchNode->addChild(glow.get());
     }
 }

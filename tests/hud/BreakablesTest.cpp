@@ -8,6 +8,8 @@
 #include "levels/WorldThemes.h"
 #include "weapons/GraphicItem.h"
 
+#include <functional>
+
 class Breakables : public LayersTest {
 protected:
     // The pictures of the loose pieces in the front layer's batch node.
@@ -157,4 +159,29 @@ TEST_F(Breakables, WingsCrumbsUmbrellasAndMasksFallAsLoosePieces) {
     EXPECT_LT(worn->scaleY(), 0);
     front->addBreakingTapParticlesToPosition(engine::Vec2(0, 0), 1);
     EXPECT_EQ(front->_batchNode->childCount(), 2u);
+}
+
+// Draws are taken in reading order whatever order the compiler gives a call's arguments.
+TEST_F(Breakables, APieceStartsAtItsSidewaysDrawThenItsUpwardOne) {
+    const engine::Vec2 p(300, 200);
+    const struct {
+        const char* name;
+        std::function<void()> effect;
+        int across; // the index of the sideways draw
+        float spreadX, lift, spreadY;
+    } cases[] = {
+        {"helmet", [&] { front->addBeakingArmorToPosition(p, 3, 1); }, 0, 10, 40, 5},
+        {"wings", [&] { front->addBeakingWingsToPosition(p); }, 0, 20, 0, 20},
+        {"bait crumbs", [&] { front->addBaitEatingParticlesToPosition(p); }, 2, 10, 0, 10}, // after count and picture
+    };
+    for (const auto& c : cases) {
+        clear();
+        const auto draw = drawsFromSeed(7, c.across + 2);
+        c.effect();
+        const engine::Node* piece = firstMade("GraphicItem");
+        ASSERT_TRUE(piece) << c.name;
+        EXPECT_FLOAT_EQ(piece->position().x, p.x + (2 * draw[std::size_t(c.across)] - 1) * c.spreadX) << c.name;
+        EXPECT_FLOAT_EQ(piece->position().y, p.y + c.lift + (2 * draw[std::size_t(c.across) + 1] - 1) * c.spreadY)
+            << c.name;
+    }
 }

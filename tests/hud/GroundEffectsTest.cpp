@@ -170,3 +170,14 @@ TEST_F(GroundEffects, ShotsSnowSparksAndSplintersMakeTheirParticleSets) {
         }
     }
 }
+
+// Draws are taken in reading order whatever order the compiler gives a call's arguments.
+TEST_F(GroundEffects, ASnowBitStartsAtItsSidewaysDrawThenItsUpwardOne) {
+    const engine::Vec2 p(100, 200);
+    const auto draw = drawsFromSeed(5, 2);
+    front->addSnowSplashAtPosition(p, false);
+    const engine::Node* bit = firstMade("Box2dParticle");
+    ASSERT_TRUE(bit);
+    EXPECT_FLOAT_EQ(bit->position().x, p.x + (2 * draw[0] - 1) * 20);
+    EXPECT_FLOAT_EQ(bit->position().y, p.y + (2 * draw[1] - 1) * 30);
+}

@@ -3,6 +3,7 @@
 // A hunt's three render layers as the hunt scene stacks them, over a real world with a body table: the game layer
 // in a running scene, a level node, the middle layer and the front layer.
 
+#include "app/DravikMathUtil.h"
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "app/HardwareDetection.h"
@@ -68,6 +69,21 @@ protected:
         int count = 0;
         for (const auto& name : names) count += name.rfind(prefix, 0) == 0;
         return count;
+    }
+    // The first draws after seeding rand() with the seed, as the effects take them; the generator is seeded again
+    // so that the effect under test takes the same draws.
+    static std::vector<float> drawsFromSeed(unsigned seed, int count) {
+        std::srand(seed);
+        std::vector<float> draws;
+        for (int i = 0; i < count; ++i) draws.push_back(DravikMathUtil::randomFloatFrom(0, 1));
+        std::srand(seed);
+        return draws;
+    }
+    // The first child of the front layer's batch node of that type.
+    engine::Node* firstMade(const char* type) const {
+        for (engine::Node* child : front->_batchNode->children())
+            if (child->typeName() == type) return child;
+        return nullptr;
     }
     // Plays of any sound so far, as "file volume" lines.
     static std::vector<std::string> plays() {

@@ -1,6 +1,7 @@
 // Bubbles, water drops, the splash of a rising zombie, snowflakes and jetpack exhaust, with the motor cloud.
 #include "tests/hud/LayersFixture.h"
 
+#include "gameplay/Box2dParticle.h"
 #include "hud/MotorCloud.h"
 
 #include <functional>
@@ -147,4 +148,45 @@ TEST_F(WaterAndJets, AMotorCloudDriftsWaitsAndFadesOutInSeventeenFrames) {
     EXPECT_EQ(still->parent(), nullptr);
     harness.stepFrames(40);
     EXPECT_TRUE(made("MotorCloud").empty());
+}
+
+// Draws are taken in reading order whatever order the compiler gives a call's arguments.
+TEST_F(WaterAndJets, TheFirstBubbleOfABigPopStartsAtItsSidewaysDrawThenItsUpwardOne) {
+    const engine::Vec2 p(100, 200);
+    const auto draw = drawsFromSeed(5, 3); // the count, then the first bubble's start
+    front->addPoppingBigBubbleAnimationToPosition(p);
+    const engine::Node* bubble = firstMade("Box2dParticle");
+    ASSERT_TRUE(bubble);
+    EXPECT_FLOAT_EQ(bubble->position().x, p.x + (2 * draw[1] - 1) * 40);
+    EXPECT_FLOAT_EQ(bubble->position().y, p.y + (2 * draw[2] - 1) * 40);
+}
+
+TEST_F(WaterAndJets, AnExhaustParticleTakesItsTurnFromTheDrawAfterItsOwnLook) {
+    const struct {
+        const char* name;
+        std::function<void()> effect;
+        int before; // draws of the effect before the particle is made
+        ParticleTypes kind;
+    } cases[] = {
+        {"rocket spark", [&] { front->addRocketParticlesToPosition(engine::Vec2(0, 0), 30, engine::Vec2(0, 0)); }, 4,
+         ParticleSparkSquare},
+        {"plutonium glow", [&] { front->createPlutoniumParticle(engine::Vec2(0, 0), 30, engine::Vec2(0, 0)); }, 3,
+         ParticlePlutoniumZombie},
+    };
+    for (const auto& c : cases) {
+        unsigned seed = 1;
+        while (drawsFromSeed(seed, 1)[0] >= 0.4f) ++seed; // the spark shows on this seed
+        // The same draws through a particle of the kind, then the turn.
+        drawsFromSeed(seed, c.before);
+        for (int i = 0; i < c.before; ++i) DravikMathUtil::randomFloatFrom(0, 1);
+        auto probe = Box2dParticle::createWithWorld(nullptr, c.kind, {}, {}, {}, 1, 1, 0, false, 0);
+        ASSERT_TRUE(probe) << c.name;
+        const float turn = 360 * DravikMathUtil::randomFloatFrom(0, 1);
+        clear();
+        std::srand(seed);
+        c.effect();
+        const engine::Node* particle = firstMade("Box2dParticle");
+        ASSERT_TRUE(particle) << c.name;
+        EXPECT_FLOAT_EQ(particle->rotation(), turn) << c.name;
+    }
 }
