@@ -257,7 +257,10 @@ void KioskScene::addUpgradeParticleExplosionAtPosition(const engine::Vec2& posit
         auto particle = GNUtils::createSprite("upgrade_effect_particle.png");
         if (!particle) return;
         _messageLayer->addChild(particle.get());
-        particle->setPosition(position.x + (2 * uniformDraw() - 1) * 6, position.y + (2 * uniformDraw() - 1) * 6);
+        // Drawn in turn: the order of a call's arguments is the compiler's.
+        const float dx = (2 * uniformDraw() - 1) * 6;
+        const float dy = (2 * uniformDraw() - 1) * 6;
+        particle->setPosition(position.x + dx, position.y + dy);
         particle->setRotation((2 * uniformDraw() - 1) * 20);
         particle->setScale(0);
         particle->setColour(engine::Color3B(100, 255, 100));

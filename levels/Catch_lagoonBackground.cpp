@@ -115,7 +115,10 @@ void Catch_lagoon::addHorizonHouses(float left, float right) {
             signPlaced = true;
         }
         const float width = BgItem::itemWidthWithType(BgItemTypes(type));
-        const engine::Vec2 at(x + previousWidth / 2 + width / 2 + 50 + 50 * unitRandom(), 15 + 7 * unitRandom());
+        // Drawn in turn: the order of a call's arguments is the compiler's.
+        const float gap = 50 * unitRandom();
+        const float rise = 7 * unitRandom();
+        const engine::Vec2 at(x + previousWidth / 2 + width / 2 + 50 + gap, 15 + rise);
         auto item = BgItem::createWithItemType(BgItemTypes(type), _windowGlowHolder, at);
         if (item) {
             _horizonHolder->addChild(item.get());

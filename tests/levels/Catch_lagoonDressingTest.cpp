@@ -417,6 +417,7 @@ TEST_F(LagoonBackground, HorizonHousesNeverRepeatAndShowTheirWindows) {
             if (item->_itemType == BgItemSign) {
                 ++rowSigns;
                 EXPECT_TRUE(item->_windows.empty());
+                previous = 0; // the houses either side of the sign are not neighbours
                 continue;
             }
             EXPECT_NE(item->_itemType, previous) << "neighbours differ";
