@@ -138,7 +138,6 @@ bool Controls::init() {
         hideAndDisableControls(true, false);
     }
     _bossAimTipDelay = _bossShootTipDelay = 0.25f;
-    createZombieIconClosestSpawnPoint();
     if (_tutorialLayer) _tutorialLayer->showSafeUIArea();
     scheduleFrameUpdate();
     return true;
@@ -300,5 +299,6 @@ void Controls::_buildHud() {
     }
     _buildIntroTexts();
     _trapPickUpBlocked = true;
+    createZombieIconClosestSpawnPoint();
     if ((_tutorialLayer = TutorialLayer::create())) addChild(_tutorialLayer, kTutorialLayerZ);
 }

@@ -74,8 +74,8 @@ TEST_F(ControlsTips, InOtherLanguagesATipIsThePlainArrowWithItsTextWrappedOverIt
     for (const int level : {kOrdinaryLevel, kBossLevel}) {
         SCOPED_TRACE(level);
         build(level);
-        std::vector<std::shared_ptr<engine::Sprite>> tips = {controls->_shootTipArrow};
-        if (level == kBossLevel) tips.push_back(controls->_aimTipArrow);
+        std::vector<engine::Sprite*> tips = {controls->_shootTipArrow.get()};
+        if (level == kBossLevel) tips.push_back(controls->_aimTipArrow.get());
         for (const auto& tip : tips) {
             ASSERT_TRUE(tip);
             ASSERT_EQ(tip->children().size(), 2u);
@@ -189,6 +189,24 @@ TEST_F(ControlsTips, TheCatchAllTextSweepsAcrossOnceAndBringsTheControlsBack) {
     EXPECT_TRUE(controls->_controlsEnabled);
     controls->showCatchAllZombiesText();
     EXPECT_EQ(soundsPlayed("catch_zombies_start.aifc"), 1);
+}
+
+TEST_F(ControlsTips, TheBossCountdownDigitsDrawOverItsLinesInEveryLanguage) {
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english);
+        TextManager::sharedManager()->english = english;
+        build(kBossLevel);
+        const std::vector<engine::Node*> lines = {controls->_catchText1.get(), controls->_catchText2.get(),
+                                                  controls->_catchText3.get()};
+        std::vector<engine::Node*> expected;
+        for (engine::Node* line : lines)
+            if (line) expected.push_back(line);
+        expected.push_back(controls->_catchBossNumber1.get());
+        expected.push_back(controls->_catchBossNumber2.get());
+        expected.push_back(controls->_catchBossNumber3.get());
+        EXPECT_EQ(expected.size(), english ? 6u : 4u);
+        EXPECT_EQ(controls->_catchTextHolder->children(), expected);
+    }
 }
 
 TEST_F(ControlsTips, TheBossCountdownEndsOnTimeAndDropsTheBossBarIn) {
