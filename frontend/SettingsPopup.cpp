@@ -110,10 +110,12 @@ bool SettingsPopup::init() {
     const float c = width(_language) / 2 + 2, d = height(_language) + 2;
     const float languageY = facebookY - d - 20;
     place(_language, -c, languageY);
+    // Added in the order of their places; in the Amazon build privacy takes the cloud save's.
     if (!amazon) _cloudSave = graphic(79, _container.get());
+    if (amazon) _privacy = graphic(78, _container.get());
     _redeemCode = graphic(80, _container.get());
     _resetProgress = graphic(77, _container.get());
-    _privacy = graphic(78, _container.get());
+    if (!amazon) _privacy = graphic(78, _container.get());
     place(_cloudSave, -c, languageY - d);
     place(_redeemCode, c, languageY);
     place(_resetProgress, c, languageY - d);

@@ -208,6 +208,9 @@ void SettingsScene::_createUIButtonWithId(int buttonId, ButtonGraphicTypes type)
         }, true);
         *member = data;
     }
+    if ((buttonId == kSaveToCloudButton || buttonId == kLoadFromCloudButton) &&
+        (HardwareDetection::isIphoneX() || HardwareDetection::isIphoneXsMax()))
+        graphic->setScale(0.9f);
     graphic->setPosition(position);
 }
 

@@ -1,3 +1,4 @@
+#include "app/GNUtils.h"
 #include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/SceneIds.h"
@@ -152,6 +153,29 @@ TEST_F(SettingsCloudViewTest, ALoadThatReplacesNothingStays) {
     EXPECT_FALSE(scene->hasLeftScene());
     EXPECT_EQ(target(), 0);
     EXPECT_TRUE(shown(SettingsScene::kBackButton));
+}
+
+// Only a confirmed save pushes, and it pushes over another device's save; once the cloud copy has changed, the
+// view is chosen again from it.
+TEST_F(SettingsCloudViewTest, AConfirmedSaveReplacesTheCloudCopyAndTheViewFollowsIt) {
+    cloudHolds(image(5, 10, "other"));
+    openCloud(CloudInitialViewPlain);
+    ASSERT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad);
+    auto cloudDevice = [] {
+        return CloudUtil::deviceIdFromDictionary(CloudUtil::sharedUtil()->currentCloudSaveDictionary());
+    };
+    tapAndAnswer(SettingsScene::kSaveToCloudButton, "-2");
+    harness.stepSeconds(1);
+    EXPECT_EQ(cloudDevice(), "other");
+
+    tapAndAnswer(SettingsScene::kSaveToCloudButton, "-1");
+    EXPECT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad) << "the push starts half a second later";
+    harness.stepSeconds(1);
+    EXPECT_EQ(cloudDevice(), "this-device");
+    GNUtils::dispatchCustomEvent(CloudUtil::kCloudSyncNotification);
+    EXPECT_EQ(scene->currentCloudView(), CloudViewInSync);
+    EXPECT_TRUE(scene->syncingLabel()->isVisible());
+    EXPECT_FALSE(shown(SettingsScene::kLoadFromCloudButton));
 }
 
 TEST_F(SettingsCloudViewTest, TheToggleSwitchesSavingAndReChoosesTheView) {
