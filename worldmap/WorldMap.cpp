@@ -297,10 +297,11 @@ void WorldMap::updateTweenAction(float value, const std::string& key) {
 
 WorldMap::~WorldMap() {
     IronSourceHelper::sharedHelper()->setCallback({});
+    PopupZombiesOnMap::leftFromWorldMap = true;
+    _cardButtons.clear();
     _findZombiesButtons.clear();
     _videoButtons.clear();
     _getMoreDroidsButtons.clear();
-    PopupZombiesOnMap::leftFromWorldMap = true;
     _droids.clear();
     _freeZombieIcons.clear();
     _bossIcons.clear();

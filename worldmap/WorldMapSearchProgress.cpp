@@ -92,8 +92,9 @@ void WorldMapSearchProgress::update(float) {
 }
 
 float WorldMapSearchProgress::interval() const {
-    auto game = GameData::sharedData();
-    return DroidInfo::zombieFindIntervalWithDroidType(game->droidTypeForWorldTheme(_theme));
+    // Each world searches at the pace of its own droid type; a world outside the five takes the lagoon's.
+    const DroidTypes type = _theme >= 0 && _theme <= 4 ? DroidTypes(DroidTypeSwamp + 50 * _theme) : DroidTypeLagoon;
+    return DroidInfo::zombieFindIntervalWithDroidType(type);
 }
 
 void WorldMapSearchProgress::addFindNowButton(const std::shared_ptr<BuyButton>& findNow,
