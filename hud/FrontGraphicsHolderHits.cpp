@@ -54,11 +54,12 @@ bool isQuickFlashWeapon(int weapon) {
 
 void FrontGraphicsHolder::_flash(int type, const engine::Vec2& point, float startScale,
                                  const std::shared_ptr<Actor>& actor, float delay, float fadeTime, float scaleTime,
-                                 float targetScale, bool tracked, float startDelay) {
+                                 float targetScale, bool tracked, float startDelay, uint8_t opacity) {
     auto flash = HitAnimation::createWithType(type);
     if (!flash) return;
     flash->setPosition(point);
     flash->setScale(startScale);
+    flash->setOpacity(opacity);
     _batchNode->addChild(flash.get(), flash->z());
     if (actor) {
         flash->_linkedActor = actor;
@@ -103,8 +104,8 @@ void FrontGraphicsHolder::addZombieHitAnimation(int weapon, const engine::Vec2& 
 
 void FrontGraphicsHolder::addBossZombieHitAnimation(const engine::Vec2& point, float,
                                                     const std::shared_ptr<Actor>& boss) {
-    _flash(HitAnimationBossRing, point, 0, boss, 0.2f, 0.2f, 0.4f, kFlashScale, true, kBossRingDelay);
-    if (!_hitAnimations.empty()) _hitAnimations.back()->setOpacity(kBossRingOpacity);
+    _flash(HitAnimationBossRing, point, 0, boss, 0.2f, 0.2f, 0.4f, kFlashScale, true, kBossRingDelay,
+           kBossRingOpacity);
     _flash(HitAnimationBoss, point, 0.2f, boss, 0.1f, 0.1f, 0.2f, kBossEffectScale, true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "actors/Actor.h"
 #include "content/EquipmentIds.h"
+#include "engine/nodes/FrameCache.h"
 #include "hud/HitAnimation.h"
 #include "levels/LevelMaterialTypes.h"
 #include "weapons/Bullet.h"
@@ -91,6 +92,30 @@ TEST_F(Hits, EachFlashHasItsLookScaleAndLife) {
         EXPECT_NEAR(lifetime(), c.frames60, 1) << c.name;
         EXPECT_TRUE(front->_hitAnimations.empty()) << c.name;
     }
+}
+
+TEST_F(Hits, OnlyTheBossRingIsDimmed) {
+    auto boss = actorAt(engine::Vec2(300, 300));
+    front->addZombieHitAnimation(EquipmentIdNetGun, engine::Vec2(310, 300), 0, boss, false);
+    front->addBossZombieHitAnimation(engine::Vec2(310, 300), 0, boss);
+    auto made = flashes();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0]->opacity(), 255);
+    EXPECT_EQ(made[1]->opacity(), 200); // the ring
+    EXPECT_EQ(made[2]->opacity(), 255);
+
+    // Without the ring's art, no other flash takes its opacity.
+    auto& frames = engine::FrameCache::shared();
+    frames.setStrict(true);
+    frames.removeFrame("boss_hit_ring.png");
+    if (!frames.find("boss_hit_effect.png")) frames.registerFrame("boss_hit_effect.png", engine::Size(64, 64));
+    front->addBossZombieHitAnimation(engine::Vec2(310, 300), 0, boss);
+    frames.setStrict(false);
+    made = flashes();
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_EQ(made[2]->opacity(), 255);
+    EXPECT_EQ(made[3]->frameName(), "boss_hit_effect.png");
+    EXPECT_EQ(made[3]->opacity(), 255);
 }
 
 TEST_F(Hits, FlashesFollowTheirActorUntilItIsRemoved) {
