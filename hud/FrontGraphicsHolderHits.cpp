@@ -39,6 +39,10 @@ engine::Vec2 burstVelocity(float theta, float speed) {
 }
 constexpr float kBurstDrag = 0.95f;
 constexpr float kBurstBounce = 0.8f;
+// 200 to 249 from a fresh draw; in double, since in float the topmost draws round up to 250.
+uint8_t burstOpacity() {
+    return uint8_t(200.0 + 50.0 * double(r()));
+}
 
 bool isHarpoon(int weapon) {
     return weapon == EquipmentIdHarpoon1 || weapon == EquipmentIdHarpoon2 || weapon == EquipmentIdHarpoon3 ||
@@ -136,7 +140,7 @@ void FrontGraphicsHolder::addHeadShotParticlesToPosition(const engine::Vec2& poi
         const float life = 0.1f + 0.2f * r();
         if (auto p = _particle(ParticleHeadshot, point, burstVelocity(theta, speed), engine::Vec2(0, -0.15f), life,
                                kBurstDrag, kBurstBounce))
-            p->setOpacity(uint8_t(200 + 50 * r()));
+            p->setOpacity(burstOpacity());
     }
 }
 
@@ -151,7 +155,7 @@ void FrontGraphicsHolder::shootBulletType(int weapon, const engine::Vec2& point,
         const float life = 0.1f + 0.2f * r();
         if (auto p = _particle(first, point, burstVelocity(theta, speed), engine::Vec2(0, -0.15f), life, kBurstDrag,
                                kBurstBounce))
-            p->setOpacity(uint8_t(200 + 50 * r()));
+            p->setOpacity(burstOpacity());
     }
     for (int i = 0; i < 4; ++i) {
         const float theta = angle + 0.7f * signedR();
@@ -159,7 +163,7 @@ void FrontGraphicsHolder::shootBulletType(int weapon, const engine::Vec2& point,
         const float life = 0.1f + 0.2f * r();
         if (auto p = _particle(second, point, burstVelocity(theta, speed), engine::Vec2(0, -0.1f), life, kBurstDrag,
                                kBurstBounce))
-            p->setOpacity(uint8_t(200 + 50 * r()));
+            p->setOpacity(burstOpacity());
     }
 }
 
