@@ -6,6 +6,8 @@
 #include "engine/nodes/FrameCache.h"
 #include "hud/HitAnimation.h"
 #include "levels/LevelMaterialTypes.h"
+#include "services/AchievementData.h"
+#include "services/GameCenterHelper.h"
 #include "weapons/Bullet.h"
 
 #include <functional>
@@ -154,18 +156,26 @@ TEST_F(Hits, FlashesFollowTheirActorUntilItIsRemoved) {
 }
 
 TEST_F(Hits, HeadShotsTintTheFlashAndSprayExceptWithTheBossHarpoon) {
+    auto harpoonHeadshots = [] {
+        auto data = GameCenterHelper::sharedHelper()->achievementDataWithAchievementId(AchievementIdHarpoonHeadshots);
+        return data ? data->_progress : -1;
+    };
+    ASSERT_EQ(harpoonHeadshots(), 0);
     struct Case {
         int weapon;
         int particles;
         bool tinted;
+        int achievement; // head shots counted for the harpoon achievement
     };
-    for (const Case c : {Case{EquipmentIdHarpoon1, 5, true}, Case{EquipmentIdDefaultHarpoon, 5, true},
-                         Case{EquipmentIdBossHarpoon, 0, false}}) {
+    for (const Case c : {Case{EquipmentIdHarpoon1, 5, true, 1}, Case{EquipmentIdDefaultHarpoon, 5, true, 0},
+                         Case{EquipmentIdBossHarpoon, 0, false, 0}}) {
         front->_batchNode->removeAllChildren();
         front->_hitAnimations.clear();
         auto zombie = actorAt(engine::Vec2(100, 100));
+        const int counted = harpoonHeadshots();
         front->addZombieHitAnimation(c.weapon, engine::Vec2(100, 120), 0, zombie, true);
         EXPECT_EQ(zombie->headHits, c.particles ? 1 : 0) << c.weapon;
+        EXPECT_EQ(harpoonHeadshots() - counted, c.achievement) << c.weapon;
         EXPECT_EQ(countStartingWith(made(), "headshot_particle.png"), c.particles) << c.weapon;
         ASSERT_EQ(flashes().size(), 1u);
         EXPECT_EQ(flashes()[0]->colour() == engine::Color3B(255, 255, 100), c.tinted) << c.weapon;
