@@ -221,7 +221,8 @@ private:
                  const engine::Vec2& point, float angle, const b2Vec2& velocity, float spin);
     void _debris(const std::string& frame, const engine::Vec2& point, float angle, const b2Vec2& velocity, float spin);
     void _flash(int type, const engine::Vec2& point, float startScale, const std::shared_ptr<Actor>& actor,
-                float delay, float fadeTime, float scaleTime, float targetScale, bool tracked, float startDelay = 0);
+                float delay, float fadeTime, float scaleTime, float targetScale, bool tracked, float startDelay = 0,
+                uint8_t opacity = 255);
     void _explosion(const engine::Vec2& point, bool plutonium);
     void _removeLater(const std::shared_ptr<engine::Node>& node, const char* keyFormat, float delay);
 

@@ -39,6 +39,10 @@ engine::Vec2 burstVelocity(float theta, float speed) {
 }
 constexpr float kBurstDrag = 0.95f;
 constexpr float kBurstBounce = 0.8f;
+// 200 to 249 from a fresh draw; in double, since in float the topmost draws round up to 250.
+uint8_t burstOpacity() {
+    return uint8_t(200.0 + 50.0 * double(r()));
+}
 
 bool isHarpoon(int weapon) {
     return weapon == EquipmentIdHarpoon1 || weapon == EquipmentIdHarpoon2 || weapon == EquipmentIdHarpoon3 ||
@@ -54,11 +58,12 @@ bool isQuickFlashWeapon(int weapon) {
 
 void FrontGraphicsHolder::_flash(int type, const engine::Vec2& point, float startScale,
                                  const std::shared_ptr<Actor>& actor, float delay, float fadeTime, float scaleTime,
-                                 float targetScale, bool tracked, float startDelay) {
+                                 float targetScale, bool tracked, float startDelay, uint8_t opacity) {
     auto flash = HitAnimation::createWithType(type);
     if (!flash) return;
     flash->setPosition(point);
     flash->setScale(startScale);
+    flash->setOpacity(opacity);
     _batchNode->addChild(flash.get(), flash->z());
     if (actor) {
         flash->_linkedActor = actor;
@@ -103,8 +108,8 @@ void FrontGraphicsHolder::addZombieHitAnimation(int weapon, const engine::Vec2& 
 
 void FrontGraphicsHolder::addBossZombieHitAnimation(const engine::Vec2& point, float,
                                                     const std::shared_ptr<Actor>& boss) {
-    _flash(HitAnimationBossRing, point, 0, boss, 0.2f, 0.2f, 0.4f, kFlashScale, true, kBossRingDelay);
-    if (!_hitAnimations.empty()) _hitAnimations.back()->setOpacity(kBossRingOpacity);
+    _flash(HitAnimationBossRing, point, 0, boss, 0.2f, 0.2f, 0.4f, kFlashScale, true, kBossRingDelay,
+           kBossRingOpacity);
     _flash(HitAnimationBoss, point, 0.2f, boss, 0.1f, 0.1f, 0.2f, kBossEffectScale, true);
 }
 
@@ -135,7 +140,7 @@ void FrontGraphicsHolder::addHeadShotParticlesToPosition(const engine::Vec2& poi
         const float life = 0.1f + 0.2f * r();
         if (auto p = _particle(ParticleHeadshot, point, burstVelocity(theta, speed), engine::Vec2(0, -0.15f), life,
                                kBurstDrag, kBurstBounce))
-            p->setOpacity(uint8_t(200 + 50 * r()));
+            p->setOpacity(burstOpacity());
     }
 }
 
@@ -150,7 +155,7 @@ void FrontGraphicsHolder::shootBulletType(int weapon, const engine::Vec2& point,
         const float life = 0.1f + 0.2f * r();
         if (auto p = _particle(first, point, burstVelocity(theta, speed), engine::Vec2(0, -0.15f), life, kBurstDrag,
                                kBurstBounce))
-            p->setOpacity(uint8_t(200 + 50 * r()));
+            p->setOpacity(burstOpacity());
     }
     for (int i = 0; i < 4; ++i) {
         const float theta = angle + 0.7f * signedR();
@@ -158,7 +163,7 @@ void FrontGraphicsHolder::shootBulletType(int weapon, const engine::Vec2& point,
         const float life = 0.1f + 0.2f * r();
         if (auto p = _particle(second, point, burstVelocity(theta, speed), engine::Vec2(0, -0.1f), life, kBurstDrag,
                                kBurstBounce))
-            p->setOpacity(uint8_t(200 + 50 * r()));
+            p->setOpacity(burstOpacity());
     }
 }
 

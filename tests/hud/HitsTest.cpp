@@ -3,8 +3,11 @@
 
 #include "actors/Actor.h"
 #include "content/EquipmentIds.h"
+#include "engine/nodes/FrameCache.h"
 #include "hud/HitAnimation.h"
 #include "levels/LevelMaterialTypes.h"
+#include "services/AchievementData.h"
+#include "services/GameCenterHelper.h"
 #include "weapons/Bullet.h"
 
 #include <functional>
@@ -93,6 +96,30 @@ TEST_F(Hits, EachFlashHasItsLookScaleAndLife) {
     }
 }
 
+TEST_F(Hits, OnlyTheBossRingIsDimmed) {
+    auto boss = actorAt(engine::Vec2(300, 300));
+    front->addZombieHitAnimation(EquipmentIdNetGun, engine::Vec2(310, 300), 0, boss, false);
+    front->addBossZombieHitAnimation(engine::Vec2(310, 300), 0, boss);
+    auto made = flashes();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0]->opacity(), 255);
+    EXPECT_EQ(made[1]->opacity(), 200); // the ring
+    EXPECT_EQ(made[2]->opacity(), 255);
+
+    // Without the ring's art, no other flash takes its opacity.
+    auto& frames = engine::FrameCache::shared();
+    frames.setStrict(true);
+    frames.removeFrame("boss_hit_ring.png");
+    if (!frames.find("boss_hit_effect.png")) frames.registerFrame("boss_hit_effect.png", engine::Size(64, 64));
+    front->addBossZombieHitAnimation(engine::Vec2(310, 300), 0, boss);
+    frames.setStrict(false);
+    made = flashes();
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_EQ(made[2]->opacity(), 255);
+    EXPECT_EQ(made[3]->frameName(), "boss_hit_effect.png");
+    EXPECT_EQ(made[3]->opacity(), 255);
+}
+
 TEST_F(Hits, FlashesFollowTheirActorUntilItIsRemoved) {
     auto zombie = actorAt(engine::Vec2(300, 300));
     auto other = actorAt(engine::Vec2(0, 0));
@@ -129,18 +156,26 @@ TEST_F(Hits, FlashesFollowTheirActorUntilItIsRemoved) {
 }
 
 TEST_F(Hits, HeadShotsTintTheFlashAndSprayExceptWithTheBossHarpoon) {
+    auto harpoonHeadshots = [] {
+        auto data = GameCenterHelper::sharedHelper()->achievementDataWithAchievementId(AchievementIdHarpoonHeadshots);
+        return data ? data->_progress : -1;
+    };
+    ASSERT_EQ(harpoonHeadshots(), 0);
     struct Case {
         int weapon;
         int particles;
         bool tinted;
+        int achievement; // head shots counted for the harpoon achievement
     };
-    for (const Case c : {Case{EquipmentIdHarpoon1, 5, true}, Case{EquipmentIdDefaultHarpoon, 5, true},
-                         Case{EquipmentIdBossHarpoon, 0, false}}) {
+    for (const Case c : {Case{EquipmentIdHarpoon1, 5, true, 1}, Case{EquipmentIdDefaultHarpoon, 5, true, 0},
+                         Case{EquipmentIdBossHarpoon, 0, false, 0}}) {
         front->_batchNode->removeAllChildren();
         front->_hitAnimations.clear();
         auto zombie = actorAt(engine::Vec2(100, 100));
+        const int counted = harpoonHeadshots();
         front->addZombieHitAnimation(c.weapon, engine::Vec2(100, 120), 0, zombie, true);
         EXPECT_EQ(zombie->headHits, c.particles ? 1 : 0) << c.weapon;
+        EXPECT_EQ(harpoonHeadshots() - counted, c.achievement) << c.weapon;
         EXPECT_EQ(countStartingWith(made(), "headshot_particle.png"), c.particles) << c.weapon;
         ASSERT_EQ(flashes().size(), 1u);
         EXPECT_EQ(flashes()[0]->colour() == engine::Color3B(255, 255, 100), c.tinted) << c.weapon;
