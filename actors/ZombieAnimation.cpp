@@ -150,6 +150,8 @@ void Zombie::eatingArmStep() {
 }
 
 void Zombie::armPoseStep() {
+    // Every draw sits in its own statement, so that the draws come in reading order: arm 1 before arm 2, x before
+    // y, the spread before the lift.
     auto s = [] { return 2 * uniformDraw() - 1; };
     auto r = [] { return uniformDraw(); };
     if (_armIK1) _armIK1->setSmoothingRatio((0.1f + 0.1f * r()) * _speedMultiplier);
@@ -163,12 +165,22 @@ void Zombie::armPoseStep() {
         if (_armIK2) _armIK2->setSmoothingRatio(kHeldArmSmoothing);
         return _flyingOrSwimmingAnimationActive ? engine::Vec2(40, ref3.y + 70) : engine::Vec2(70, ref3.y);
     };
+    // A point spread around (x, y) by up to (dx, dy).
+    auto spread = [&](float x, float dx, float y, float dy) {
+        const float px = x + dx * s();
+        return engine::Vec2(px, y + dy * s());
+    };
     // Reaching forwards (moving) with a lead, a lift and a spread of each.
     auto reach = [&](float lead, float y, float lift) {
-        return engine::Vec2(10 * s() - lead, y + 10 * s() - lift * r());
+        const engine::Vec2 p = spread(-lead, 10, y, 10);
+        return engine::Vec2(p.x, p.y - lift * r());
+    };
+    auto both = [&](auto arm1, auto arm2) {
+        const engine::Vec2 first = arm1();
+        setArmTargets(first, arm2());
     };
     auto raisedArms = [&] {
-        setArmTargets(engine::Vec2(70 + 5 * s(), ref4.y + 10 * s()), engine::Vec2(70 + 5 * s(), ref3.y + 10 * s()));
+        both([&] { return spread(70, 5, ref4.y, 10); }, [&] { return spread(70, 5, ref3.y, 10); });
     };
     if (_isMoving) {
         switch (id) {
@@ -181,25 +193,25 @@ void Zombie::armPoseStep() {
             setArmTargets(reach(25, y1, 15), engine::Vec2(70, ref3.y));
             return;
         case 125:
-            setArmTargets(reach(35, y1, 15), reach(35, y2, 15));
+            both([&] { return reach(35, y1, 15); }, [&] { return reach(35, y2, 15); });
             return;
         case 128:
-            setArmTargets(reach(35, y1, 30), reach(35, y2, 30));
+            both([&] { return reach(35, y1, 30); }, [&] { return reach(35, y2, 30); });
             return;
         case 134:
-            setArmTargets(reach(40, y1, 15), reach(40, y2, 15));
+            both([&] { return reach(40, y1, 15); }, [&] { return reach(40, y2, 15); });
             return;
         case 127:
             if (_armIK2) {
                 _armIK2->setSmoothingRatio(kHeldArmSmoothing);
-                _armIK2->setTargetPoint(engine::Vec2(ref3.x + 30 + 15 * s(), ref3.y - 15 + 15 * s()));
+                _armIK2->setTargetPoint(spread(ref3.x + 30, 15, ref3.y - 15, 15));
             }
             return;
         case kFlyerZombieId:
             if (_flyingOrSwimmingAnimationActive) {
                 flyerAirPose();
             } else {
-                setArmTargets(reach(25, ref4.y, 15), reach(25, ref3.y, 15));
+                both([&] { return reach(25, ref4.y, 15); }, [&] { return reach(25, ref3.y, 15); });
             }
             return;
         default:
@@ -207,21 +219,29 @@ void Zombie::armPoseStep() {
                 const engine::Vec2 arm1 = reach(25, y1, 15);
                 setArmTargets(arm1, balloonArm());
             } else {
-                setArmTargets(reach(25, y1, 15), reach(25, y2, 15));
+                both([&] { return reach(25, y1, 15); }, [&] { return reach(25, y2, 15); });
             }
             return;
         }
     }
     if (_lowArmPose && id != 118) {
-        setArmTargets(engine::Vec2(10 * s() + 5, y1 - 5 * r() - 5), engine::Vec2(5 * s(), y2 - 10 * r() - 10));
+        both(
+            [&] {
+                const float x = 10 * s() + 5;
+                return engine::Vec2(x, y1 - 5 * r() - 5);
+            },
+            [&] {
+                const float x = 5 * s();
+                return engine::Vec2(x, y2 - 10 * r() - 10);
+            });
     } else if (id == 115 || id == 120) {
-        setArmTargets(engine::Vec2(45 + 5 * s(), y1 + 10 * s()), engine::Vec2(45 + 5 * s(), y2 + 10 * s()));
+        both([&] { return spread(45, 5, y1, 10); }, [&] { return spread(45, 5, y2, 10); });
     } else if (id == 134) {
-        setArmTargets(engine::Vec2(5 * s(), y1 - 20 + 5 * s()), engine::Vec2(5 * s(), y2 - 20 + 5 * s()));
+        both([&] { return spread(0, 5, y1 - 20, 5); }, [&] { return spread(0, 5, y2 - 20, 5); });
     } else if (id == 135) {
-        setArmTargets(engine::Vec2(5 + 5 * s(), y1 - 20 + 5 * s()), engine::Vec2(5 + 5 * s(), y2 - 20 + 5 * s()));
+        both([&] { return spread(5, 5, y1 - 20, 5); }, [&] { return spread(5, 5, y2 - 20, 5); });
     } else if (withBalloon) {
-        const engine::Vec2 arm1(70 + 5 * s(), ref4.y + 10 * s());
+        const engine::Vec2 arm1 = spread(70, 5, ref4.y, 10);
         setArmTargets(arm1, balloonArm());
     } else {
         raisedArms();

@@ -1,8 +1,10 @@
 #include "tests/actors/ZombieFixture.h"
 
 #include "actors/AnimationPoint.h"
+#include "app/DravikMathUtil.h"
 #include "gameplay/IKSystem.h"
 
+#include <functional>
 #include <set>
 
 class ZombieAnimation : public ZombieTest {
@@ -151,6 +153,60 @@ protected:
     static float y(int k) { return 100.0f * static_cast<float>(k); }
     static float x(int k) { return 3.0f * static_cast<float>(k); }
 };
+
+// The draws are taken in reading order: arm 1 before arm 2, x before y, s before r.
+TEST_F(ZombieArmPoses, PoseDrawsFollowTheReadingOrder) {
+    using V = engine::Vec2;
+    struct Case {
+        const char* name;
+        int zombieId;
+        bool moving;
+        bool lowArms;
+        std::function<std::pair<V, V>(const std::function<float()>&)> expected;
+    };
+    const Case cases[] = {
+        {"moving", 0, true, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, r1 = r();
+             const float s3 = 2 * r() - 1, s4 = 2 * r() - 1, r2 = r();
+             return std::make_pair(V(10 * s1 - 25, y(1) + 10 * s2 - 15 * r1), V(10 * s3 - 25, y(2) + 10 * s4 - 15 * r2));
+         }},
+        {"arms low", 0, false, true,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, r1 = r(), s2 = 2 * r() - 1, r2 = r();
+             return std::make_pair(V(10 * s1 + 5, y(1) - 5 * r1 - 5), V(5 * s2, y(2) - 10 * r2 - 10));
+         }},
+        {"arms raised", 0, false, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, s3 = 2 * r() - 1, s4 = 2 * r() - 1;
+             return std::make_pair(V(70 + 5 * s1, y(4) + 10 * s2), V(70 + 5 * s3, y(3) + 10 * s4));
+         }},
+        {"standing 134", 134, false, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, s3 = 2 * r() - 1, s4 = 2 * r() - 1;
+             return std::make_pair(V(5 * s1, y(1) - 20 + 5 * s2), V(5 * s3, y(2) - 20 + 5 * s4));
+         }},
+    };
+    for (const Case& c : cases) {
+        auto z = posed(c.zombieId);
+        z->_isMoving = c.moving;
+        z->_lowArmPose = c.lowArms;
+        std::srand(21);
+        z->setArmsAnimationTargetForType(1);
+        std::srand(21);
+        const auto draw = [] { return DravikMathUtil::randomFloatFrom(0, 1); };
+        draw(); // the retarget timer
+        const float smoothing1 = (0.1f + 0.1f * draw()) * z->_speedMultiplier;
+        const float smoothing2 = (0.1f + 0.1f * draw()) * z->_speedMultiplier;
+        const auto [arm1, arm2] = c.expected(draw);
+        EXPECT_FLOAT_EQ(z->_armIK1->smoothingRatio(), smoothing1) << c.name;
+        EXPECT_FLOAT_EQ(z->_armIK2->smoothingRatio(), smoothing2) << c.name;
+        EXPECT_NEAR(z->_armIK1->targetPoint().x, arm1.x, 1e-3) << c.name;
+        EXPECT_NEAR(z->_armIK1->targetPoint().y, arm1.y, 1e-3) << c.name;
+        EXPECT_NEAR(z->_armIK2->targetPoint().x, arm2.x, 1e-3) << c.name;
+        EXPECT_NEAR(z->_armIK2->targetPoint().y, arm2.y, 1e-3) << c.name;
+    }
+}
 
 // In the air the flyer poses both arms on reference 4, but for pose 1's second arm, which takes reference 3.
 TEST_F(ZombieArmPoses, FlyerAirPosesTakeTheirReferences) {

@@ -473,7 +473,7 @@ TEST_F(HuntStep, AScriptedHuntEndsOnItsGoldenHash) {
         if (frame == 340 && zombies[1]->parent()) shootAt(*zombies[1]);
         harness.step();
     }
-    const uint64_t golden = 12846712048025808238ull;
+    const uint64_t golden = 10433679665607886443ull;
     EXPECT_EQ(level()._caughtZombieCount, 1);
     EXPECT_EQ(huntHash(*scene), golden) << "caught " << level()._caughtZombieCount << ", bodies "
                                         << scene->_world->GetBodyCount();
