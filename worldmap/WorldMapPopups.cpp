@@ -103,7 +103,12 @@ void WorldMap::openPopupWithPopupController(const std::shared_ptr<PopupControlle
     add(suffixed("OPEN_SHOP_TO_BUY_RESOURCES"), [this](engine::CustomEvent* e) {
         if (const auto* info = payload<Resources>(e)) openShopToBuyResources(*info);
     });
-    add(suffixed("START_ANIMATING_OUT"), [this](engine::CustomEvent*) { popupStartedAnimatingOut(); });
+    // Only the shop's own closing keeps the dim layer dark for the droid popup: a popup closing over the shop
+    // leaves it the layer, which it fades itself if it later loses the way back.
+    add(suffixed("START_ANIMATING_OUT"), [this](engine::CustomEvent* e) {
+        PopupController* shop = heldPopup(HeldPopup::Shop);
+        if (e && shop && e->userData() == shop) popupStartedAnimatingOut();
+    });
     add(suffixed("CHANGED_VIEW"), [this](engine::CustomEvent*) { popupChangedView(); });
     add(suffixed("DROID_RADAR_UPGRADED"), [this](engine::CustomEvent* e) {
         if (const auto* info = payload<GNUtils::IntIdInfo>(e)) droidRadarUpgraded(*info);
