@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "app/SoundPlayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Value.h"
 #include "engine/events/EventListener.h"
 #include "frontend/PopupSlotMachine.h"
 #include "frontend/ShopScreen.h"
@@ -128,7 +129,7 @@ void WorldMap::openPopupWithPopupController(const std::shared_ptr<PopupControlle
         if (const auto* info = payload<GNUtils::DoubleIntIdInfo>(e)) droidSwappedToOtherTheme(*info);
     });
     add(suffixed("FIND_ZOMBIES_INSTANTLY"), [this](engine::CustomEvent* e) {
-        if (const auto* info = payload<GNUtils::IntIdInfo>(e)) findZombiesInstantly(info->id);
+        if (const auto* droidId = payload<engine::Value>(e)) findZombiesInstantly(droidId->toInt());
     });
 
     if (centred)
