@@ -98,8 +98,11 @@ void WorldMap::openPopupWithPopupController(const std::shared_ptr<PopupControlle
         if (e && e->userData() == own) popupAnimatedOut(own);
     });
     add(suffixed("CASH_AMOUNT_UPDATED"), [this](engine::CustomEvent*) { cashAmountUpdated(); });
-    add(suffixed("NOT_ENOUGH_RESOURCES"), [this](engine::CustomEvent* e) {
-        if (const auto* info = payload<Resources>(e)) notEnoughResources(*info);
+    // A popup minimized below another of its type (the droid popup below a shop) hides itself: only the one on
+    // screen asks, so one purchase opens one missing-currency popup.
+    add(suffixed("NOT_ENOUGH_RESOURCES"), [this, own = popup.get()](engine::CustomEvent* e) {
+        const auto* info = payload<Resources>(e);
+        if (info && own->isVisible()) notEnoughResources(*info);
     });
     add(suffixed("OPEN_SHOP_TO_BUY_RESOURCES"), [this](engine::CustomEvent* e) {
         if (const auto* info = payload<Resources>(e)) openShopToBuyResources(*info);
