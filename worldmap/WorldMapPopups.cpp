@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "app/SoundPlayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Value.h"
 #include "engine/events/EventListener.h"
 #include "frontend/PopupSlotMachine.h"
 #include "frontend/ShopScreen.h"
@@ -97,13 +98,21 @@ void WorldMap::openPopupWithPopupController(const std::shared_ptr<PopupControlle
         if (e && e->userData() == own) popupAnimatedOut(own);
     });
     add(suffixed("CASH_AMOUNT_UPDATED"), [this](engine::CustomEvent*) { cashAmountUpdated(); });
-    add(suffixed("NOT_ENOUGH_RESOURCES"), [this](engine::CustomEvent* e) {
-        if (const auto* info = payload<Resources>(e)) notEnoughResources(*info);
+    // A popup minimized below another of its type (the droid popup below a shop) hides itself: only the one on
+    // screen asks, so one purchase opens one missing-currency popup.
+    add(suffixed("NOT_ENOUGH_RESOURCES"), [this, own = popup.get()](engine::CustomEvent* e) {
+        const auto* info = payload<Resources>(e);
+        if (info && own->isVisible()) notEnoughResources(*info);
     });
     add(suffixed("OPEN_SHOP_TO_BUY_RESOURCES"), [this](engine::CustomEvent* e) {
         if (const auto* info = payload<Resources>(e)) openShopToBuyResources(*info);
     });
-    add(suffixed("START_ANIMATING_OUT"), [this](engine::CustomEvent*) { popupStartedAnimatingOut(); });
+    // Only the shop's own closing keeps the dim layer dark for the droid popup: a popup closing over the shop
+    // leaves it the layer, which it fades itself if it later loses the way back.
+    add(suffixed("START_ANIMATING_OUT"), [this](engine::CustomEvent* e) {
+        PopupController* shop = heldPopup(HeldPopup::Shop);
+        if (e && shop && e->userData() == shop) popupStartedAnimatingOut();
+    });
     add(suffixed("CHANGED_VIEW"), [this](engine::CustomEvent*) { popupChangedView(); });
     add(suffixed("DROID_RADAR_UPGRADED"), [this](engine::CustomEvent* e) {
         if (const auto* info = payload<GNUtils::IntIdInfo>(e)) droidRadarUpgraded(*info);
@@ -123,7 +132,7 @@ void WorldMap::openPopupWithPopupController(const std::shared_ptr<PopupControlle
         if (const auto* info = payload<GNUtils::DoubleIntIdInfo>(e)) droidSwappedToOtherTheme(*info);
     });
     add(suffixed("FIND_ZOMBIES_INSTANTLY"), [this](engine::CustomEvent* e) {
-        if (const auto* info = payload<GNUtils::IntIdInfo>(e)) findZombiesInstantly(info->id);
+        if (const auto* droidId = payload<engine::Value>(e)) findZombiesInstantly(droidId->toInt());
     });
 
     if (centred)

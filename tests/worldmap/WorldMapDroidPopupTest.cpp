@@ -146,6 +146,43 @@ TEST_F(WorldMapDroidPopupTest, APurchaseKeepsTheWayBackToTheDroidAndATabSwitchDr
     EXPECT_FALSE(map->cachedDroid());
 }
 
+// A purchase the player cannot pay opens the missing-currency popup over the shop; its closing must not take the
+// dim layer from the shop, or a shop that then loses the way back leaves the map dark for good.
+TEST_F(WorldMapDroidPopupTest, TheMissingCurrencyPopupClosingOverTheShopLeavesItTheDimLayer) {
+    data()->equipmentDataWithId(EquipmentIdTranquilizer)->isOwned = true;
+    data()->getMiscData()->selectedSecondaryWeaponId = EquipmentIdTranquilizer;
+    data()->updateCurrentCashAmount(0);
+    data()->updateCurrentPremiumCurrencyAmount(0);
+    openFor(0)->buttonClicked(PopupDroid::kUpgradeSecondaryButtonId);
+    harness.stepSeconds(0.5f);
+    ASSERT_TRUE(shop());
+    auto buy = shop()->buttonWithId(5052);
+    ASSERT_TRUE(buy);
+    harness.tap(buy->getContainerNode()->toWorld(Vec2(0, 0)));
+    harness.step();
+    PopupController* missing = map->heldPopup(WorldMap::HeldPopup::NotEnoughResources);
+    ASSERT_TRUE(missing);
+    harness.stepSeconds(0.4f);
+    missing->animateOut();
+    EXPECT_EQ(shop()->dimLayer().get(), map->dimLayer());
+    harness.stepSeconds(0.5f);
+    EXPECT_TRUE(map->cachedDroid()) << "the trip to the shop still leads back";
+
+    const auto& tabs = shop()->tabButtons();
+    const TabButtons selected = shop()->selectedTab();
+    auto tab = std::find_if(tabs.begin(), tabs.end(), [selected](const auto& t) { return t->tabId() != selected; });
+    ASSERT_NE(tab, tabs.end());
+    auto touch = TouchPointInfo::create(shop()->tabList()->toWorld((*tab)->position()));
+    touch->startPoint = touch->currentPoint;
+    shop()->touchEndedWithTouchInfo(touch);
+    shop()->animateOut();
+    harness.stepSeconds(0.5f);
+    EXPECT_FALSE(shop());
+    EXPECT_FALSE(droidPopup());
+    EXPECT_FALSE(map->popupOpen());
+    EXPECT_FALSE(map->dimLayer()->isVisible()) << "the dim layer fades with the shop";
+}
+
 TEST_F(WorldMapDroidPopupTest, AWorldButtonMovesTheDroidAndRefreshesTheBars) {
     PopupDroid* popup = openFor(1);
     ASSERT_TRUE(popup);

@@ -3,6 +3,8 @@
 #include "app/SceneIds.h"
 #include "app/SceneInfo.h"
 #include "tests/worldmap/WorldMapFixture.h"
+#include "state/GameDataForMachine.h"
+#include "ui/CurrencyIndicator.h"
 #include "worldmap/Droid.h"
 
 namespace {
@@ -78,6 +80,28 @@ TEST_F(WorldMapExitsTest, LeavingRemembersTheWorldInViewOnlyWhenItIsOpen) {
         map->sceneChanged();
         EXPECT_EQ(WorldMap::lastWorldTheme(), c.remembered) << c.world;
     }
+}
+
+// The kiosk sells on while the player is on the map: the cash counter counts the takings up, and stays as it is
+// when nothing was earned.
+TEST_F(WorldMapExitsTest, TheKioskCatchUpCountsItsTakingsIntoTheCashCounter) {
+    auto map = openMap();
+    ASSERT_TRUE(map->currencyCounters());
+    map->updateKioskState(); // brought up to now: nothing more to sell
+    EXPECT_EQ(map->currencyCounters()->currentDelayedCashAmount(), 0);
+
+    auto record = data()->machineDataWithIdNumber(MachineIdFirst);
+    ASSERT_TRUE(record->isBought);
+    record->isRunning = true;
+    record->isBoosted = true; // the whole batch is due at the next catch-up
+    data()->saveMachineDataWithObject(record);
+    data()->saveKioskData();
+    advanceClock(60);
+    const int before = data()->currentCashAmount();
+    map->updateKioskState();
+    const int earned = data()->currentCashAmount() - before;
+    ASSERT_GT(earned, 0);
+    EXPECT_EQ(map->currencyCounters()->currentDelayedCashAmount(), earned);
 }
 
 TEST_F(WorldMapExitsTest, AReturnToTheForegroundRebuildsTheMapUnlessSomethingHoldsIt) {

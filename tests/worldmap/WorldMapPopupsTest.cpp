@@ -145,6 +145,27 @@ TEST_F(WorldMapPopupsTest, TheMissingCurrencyPopupOverAnotherGivesItBackWhenItCl
     EXPECT_TRUE(map->mapTouching());
 }
 
+// The droid popup short of plutonium sends the player to the shop and stays minimized below it; a purchase the
+// shop cannot pay then asks for one missing-currency popup, though both share the event.
+TEST_F(WorldMapPopupsTest, AShopOverTheMinimizedDroidPopupShortOfCurrencyOpensOneMissingCurrencyPopup) {
+    auto droid = openDroidPopup();
+    droid->playerHasNotEnoughCurrency(CurrencyTypes(1), 40);
+    PopupController* missing = map->heldPopup(WorldMap::HeldPopup::NotEnoughResources);
+    ASSERT_TRUE(missing);
+    harness.stepSeconds(0.4f);
+    missing->playerWantsToBuyResources(40, CurrencyTypes(1));
+    harness.stepSeconds(0.5f);
+    auto shop = map->heldPopup(WorldMap::HeldPopup::Shop);
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(map->heldPopup(WorldMap::HeldPopup::Droid)) << "minimized below the shop";
+
+    shop->playerHasNotEnoughCurrency(CurrencyTypes(0), 500);
+    const auto& children = map->children();
+    EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                            [](engine::Node* n) { return dynamic_cast<PopupNotEnoughResources*>(n) != nullptr; }),
+              1);
+}
+
 TEST_F(WorldMapPopupsTest, TheShopToBuyResourcesOpensOnTheirViewAndAnOpenShopOnlySwitches) {
     struct Case {
         int currency;
