@@ -166,6 +166,9 @@ public:
     void createMachineWithId(MachineIds id);
     std::shared_ptr<ZombieMachine> machineWithId(MachineIds id) const;
     static int rowNumberWithMachineId(MachineIds id);
+    bool machinePiped(MachineIds id) const {
+        return int(id) >= 0 && std::size_t(id) < _machinePiped.size() && _machinePiped[std::size_t(id)];
+    }
     bool allMachinesStoppedProduction() const;
     // The scroll position in machine rows: 0 at the kiosk, k at snap position k, fractions between.
     float snapRatioWithPosY(float y) const;
@@ -491,6 +494,8 @@ private:
     float _pipeStartY = 0, _pipeBendSize = 0, _pipeRowRise = 0, _pipeRiserX = 0, _pipeTrunkX = 0;
     engine::Vec2 _pipeExitOffset;
     std::array<bool, kRowCount> _rowPipesBuilt{};
+    // Machines standing built with their pipes in this scene, by machine id: a machine is built once.
+    std::array<bool, 41> _machinePiped{};
     float _snapTopY = 0, _scrollTopY = 0;
     int _snapIndex = 0;
     int _snapCount = 0;

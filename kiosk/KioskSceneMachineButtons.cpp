@@ -178,7 +178,9 @@ void KioskScene::showLessonInterface() {
 
 void KioskScene::machineBought(MachineIds id) {
     auto machine = machineWithId(id);
-    if (!machine || _buildPending || (machine->machineData() && machine->hasBoughtLook())) return;
+    // A purchase is built once, however many report it; the machine may already look bought (an accessory or an
+    // upgrade bought in the same shop visit refreshes every machine) and still wait for its build.
+    if (!machine || _buildPending || machinePiped(id)) return;
     _buildPending = true;
     const int row = std::clamp(machine->_rowIndex, 0, int(_snapPositions.size()) - 1);
     const float target = _snapPositions[std::size_t(row)];
@@ -194,7 +196,7 @@ void KioskScene::machineBought(MachineIds id) {
 void KioskScene::buildMachine(MachineIds id) {
     _buildPending = false;
     auto machine = machineWithId(id);
-    if (!machine || machine->hasBoughtLook()) return; // built already: one build however many report it
+    if (!machine || machinePiped(id)) return; // built already: one build however many report it
     addUpgradeParticleExplosionAtPosition(machine->position() + engine::Vec2(0, 50), 0);
     machine->machineBought();
     updateBuildButtonWithMachineId(id);

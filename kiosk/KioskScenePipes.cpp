@@ -76,7 +76,8 @@ void KioskScene::createPipeHoleToPosition(const engine::Vec2& position) {
 
 void KioskScene::createPipesForMachine(MachineIds id) {
     auto machine = machineWithId(id);
-    if (!machine) return;
+    if (!machine || machinePiped(id)) return;
+    _machinePiped[std::size_t(id)] = true;
     const int row = rowNumberWithMachineId(id);
     const float rowLine = _firstRowY + _rowStep * float(row - 1);
     const float pipeY = rowLine + _pipeRowRise;

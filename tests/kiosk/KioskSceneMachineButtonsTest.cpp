@@ -1,7 +1,9 @@
 #include "app/DebugVariables.h"
 #include "content/ItemsInfo.h"
 #include "content/MachineInfo.h"
+#include "content/ProductsInfo.h"
 #include "kiosk/ZombieMachine.h"
+#include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "tests/support/SoundsPlayed.h"
@@ -148,6 +150,42 @@ TEST_F(KioskMachineButtonsTest, ABoughtMachineIsBuiltAtItsRowAfterTheGlideOnce) 
     kiosk->buildMachine(MachineIds(7));
     EXPECT_EQ(int(kiosk->pipeLayer()->childCount()), pipesAfter) << "built once";
 }
+
+// A shop visit may refresh the new machine's look (an accessory for every machine, or its own upgrade) before it
+// closes and reports the purchase: the build still runs, with its pipes, its last product and its sound.
+class KioskLateBuildTest : public KioskSceneTest {
+protected:
+    void buildsAfter(bool accessory) {
+        DebugVariables::sharedVariables()->buildConversationsOff = true;
+        ASSERT_TRUE(open());
+        auto machine = kiosk->machineWithId(MachineIds(7));
+        ASSERT_FALSE(machine->hasBoughtLook());
+        machine->machineData()->isBought = true;
+        if (accessory) {
+            kiosk->productIncreaseAccessoryBought();
+        } else {
+            kiosk->machineProductUpgraded(MachineIds(7));
+            harness.stepSeconds(0.25f);
+        }
+        ASSERT_TRUE(machine->hasBoughtLook());
+        data()->getKioskInfo()->lastProductId = -1;
+        const int pipesBefore = int(kiosk->pipeLayer()->childCount());
+        const int sounds = testing_support::soundsPlayed("juice_squeezer_build.aifc");
+        kiosk->machineBought(MachineIds(7));
+        EXPECT_TRUE(kiosk->buildPending());
+        harness.stepSeconds(2.1f);
+        EXPECT_FALSE(kiosk->buildPending());
+        EXPECT_GT(int(kiosk->pipeLayer()->childCount()), pipesBefore);
+        EXPECT_EQ(data()->getKioskInfo()->lastProductId,
+                  int(ProductsInfo::productIdWithProductType(MachineInfo::infoWithMachineId(MachineIds(7))->productType, 0)));
+        EXPECT_EQ(testing_support::soundsPlayed("juice_squeezer_build.aifc"), sounds + 1);
+        EXPECT_TRUE(kiosk->uiTouchEnabled());
+    }
+};
+
+TEST_F(KioskLateBuildTest, AnAccessoryBoughtInTheSameShopVisitLeavesTheBuildToRun) { buildsAfter(true); }
+
+TEST_F(KioskLateBuildTest, AnUpgradeBoughtInTheSameShopVisitLeavesTheBuildToRun) { buildsAfter(false); }
 
 TEST_F(KioskMachineButtonsTest, TheJetpackLessonTopsTheCashUpToItsPrice) {
     ASSERT_TRUE(open());
