@@ -562,6 +562,8 @@ void GameplayPopup::_buildRankUpScreen() {
     _videoRewardButton->setVisible(false);
     if (!IronSourceHelper::sharedHelper()->canPlayAdWithPlacementId(FAVideoPlacementLevelEndSecond))
         _videoRewardButton->showDisabledState();
+    // Built hidden; its entrance shows it.
+    _rankUpScreen->setVisible(false);
 }
 
 void GameplayPopup::_buildLeaderboardScreen() {
