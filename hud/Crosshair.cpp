@@ -21,11 +21,13 @@ constexpr float kGhostCatchUp = 0.2f; // of the gap, per frame
 
 std::shared_ptr<Crosshair> Crosshair::create() {
     auto crosshair = gn_vantic_allocator<Crosshair>::alloc();
-    if (!crosshair->initWithFrameName("empty.png") || !crosshair->init()) return {};
+    if (!crosshair->init()) return {};
     return crosshair;
 }
 
 bool Crosshair::init() {
+    // Not through initWithFrameName: that calls init() again and would build a second, never-fading ring.
+    if (!Sprite::init() || !setFrame("empty.png")) return false;
     setAnchorPoint(engine::Vec2(0, 0));
     _fillRatio = 1;
     _isHighlighted = false;

@@ -18,11 +18,12 @@ int halfUp(int value) {
 
 std::shared_ptr<HealthBar> HealthBar::create() {
     auto bar = gn_vantic_allocator<HealthBar>::alloc();
-    if (!bar->initWithFrameName("empty.png") || !bar->init()) return {};
+    if (!bar->init()) return {};
     return bar;
 }
 
 bool HealthBar::init() {
+    if (!Sprite::init() || !setFrame("empty.png")) return false;
     setAnchorPoint(engine::Vec2(0, 0));
     _healthDots.clear();
     return true;
@@ -32,7 +33,7 @@ void HealthBar::createHealhBarWithMaxHealth(int maxHealth, bool red) {
     if (_barRemoved || _barCreated) return;
     _redDots = red;
     _barCreated = true;
-    _maxHealth = _currentHealth = maxHealth;
+    _currentHealth = maxHealth;
     _twoPointsPerDot = maxHealth >= kTwoPointsFrom;
     const int n = _twoPointsPerDot ? halfUp(maxHealth) : maxHealth;
     if (n < 1) return;

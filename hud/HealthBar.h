@@ -24,7 +24,6 @@ public:
     bool _redDots = false;
     bool _barCreated = false;
     bool _twoPointsPerDot = false;
-    int _maxHealth = 0;
     int _currentHealth = 0;
     // The coloured dots still standing, in the order built.
     std::vector<std::shared_ptr<engine::Sprite>> _healthDots;

@@ -27,11 +27,12 @@ const char* iconFor(int id) {
 
 std::shared_ptr<WeaponChangeIndicator> WeaponChangeIndicator::create() {
     auto indicator = gn_vantic_allocator<WeaponChangeIndicator>::alloc();
-    if (!indicator->initWithFrameName("empty.png") || !indicator->init()) return {};
+    if (!indicator->init()) return {};
     return indicator;
 }
 
 bool WeaponChangeIndicator::init() {
+    if (!Sprite::init() || !setFrame("empty.png")) return false;
     setAnchorPoint(engine::Vec2(0, 0));
     _skipNextChange = true;
     return true;

@@ -121,7 +121,7 @@ TEST_F(ZombieTest, HealthBarTakesArmourOrBossTuning) {
     auto bar = HealthBar::create();
     z->linkHealthBar(bar);
     EXPECT_EQ(z->_armorHitPoints, 8);
-    EXPECT_EQ(bar->_maxHealth, 8);
+    EXPECT_EQ(bar->_healthDots.size(), 8u);
     EXPECT_FALSE(bar->_redDots);
     EXPECT_FLOAT_EQ(bar->scale(), 1.25f);
     EXPECT_TRUE(bar->isVisible());
@@ -129,7 +129,7 @@ TEST_F(ZombieTest, HealthBarTakesArmourOrBossTuning) {
     auto boss = zombie(300, record(48));
     auto bossBar = HealthBar::create();
     boss->linkHealthBar(bossBar);
-    EXPECT_EQ(bossBar->_maxHealth, 4);
+    EXPECT_EQ(bossBar->_healthDots.size(), 4u);
     EXPECT_EQ(bossBar->_currentHealth, 4);
     EXPECT_TRUE(bossBar->_redDots);
     EXPECT_FLOAT_EQ(bossBar->scale(), 1.4f);

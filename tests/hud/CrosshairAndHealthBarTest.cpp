@@ -19,7 +19,9 @@ TEST_F(CrosshairTest, ItFadesInAndOutInSevenFramesAndAGhostApproachesFortyPercen
     EXPECT_EQ(crosshair->_crosshairBackground->frameName(), "crosshair_bg_50.png");
     EXPECT_FLOAT_EQ(crosshair->scale(), 0.9f);
     harness.step();
-    EXPECT_EQ(crosshair->_crosshairFill->opacity(), 0);
+    // One ring, and none of it shows while hidden.
+    ASSERT_EQ(crosshair->childCount(), 2u);
+    for (engine::Node* part : crosshair->children()) EXPECT_EQ(part->opacity(), 0) << part->typeName();
 
     crosshair->showCrosshair();
     harness.stepFrames(6);
