@@ -92,8 +92,8 @@ engine::Vec2 ShopScreen::machinePartPositionForTutorial() const {
 }
 
 void ShopScreen::checkMachinePartsTutorial() {
-    // The page switch below rebuilds the squeezer page, which asks again; and the kiosk runs its conversation on
-    // the event, so it goes out once per opening.
+    // The page switch below rebuilds the squeezer page, which asks again. Once the popup is open the event goes out
+    // once: a host without the lesson would otherwise be sent back to machine 1 at every page.
     if (_checkingMachineParts || _machinePartTutorialSent) return;
     if (_currentView != ShopViewSqueezers) return;
     const auto data = GameData::sharedData();
@@ -102,7 +102,8 @@ void ShopScreen::checkMachinePartsTutorial() {
         data->currentMachinePart3Amount() <= 0)
         return;
     _checkingMachineParts = true;
-    _machinePartTutorialSent = true;
+    // Asked while the popup is being built its host does not listen yet; the end of the opening asks again.
+    _machinePartTutorialSent = isAnimatedIn();
     GNUtils::dispatchCustomEvent("SHOW_MACHINE_PART_TUTORIAL", this);
     if (_selectedTab != TabButtonFirstSqueezer) changeSubView(TabButtonFirstSqueezer, false);
     _checkingMachineParts = false;
@@ -110,5 +111,8 @@ void ShopScreen::checkMachinePartsTutorial() {
 
 void ShopScreen::_checkMachinePartsTutorialNextFrame() {
     // Never from inside the page build that asks: the check may rebuild the page. The timer dies with the screen.
-    after(kMachinePartCheckTimer, 0, [this](float) { checkMachinePartsTutorial(); });
+    // While the popup opens, the end of its opening asks.
+    after(kMachinePartCheckTimer, 0, [this](float) {
+        if (isAnimatedIn()) checkMachinePartsTutorial();
+    });
 }

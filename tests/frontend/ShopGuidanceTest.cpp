@@ -56,8 +56,11 @@ TEST_F(ShopGuidanceTest, OwnedMachinePartsStartTheirTutorialOncePerOpening) {
         data->updateCurrentMachinePart2Amount(c.parts[1]);
         data->updateCurrentMachinePart3Amount(c.parts[2]);
         if (c.completed) data->updateTutorialAsCompleted("jjdibdsf27");
+        // A host listens from the opening on, as the kiosk does.
+        auto shop = ShopScreen::createWithShopViewId(ShopViewSqueezers, nullptr, c.opensOn);
+        ASSERT_TRUE(shop) << c.name;
         received.clear();
-        auto shop = openShop(ShopViewSqueezers, c.opensOn);
+        open(shop);
         EXPECT_EQ(count("SHOW_MACHINE_PART_TUTORIAL"), c.events) << c.name;
         EXPECT_EQ(shop->selectedTab(), c.shownTab) << c.name;
         // Opening the view again in the same opening asks nothing more.

@@ -1,4 +1,5 @@
 #include "app/GNUtils.h"
+#include "frontend/ShopScreen.h"
 #include "frontend/TutorialLayer.h"
 #include "kiosk/PopupCompetition.h"
 #include "kiosk/ZombieMachine.h"
@@ -98,6 +99,25 @@ TEST_F(KioskLessonsTest, TheMachinePartsLessonRunsOnceAndPointsStepByStep) {
     tutorial().showConversationWithId(1);
     kiosk->showMachinePartTutorial();
     EXPECT_EQ(tutorial().conversationId(), 1) << "once only";
+}
+
+// The shop asks while it is still being built, before the kiosk listens: the lesson starts once it has opened.
+TEST_F(KioskLessonsTest, OwnedMachinePartsOpenTheSqueezerShopAndItsLesson) {
+    data()->setPlayerLevel(20);
+    data()->updateCurrentMachinePart2Amount(1);
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(kiosk->machinePartTutorialMode());
+    harness.stepSeconds(0.6f);
+    auto shop = std::dynamic_pointer_cast<ShopScreen>(kiosk->popupSlot(KioskScene::PopupSlot::Shop));
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->currentView(), ShopViewSqueezers);
+    ASSERT_FALSE(shop->isAnimatedIn());
+    EXPECT_FALSE(data()->isTutorialCompleted("jjdibdsf27")) << "not before the shop has opened";
+    harness.stepSeconds(1);
+    ASSERT_TRUE(shop->isAnimatedIn());
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf27"));
+    EXPECT_EQ(tutorial().conversationId(), 23);
+    EXPECT_EQ(shop->selectedTab(), 46);
 }
 
 TEST_F(KioskLessonsTest, TheZombieUsageLessonGlidesToTheMachinesPointsAtMachineOneAndEndsWithItsFirstProduct) {
