@@ -337,7 +337,7 @@ public:
     void showAdsAtPlayerLevelUp();
     void productIncreaseAccessoryBought();
     std::shared_ptr<PopupController>& popupSlot(PopupSlot slot);
-    int openPopupCount() const { return _openPopupCount; }
+    int openPopupCount() const { return int(_openPopups.size()); }
     float uiHideRatio() const { return _uiHideRatio; }
     bool bannerSuppressed() const { return _bannerSuppressed; }
 
@@ -543,7 +543,8 @@ private:
 
     // --- popups ---
     std::array<std::shared_ptr<PopupController>, std::size_t(PopupSlot::Count)> _popupSlots;
-    int _openPopupCount = 0;
+    // Every popup opened and not yet animated out, compared by identity only.
+    std::vector<const PopupController*> _openPopups;
     std::shared_ptr<engine::Node> _fingerTarget;
 
     // --- touch gates ---
