@@ -286,8 +286,8 @@ void KioskScene::levelUpClosed() {
     }
     updateScrollBar();
     checkChallengeAndRankVisiblity();
-    if (level == FirebaseRCHelper::sharedHelper()->getLevelWhenAdsUnlockAtMiniGame() && _miniGameButton.data) {
-        _miniGameButton.data->setVisible(true);
+    if (level == FirebaseRCHelper::sharedHelper()->getLevelWhenAdsUnlockAtMiniGame()) {
+        if (_miniGameButton.data) _miniGameButton.data->setVisible(true);
         openMiniGameSlotMachine();
     }
 }
