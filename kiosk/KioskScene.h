@@ -340,7 +340,7 @@ public:
     void showAdsAtPlayerLevelUp();
     void productIncreaseAccessoryBought();
     std::shared_ptr<PopupController>& popupSlot(PopupSlot slot);
-    int openPopupCount() const { return _openPopupCount; }
+    int openPopupCount() const { return int(_openPopups.size()); }
     float uiHideRatio() const { return _uiHideRatio; }
     bool bannerSuppressed() const { return _bannerSuppressed; }
 
@@ -451,9 +451,11 @@ private:
     void tweenUiHideRatio(float target);
     void levelUpClosed();
     void levelUpFollowUp();
-    // A rank or challenge intro: the lesson interface away, the element at home and lit, the arrow on it.
+    // A rank or challenge intro: the lesson interface away, the element at home and lit, the arrow on its point
+    // `target` (in the element's space).
     void _startPopupIntro(const char* tutorialId, engine::Node* element, const engine::Vec2& home,
-                          const std::shared_ptr<GNButtonData>& data, UIArrowRotationType rotation, bool& running);
+                          const std::shared_ptr<GNButtonData>& data, UIArrowRotationType rotation, bool& running,
+                          const engine::Vec2& target = engine::Vec2(0, 0));
     void _conversationClosed(int conversation);
     // Keeps the popup in its slot and opens it, grown from the node's origin or centred without one.
     void _openFrom(PopupSlot slot, const std::shared_ptr<PopupController>& popup, const engine::Node* from);
@@ -548,7 +550,8 @@ private:
 
     // --- popups ---
     std::array<std::shared_ptr<PopupController>, std::size_t(PopupSlot::Count)> _popupSlots;
-    int _openPopupCount = 0;
+    // Every popup opened and not yet animated out, compared by identity only.
+    std::vector<const PopupController*> _openPopups;
     std::shared_ptr<engine::Node> _fingerTarget;
 
     // --- touch gates ---

@@ -92,12 +92,13 @@ void KioskScene::addFlyingBat() {
         }
     if (auto torso = GNUtils::createSprite("bat_torso.png")) body->addChild(torso.get());
     body->setScale(0.4f + 0.2f * uniformDraw());
-    const float c = signedDraw() * 300;
     const engine::Vec2 end(win.width * uniformDraw() - 0.5f * win.width, 1.2f * win.height);
+    const float c = signedDraw() * 300;
     const float T = 2 + uniformDraw();
+    const float wait = 1.5f * uniformDraw();
     const float s1 = 0.4f + 0.2f * uniformDraw(), s2 = 0.4f + 0.2f * uniformDraw();
     body->run(act::sequence(
-        {act::delay(1.5f * uniformDraw()),
+        {act::delay(wait),
          act::together({act::sineOut(act::bezierTo(T, {c, 300}, {c, 300}, end)),
                         act::sequence({breathTo(T / 2, s1, s1), breathTo(T / 2, s2, s2)}),
                         act::sequence({act::sineInOut(act::rotateTo(T / 2, -c / 20)),

@@ -14,6 +14,7 @@
 #include "services/TutorialIds.h"
 #include "state/GameData.h"
 #include "state/GameDataForMachine.h"
+#include "ui/ButtonGraphics.h"
 #include "ui/CurrencyIndicator.h"
 #include "ui/GNButtonData.h"
 #include "ui/GameplayProgressBar.h"
@@ -180,7 +181,7 @@ bool KioskScene::showMachineBuildConversationForMachine(MachineIds id) {
 
 void KioskScene::_startPopupIntro(const char* tutorialId, engine::Node* element, const engine::Vec2& home,
                                   const std::shared_ptr<GNButtonData>& data, UIArrowRotationType rotation,
-                                  bool& running) {
+                                  bool& running, const engine::Vec2& target) {
     if (GameData::sharedData()->isTutorialCompleted(tutorialId) || !element) return;
     hideLessonInterface();
     // The interface's slide-away of an open popup stops where it is.
@@ -190,7 +191,7 @@ void KioskScene::_startPopupIntro(const char* tutorialId, engine::Node* element,
     element->setVisible(true);
     _bgTouchEnabled = false;
     if (data) data->highlightButton();
-    if (_tutorialLayer) _tutorialLayer->showUiArrowAtPosition(element->toWorld(engine::Vec2(0, 0)), rotation, 50);
+    if (_tutorialLayer) _tutorialLayer->showUiArrowAtPosition(element->toWorld(target), rotation, 50);
     running = true;
 }
 
@@ -199,7 +200,11 @@ void KioskScene::showRankIntro() {
 }
 
 void KioskScene::showChallengeIntro() {
-    _startPopupIntro("jjdibdsf30", _challengeBar.get(), _challengeBarHome, _challengeBarData, 3, _challengeIntroRunning);
+    // The arrow points at the challenge's icon button at the bar's left end, not at the bar's middle.
+    const engine::Vec2 icon =
+        _challengeBar && _challengeBar->button() ? _challengeBar->button()->position() : engine::Vec2(0, 0);
+    _startPopupIntro("jjdibdsf30", _challengeBar.get(), _challengeBarHome, _challengeBarData, 3, _challengeIntroRunning,
+                     icon);
     if (_challengeIntroRunning && _rankButtonData) _rankButtonData->disableButton();
 }
 

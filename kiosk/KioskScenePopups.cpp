@@ -78,7 +78,8 @@ void KioskScene::openPopupWithPopupController(const std::shared_ptr<PopupControl
                                               bool centred) {
     if (!popup) return;
     _popupOpen = true;
-    ++_openPopupCount;
+    if (std::find(_openPopups.begin(), _openPopups.end(), popup.get()) == _openPopups.end())
+        _openPopups.push_back(popup.get());
     popUpOpened();
     _uiTouchEnabled = _bgTouchEnabled = false;
     addChild(popup.get(), PopupController::kPopupZOrder);
@@ -173,7 +174,8 @@ void KioskScene::popupAnimatedOut(PopupController* popup) {
     if (!popup) return;
     const std::shared_ptr<PopupController> keep = popup->shared_from_this(); // the slot may hold the last reference
     popup->clearHostEventListeners();
-    _openPopupCount = std::max(_openPopupCount - 1, 0);
+    // Popups of one type hear each other's close, so this can run twice for the same popup.
+    _openPopups.erase(std::remove(_openPopups.begin(), _openPopups.end(), popup), _openPopups.end());
 
     static constexpr PopupSlot kOrder[] = {PopupSlot::LevelUp,    PopupSlot::Shop,        PopupSlot::BundleSale,
                                            PopupSlot::LeagueRank, PopupSlot::Challenge,   PopupSlot::MiniGame,
@@ -249,8 +251,8 @@ void KioskScene::popupAnimatedOut(PopupController* popup) {
     default: break;
     }
 
-    // One count of what is open, so that a popup no slot tracked any more still closes the stack.
-    if (_openPopupCount == 0) {
+    // What is open, not the slots, so that a popup no slot tracks any more still keeps the stack open.
+    if (_openPopups.empty()) {
         if (!_buildPending) _uiTouchEnabled = _bgTouchEnabled = true;
         allPopupsClosed();
         _popupOpen = false;
@@ -284,8 +286,8 @@ void KioskScene::levelUpClosed() {
     }
     updateScrollBar();
     checkChallengeAndRankVisiblity();
-    if (level == FirebaseRCHelper::sharedHelper()->getLevelWhenAdsUnlockAtMiniGame() && _miniGameButton.data) {
-        _miniGameButton.data->setVisible(true);
+    if (level == FirebaseRCHelper::sharedHelper()->getLevelWhenAdsUnlockAtMiniGame()) {
+        if (_miniGameButton.data) _miniGameButton.data->setVisible(true);
         openMiniGameSlotMachine();
     }
 }

@@ -1,4 +1,5 @@
 #include "app/DebugVariables.h"
+#include "app/DravikMathUtil.h"
 #include "app/HardwareDetection.h"
 #include "content/LevelProgressionInfo.h"
 #include "content/MachineInfo.h"
@@ -16,6 +17,7 @@
 #include "ui/GameplayProgressBar.h"
 #include "ui/KioskScrollBar.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,34 @@ TEST_F(KioskEntryTest, TheFirstVisitHasNoSeasonalAmbience) {
     EXPECT_FALSE(kiosk->snowActive());
     EXPECT_EQ(kiosk->snowLayer()->childCount(), 0u);
     EXPECT_EQ(kiosk->batLayer()->childCount(), 0u);
+}
+
+TEST_F(KioskEntryTest, ABatWaitsItsOwnDelayAndFliesToItsDrawnEnd) {
+    ASSERT_TRUE(open());
+    harness.step();
+    const engine::Size win = HardwareDetection::realWinSize();
+    for (unsigned seed : {3u, 8u, 21u}) {
+        // The bat's draws in order: place, size, end, control, duration, delay, then the two breaths.
+        std::srand(seed);
+        float r[6];
+        for (float& draw : r) draw = DravikMathUtil::randomFloatFrom(0, 1);
+        const engine::Vec2 start((2 * r[0] - 1) * 50, 100);
+        const float endX = win.width * r[2] - 0.5f * win.width, T = 2 + r[4], wait = 1.5f * r[5];
+        if (wait < 0.1f) continue;
+        std::srand(seed);
+        kiosk->addFlyingBat();
+        ASSERT_EQ(kiosk->batLayer()->childCount(), 1u) << seed;
+        engine::Node* bat = kiosk->batLayer()->children().front();
+        harness.stepSeconds(wait - 0.05f);
+        EXPECT_EQ(bat->position(), start) << seed << ": still waiting";
+        harness.stepSeconds(0.1f);
+        EXPECT_NE(bat->position(), start) << seed << ": on its way";
+        harness.stepSeconds(T - 0.1f);
+        EXPECT_NEAR(bat->position().x, endX, 3) << seed;
+        EXPECT_NEAR(bat->position().y, 1.2f * win.height, 3) << seed;
+        harness.stepSeconds(0.2f);
+        EXPECT_EQ(kiosk->batLayer()->childCount(), 0u) << seed << ": gone at the end of its flight";
+    }
 }
 
 TEST_F(KioskEntryTest, HalloweenSendsAFlockOfOneToFourBatsAtOnce) {

@@ -5,7 +5,9 @@
 #include "kiosk/ZombieMachine.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
+#include "ui/ButtonGraphics.h"
 #include "ui/GNButtonData.h"
+#include "ui/GameplayProgressBar.h"
 #include "ui/RankProgressButton.h"
 
 namespace {
@@ -49,6 +51,20 @@ TEST_F(KioskLessonsTest, TheRankIntroPointsAtTheRankButtonOnceAndEndsWithItsPopu
     kiosk->showRankIntro();
     EXPECT_FALSE(kiosk->rankIntroRunning()) << "not twice";
     EXPECT_FALSE(tutorial().arrowShown());
+}
+
+TEST_F(KioskLessonsTest, TheChallengeIntroPointsAtTheChallengesIconAtTheBarsLeftEnd) {
+    data()->setPlayerLevel(15);
+    ASSERT_TRUE(open());
+    const auto& bar = kiosk->challengeBar();
+    ASSERT_TRUE(bar && bar->button());
+    kiosk->showChallengeIntro();
+    ASSERT_TRUE(kiosk->challengeIntroRunning());
+    EXPECT_TRUE(bar->isVisible());
+    const engine::Vec2 icon = bar->toWorld(bar->button()->position()), arrow = tutorial().arrowPosition();
+    EXPECT_NEAR(arrow.x, icon.x, 0.5f);
+    EXPECT_NEAR(arrow.y, icon.y, 0.5f);
+    EXPECT_LT(arrow.x, bar->toWorld(engine::Vec2(0, 0)).x - 1) << "left of the bar's middle";
 }
 
 TEST_F(KioskLessonsTest, AClosedConversationLeadsToItsStepByItsId) {

@@ -73,6 +73,34 @@ TEST_F(KioskPopupsTest, AStackDimsOnceLocksTouchesAndTheLastCloseBringsTheInterf
     EXPECT_TRUE(shop->hostEventListeners().empty()) << "its listeners went with it";
 }
 
+TEST_F(KioskPopupsTest, AMachinePopupClosingUnderAShopOfItsTypeLeavesTheKioskLocked) {
+    ASSERT_TRUE(open());
+    harness.step();
+    // The machine popup and the shop share a type, so each hears the other's close.
+    auto machinePopup = PopupController::create(), shop = PopupController::create();
+    ASSERT_EQ(machinePopup->popupType(), shop->popupType());
+    kiosk->popupSlot(KioskScene::PopupSlot::Machine) = machinePopup;
+    kiosk->openPopupWithPopupController(machinePopup, engine::Vec2(100, 100));
+    harness.stepSeconds(0.4f);
+    kiosk->popupSlot(KioskScene::PopupSlot::Shop) = shop;
+    kiosk->openPopupWithPopupController(shop);
+    harness.stepSeconds(0.4f);
+
+    // The machine's production ends while the shop is open over its popup, which closes itself.
+    closeAndSettle(machinePopup, harness);
+    EXPECT_FALSE(kiosk->popupSlot(KioskScene::PopupSlot::Machine));
+    EXPECT_TRUE(kiosk->popupOpen()) << "the shop is still open";
+    EXPECT_FALSE(kiosk->uiTouchEnabled());
+    EXPECT_FALSE(kiosk->bgTouchEnabled());
+    EXPECT_FLOAT_EQ(kiosk->uiHideRatio(), 1);
+
+    closeAndSettle(shop, harness);
+    EXPECT_FALSE(kiosk->popupOpen());
+    EXPECT_TRUE(kiosk->uiTouchEnabled());
+    EXPECT_TRUE(kiosk->bgTouchEnabled());
+    EXPECT_FLOAT_EQ(kiosk->uiHideRatio(), 0);
+}
+
 TEST_F(KioskPopupsTest, APopupsEventsReachTheKioskOnlyWithItsOwnSuffix) {
     ASSERT_TRUE(open());
     auto popup = PopupController::create();
