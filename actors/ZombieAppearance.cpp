@@ -171,9 +171,10 @@ void Zombie::masksAndUmbrella() {
     if (!_umbrellaSprite) return;
     if (_upperArmSprite2) _umbrellaSprite->setRotation(-_upperArmSprite2->rotation());
     if (_umbrellaOpening) {
-        _umbrellaOpenScale = std::min(_umbrellaOpenScale + 0.05f, 1.0f);
-        _umbrellaSprite->setScale(_umbrellaOpenScale);
-        if (_umbrellaOpenScale >= 1) _umbrellaOpening = false, _umbrellaOpen = true;
+        // It grows from the size it is carried at, not from nothing.
+        const float grown = std::min(_umbrellaSprite->scaleX() + 0.05f, 1.0f);
+        _umbrellaSprite->setScale(grown);
+        if (grown >= 1) _umbrellaOpening = false, _umbrellaOpen = true;
     } else if (_umbrellaOpen) {
         _umbrellaSprite->setScale(1 + 0.2f * _umbrellaScale, 1 + 0.1f * _umbrellaScale);
     }

@@ -43,6 +43,25 @@ TEST_F(ZombieAppearance, TheTailTurnsTheShortWayAcrossTheHalfTurn) {
     EXPECT_FALSE(z->_chainSegment1) << "the plain zombie has no tail";
 }
 
+TEST_F(ZombieAppearance, AnOpeningUmbrellaGrowsFromTheSizeItIsCarriedAt) {
+    player(-3000);
+    auto z = zombie(0, record(32));
+    z->_idling = true;
+    z->_idleFrames = 100000;
+    z->_hideGraceSeconds = 1000;
+    ASSERT_TRUE(z->_umbrellaSprite);
+    const float carried = z->_umbrellaSprite->scaleX();
+    z->flyingOrSwimmingAnimationStarted();
+    ASSERT_TRUE(z->_umbrellaOpening);
+    z->zombieTick(1.0f / 60);
+    EXPECT_FLOAT_EQ(z->_umbrellaSprite->scaleX(), carried + 0.05f) << "no smaller than it was carried";
+    int opening = 1;
+    for (; !z->_umbrellaOpen && opening < 100; ++opening)
+        z->zombieTick(1.0f / 60);
+    EXPECT_EQ(opening, 16) << "from 0.2 to 1 at 0.05 a frame";
+    EXPECT_FALSE(z->_umbrellaOpening);
+}
+
 TEST_F(ZombieAppearance, TheHealthBarFollowsAndGoesWithTheHarpoon) {
     player(-3000);
     auto z = idler(0);
