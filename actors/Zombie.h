@@ -548,7 +548,6 @@ public:
     bool _dropUmbrella = false;
     bool _umbrellaOpening = false;
     bool _umbrellaOpen = false;
-    float _umbrellaOpenScale = 0;
     // A board or sign held at a fixed point of the level, and its sign shown at a patrol point.
     std::shared_ptr<engine::Sprite> _propHolder, _propSecondSprite;
     engine::Vec2 _propPoint;
