@@ -25,11 +25,11 @@ GiftLook lookOf(const InAppGift& gift) {
     switch (gift.type) {
     case 0: return {"premium_amount_icon_currency.png", plus, "Plutonium"};
     case 1: return {"cash_amount_icon_currency.png", plus, "Coins"};
-    case 2:
-        // An accessory the tables do not know shows as an unknown kind does.
-        if (auto accessory = ItemsInfo::accessoryInfoWithId(AccessoryIds(gift.value)); accessory && !accessory->tabFrame.empty())
-            return {accessory->tabFrame, "+1", accessory->name};
-        break;
+    case 2: {
+        // One accessory, whatever the value; one the tables do not know has no icon and no name.
+        auto accessory = ItemsInfo::accessoryInfoWithId(AccessoryIds(gift.value));
+        return {accessory ? accessory->tabFrame : "", "+1", accessory ? accessory->name : ""};
+    }
     default: break;
     }
     return {"", plus, ""};

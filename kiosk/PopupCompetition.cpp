@@ -182,6 +182,7 @@ void PopupCompetition::_buildFacebookArea(bool connected, bool rewarded) {
     if (_facebookButton) {
         _facebookButton->updateButtonWithSize(graphics->buttonRect, graphics, graphics->buttonNode, kFacebookButtonId, 0);
         addButtonData(_facebookButton);
+        routeClicksOf(_facebookButton);
         if (!connected) {
             _facebookButton->highlightButton();
             graphics->updateBgColor({120, 150, 210});

@@ -65,7 +65,7 @@ TEST_F(IAPGiftPopupTest, UpToThreeGiftsStandInColumnsWithTheirAmountsAndNames) {
     } cases[] = {
         {{{0, 50}, {1, 1000}, {2, 7}}, {"+50", "+1000", "+1"}, {"Plutonium", "Coins", accessory->name}},
         {{{1, 300}}, {"+300"}, {"Coins"}},
-        {{{9, 4}, {2, 999}}, {"+4", "+999"}, {"", ""}}, // an unknown kind and an accessory no table knows
+        {{{9, 4}, {2, 999}}, {"+4", "+1"}, {"", ""}}, // an unknown kind and an accessory no table knows
         {{{0, 1}, {0, 2}, {0, 3}, {0, 4}}, {}, {}},       // more than three: no columns
     };
     for (const auto& c : cases) {
@@ -99,8 +99,8 @@ TEST_F(IAPGiftPopupTest, TheDescriptionFollowsTheTypeAndOnlyTheCloseButtonLeaves
     EXPECT_FALSE(kiosk->sceneLeft()) << "the back key never reached the kiosk";
 
     ASSERT_TRUE(popup->closeButton());
-    popup->animateOut(); // what the close button does
-    EXPECT_EQ(popup->parent(), nullptr) << "removed at once";
+    harness.tap(popup->closeButton()->getContainerNode()->toWorld(engine::Vec2(0, 0)));
+    EXPECT_EQ(popup->parent(), nullptr) << "the close button removes it at once";
     harness.stepSeconds(0.3f);
     EXPECT_EQ(closings, 0) << "without the framework's closing events";
 }

@@ -14,6 +14,7 @@
 #include "state/ChallengeTypes.h"
 #include "state/GameDataForChallengeItem.h"
 #include "tests/kiosk/KioskSceneFixture.h"
+#include "tests/support/Jvm.h"
 #include "tests/support/Pictures.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/GNButtonData.h"
@@ -212,12 +213,35 @@ TEST_F(KioskChallengePopupsTest, TheBundleOfferShowsThePackAndItsButtonLeadsToTh
     EXPECT_EQ(popup->amountLabel()->text(), "500");
     harness.stepSeconds(0.4f);
     ASSERT_TRUE(harness.renderPNG(picturePath("kiosk-bundle-popup")));
+    auto attributions = [] {
+        const std::string calls = testing_support::Jvm::takeCalls();
+        int count = 0;
+        for (auto at = calls.find("trackAdjustEvent(tb4kx2)"); at != std::string::npos;
+             at = calls.find("trackAdjustEvent(tb4kx2)", at + 1))
+            ++count;
+        return count;
+    };
+    attributions();
     popup->buttonClicked(PopupBundleSale::kBuyButtonId);
     EXPECT_TRUE(popup->shouldOpenPremiumShop());
     harness.stepSeconds(0.3f);
+    EXPECT_EQ(attributions(), 1);
     auto shop = std::dynamic_pointer_cast<ShopScreen>(kiosk->popupSlot(KioskScene::PopupSlot::Shop));
     ASSERT_TRUE(shop) << "the premium shop follows";
     EXPECT_EQ(shop->currentView(), ShopViewPremiumCurrency);
+
+    // Left by the back key: neither the event nor the shop.
+    shop->animateOut();
+    harness.stepSeconds(0.5f);
+    kiosk->openBundleSale();
+    harness.stepSeconds(0.4f);
+    ASSERT_TRUE(kiosk->popupSlot(KioskScene::PopupSlot::BundleSale));
+    attributions();
+    harness.keyBack();
+    harness.stepSeconds(0.5f);
+    EXPECT_FALSE(kiosk->popupSlot(KioskScene::PopupSlot::BundleSale));
+    EXPECT_EQ(attributions(), 0);
+    EXPECT_FALSE(kiosk->popupSlot(KioskScene::PopupSlot::Shop));
 }
 
 TEST_F(KioskChallengePopupsTest, TheCurrencyShopOpensOnItsViewAndAnOpenShopOnlySwitches) {
