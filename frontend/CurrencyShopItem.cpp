@@ -283,7 +283,8 @@ bool CurrencyShopItem::init() {
     std::shared_ptr<ButtonGraphics> button = _buyButton;
     if (!button) button = _plainButton;
     if (button) {
-        button->removeFromParent();
+        // Keep its frame update and its loader turning.
+        button->removeFromParent(false);
         addTo(*this, button, kButtonPosition, kButtonZ);
         if (_buyButton) {
             if (_bundleLayout) _buyButton->updateBgColor(engine::Color3B(55, 166, 166));

@@ -102,7 +102,7 @@ bool MoreGameItem::init() {
     }
 
     if (_playButton) {
-        _playButton->removeFromParent();
+        _playButton->removeFromParent(false);
         _playButton->setPosition(0, -142);
         addChild(_playButton.get(), kButtonZ);
         _playButton->setBackgroundColour(engine::Color3B(55, 166, 166));

@@ -104,6 +104,8 @@ TEST_F(ShopBigItemsTest, MoreGamesPayTheirInstallRewardOnceAndOpenOnlyStorePages
     EXPECT_EQ(entries[0]->rewardLabel()->text(), "15");
     EXPECT_EQ(entries[0]->playButton()->position(), engine::Vec2(0, -142));
     EXPECT_EQ(entries[0]->playButton()->parent(), entries[0].get());
+    // Moved without losing its frame update (its text follows the pressed part).
+    EXPECT_TRUE(entries[0]->playButton()->hasFrameUpdate());
 
     const auto data = GameData::sharedData();
     const int premium = data->currentPremiumCurrencyAmount();

@@ -1,5 +1,7 @@
 #include "tests/frontend/ShopFixture.h"
 
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Director.h"
 #include "engine/labels/Label.h"
 #include "frontend/CurrencyShopItem.h"
 #include "services/CurrencyPackInfo.h"
@@ -185,6 +187,19 @@ TEST_F(ShopCurrencyTest, ItemsShowAmountStickersSaleAndGiftAsTheirPackSays) {
     ASSERT_TRUE(bundle);
     EXPECT_TRUE(bundle->bundleLayout());
     EXPECT_EQ(bundle->boxBorder()->creationWidth(), 514);
+}
+
+// Moving a button into its item keeps it working: its text follows the pressed part and the
+// purchase loader turns.
+TEST_F(ShopCurrencyTest, ButtonsMovedIntoTheirItemsKeepRunning) {
+    packs({{"coins.1", 0}});
+    auto shop = openShop(ShopViewCoins);
+    ASSERT_EQ(listed(*shop), (std::vector<std::string>{"free coins", "coins.1"}));
+    EXPECT_TRUE(item(*shop, 0)->plainButton()->hasFrameUpdate());
+    const auto buy = item(*shop, 1)->buyButton();
+    EXPECT_EQ(buy->parent(), item(*shop, 1).get());
+    EXPECT_TRUE(buy->hasFrameUpdate());
+    EXPECT_EQ(engine::Director::shared().actionManager().runningActionCount(buy->loader().get()), 1u);
 }
 
 TEST_F(ShopCurrencyTest, APackThatCannotBeFoundIsNeitherListedNorBought) {
