@@ -103,14 +103,13 @@ bool ZombieMachine::addZombieWithId(ZombieIds id) {
     auto zombie = std::make_shared<ZombieDataObject>();
     zombie->zombieId = int(id);
     if (kind == _machineData->specialZombieId) {
-        // The special zombie fills the machine alone: the slot zombies go back to storage, through the same
-        // store as a catch.
+        // The special zombie fills the machine alone: the slot zombies go back to storage.
         for (int slot = 0; slot < 3; ++slot) {
             auto& contents = _machineData->slotZombies[slot];
             if (contents.empty()) continue;
             auto slotInfo = ZombieInfoForProducts::infoWithZombieId(ZombieIds(slotKind(slot + 1)));
             if (slotInfo)
-                data->addZombieToStorageWithZombieInfo(
+                data->returnZombiesToStorageWithZombieInfo(
                     ZombieInfoForGameplay::createWithZombieTemplate(slotInfo->actorTemplate), int(contents.size()));
             contents.clear();
         }

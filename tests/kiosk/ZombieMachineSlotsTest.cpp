@@ -47,7 +47,7 @@ TEST_F(SlotsTest, AMachineNotBoughtTakesNothing) {
     EXPECT_FALSE(m->machine->addZombieWithId(ZombieIds(m->machine->machineData()->slotZombieIds[0])));
 }
 
-// The special zombie fills the machine alone and sends the slot zombies back to storage, each slot stored as a catch.
+// The special zombie fills the machine alone and sends the slot zombies back to storage, counted as no catch.
 TEST_F(SlotsTest, TheSpecialZombieSendsTheSlotZombiesBackAndStartsTheBatch) {
     auto m = make(MachineIdFirst);
     ZombieMachine& machine = *m->machine;
@@ -61,7 +61,7 @@ TEST_F(SlotsTest, TheSpecialZombieSendsTheSlotZombiesBackAndStartsTheBatch) {
     EXPECT_TRUE(machine.addZombieWithId(ZombieIds(special)));
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(stored(101), 1);
-    EXPECT_EQ(data()->getGeneralInfo()->zombiesCaughtTotal, caught + 1);
+    EXPECT_EQ(data()->getGeneralInfo()->zombiesCaughtTotal, caught);
     ASSERT_EQ(machine.machineData()->slotZombies[0].size(), 1u);
     EXPECT_EQ(machine.machineData()->slotZombies[0][0]->zombieId, special);
     EXPECT_TRUE(machine.isMachineFull());
