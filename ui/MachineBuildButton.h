@@ -22,7 +22,7 @@ public:
 
     // Empty when the node or its second phase fails.
     static std::shared_ptr<MachineBuildButton> createWithUpgradeButtonType(ButtonGraphicTypes type, int starCount);
-    virtual bool initWithUpgradeButtonType(ButtonGraphicTypes type, int starCount);
+    bool initWithUpgradeButtonType(ButtonGraphicTypes type, int starCount);
 
     // Rebuilds the row for n stars, narrowed to fit 142 points, and resizes the face around it.
     void updateMaxStarsCount(int count);
