@@ -48,6 +48,20 @@ protected:
         harness.stepSeconds(0.4f);
         return droidPopup();
     }
+    // A finger lifted on the held shop's first tab that is not the selected one; answers that tab.
+    TabButtons tapAnotherTab() {
+        const auto& tabs = shop()->tabButtons();
+        const TabButtons selected = shop()->selectedTab();
+        auto tab = std::find_if(tabs.begin(), tabs.end(), [selected](const auto& t) { return t->tabId() != selected; });
+        if (tab == tabs.end()) {
+            ADD_FAILURE() << "the shop has one tab";
+            return selected;
+        }
+        auto touch = TouchPointInfo::create(shop()->tabList()->toWorld((*tab)->position()));
+        touch->startPoint = touch->currentPoint;
+        shop()->touchEndedWithTouchInfo(touch);
+        return (*tab)->tabId();
+    }
 
     std::shared_ptr<WorldMap> map;
 };
@@ -108,14 +122,8 @@ TEST_F(WorldMapDroidPopupTest, APurchaseKeepsTheWayBackToTheDroidAndATabSwitchDr
         harness.stepSeconds(0.5f);
         ASSERT_TRUE(shop());
         if (tabSwitch) {
-            const auto& tabs = shop()->tabButtons();
-            const TabButtons selected = shop()->selectedTab();
-            auto tab = std::find_if(tabs.begin(), tabs.end(), [selected](const auto& t) { return t->tabId() != selected; });
-            ASSERT_NE(tab, tabs.end());
-            auto touch = TouchPointInfo::create(shop()->tabList()->toWorld((*tab)->position()));
-            touch->startPoint = touch->currentPoint;
-            shop()->touchEndedWithTouchInfo(touch);
-            EXPECT_EQ(shop()->selectedTab(), (*tab)->tabId());
+            const TabButtons tapped = tapAnotherTab();
+            EXPECT_EQ(shop()->selectedTab(), tapped);
             EXPECT_EQ(changedViews, 0);
         } else {
             const int level = data()->equipmentDataWithId(EquipmentIdTranquilizer)->generalLevel1;
@@ -168,13 +176,7 @@ TEST_F(WorldMapDroidPopupTest, TheMissingCurrencyPopupClosingOverTheShopLeavesIt
     harness.stepSeconds(0.5f);
     EXPECT_TRUE(map->cachedDroid()) << "the trip to the shop still leads back";
 
-    const auto& tabs = shop()->tabButtons();
-    const TabButtons selected = shop()->selectedTab();
-    auto tab = std::find_if(tabs.begin(), tabs.end(), [selected](const auto& t) { return t->tabId() != selected; });
-    ASSERT_NE(tab, tabs.end());
-    auto touch = TouchPointInfo::create(shop()->tabList()->toWorld((*tab)->position()));
-    touch->startPoint = touch->currentPoint;
-    shop()->touchEndedWithTouchInfo(touch);
+    tapAnotherTab();
     shop()->animateOut();
     harness.stepSeconds(0.5f);
     EXPECT_FALSE(shop());
