@@ -2,6 +2,7 @@
 
 #include "app/DebugVariables.h"
 #include "app/ResetRegistry.h"
+#include "content/ZombieInfoForGameplay.h"
 
 #include <utility>
 
@@ -38,6 +39,16 @@ void GameState::updateLevelNumberWithNumber(int levelNumber) {
 
 void GameState::addSpawnedZombie(std::shared_ptr<ZombieInfoForGameplay> zombie) {
     spawnedZombies.push_back(std::move(zombie));
+}
+
+int GameState::spawnedZombiesCountedForRank() const {
+    constexpr int kFirstUncounted = 131, kLastUncounted = 137;
+    int counted = 0;
+    for (const auto& zombie : spawnedZombies) {
+        const int id = zombie ? static_cast<int>(zombie->zombieId) : 0;
+        if (id < kFirstUncounted || id > kLastUncounted) ++counted;
+    }
+    return counted;
 }
 
 void GameState::addCaughtZombie(std::shared_ptr<ZombieInfoForGameplay> zombie) {

@@ -24,6 +24,8 @@ public:
 
     void addSpawnedZombie(std::shared_ptr<ZombieInfoForGameplay> zombie);
     void addCaughtZombie(std::shared_ptr<ZombieInfoForGameplay> zombie);
+    // The spawned zombies a rank counts: zombies 131 to 137 never do, so a hunt where only they escaped is perfect.
+    int spawnedZombiesCountedForRank() const;
     // Every level's init: both zombie lists emptied, room for 30 entries each.
     void levelStarted();
     void resetZombieArrays();

@@ -16,7 +16,6 @@
 #include "app/HardwareDetection.h"
 #include "app/SceneChanger.h"
 #include "app/SoundPlayer.h"
-#include "content/ZombieInfoForGameplay.h"
 #include "engine/actions/Actions.h"
 #include "frontend/SettingsScene.h"
 #include "gameplay/Box2dHelper.h"
@@ -103,20 +102,12 @@ void shrinkAndRemove(engine::Node& node) {
 }
 
 
-// Zombies 131 to 137 never count as spawned for a rank: a hunt where only they escaped is still perfect.
-constexpr int kFirstUncountedZombie = 131, kLastUncountedZombie = 137;
-
 // The level-end screen's rule for a perfect hunt, so that the rank-up shown and the rank point scored agree:
 // something was caught and every counted zombie that entered the hunt was caught.
 bool everyCountedZombieCaught() {
     const auto state = GameState::sharedState();
-    int spawned = 0;
-    for (const auto& zombie : state->spawnedZombies) {
-        const int id = zombie ? zombie->zombieId : 0;
-        if (id < kFirstUncountedZombie || id > kLastUncountedZombie) ++spawned;
-    }
     const int caught = static_cast<int>(state->caughtZombies.size());
-    return caught > 0 && spawned <= caught;
+    return caught > 0 && state->spawnedZombiesCountedForRank() <= caught;
 }
 
 } // namespace

@@ -47,8 +47,6 @@ constexpr const char* kEmpty = "empty_general_hud.png";
 constexpr float kButtonGap = 22;
 constexpr float kBottomMargin = 24;
 constexpr float kTitleWidth = 552; // the band's width less 80
-// Zombies that never count as spawned: the plutonium zombies and their kin.
-constexpr int kFirstUncountedZombie = 131, kLastUncountedZombie = 137;
 constexpr int kTutorialEndLevel = 187;
 constexpr float kRowWidth = 450;
 
@@ -143,10 +141,7 @@ void GameplayPopup::_buildEndScreen() {
     c.inTutorial = (_levelInfo && _levelInfo->levelNumber == kTutorialEndLevel) || !data->isTutorialCompleted("jjdibdsf7");
     c.droidsFound = data->droidsHaveFoundZombies();
     c.caught = static_cast<int>(state->caughtZombies.size());
-    for (const auto& zombie : state->spawnedZombies) {
-        const int id = zombie ? static_cast<int>(zombie->zombieId) : 0;
-        if (id < kFirstUncountedZombie || id > kLastUncountedZombie) ++c.spawned;
-    }
+    c.spawned = state->spawnedZombiesCountedForRank();
     c.allCaught = c.spawned <= c.caught;
     c.retryOffered = c.boss && !c.allCaught;
     c.retryUnaffordable = c.retryOffered && data->currentPremiumCurrencyAmount() < c.retryPrice;
