@@ -1,5 +1,6 @@
 #include "debug/AdvertismentDebugToolsLayer.h"
 
+#include "app/GameState.h"
 #include "app/HardwareDetection.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/IronSourceWrapper.h"
@@ -33,5 +34,9 @@ void AdvertismentDebugToolsLayer::showBannerAd() { gn::IronSourceWrapper::loadIr
 void AdvertismentDebugToolsLayer::showInterstitial() { IronSourceHelper::sharedHelper()->showIronSourceInterstitial(); }
 
 void AdvertismentDebugToolsLayer::showRewardedVideo() {
-    IronSourceHelper::sharedHelper()->playAdWithPlacementId(FAVideoPlacementMapTimer, [](bool) {});
+    // The result is not used, but the screen is handed back however the video ended (the panel may be gone by
+    // then), so that the kiosk and the map save and reload on their next trip to the background again.
+    IronSourceHelper::sharedHelper()->playAdWithPlacementId(FAVideoPlacementMapTimer, [](bool) {
+        GameState::sharedState()->externalScreenOpen = false;
+    });
 }

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/TimerController.h"
 #include "debug/AdvertismentDebugToolsLayer.h"
 #include "engine/nodes/Sprite.h"
@@ -73,14 +74,24 @@ TEST_F(AdsPanelTest, TheBannerBypassesTheAdRulesAndTheOthersFollowThem) {
     EXPECT_EQ(calls("showIronSourceInterstitial"), 1);
 }
 
-TEST_F(AdsPanelTest, ARewardedVideoPlaysForTheMapTimerPlacement) {
-    Jvm::setSetting("videoOutcome", "watched");
-    tap("Rewarded");
-    EXPECT_EQ(calls("ironSourcePlayAd"), 1);
-    Jvm::flushAnswers();
-    harness->step();
-    IronSourceHelper::sharedHelper()->update();
-    EXPECT_EQ(IronSourceHelper::sharedHelper()->playsToday(FAVideoPlacementMapTimer), 1);
+TEST_F(AdsPanelTest, ARewardedVideoPlaysForTheMapTimerPlacementAndGivesTheScreenBack) {
+    struct Case {
+        const char* outcome;
+        int playsAfter;
+    };
+    for (const Case& c : {Case{"watched", 1}, Case{"skipped", 1}, Case{"failStart", 1}}) {
+        SCOPED_TRACE(c.outcome);
+        Jvm::setSetting("videoOutcome", c.outcome);
+        tap("Rewarded");
+        EXPECT_EQ(calls("ironSourcePlayAd"), 1);
+        EXPECT_TRUE(GameState::sharedState()->externalScreenOpen) << "the video is up";
+        Jvm::flushAnswers();
+        harness->step();
+        IronSourceHelper::sharedHelper()->update();
+        EXPECT_EQ(IronSourceHelper::sharedHelper()->playsToday(FAVideoPlacementMapTimer), c.playsAfter);
+        // However it ended, the kiosk and the map may save and reload on the next trip to the background again.
+        EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+    }
     // Going, the panel takes its banner down; its widgets stay with the host.
     panel.reset();
     EXPECT_EQ(calls("destroyBanner"), 1);
