@@ -68,8 +68,9 @@ bool UIHintBubble::init() {
     _scaleNode->addChild(_contentNode.get());
 
     if (_textMode == 1 || _textMode == 2) {
-        _textContainer = TextContainer::create(true, _text, TextStyleDefault, 0.3f, true, _width - kTextMargin, 0,
-                                               engine::TextHAlign::Center, engine::TextVAlign::Center, "");
+        // Wraps at the width; a taller text makes the bubble taller.
+        _textContainer = TextContainer::create(_text, TextStyleDefault, 0.3f, true, _width - kTextMargin, 0,
+                                               engine::TextHAlign::Center, engine::TextVAlign::Center);
         if (_textContainer && _textContainer->contentHeight() + kTextPadding > _height)
             _height = std::round(_textContainer->contentHeight() + kTextPadding);
     }

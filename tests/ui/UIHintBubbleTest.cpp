@@ -24,16 +24,25 @@ TEST_F(UIHintBubbleTest, AShortBubbleKeepsItsSizeAndItsShineCoversTheTop) {
     EXPECT_TRUE(missingFrames().empty()) << missingFrames().front();
 }
 
-TEST_F(UIHintBubbleTest, ALongTextMakesTheBubbleTallerAndTheShineStopsAt90) {
+TEST_F(UIHintBubbleTest, ALongTextWrapsAtTheBubbleWidthAndMakesTheBubbleTaller) {
     std::string text;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 80; ++i)
         text += "many words ";
-    auto bubble = UIHintBubble::createWithWithLongText(text, BubbleAnimateInDirectionUp);
-    ASSERT_TRUE(bubble);
-    const float textHeight = bubble->text()->contentHeight();
-    EXPECT_EQ(bubble->width(), 300);
-    EXPECT_EQ(bubble->height(), std::max(200.0f, std::round(textHeight + 40)));
-    EXPECT_EQ(bubble->shine()->piece(0)->position().y, 45 - 24); // 90 high
+    struct Case {
+        bool longBubble;
+        float width, initialHeight;
+    };
+    for (const Case& c : {Case{false, 240, 140}, Case{true, 300, 200}}) {
+        auto bubble = c.longBubble ? UIHintBubble::createWithWithLongText(text, BubbleAnimateInDirectionUp)
+                                   : UIHintBubble::createWithWithShortText(text, BubbleAnimateInDirectionUp);
+        ASSERT_TRUE(bubble);
+        const float textHeight = bubble->text()->contentHeight();
+        EXPECT_EQ(bubble->width(), c.width);
+        EXPECT_LE(bubble->text()->contentWidth(), c.width - 52) << c.width;
+        EXPECT_GT(textHeight + 40, c.initialHeight) << c.width; // several lines, not one shrunk line
+        EXPECT_EQ(bubble->height(), std::round(textHeight + 40)) << c.width;
+        EXPECT_EQ(bubble->shine()->piece(0)->position().y, 45 - 24) << c.width; // 90 high
+    }
 }
 
 TEST_F(UIHintBubbleTest, EachDirectionPutsTheArrowBaseAtTheOrigin) {
