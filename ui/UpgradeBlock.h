@@ -50,6 +50,8 @@ public:
     void hideMissionHelperIcon();
     // Everything but the buy button leaves its parent.
     void removeSelf();
+    // The golden look of a row has no drawing of its own.
+    void tintBgToGolden() {}
 
     std::string typeName() const override { return "UpgradeBlock"; }
     const std::shared_ptr<BuyButton>& buyButton() const { return _buyButton; }
