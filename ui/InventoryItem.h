@@ -63,8 +63,8 @@ private:
     bool _isBait = false;
     bool _isTrap = false;
     EquipmentIds _itemId = static_cast<EquipmentIds>(-2);
-    int _usageLimit = kNoLimit;
-    int _usageGroup = kNoGroup;
     int _count = 0;
     int _usedCount = 0;
+    int _usageLimit = kNoLimit;
+    int _usageGroup = kNoGroup;
 };
