@@ -74,6 +74,8 @@ void KioskScene::createZombieList() {
     auto info = ScrollInfo::create();
     info->scrollsHorizontally = true;
     info->scrollsVertically = false;
+    // A few entries sit in the middle of the panel rather than at its left edge.
+    info->centersSmallContent = true;
     info->contentNode = _zombieListInnerNode;
     info->frameNode = _zombieListMask;
     info->startPosition = _zombieListInnerNode->position();

@@ -153,6 +153,10 @@ void RankItem::_addReward(const GameDataForRankInfo& rank) {
     if (auto icon = GNUtils::createSprite(rank.rewardIconFrame, {xc, -69}, 0.4f)) addChild(icon.get());
 }
 
+float RankItem::offsetFromProgressBar() const {
+    return _progressFill ? _progressFill->fillEndX() : 0;
+}
+
 void RankItem::tweenBadgeBigger() {
     if (!_badgeNode) return;
     _badgeNode->stopAllActions();

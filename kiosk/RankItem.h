@@ -38,6 +38,8 @@ public:
     const std::shared_ptr<ScalableBgSprite>& currentStroke() const { return _currentStroke; }
     // The fill's share of the box: 1 passed, the score inside the rank over its span while current, 0 locked.
     float fillRatio() const { return _fillRatio; }
+    // Where the fill ends, in the fill's own space; 0 on a locked rank, whose fill is never drawn.
+    float offsetFromProgressBar() const;
     bool showsCheckMark() const { return _showsCheckMark; }
     bool showsName() const { return _showsName; }
 

@@ -1,4 +1,5 @@
 #include "app/GNUtils.h"
+#include "app/HardwareDetection.h"
 #include "engine/labels/Label.h"
 #include "kiosk/ZombieListItem.h"
 #include "state/GameDataForKiosk.h"
@@ -74,6 +75,31 @@ TEST_F(KioskZombieListTest, TakingZombiesOutFollowsStorage) {
         if (c.kind == 103) {
             EXPECT_EQ(badge(kiosk, 1), "4") << "the badge shows the new count";
         }
+    }
+}
+
+TEST_F(KioskZombieListTest, AShortListGlidesToTheMiddleOfThePanelAndALongOneStaysAtItsLeftEdge) {
+    // x of the first entry in the panel's own space, once the list has settled
+    auto firstEntryX = [this] {
+        const auto& item = kiosk->zombieListItems().front();
+        return kiosk->zombieListNode()->toLocal(item->parent()->toWorld(item->position())).x;
+    };
+    const float panelWidth = HardwareDetection::realWinSize().width >= 1024 ? 648 : 540;
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> kinds;
+        float firstX;
+    } cases[] = {
+        {"one kind", {{102, 1}}, 0},
+        {"three kinds", {{101, 1}, {102, 1}, {103, 1}}, -112},
+        {"more than the panel holds", {{101, 1}, {102, 1}, {103, 1}, {104, 1}, {105, 1}, {106, 1}, {107, 1}},
+         -panelWidth / 2 + 20 + 46},
+    };
+    for (const auto& c : cases) {
+        store(c.kinds);
+        ASSERT_TRUE(open()) << c.name;
+        harness.stepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(firstEntryX(), c.firstX) << c.name;
     }
 }
 
