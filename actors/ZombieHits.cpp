@@ -406,5 +406,8 @@ void Zombie::gameEnded() {
         _challengeIndicator.reset();
     }
     Humanoid::gameEnded();
-    if (_secondLoopingSound) _secondLoopingSound->stop();
+    if (_secondLoopingSound) {
+        _secondLoopingSound->stop();
+        _secondLoopingSound.reset();
+    }
 }
