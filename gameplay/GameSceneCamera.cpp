@@ -10,6 +10,7 @@
 #include "hud/Controls.h"
 #include "hud/GameLayer.h"
 #include "levels/CatchLevel.h"
+#include "levels/Catch_swamp.h"
 #include "levels/LevelInfo.h"
 
 #include <algorithm>
@@ -77,8 +78,12 @@ engine::Vec2 GameScene::calculateCameraPosition(bool mainPlayer, bool swapLook) 
     engine::Vec2& t = _secondaryCameraTarget;
     auto controls = player->getControls();
     if (GameState::sharedState()->baitFocus) {
-        // The swamp's own bait-focus flag comes with the world classes; until then it counts as clear.
-        if (!_level->_baits.empty() && controls && controls->hasWeaponWithWeaponId(EquipmentIdHarpoon1)) {
+        const auto* swamp = dynamic_cast<const Catch_swamp*>(_level.get());
+        if (swamp && swamp->_baitFocus && !_level->_baits.empty()) {
+            const engine::Vec2 f = _level->_baits.front()->position();
+            t = engine::Vec2(f.x, f.y - kTargetRaisePx);
+            hasTarget = true;
+        } else if (!_level->_baits.empty() && controls && controls->hasWeaponWithWeaponId(EquipmentIdHarpoon1)) {
             if (_baitWaitFrames >= kBaitWaitFrames) {
                 const engine::Vec2 f = _level->_baits.front()->position();
                 t = engine::Vec2(f.x, f.y - kTargetRaisePx);

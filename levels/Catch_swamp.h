@@ -88,6 +88,8 @@ public:
     std::shared_ptr<engine::Sprite> _baitPickup;
     bool _baitThrownOnce = false;
     bool _goalAreaReached = false;
+    // While set (and the play's bait focus is on) the camera turns to the first lying bait at once; nothing sets it.
+    bool _baitFocus = false;
     // Moved by `updateDebugVariables` when set; nothing sets it.
     engine::Node* _debugMarker = nullptr;
 

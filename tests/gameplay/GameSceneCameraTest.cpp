@@ -1,10 +1,12 @@
 #include "HuntFixture.h"
 
+#include "actors/Bait.h"
 #include "app/FPSManager.h"
 #include "app/HardwareDetection.h"
 #include "content/ZombieInfoForGameplay.h"
 #include "engine/nodes/Scene.h"
 #include "hud/GameLayer.h"
+#include "levels/Catch_swamp.h"
 
 #include <cmath>
 #include <utility>
@@ -165,4 +167,25 @@ TEST_F(HuntCamera, ALevelWithTheTutorialCameraNeverBlendsTowardAWatchedZombie) {
     scene->_cameraBlendRatio = 0.5f;
     scene->calculateCameraPosition(true, false);
     EXPECT_NEAR(scene->_cameraBlendRatio, 0.48f, 1e-5f);
+}
+
+TEST_F(HuntCamera, UnderBaitFocusTheSwampsOwnFlagTurnsTheViewToTheFirstBaitAtOnce) {
+    ASSERT_TRUE(startHunt());
+    auto* swamp = dynamic_cast<Catch_swamp*>(&level());
+    ASSERT_TRUE(swamp);
+    level()._cameraFollowsMainCharacter = true;
+    GameState::sharedState()->baitFocus = true;
+    auto bait = Bait::create();
+    const engine::Vec2 lying = scene->_player->position() + engine::Vec2(300, 40);
+    bait->setPosition(lying);
+    level()._baits.push_back(bait);
+    for (bool own : {false, true}) {
+        swamp->_baitFocus = own;
+        scene->_baitWaitFrames = 0;
+        scene->_secondaryCameraTarget = engine::Vec2(0, 0);
+        scene->calculateCameraPosition(true, false);
+        // Without the swamp's flag the view waits for the bait gun to be ready 300 frames.
+        EXPECT_EQ(scene->_secondaryCameraTarget, own ? lying - engine::Vec2(0, 100) : engine::Vec2(0, 0)) << own;
+    }
+    GameState::sharedState()->baitFocus = false;
 }
