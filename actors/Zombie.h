@@ -595,7 +595,8 @@ public:
     float _walkDirectionLimit = 0;
     float _walkSpeed = 0, _runSpeed = 0; // m/s
     float _ragdollFactor = 1.0f;
-    // The unaware flag: while set, a sighting of the nearest enemy counts as none (custom area 7666 clears it).
+    // The unaware flag: set from the zombie's kind at creation, cleared by the wake area (custom area 7666); no
+    // decision of the zombie reads it.
     bool _holdsThrowable = false;
     bool _canGlide = false;
     bool _stealsBait = false;

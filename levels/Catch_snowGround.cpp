@@ -20,8 +20,7 @@ constexpr float kHoleLift = 5;
 } // namespace
 
 void Catch_snow::addGroundBlockWithId(int id, const engine::Vec2& position, bool mirror) {
-    // Any other id (the layouts place id 2 as a placeholder) builds nothing: even a ship line of no length would
-    // reach the ship's look-ahead.
+    // Any other id builds nothing: even a ship line of no length would reach the ship's look-ahead.
     if (const auto* block = CatchWorld::slopeBlock(id))
         CatchWorld::addSlopeBlock(*this, kPrefix, *block, position, mirror, _surfaceLift);
 }
