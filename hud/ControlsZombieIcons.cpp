@@ -42,6 +42,7 @@ void Controls::createZombieIconClosestSpawnPoint() {
     _rightColumnIcons.push_back(_closestSpawnZombieIcon);
     _rightZombieIconColumn->addChild(_closestSpawnZombieIcon.get());
     _closestSpawnIconSuppressed = true;
+    _zombieIconsChanged = true;
 }
 
 void Controls::updateIconPositionForZombie(const std::shared_ptr<Zombie>& zombie) {
@@ -112,6 +113,7 @@ void Controls::hideZombieIcons() {
     if (_zombieIconsHidden) return;
     _zombieIconsHidden = true;
     for (const auto& icon : _zombieIcons) icon->hideIconPermanently();
+    _zombieIconsChanged = true;
 }
 
 void Controls::_stackZombieIcons(std::vector<std::shared_ptr<HudZombieIcon>>& column, engine::Node* holder,

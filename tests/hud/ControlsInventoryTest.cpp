@@ -187,21 +187,26 @@ TEST_F(ControlsEquipment, TwoTrapsAHuntWhateverTheKindAndAPickUpGivesOneBack) {
     EXPECT_TRUE(controls->_trapsUsedUp);
 }
 
-TEST_F(ControlsEquipment, SlotsOfOneIdAddUpAndAPickUpWithoutASlotMakesOne) {
-    engine::FrameCache::shared().registerFrame("inventory_trap_flying.png", engine::Size(40, 40));
+TEST_F(ControlsEquipment, EveryEntryMakesItsOwnSlotAndAPickUpWithoutASlotChangesNothing) {
     build();
-    controls->addItemsToInventoryWithArray({{EquipmentIdBait, 2}, {EquipmentIdBait, 3}});
-    EXPECT_EQ(controls->_inventoryItems.size(), 1u);
-    EXPECT_EQ(controls->ammoOf(EquipmentIdBait), 5);
-    EXPECT_EQ(controls->_baitCountLabel->text(), "5");
-    EXPECT_EQ(controls->itemUsageCountLeftWithItemId(EquipmentIdTrap), 0); // no slot
+    controls->addItemsToInventoryWithArray({{EquipmentIdBait, 2}});
+    // A second entry of the same id, as the bait tutorial adds it: a slot of its own, behind the shown one.
+    controls->addItemToInventory(EquipmentIdBait, 10000);
+    ASSERT_EQ(controls->_inventoryItems.size(), 2u);
+    ASSERT_EQ(controls->_baitItems.size(), 2u);
+    EXPECT_EQ(controls->inventoryItemWithId(EquipmentIdBait), controls->_baitItems[0]);
+    EXPECT_EQ(controls->_baitItems[1]->count(), 10000);
+    EXPECT_EQ(controls->ammoOf(EquipmentIdBait), 2);
+    EXPECT_EQ(controls->_baitCountLabel->text(), "2");
+    // Both slots share the hunt's three throws.
+    controls->_baitItems[1]->itemUsed();
+    EXPECT_EQ(controls->itemUsageCountLeftWithItemId(EquipmentIdBait), 2);
+
+    // No slot of that trap: the pick-up changes nothing.
     controls->equipmentPickedUp(EquipmentIdTeslaTrap);
-    ASSERT_TRUE(controls->inventoryItemWithId(EquipmentIdTeslaTrap));
-    EXPECT_EQ(controls->ammoOf(EquipmentIdTeslaTrap), 1);
-    EXPECT_EQ(controls->itemUsageCountLeftWithItemId(EquipmentIdTeslaTrap), 2);
-    EXPECT_TRUE(controls->_trapButton->isVisible());
-    EXPECT_EQ(controls->_trapButtonIcon->frameName(), "inventory_trap_flying.png");
-    EXPECT_EQ(controls->_pickUpSignTrapIcon->frameName(), "inventory_trap_flying.png");
+    EXPECT_FALSE(controls->inventoryItemWithId(EquipmentIdTeslaTrap));
+    EXPECT_EQ(controls->_inventoryItems.size(), 2u);
+    EXPECT_FALSE(controls->_trapButton->isVisible());
 }
 
 TEST_F(ControlsEquipment, ThePickUpSignSlidesInForATrapAndAReleaseOnItAsksForThePickUp) {
