@@ -332,7 +332,7 @@ bool BulletStep::tesla() {
         if (B._stuck) {
             if (!B._noTeslaAmmoDrop) {
                 S._level->addPickableTeslaAmmoWithInfo(PickableItemsInfo::createWithPickableTeslaAmmo(),
-                                                       pixels(B._body->GetPosition()));
+                                                       pixels(B._body->GetPosition()), b2Vec2(0, 0));
             }
             S.removeBullet(_shared, true);
             return false;

@@ -175,8 +175,8 @@ void CatchLevel::addPickableFreezerAmmoWithInfo(const std::shared_ptr<PickableIt
 }
 
 void CatchLevel::addPickableTeslaAmmoWithInfo(const std::shared_ptr<PickableItemsInfo>& info,
-                                              const engine::Vec2& position) {
-    addPickable(PickableTeslaAmmo::createWithWorld(_world, info, position, b2Vec2(0, 0), 0, _groundBody));
+                                              const engine::Vec2& position, const b2Vec2& velocity) {
+    addPickable(PickableTeslaAmmo::createWithWorld(_world, info, position, velocity, 0, _groundBody));
 }
 
 void CatchLevel::addPickablePlutoniumWithInfo(const std::shared_ptr<PickableItemsInfo>& info,

@@ -492,7 +492,8 @@ void CatchLevel::scanPickUps(const std::shared_ptr<Player>& player) {
             auto trap = std::static_pointer_cast<Trap>(node);
             const bool tesla = trap->_equipmentId == EquipmentIdTeslaTrap;
             const float dx = trap->position().x - from.x;
-            const bool ahead = player->_facingRight ? dx > 0 : dx < 0;
+            // Ahead as a bait is ahead: facing right, a trap at the player's own x is ahead; facing left, behind.
+            const bool ahead = player->_facingRight ? dx >= 0 : dx < 0;
             if (d <= (tesla ? kTeslaTrapReach : kTrapReach) && trap->_age >= kTrapMinAge &&
                 trap->_caughtActors.empty() && d < bound && (tesla || ahead)) {
                 candidate = trap;

@@ -16,6 +16,8 @@
 #include "weapons/GraphicItem.h"
 #include "weapons/PickableItemsInfo.h"
 #include "weapons/Trap.h"
+#include "weapons/TrapFlyingNormal.h"
+#include "weapons/TrapNormal.h"
 
 class CatchLevelTick : public ShapedCatchLevelTest {
 protected:
@@ -153,6 +155,64 @@ TEST_F(CatchLevelTick, PickUpsWaitForTheirAgeAndCollectAllReachesEverywhere) {
     EXPECT_FALSE(dart->_isFinished) << "collect-all does not take the boss dart";
     EXPECT_EQ(hunt->_pickableItems.size(), 1u);
     (void)player;
+}
+
+TEST_F(CatchLevelTick, APlacedTrapIsOfferedBackWithinReachOnceOldEmptyAndAhead) {
+    buildShaped(WorldThemeSwamp, nullptr);
+    auto player = addPlayer(engine::Vec2(0, 0));
+    controls->addItemsToInventoryWithArray({{EquipmentIdTrap, 0}, {EquipmentIdTeslaTrap, 0}});
+    auto caught = teamActorAt<Zombie>(engine::Vec2(500, 0), 2);
+    struct Case {
+        EquipmentIds trap;
+        float x, age;
+        bool holds, facingRight, offered;
+    } cases[] = {
+        {EquipmentIdTrap, 120, 60, false, true, true},
+        {EquipmentIdTrap, 121, 60, false, true, false},        // out of reach
+        {EquipmentIdTrap, 100, 59.9f, false, true, false},     // too young
+        {EquipmentIdTrap, 100, 60, true, true, false},         // holds a catch
+        {EquipmentIdTrap, -100, 60, false, true, false},       // behind
+        {EquipmentIdTrap, -100, 60, false, false, true},       // ahead of a player facing left
+        {EquipmentIdTrap, 0, 60, false, true, true},           // at his own x: ahead facing right ...
+        {EquipmentIdTrap, 0, 60, false, false, false},         // ... behind facing left
+        {EquipmentIdTeslaTrap, -180, 60, false, true, true},   // the tesla trap: wider and either side
+        {EquipmentIdTeslaTrap, 181, 60, false, true, false},
+    };
+    const engine::Rect patrol(-1000, 0, 2000, 1000);
+    for (const auto& c : cases) {
+        std::shared_ptr<Trap> trap;
+        if (c.trap == EquipmentIdTeslaTrap) {
+            trap = TrapFlyingNormal::createWithWorld(&world, engine::Vec2(c.x, 0), true, patrol, false, 0);
+        } else {
+            trap = TrapNormal::createWithWorld(&world, engine::Vec2(c.x, 0), true, false, 0);
+        }
+        ASSERT_TRUE(trap);
+        trap->setPosition(c.x, 0);
+        trap->_age = c.age;
+        if (c.holds) trap->_caughtActors = {caught};
+        hunt->_pickableItems = {trap};
+        hunt->_traps = {trap};
+        player->_facingRight = c.facingRight;
+        controls->movedAwayFromPickableTraps();
+        hunt->_pickUpCheckTimer = 0;
+        hunt->baseUpdate(0);
+        EXPECT_EQ(controls->_pickableTrapId == c.trap, c.offered) << "trap " << c.trap << " at x " << c.x;
+        EXPECT_EQ(controls->_pickUpSignShown, c.offered);
+    }
+    // A tap on the offered sign takes it back.
+    auto near = TrapNormal::createWithWorld(&world, engine::Vec2(50, 0), true, false, 0);
+    ASSERT_TRUE(near);
+    near->setPosition(50, 0);
+    near->_age = 60;
+    hunt->_pickableItems = {near};
+    hunt->_traps = {near};
+    player->_facingRight = true;
+    controls->_trapPickUpRequested = true;
+    hunt->_pickUpCheckTimer = 0;
+    hunt->baseUpdate(0);
+    EXPECT_FALSE(near->_body);
+    EXPECT_TRUE(hunt->_traps.empty());
+    EXPECT_TRUE(hunt->_pickableItems.empty());
 }
 
 TEST_F(CatchLevelTick, EscapesCountAndRemovingAZombieLeavesTheCounts) {

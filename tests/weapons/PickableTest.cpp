@@ -140,7 +140,8 @@ TEST_F(Pickables, TheCatchingLevelDropsThemAndCollectsAllButPlutoniumIntoThePlay
     hunt->addPickablePlutoniumWithInfo(PickableItemsInfo::createWithPickablePlutonium(), engine::Vec2(100, 50),
                                        b2Vec2(0, 0));
     hunt->addPickableNetWithInfo(PickableItemsInfo::createWithPickableNet(), engine::Vec2(200, 50), b2Vec2(0, 0));
-    hunt->addPickableTeslaAmmoWithInfo(PickableItemsInfo::createWithPickableTeslaAmmo(), engine::Vec2(300, 50));
+    hunt->addPickableTeslaAmmoWithInfo(PickableItemsInfo::createWithPickableTeslaAmmo(), engine::Vec2(300, 50),
+                                       b2Vec2(0, 0));
     ASSERT_EQ(hunt->_pickableItems.size(), 4u);
     for (const auto& item : hunt->_pickableItems) EXPECT_EQ(item->parent(), front->_batchNode.get());
     auto coin = std::static_pointer_cast<GraphicItem>(hunt->_pickableItems[0]);
