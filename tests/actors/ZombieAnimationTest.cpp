@@ -186,6 +186,55 @@ TEST_F(ZombieArmPoses, PoseDrawsFollowTheReadingOrder) {
              const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, s3 = 2 * r() - 1, s4 = 2 * r() - 1;
              return std::make_pair(V(5 * s1, y(1) - 20 + 5 * s2), V(5 * s3, y(2) - 20 + 5 * s4));
          }},
+        {"standing 135", 135, false, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, s3 = 2 * r() - 1, s4 = 2 * r() - 1;
+             return std::make_pair(V(5 + 5 * s1, y(1) - 20 + 5 * s2), V(5 + 5 * s3, y(2) - 20 + 5 * s4));
+         }},
+        {"standing 115", 115, false, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, s3 = 2 * r() - 1, s4 = 2 * r() - 1;
+             return std::make_pair(V(45 + 5 * s1, y(1) + 10 * s2), V(45 + 5 * s3, y(2) + 10 * s4));
+         }},
+        {"standing 120", 120, false, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, s3 = 2 * r() - 1, s4 = 2 * r() - 1;
+             return std::make_pair(V(45 + 5 * s1, y(1) + 10 * s2), V(45 + 5 * s3, y(2) + 10 * s4));
+         }},
+        {"moving 119 raises its arms", 119, true, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, s3 = 2 * r() - 1, s4 = 2 * r() - 1;
+             return std::make_pair(V(70 + 5 * s1, y(4) + 10 * s2), V(70 + 5 * s3, y(3) + 10 * s4));
+         }},
+        {"moving 116", 116, true, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, r1 = r();
+             return std::make_pair(V(10 * s1 - 25, y(1) + 10 * s2 - 15 * r1), V(70, y(3)));
+         }},
+        {"moving 125", 125, true, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, r1 = r();
+             const float s3 = 2 * r() - 1, s4 = 2 * r() - 1, r2 = r();
+             return std::make_pair(V(10 * s1 - 35, y(1) + 10 * s2 - 15 * r1), V(10 * s3 - 35, y(2) + 10 * s4 - 15 * r2));
+         }},
+        {"moving 128", 128, true, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, r1 = r();
+             const float s3 = 2 * r() - 1, s4 = 2 * r() - 1, r2 = r();
+             return std::make_pair(V(10 * s1 - 35, y(1) + 10 * s2 - 30 * r1), V(10 * s3 - 35, y(2) + 10 * s4 - 30 * r2));
+         }},
+        {"moving 134", 134, true, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, r1 = r();
+             const float s3 = 2 * r() - 1, s4 = 2 * r() - 1, r2 = r();
+             return std::make_pair(V(10 * s1 - 40, y(1) + 10 * s2 - 15 * r1), V(10 * s3 - 40, y(2) + 10 * s4 - 15 * r2));
+         }},
+        {"moving 129 on the ground", 129, true, false,
+         [](const std::function<float()>& r) {
+             const float s1 = 2 * r() - 1, s2 = 2 * r() - 1, r1 = r();
+             const float s3 = 2 * r() - 1, s4 = 2 * r() - 1, r2 = r();
+             return std::make_pair(V(10 * s1 - 25, y(4) + 10 * s2 - 15 * r1), V(10 * s3 - 25, y(3) + 10 * s4 - 15 * r2));
+         }},
     };
     for (const Case& c : cases) {
         auto z = posed(c.zombieId);
