@@ -81,7 +81,10 @@ void CatchLevel::createPossibleExplosionsAfterSolve() {
 }
 
 void CatchLevel::addExplosionSpike(FrontGraphicsHolder& front, const engine::Vec2& centre, int index) {
-    const float r1 = unitDraw(), r2 = unitDraw();
+    // All three draws come first: a spike whose picture cannot be made still takes its share of the stream.
+    const float r1 = unitDraw();
+    const float r2 = unitDraw();
+    const float r3 = unitDraw();
     auto spike = gn_vantic_allocator<engine::Sprite>::wrap(engine::Sprite::createWithFrameName("explosion_spike_1.png"));
     if (!spike) return;
     spike->setAnchorPoint(engine::Vec2(0.88f, 0.5f));
@@ -92,7 +95,6 @@ void CatchLevel::addExplosionSpike(FrontGraphicsHolder& front, const engine::Vec
     spike->setRotation(static_cast<float>(-angle * 180 / kPi));
     const engine::Vec2 direction(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
     engine::Vec2 end = centre + direction * length;
-    const float r3 = unitDraw();
     RayCastCallbackForExplosions ground;
     Box2dHelper::rayCast(_world, &ground, Box2dHelper::toMeters(centre), Box2dHelper::toMeters(end));
     float share = 1;
