@@ -13,9 +13,10 @@ constexpr float kSightRangePx = 600;
 // The eyes are this far above the zombie's position (px).
 constexpr float kEyeHeightPx = 42;
 
+// A sight line lasts a moment: one is drawn for every check.
 void drawSightLine(const engine::Vec2& from, const engine::Vec2& to) {
     if (!DebugVariables::sharedVariables()->debugDrawRayCasts) return;
-    if (auto front = FrontGraphicsHolder::sharedHolder()) front->addDebugLineFromPosition(from, to);
+    if (auto front = FrontGraphicsHolder::sharedHolder()) front->addDebugLineFromPosition(from, to, true);
 }
 
 } // namespace
