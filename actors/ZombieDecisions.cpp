@@ -107,6 +107,8 @@ void Zombie::decideWhatToDoNext() {
 
 // --- hiding -------------------------------------------------------------------------------------------------------
 
+// A patrol leg is kept as the hiding target too: a panicking patroller's side test and the throw unblock then measure
+// from its leg, not from a place it never meant to go.
 void Zombie::setHidingTarget(const engine::Vec2& target, int type) {
     _movingTarget = _hidingTarget = target;
     _hidingMode = true;
