@@ -482,7 +482,7 @@ public:
     float _bossFarSpeed = 0.6f;
     float _bossSpeedWait = -1;
     float _bossSpeed = 0;
-    // Seconds of the boss entrance; its hit sound plays once when it runs out.
+    // Seconds of the boss entrance; its hit sound plays once when it runs out (at once when none is set).
     float _bossEntranceCountdown = 0;
     bool _bossEntranceSoundPlayed = false;
     // Seconds the ball zombie stays rolled up.

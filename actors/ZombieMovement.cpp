@@ -519,7 +519,7 @@ bool Zombie::movementTail(float ratio, float dt) {
 void Zombie::bossTimers(float dt) {
     const int id = recordId();
     const bool bossOne = id == 126 || id == kFlyerBossId;
-    if (_isBoss && !_bossEntranceSoundPlayed && _bossEntranceCountdown > 0) {
+    if (_isBoss && !_bossEntranceSoundPlayed) {
         _bossEntranceCountdown -= dt;
         if (_bossEntranceCountdown <= 0) {
             _bossEntranceSoundPlayed = true;

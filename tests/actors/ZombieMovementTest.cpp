@@ -106,6 +106,18 @@ TEST_F(ZombieMovement, ABossLaughsOnItsTimerOnlyUntilItHasLaughed) {
     }
 }
 
+// Nothing lengthens a boss's entrance, so its hit sound comes with its first steps, and only once.
+TEST_F(ZombieMovement, ABossPlaysItsEntranceHitSoundOnce) {
+    player(-3000);
+    auto boss = walker(200, 5000);
+    boss->_isBoss = true;
+    const int before = soundsPlayed("_boss_zombie_hit_2.ogg");
+    frames(2);
+    EXPECT_EQ(soundsPlayed("_boss_zombie_hit_2.ogg") - before, 1);
+    frames(30);
+    EXPECT_EQ(soundsPlayed("_boss_zombie_hit_2.ogg") - before, 1);
+}
+
 TEST_F(ZombieMovement, StallsAndWallsLeadToJumps) {
     player(-3000);
     // A zombie that never laughs jumps a wall at once; one that stalls long enough jumps or decides anew.
