@@ -497,6 +497,9 @@ public:
         float period = 1;
         float amplitude = 0;
         float speedLimit = 0;
+        // +1 while a half wave goes from its crest down, -1 from its trough up; the height it asks for now.
+        float direction = 1;
+        float height = 0;
     } _swimWave;
     // Zombie id 129's five strokes: the hold between strokes (seconds) and the stroke-pause flag.
     float _strokeHold = 0;

@@ -404,6 +404,29 @@ TEST_F(ZombieMovement, TheGlideTargetDrawsItsXBeforeItsHeight) {
     EXPECT_NEAR(z->_flightTarget.y, 300 + 100 + 80 * (2 * second - 1), 1e-3);
 }
 
+// The swim wave is one cosine: each half wave takes over at the height where the last one ended.
+TEST_F(ZombieMovement, EachHalfSwimWaveStartsWhereTheLastOneEnded) {
+    player(-3000);
+    auto z = walker(0, 5000);
+    z->_isSwimming = true;
+    z->_swimPathStarted = true;
+    const engine::Vec2 at = z->position();
+    z->_flightPath = {at, at, engine::Vec2(at.x + 5000, at.y), engine::Vec2(at.x + 5000, at.y)};
+    int halves = 0;
+    float lastHeight = 0, lastPhase = 0;
+    for (int i = 0; i < 240 && halves < 3; ++i) {
+        frames(1);
+        if (i > 0 && z->_swimWave.phase < lastPhase) {
+            ++halves;
+            EXPECT_GT(z->_swimWave.height * lastHeight, 0) << "half wave " << halves << ": " << lastHeight << " then "
+                                                           << z->_swimWave.height;
+        }
+        lastHeight = z->_swimWave.height;
+        lastPhase = z->_swimWave.phase;
+    }
+    EXPECT_EQ(halves, 3);
+}
+
 TEST_F(ZombieMovement, ARoofFlightAfterAnEndedGlideStillFollowsItsArc) {
     player(-3000);
     auto z = walker(0, 5000);
