@@ -365,8 +365,6 @@ public:
     std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> _secondEscapePlaces;
     std::vector<std::shared_ptr<ActionAreaRoofArea>> _roofAreas;
     bool _runAwayWhenPossible = false;
-    // Set by the level every 10th frame while the zombie sees another one panic.
-    bool _seesPanickingZombie = false;
     engine::Vec2 _closestTrapPosition;
     bool _closestTrapFound = false;
     // Going to a hiding place or hiding.
@@ -385,7 +383,8 @@ public:
     // Frames asleep and the sleep marks raised since falling asleep.
     float _sleepFrames = 0;
     int _sleepMarksRaised = 0;
-    // Already aware of the player: the meter fills without sight.
+    // Already aware of trouble: the level sets it every 10th frame while the zombie sees another one panic, and
+    // the meter fills without sight of the player.
     bool _isAware = false;
     // Escaping: the step ends at once every frame.
     bool _mayEscape = false;
