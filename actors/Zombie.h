@@ -365,8 +365,6 @@ public:
     std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> _secondEscapePlaces;
     std::vector<std::shared_ptr<ActionAreaRoofArea>> _roofAreas;
     bool _runAwayWhenPossible = false;
-    // Set by the level every 10th frame while the zombie sees another one panic.
-    bool _seesPanickingZombie = false;
     engine::Vec2 _closestTrapPosition;
     bool _closestTrapFound = false;
     // Going to a hiding place or hiding.
@@ -385,7 +383,8 @@ public:
     // Frames asleep and the sleep marks raised since falling asleep.
     float _sleepFrames = 0;
     int _sleepMarksRaised = 0;
-    // Already aware of the player: the meter fills without sight.
+    // Already aware of trouble: the level sets it every 10th frame while the zombie sees another one panic, and
+    // the meter fills without sight of the player.
     bool _isAware = false;
     // Escaping: the step ends at once every frame.
     bool _mayEscape = false;
@@ -482,7 +481,7 @@ public:
     float _bossFarSpeed = 0.6f;
     float _bossSpeedWait = -1;
     float _bossSpeed = 0;
-    // Seconds of the boss entrance; its hit sound plays once when it runs out.
+    // Seconds of the boss entrance; its hit sound plays once when it runs out (at once when none is set).
     float _bossEntranceCountdown = 0;
     bool _bossEntranceSoundPlayed = false;
     // Seconds the ball zombie stays rolled up.
@@ -497,6 +496,9 @@ public:
         float period = 1;
         float amplitude = 0;
         float speedLimit = 0;
+        // +1 while a half wave goes from its crest down, -1 from its trough up; the height it asks for now.
+        float direction = 1;
+        float height = 0;
     } _swimWave;
     // Zombie id 129's five strokes: the hold between strokes (seconds) and the stroke-pause flag.
     float _strokeHold = 0;

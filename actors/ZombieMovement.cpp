@@ -403,11 +403,14 @@ void Zombie::swimWave(float ratio, float dt) {
     if (!_body) return;
     _swimWave.phase += dt;
     if (_swimPathStarted || _swimWave.phase >= _swimWave.period) {
+        // A new path starts at a crest; every later half wave goes back the way the last one came.
+        _swimWave.direction = _swimPathStarted ? 1.0f : -_swimWave.direction;
         _swimPathStarted = false;
         drawSwimWave();
     }
     const float share = _swimWave.period > 0 ? _swimWave.phase / _swimWave.period : 1;
-    const float wave = _swimWave.amplitude * std::cos(share * kPi);
+    const float wave = _swimWave.direction * _swimWave.amplitude * std::cos(share * kPi);
+    _swimWave.height = wave;
     const float target = wave + pathHeightAt(position().x);
     const float vy = _body->GetLinearVelocity().y;
     float next = (target - position().y) * 60 * 0.12f / 32 * std::pow(0.2f, 1 / ratio) + vy * std::pow(0.9f, 1 / ratio);
@@ -519,7 +522,7 @@ bool Zombie::movementTail(float ratio, float dt) {
 void Zombie::bossTimers(float dt) {
     const int id = recordId();
     const bool bossOne = id == 126 || id == kFlyerBossId;
-    if (_isBoss && !_bossEntranceSoundPlayed && _bossEntranceCountdown > 0) {
+    if (_isBoss && !_bossEntranceSoundPlayed) {
         _bossEntranceCountdown -= dt;
         if (_bossEntranceCountdown <= 0) {
             _bossEntranceSoundPlayed = true;

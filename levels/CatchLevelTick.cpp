@@ -383,7 +383,7 @@ void CatchLevel::baitTick() {
 void CatchLevel::panicSight() {
     for (const auto& zombie : _zombies) {
         if (!zombie) continue;
-        zombie->_seesPanickingZombie = false;
+        zombie->_isAware = false;
         for (const auto& other : _zombies) {
             if (!other || other == zombie) continue;
             if (other->_fearState != Zombie::kFearPanicking || other->isZombieSleeping() || other->_isFrozen ||
@@ -391,7 +391,7 @@ void CatchLevel::panicSight() {
                 continue;
             if (zombie->position().distance(other->position()) > kPanicSightRange) continue;
             if (sendZombieVisibilityRayCastFromPosition(zombie->position() + kSightOffset, other)) {
-                zombie->_seesPanickingZombie = true;
+                zombie->_isAware = true;
                 break;
             }
         }

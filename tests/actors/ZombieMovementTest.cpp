@@ -106,6 +106,18 @@ TEST_F(ZombieMovement, ABossLaughsOnItsTimerOnlyUntilItHasLaughed) {
     }
 }
 
+// Nothing lengthens a boss's entrance, so its hit sound comes with its first steps, and only once.
+TEST_F(ZombieMovement, ABossPlaysItsEntranceHitSoundOnce) {
+    player(-3000);
+    auto boss = walker(200, 5000);
+    boss->_isBoss = true;
+    const int before = soundsPlayed("_boss_zombie_hit_2.ogg");
+    frames(2);
+    EXPECT_EQ(soundsPlayed("_boss_zombie_hit_2.ogg") - before, 1);
+    frames(30);
+    EXPECT_EQ(soundsPlayed("_boss_zombie_hit_2.ogg") - before, 1);
+}
+
 TEST_F(ZombieMovement, StallsAndWallsLeadToJumps) {
     player(-3000);
     // A zombie that never laughs jumps a wall at once; one that stalls long enough jumps or decides anew.
@@ -390,6 +402,29 @@ TEST_F(ZombieMovement, TheGlideTargetDrawsItsXBeforeItsHeight) {
     ASSERT_TRUE(z->_isGliding);
     EXPECT_FLOAT_EQ(z->_flightTarget.x, std::round(900 + 100 * (2 * float(first) - 1)) - 100);
     EXPECT_NEAR(z->_flightTarget.y, 300 + 100 + 80 * (2 * second - 1), 1e-3);
+}
+
+// The swim wave is one cosine: each half wave takes over at the height where the last one ended.
+TEST_F(ZombieMovement, EachHalfSwimWaveStartsWhereTheLastOneEnded) {
+    player(-3000);
+    auto z = walker(0, 5000);
+    z->_isSwimming = true;
+    z->_swimPathStarted = true;
+    const engine::Vec2 at = z->position();
+    z->_flightPath = {at, at, engine::Vec2(at.x + 5000, at.y), engine::Vec2(at.x + 5000, at.y)};
+    int halves = 0;
+    float lastHeight = 0, lastPhase = 0;
+    for (int i = 0; i < 240 && halves < 3; ++i) {
+        frames(1);
+        if (i > 0 && z->_swimWave.phase < lastPhase) {
+            ++halves;
+            EXPECT_GT(z->_swimWave.height * lastHeight, 0) << "half wave " << halves << ": " << lastHeight << " then "
+                                                           << z->_swimWave.height;
+        }
+        lastHeight = z->_swimWave.height;
+        lastPhase = z->_swimWave.phase;
+    }
+    EXPECT_EQ(halves, 3);
 }
 
 TEST_F(ZombieMovement, ARoofFlightAfterAnEndedGlideStillFollowsItsArc) {

@@ -47,6 +47,26 @@ TEST_F(CatchLevelTick, HolesAreSensedOnEveryFifthFrameOnly) {
     EXPECT_FALSE(hunt->_closestSpawnPointB) << "no bait anywhere";
 }
 
+// Seeing another zombie panic makes a zombie aware, the flag its awareness meter fills by without sight.
+TEST_F(CatchLevelTick, AZombieThatSeesAnotherPanicBecomesAwareOnEveryTenthFrame) {
+    buildShaped(WorldThemeSwamp, [](LevelInfo&) {});
+    addPlayer(engine::Vec2(1900, 0));
+    auto calm = zombieAt(engine::Vec2(-200, 60));
+    auto scared = zombieAt(engine::Vec2(0, 60));
+    scared->_fearState = Zombie::kFearPanicking;
+    frameNumber(11);
+    hunt->baseUpdate(1.0f / 60);
+    EXPECT_FALSE(calm->_isAware) << "the sight is checked on every tenth frame only";
+    frameNumber(20);
+    hunt->baseUpdate(1.0f / 60);
+    EXPECT_TRUE(calm->_isAware);
+    EXPECT_FALSE(scared->_isAware) << "no other zombie panics";
+    scared->_fearState = 0;
+    frameNumber(30);
+    hunt->baseUpdate(1.0f / 60);
+    EXPECT_FALSE(calm->_isAware) << "cleared when nobody panics in sight";
+}
+
 TEST_F(CatchLevelTick, TheBossBarFollowsTheFirstZombieAlongItsTrack) {
     struct Case {
         float x, position;
