@@ -84,6 +84,7 @@ bool GameplayPopup::init() {
     _buttonsDisabled = true;
     _touchPoints.clear();
     _zombieSprites.clear();
+    _zombieStoredByCatch.clear();
     _zombieShadows.clear();
     _zombieSilhouettes.clear();
 

@@ -155,6 +155,8 @@ public:
     std::shared_ptr<engine::Node> _titleText;
     int _zombieCountValue = 0;
     std::vector<std::shared_ptr<ZombieSprite>> _zombieSprites;
+    // Per zombie picture: whether the catch stored its zombie (the video stores only those again).
+    std::vector<bool> _zombieStoredByCatch;
     std::vector<std::shared_ptr<engine::Sprite>> _zombieShadows;
     std::vector<std::shared_ptr<engine::Sprite>> _zombieSilhouettes;
     int _scoreBefore = 0;

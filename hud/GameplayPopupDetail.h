@@ -4,6 +4,8 @@
 
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
+#include "content/ZombieInfoForGameplay.h"
+#include "content/ZombieInfoForProducts.h"
 #include "engine/actions/Action.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
@@ -39,6 +41,13 @@ inline int saturatingSum(int a, int b) {
     if (b > 0 && a > INT_MAX - b) return INT_MAX;
     if (b < 0 && a < INT_MIN - b) return INT_MIN;
     return a + b;
+}
+
+// Whether the catch kept the zombie in the kiosk storage: only those the kiosk takes at the player's level, and
+// never the training dummy.
+inline bool storedByCatch(const ZombieInfoForGameplay& zombie, int playerLevel) {
+    return zombie.zombieTemplate != ActorTemplates(8) &&
+           playerLevel >= ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(zombie.zombieId);
 }
 
 } // namespace gameplay_popup

@@ -349,6 +349,7 @@ void GameplayPopup::_buildZombieRow(const std::vector<int>& unlockLevels) {
         picture->_isUnlocked = unlockLevels[static_cast<size_t>(i)] <= playerLevel;
         _zombieRow->addChild(picture.get());
         _zombieSprites.push_back(picture);
+        _zombieStoredByCatch.push_back(gameplay_popup::storedByCatch(*info, playerLevel));
     }
     const float needed = static_cast<float>(count + 1) * spacing;
     if (needed > kRowWidth) _zombieRow->setScale(kRowWidth / needed);

@@ -2,8 +2,6 @@
 
 #include "app/Allocators.h"
 #include "app/GameState.h"
-#include "content/ZombieInfoForGameplay.h"
-#include "content/ZombieInfoForProducts.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Value.h"
 #include "engine/labels/Label.h"
@@ -24,6 +22,7 @@
 
 using gameplay_popup::addSprite;
 using gameplay_popup::play;
+using gameplay_popup::storedByCatch;
 
 namespace {
 
@@ -31,15 +30,6 @@ constexpr float kZombieStepSeconds = 0.2f;
 constexpr float kFlightGap = 0.1f;
 constexpr float kFlightSeconds = 0.4f;
 constexpr int kOfferPopupZ = 800;
-constexpr ActorTemplates kDummyTemplate = ActorTemplates(8);
-
-// The catch keeps only zombies the kiosk takes at the player's level and never the dummy; the video doubles
-// exactly those, so that the button's count ends on the stored total.
-bool storedWhenCaught(const ZombieInfoForGameplay& zombie, int playerLevel) {
-    return zombie.zombieTemplate != kDummyTemplate &&
-           playerLevel >= ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(zombie.zombieId);
-}
-
 } // namespace
 
 void GameplayPopup::animateResultsScreenIn() {
@@ -102,6 +92,8 @@ void GameplayPopup::tweenZombiesToButton() {
     for (size_t i = 0; i < _zombieSprites.size(); ++i) {
         const std::shared_ptr<ZombieSprite>& zombie = _zombieSprites[i];
         if (!zombie->_isUnlocked) continue;
+        // The video stores again only what the catch stored, so the second flight counts only those.
+        if (_doubleZombiesOfferUsed && !_zombieStoredByCatch[i]) continue;
         anyFlies = true;
         const float wait = static_cast<float>(i) * kFlightGap;
         _zombieShadows[i]->run(engine::act::sequence({engine::act::delay(wait), engine::act::fadeTo(0.05f, 0)}));
@@ -165,7 +157,7 @@ void GameplayPopup::_doubleTheZombies() {
     std::shared_ptr<GameData> data = GameData::sharedData();
     const int playerLevel = data->playerLevel();
     for (const auto& zombie : GameState::sharedState()->caughtZombies)
-        if (zombie && storedWhenCaught(*zombie, playerLevel)) data->addZombieToStorageWithZombieInfo(zombie);
+        if (zombie && storedByCatch(*zombie, playerLevel)) data->addZombieToStorageWithZombieInfo(zombie);
     // The second flight starts where the pictures were made; those counted once stay hidden.
     for (const auto& zombie : _zombieSprites) zombie->resetPositionAndScale();
     _doubleZombiesOfferUsed = true;

@@ -2,10 +2,13 @@
 // the rank-up reward video, with the answers the test scripts.
 #include "tests/hud/GameplayPopupFixture.h"
 
+#include "actors/Zombie.h"
+#include "levels/CatchLevel.h"
 #include "services/FirebaseRCHelper.h"
 #include "services/IronSourceHelper.h"
 #include "state/GameDataForRankInfo.h"
 #include "tests/support/BridgeTest.h"
+#include "tests/support/PhysicsWorld.h"
 #include "ui/GNButtonData.h"
 #include "worldmap/PopupWatchVideo.h"
 
@@ -108,6 +111,38 @@ TEST_F(GameplayPopupVideo, AWatchedVideoStoresAgainOnlyWhatTheCatchStored) {
     }
     EXPECT_EQ(stored, 2);
     EXPECT_EQ(popup->_zombieCountLabel->text(), std::to_string(stored));
+}
+
+TEST_F(GameplayPopupVideo, AfterCatchingTheDummyTheSecondFlightEndsOnTheStoredTotal) {
+    // One net catches a yellow zombie and the training dummy: the catch stores the yellow one only.
+    PopupWorld::stored(1);
+    auto level = gn_vantic_allocator<CatchLevel>::alloc();
+    level->_levelInfo = LevelInfo::create();
+    std::vector<std::shared_ptr<Zombie>> zombies;
+    std::vector<std::weak_ptr<Actor>> net;
+    for (const int kind : {12, 8}) {
+        auto zombie = testing_support::makeNode<Zombie>();
+        ASSERT_TRUE(zombie);
+        zombie->_team = 2;
+        zombie->_zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(kind));
+        GameState::sharedState()->spawnedZombies.push_back(zombie->_zombieInfo);
+        zombies.push_back(zombie);
+        net.push_back(zombie);
+    }
+    level->zombiesCaught(net, CatchTypeNetOrChain, EquipmentIds(4));
+    ASSERT_EQ(GameState::sharedState()->caughtZombies.size(), 2u);
+    ASSERT_EQ(storedYellow(), 2);
+
+    auto popup = world->end(kSwampLevel);
+    harness->stepSeconds(8);
+    ASSERT_TRUE(popup->_watchVideoPopup);
+    EXPECT_EQ(popup->_zombieCountLabel->text(), "2");
+    Jvm::setSetting("videoOutcome", "watched");
+    popup->_watchVideoPopup->buttonClicked(PopupWatchVideo::kDoubleZombiesButtonId);
+    videoEnds("watched");
+    harness->stepSeconds(2);
+    EXPECT_EQ(storedYellow(), 3) << "the dummy is not stored the second time either";
+    EXPECT_EQ(popup->_zombieCountLabel->text(), "3");
 }
 
 TEST_F(GameplayPopupVideo, BelowTheRemoteLevelNoOfferIsMade) {
