@@ -86,7 +86,8 @@ void Zombie::tranquilizerSlowdown(float ratio) {
     if (_speedMultiplier > 0) return;
     _immobilizingEquipment = 5;
     if (_isPlutoniumZombie) {
-        _hasDecayed = true;
+        // Put to sleep, it is caught at once like any other instant catch: it explodes and counts.
+        instantlyCaught = true;
         removeActorInstantly();
         return;
     }

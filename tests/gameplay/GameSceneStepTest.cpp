@@ -305,6 +305,11 @@ TEST_F(HuntStep, EveryInstantCatchOfAPlutoniumZombieExplodesAndCounts) {
              scene._level->_traps.back()->catchZombiesToTrap({z});
              z->removeActorInstantly();
          }},
+        // Darts that would put another zombie to sleep catch it as soon as it stops.
+        {"tranquilizer darts", 1,
+         [](GameScene&, const std::shared_ptr<Zombie>& z) {
+             z->_tranquilizerDarts = 5;
+         }},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(startHunt());
@@ -332,6 +337,7 @@ TEST_F(HuntStep, EveryInstantCatchOfAPlutoniumZombieExplodesAndCounts) {
         EXPECT_GE(level()._pickableItems.size(), pickables + static_cast<std::size_t>(n)) << c.by;
         EXPECT_EQ(level()._caughtZombieCount, caught + 1) << c.by;
         EXPECT_EQ(challenge->currentScore, c.challengeScore) << c.by << " held by " << zombie->_immobilizingEquipment;
+        EXPECT_TRUE(zombie->instantlyCaught) << c.by;
     }
 }
 
