@@ -219,6 +219,28 @@ TEST_F(CatchLevelBuild, LagoonBreakablesTakeTheirKindByTheWaterLine) {
     }
 }
 
+TEST_F(CatchLevelBuild, ABreakableObjectHoldsTwoAndIsTintedOnlyBelowTheWaterLine) {
+    struct Case {
+        bool water;
+        float y;
+        bool tinted;
+    };
+    const Case cases[] = {{true, -1, true}, {true, 0, false}, {false, -1, false}};
+    const engine::Color3B underwater(205, 220, 255);
+    for (const auto& c : cases) {
+        buildShaped(WorldThemeSwamp, nullptr);
+        hunt->_hasWater = c.water;
+        hunt->_waterLevelY = 0;
+        auto spot = SpawnPositionInfo::createWithPosition(engine::Vec2(300, c.y), SpawnPositionTypes(5707), 0, -1);
+        hunt->addBreakableSpawnObjectWithInfo(spot);
+        ASSERT_TRUE(spot->_breakableObject) << c.y;
+        EXPECT_EQ(spot->_capacity, 2);
+        EXPECT_EQ(spot->_breakableObject->position().y, c.y) << "flat ground keeps the height";
+        EXPECT_EQ(spot->_breakableObject->colour() == underwater, c.tinted) << c.water << " " << c.y;
+        nextCase();
+    }
+}
+
 TEST_F(CatchLevelBuild, SnowAndCityLevelsKeepOneSpareHole) {
     struct Case {
         WorldThemes theme;
