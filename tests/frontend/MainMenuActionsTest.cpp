@@ -19,7 +19,9 @@
 #include "ui/ButtonGraphics.h"
 #include "worldmap/WorldMap.h"
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -333,6 +335,51 @@ TEST_F(MainMenuActionsTest, TheCreditsStartOverFromTheTopEachTime) {
     EXPECT_FALSE(menu->creditsOpen());
     menu->_showCredits();
     EXPECT_EQ(credits.content()->position(), engine::Vec2(0, 0));
+}
+
+
+// The two characters and the zombie figure rock for as long as the title lives: each swing ends on a lean of its
+// own size, on the other side from the last, DOBB's first to the left.
+TEST_F(MainMenuActionsTest, TheFiguresRockFromSideToSideWithoutEnd) {
+    struct Case {
+        const char* name;
+        engine::Node* figure;
+        float firstSign, minDegrees, maxDegrees;
+    };
+    openUsable();
+    const auto& characters = menu->characterContainer()->children();
+    ASSERT_GE(characters.size(), 3u);
+    const Case cases[] = {
+        {"DOBB", characters[1], -1, 1.0f, 1.6f},
+        {"QUIX", characters[2], 1, 0.8f, 1.3f},
+        {"zombie", menu->zombieFigureBase(), 1, 0.8f, 1.3f},
+    };
+    std::vector<std::vector<float>> peaks(3);
+    std::vector<float> current(3, 0);
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        harness.step();
+        for (int i = 0; i < 3; ++i) {
+            const float skew = cases[i].figure->skewX();
+            EXPECT_EQ(cases[i].figure->skewY(), 0) << cases[i].name;
+            if (current[i] != 0 && skew * current[i] < 0) {
+                peaks[i].push_back(current[i]);
+                current[i] = 0;
+            }
+            if (std::fabs(skew) > std::fabs(current[i])) current[i] = skew;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        // 30 s hold at least six swings of at most 5 s each.
+        ASSERT_GE(peaks[i].size(), 5u) << c.name;
+        float sign = c.firstSign;
+        for (float peak : peaks[i]) {
+            EXPECT_GT(peak * sign, 0) << c.name;
+            EXPECT_GE(std::fabs(peak), c.minDegrees - 1e-3f) << c.name;
+            EXPECT_LE(std::fabs(peak), c.maxDegrees + 1e-3f) << c.name;
+            sign = -sign;
+        }
+    }
 }
 
 } // namespace
