@@ -394,7 +394,7 @@ public:
          _primaryChangeHeld = false, _secondaryChangeHeld = false, _genericChangeHeld = false, _pauseHeld = false,
          _debugHeld = false;
     float _shootPressThreshold = 0.3f;
-    float _gunAngleHoldFrames = 0; // frames, counted down by the frame ratio
+    int _gunAngleHoldFrames = 0; // whole frames, counted down by the frame ratio
     float _gunAngle = -1;
     int _shootReleaseMark = 0;
     int _shootReleaseMarkValue = 3;

@@ -4,6 +4,7 @@
 #include "hud/Controls.h"
 
 #include "app/DebugVariables.h"
+#include "app/FrameCount.h"
 #include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/SoundPlayer.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr float kRampStep = 0.2f;
 constexpr float kJumpRearm = 0.1f; // s
-constexpr float kGunAngleHoldFrames = 10;
+constexpr int kGunAngleHoldFrames = 10;
 constexpr float kBossAimStep = 0.025f; // per frame
 constexpr float kPickUpCooldown = 30;  // frames
 constexpr float kClickVolume = 0.8f;
@@ -219,8 +220,9 @@ void Controls::update(float dt) {
 
 void Controls::_updateGunAngle(float ratio) {
     if (_gunAngleHoldFrames > 0) {
-        // Counted down by the frame ratio itself: taking the integer part each frame would halve the hold at 60 fps.
-        _gunAngleHoldFrames -= ratio;
+        // Whole frames are kept. The allowance stops the ratio's hair above 1 at 60 fps from costing a frame each time.
+        _gunAngleHoldFrames =
+            static_cast<int>(static_cast<float>(_gunAngleHoldFrames) - ratio + kFrameCountAllowance);
         return;
     }
     const float held = _shootHeld ? 1.0f : 0.0f;

@@ -3,6 +3,7 @@
 #include "tests/hud/ControlsFixture.h"
 
 #include "app/DebugVariables.h"
+#include "app/FPSManager.h"
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "engine/debugdraw/DebugPicture.h"
@@ -165,6 +166,31 @@ TEST_F(ControlsTest, AShotFiresOnceWhenTheShootButtonIsReleasedOnIt) {
     harness.touchDown(3, shoot);
     harness.stepFrames(2);
     EXPECT_FALSE(controls->_shootHeld);
+}
+
+// After a shot the gun angle holds for whole frames, each frame taking the frame ratio: ten at 60 fps, and at
+// lower rates what the integer steps leave (10 - 1.2 keeps 8, then 6, 4, 2, 0).
+TEST_F(ControlsTest, TheGunAngleHoldsForWholeFramesAtEveryFrameRatio) {
+    build();
+    struct Case {
+        float frameTime;
+        int heldUpdates;
+    };
+    DebugVariables::sharedVariables()->useRawFrameTime = true;
+    for (const Case& c : {Case{1.0f / 60, 10}, Case{1.2f / 60, 5}, Case{1.5f / 60, 5}, Case{1.0f / 30, 5}}) {
+        FPSManager::sharedManager()->update(c.frameTime);
+        controls->_gunAngle = 12;
+        controls->_shootHeld = false;
+        controls->_lastShootHeldValue = 1;
+        controls->_shootReleaseMark = controls->_shootReleaseMarkValue;
+        ASSERT_TRUE(controls->isShooting()) << c.frameTime;
+        int held = 0;
+        for (int i = 0; i < 30 && (controls->update(0), controls->getGunAngle() == 12); ++i) ++held;
+        EXPECT_EQ(held, c.heldUpdates) << c.frameTime;
+        EXPECT_EQ(controls->getGunAngle(), -1) << c.frameTime;
+    }
+    FPSManager::sharedManager()->update(1.0f / 60);
+    DebugVariables::sharedVariables()->useRawFrameTime = false;
 }
 
 TEST_F(ControlsTest, ScriptedPressesAreTakenLikeFingers) {
