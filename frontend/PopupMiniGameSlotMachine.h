@@ -78,6 +78,7 @@ private:
     void _setButtonsEnabled(bool enabled);
     void _showNoVideoMessage();
     void _dropVideoCallback();
+    static void _videoOver();
     bool _touchesButton(const engine::Vec2& worldPoint) const;
 
     std::shared_ptr<BuyButton> _buyButton;
