@@ -69,6 +69,7 @@ public:
 protected:
     PopupMiniGameSlotMachine() = default;
     void _buildControls() override;
+    bool _signPulseStopsWhenPrizesWait() const override { return true; }
     std::vector<std::shared_ptr<SlotPrizeInfo>> _drawPrizes() override;
     std::shared_ptr<SlotMachineLight> _createLight(bool isSignLight) const override;
     std::shared_ptr<SlotRoll> _createRoll(const std::shared_ptr<SlotPrizeInfo>& prize,

@@ -106,6 +106,7 @@ TEST_F(PopupMiniGameSlotMachineTest, PlutoniumPaysForOnePlayThatGrantsSpinsAndIs
 
     ASSERT_TRUE(harness->runUntil([&] { return popup->prizesClaimable(); }, 60 * 8));
     EXPECT_TRUE(popup->buyButton()->isBlocked) << "the buttons stay off after the spin";
+    EXPECT_EQ(popup->signText()->runningActionCount(), 0u) << "the sign text's pulse stops";
     tapReels(popup);
     EXPECT_FALSE(popup->prizesClaimable());
     EXPECT_FALSE(popup->isAnimatingOut());
