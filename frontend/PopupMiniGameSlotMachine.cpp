@@ -167,6 +167,11 @@ void PopupMiniGameSlotMachine::videoFinished(bool watched) {
     } else {
         _showNoVideoMessage();
     }
+    _videoOver();
+}
+
+// However the video ended, with or without this popup: the kiosk handles the background again.
+void PopupMiniGameSlotMachine::_videoOver() {
     GameSettings::sharedSettings()->rewardedVideoAvailable = true;
     GameState::sharedState()->externalScreenOpen = false;
 }
@@ -180,7 +185,8 @@ void PopupMiniGameSlotMachine::_showNoVideoMessage() {
 void PopupMiniGameSlotMachine::_dropVideoCallback() {
     if (!_waitingForVideo) return;
     _waitingForVideo = false;
-    IronSourceHelper::sharedHelper()->setCallback({});
+    // The answer pays nothing any more, but still ends the video.
+    IronSourceHelper::sharedHelper()->setCallback([](bool) { _videoOver(); });
 }
 
 void PopupMiniGameSlotMachine::addPrizeToInventory() {

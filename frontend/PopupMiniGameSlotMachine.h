@@ -69,6 +69,7 @@ public:
 protected:
     PopupMiniGameSlotMachine() = default;
     void _buildControls() override;
+    bool _signPulseStopsWhenPrizesWait() const override { return true; }
     std::vector<std::shared_ptr<SlotPrizeInfo>> _drawPrizes() override;
     std::shared_ptr<SlotMachineLight> _createLight(bool isSignLight) const override;
     std::shared_ptr<SlotRoll> _createRoll(const std::shared_ptr<SlotPrizeInfo>& prize,
@@ -78,6 +79,7 @@ private:
     void _setButtonsEnabled(bool enabled);
     void _showNoVideoMessage();
     void _dropVideoCallback();
+    static void _videoOver();
     bool _touchesButton(const engine::Vec2& worldPoint) const;
 
     std::shared_ptr<BuyButton> _buyButton;

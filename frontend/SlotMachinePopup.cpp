@@ -292,7 +292,7 @@ void SlotMachinePopup::playMiddleMelody() {
 
 void SlotMachinePopup::prizesCanBeClaimed() {
     play("_slotmachine_end_melody.aifc");
-    _signText->stopAllActions();
+    if (_signPulseStopsWhenPrizesWait()) _signText->stopAllActions();
     startSignIdleAnimation();
     _claimable = true;
     for (const auto& roll : _rolls)

@@ -101,6 +101,8 @@ protected:
     virtual std::shared_ptr<SlotMachineLight> _createLight(bool isSignLight) const = 0;
     virtual std::shared_ptr<SlotRoll> _createRoll(const std::shared_ptr<SlotPrizeInfo>& prize,
                                                   const std::shared_ptr<SlotMachineLight>& lockLight) const = 0;
+    // The challenge reward's sign text pulses on to the end; the mini game's stops when the prizes wait.
+    virtual bool _signPulseStopsWhenPrizesWait() const { return false; }
     // Every reel's prize to the game state, and the plutonium won to analytics.
     void _grantPrizes();
     // Marks the tutorial id done and shows the conversation on the host's layer, once; nothing without a layer.

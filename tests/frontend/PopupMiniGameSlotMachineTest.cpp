@@ -106,6 +106,7 @@ TEST_F(PopupMiniGameSlotMachineTest, PlutoniumPaysForOnePlayThatGrantsSpinsAndIs
 
     ASSERT_TRUE(harness->runUntil([&] { return popup->prizesClaimable(); }, 60 * 8));
     EXPECT_TRUE(popup->buyButton()->isBlocked) << "the buttons stay off after the spin";
+    EXPECT_EQ(popup->signText()->runningActionCount(), 0u) << "the sign text's pulse stops";
     tapReels(popup);
     EXPECT_FALSE(popup->prizesClaimable());
     EXPECT_FALSE(popup->isAnimatingOut());
@@ -231,15 +232,27 @@ TEST_F(PopupMiniGameSlotMachineTest, ATouchDuringTheSpinClosesAtOnceAndThePrizes
     EXPECT_EQ(data()->currentPremiumCurrencyAmount(), granted.premium);
 }
 
-TEST_F(PopupMiniGameSlotMachineTest, AVideoAnswerAfterTheCloseGrantsNothing) {
-    auto popup = idle();
-    watchVideo(popup, "watched");
-    ASSERT_TRUE(popup->isWaitingForVideo());
-    popup->animateOut();
-    EXPECT_FALSE(popup->isWaitingForVideo());
-    videoAnswered();
-    EXPECT_FALSE(popup->prizesGranted());
-    EXPECT_EQ(attributions(Jvm::takeCalls(), "wd5mj1"), 0);
+// The video ends after the popup has gone: nothing is paid, but the kiosk handles the background again.
+TEST_F(PopupMiniGameSlotMachineTest, AVideoAnswerAfterTheCloseGrantsNothingAndStillEndsTheVideo) {
+    for (bool destroyed : {false, true}) {
+        auto popup = idle();
+        watchVideo(popup, "watched");
+        ASSERT_TRUE(popup->isWaitingForVideo());
+        ASSERT_TRUE(GameState::sharedState()->externalScreenOpen);
+        popup->animateOut();
+        EXPECT_FALSE(popup->isWaitingForVideo());
+        if (destroyed) {
+            harness->stepSeconds(0.5f);
+            popup.reset();
+        }
+        videoAnswered();
+        if (popup) {
+            EXPECT_FALSE(popup->prizesGranted());
+        }
+        EXPECT_EQ(attributions(Jvm::takeCalls(), "wd5mj1"), 0) << destroyed;
+        EXPECT_FALSE(GameState::sharedState()->externalScreenOpen) << destroyed;
+        EXPECT_TRUE(GameSettings::sharedSettings()->rewardedVideoAvailable) << destroyed;
+    }
 }
 
 TEST_F(PopupMiniGameSlotMachineTest, AVideoAfterAPurchasePaysNothingTwice) {

@@ -123,6 +123,7 @@ TEST_F(PopupSlotMachineTest, ATouchSpinsTheReelsOnTheirTimersAndASecondFliesTheW
     EXPECT_FALSE(popup->prizesClaimable()) << "a touch during the spin does nothing";
     harness->stepSeconds(0.2f);
     ASSERT_TRUE(popup->prizesClaimable()) << "7 s after the pull";
+    EXPECT_GT(popup->signText()->runningActionCount(), 0u) << "the sign text pulses on";
     EXPECT_TRUE(popup->isIdleBlinking());
     EXPECT_EQ(sounds("_slotmachine_end_melody.aifc"), 1);
     harness->stepSeconds(0.5f);
