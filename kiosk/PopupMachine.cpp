@@ -457,7 +457,13 @@ void PopupMachine::buttonClicked(int buttonId, const std::shared_ptr<TouchPointI
         // The answer may come after the popup has gone.
         std::weak_ptr<PopupController> weak = weak_from_this();
         IronSourceHelper::sharedHelper()->playAdWithPlacementId(FAVideoPlacementSqueezer, [weak](bool watched) {
-            if (auto self = std::static_pointer_cast<PopupMachine>(weak.lock())) self->videoFinished(watched);
+            if (auto self = std::static_pointer_cast<PopupMachine>(weak.lock())) {
+                self->videoFinished(watched);
+                return;
+            }
+            // Without the popup the video has still ended: the kiosk must handle the background again.
+            GameSettings::sharedSettings()->rewardedVideoAvailable = true;
+            GameState::sharedState()->externalScreenOpen = false;
         });
         break;
     }

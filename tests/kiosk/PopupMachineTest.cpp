@@ -1,4 +1,6 @@
 #include "app/GNUtils.h"
+#include "app/GameSettings.h"
+#include "app/GameState.h"
 #include "app/TextContainer.h"
 #include "app/TimerController.h"
 #include "content/LevelProgressionInfo.h"
@@ -15,8 +17,10 @@
 #include "kiosk/KioskZombieGraphics.h"
 #include "services/AnalyticsTracker.h"
 #include "services/FirebaseRCHelper.h"
+#include "services/IronSourceHelper.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
+#include "tests/support/Jvm.h"
 #include "tests/support/Pictures.h"
 #include "ui/BuyButton.h"
 #include "ui/GNButtonData.h"
@@ -269,6 +273,29 @@ TEST_F(PopupMachineTest, TheBoostPopupLeavesAPicture) {
               std::to_string(MachineInfo::infoWithMachineId(MachineIds(1), 0, 0)->productsPerBatch));
     EXPECT_GT(popup->progressFill()->scaleX(), 0);
     ASSERT_TRUE(harness.renderPNG(picturePath("kiosk-boost-popup")));
+}
+
+// The popup may be gone when the video's answer comes: the answer still ends the video for the kiosk.
+TEST_F(PopupMachineTest, AVideoAnswerAfterThePopupHasGoneStillHandsTheScreenBack) {
+    testing_support::Jvm::setSetting("ads", "true");
+    FirebaseRCHelper::sharedHelper()->setAdsPerDayLimitPlace2(10);
+    IronSourceHelper::sharedHelper()->initSDK();
+    for (const char* outcome : {"watched", "skipped"}) {
+        SCOPED_TRACE(outcome);
+        ASSERT_TRUE(open());
+        runWithSecondsLeft(3000, 6);
+        auto popup = PopupMachine::createTurboPopupWithMachineId(MachineIds(6), nullptr);
+        ASSERT_TRUE(popup);
+        testing_support::Jvm::setSetting("videoOutcome", outcome);
+        popup->buttonClicked(PopupMachine::kVideoButtonId, nullptr, nullptr);
+        ASSERT_TRUE(GameState::sharedState()->externalScreenOpen) << "the video is up";
+        ASSERT_FALSE(GameSettings::sharedSettings()->rewardedVideoAvailable);
+        popup.reset();
+        testing_support::Jvm::flushAnswers();
+        harness.step();
+        EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+        EXPECT_TRUE(GameSettings::sharedSettings()->rewardedVideoAvailable);
+    }
 }
 
 } // namespace
