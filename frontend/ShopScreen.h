@@ -235,6 +235,10 @@ private:
                                 const std::shared_ptr<BuyButton>& button, int affordable);
     void _addUnlockLevelPlate(float y, int level);
     void _disableForGuidance(std::initializer_list<int> buttonIds);
+    // What a press of the button does; the buttons reach it only while no store purchase is waiting.
+    void _buttonAction(int buttonId, const std::shared_ptr<TouchPointInfo>& touch);
+    // The close button and the packs' gift buttons, which the shop's button handling does not see.
+    void _lockOwnButtonsForStore(bool locked);
     void _sendChangedViewOnce();
     void _listCurrencyItems(ShopViews view);
     void _appendBigItem(const std::shared_ptr<ShopItem>& item, float width, float gap);

@@ -58,6 +58,12 @@ void ShopScreen::buttonClicked(int buttonId) { buttonClicked(buttonId, nullptr, 
 
 void ShopScreen::buttonClicked(int buttonId, const std::shared_ptr<TouchPointInfo>& touch,
                                const std::shared_ptr<GNButtonData>&) {
+    // Buttons have widgets of their own, which the popup's touch lock does not reach.
+    if (_waitingForStore) return;
+    _buttonAction(buttonId, touch);
+}
+
+void ShopScreen::_buttonAction(int buttonId, const std::shared_ptr<TouchPointInfo>& touch) {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_select.aifc", 0.8f);
     _backKeyAction = buttonId == kMenuButtonId ? kCloseShopAction : kMenuButtonId;
     _sendChangedViewOnce();
@@ -139,8 +145,9 @@ void ShopScreen::updateShipButtonAppearance3() { showShipSelected(buttonWithId(k
 void ShopScreen::onKeyReleased(engine::KeyCode key, engine::Event* event) {
     if (key != engine::KeyCode::Back) return;
     if (event) event->stop();
+    // The back key is no button: it works during a store wait too.
     if (_backKeyAction == kMenuButtonId)
-        buttonClicked(kMenuButtonId);
+        _buttonAction(kMenuButtonId, nullptr);
     else if (_backKeyAction == kCloseShopAction)
         animateOut();
 }

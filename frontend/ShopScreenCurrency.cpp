@@ -102,6 +102,8 @@ void ShopScreen::removeFreeCoinsShopItem() {
 
 void ShopScreen::buttonClickedIAP(int buttonId, const std::shared_ptr<TouchPointInfo>&,
                                   const std::shared_ptr<GNButtonData>&) {
+    // One purchase at a time.
+    if (_waitingForStore) return;
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_select.aifc", 0.8f);
     if (buttonId != kMenuButtonId) _backKeyAction = kMenuButtonId;
     _sendChangedViewOnce();

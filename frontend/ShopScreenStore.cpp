@@ -2,6 +2,7 @@
 
 #include "app/GNUtils.h"
 #include "app/GameState.h"
+#include "frontend/CurrencyShopItem.h"
 #include "services/AnalyticsJSONBuilder.h"
 #include "services/AnalyticsTracker.h"
 #include "services/FirebaseAnalyticsHelper.h"
@@ -48,6 +49,7 @@ void ShopScreen::IAPTransactionStarted() {
         button->disableButton();
     });
     if (auto pending = buyButtonWithButtonId(_pendingStoreButtonId)) pending->showLoader();
+    _lockOwnButtonsForStore(true);
     _waitingForStore = true;
     disableButtons();
 }
@@ -71,8 +73,23 @@ void ShopScreen::IAPTransactionFinished(bool success) {
         button->enableButton();
     });
     if (auto pending = buyButtonWithButtonId(_pendingStoreButtonId)) pending->hideLoader();
+    _lockOwnButtonsForStore(false);
     _waitingForStore = false;
     enableButtons();
+}
+
+void ShopScreen::_lockOwnButtonsForStore(bool locked) {
+    auto lock = [locked](const std::shared_ptr<GNButtonData>& button) {
+        if (!button) return;
+        if (locked)
+            button->disableButton();
+        else
+            button->enableButton();
+    };
+    // Closing now would leave the purchase's answer to no shop.
+    lock(_closeButton);
+    for (const auto& item : _bigItems)
+        if (auto pack = std::dynamic_pointer_cast<CurrencyShopItem>(item)) lock(pack->giftButton());
 }
 
 void ShopScreen::IAPTransactionSuccess(void* record) {

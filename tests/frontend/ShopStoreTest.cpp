@@ -117,6 +117,52 @@ TEST_F(ShopStoreTest, ABoughtGiftPackGivesWayToItsCheckMark) {
     EXPECT_EQ(check->position(), at);
 }
 
+// Only the store's answer ends a wait: the shop's buttons are tapped through their widgets and do nothing until then.
+TEST_F(ShopStoreTest, ItsButtonsWaitForTheStoreAnswer) {
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    ASSERT_TRUE(scene);
+    const std::size_t sceneChildren = scene->children().size();
+    std::shared_ptr<GNButtonData> gift;
+    for (const auto& item : shop->bigItems())
+        if (auto pack = std::dynamic_pointer_cast<CurrencyShopItem>(item); pack && pack->giftButton())
+            gift = pack->giftButton();
+    ASSERT_TRUE(gift);
+    struct Case {
+        const char* button;
+        std::shared_ptr<GNButtonData> data;
+    };
+    const Case cases[] = {
+        {"menu", shop->buttonWithId(ShopScreen::kMenuButtonId)},
+        {"close", shop->closeButton()},
+        {"gift", gift},
+    };
+    Jvm::setSetting("purchaseOutcome", "fail");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.data && c.data->getContainerNode()) << c.button;
+        shop->buttonClickedIAP(101, nullptr, nullptr);
+        ASSERT_TRUE(shop->isWaitingForStore()) << c.button;
+        harness.tap(worldOf(c.data->getContainerNode().get()));
+        harness.stepSeconds(0.3f);
+        EXPECT_EQ(shop->currentView(), ShopViewCoins) << c.button;
+        EXPECT_FALSE(shop->isAnimatingOut()) << c.button;
+        EXPECT_EQ(scene->children().size(), sceneChildren) << c.button << ": no popup opens over the shop";
+        settle();
+        EXPECT_FALSE(shop->isWaitingForStore()) << c.button;
+    }
+    EXPECT_EQ(count("CHANGED_VIEW_0"), 1) << "only the pack's press counts as a change";
+
+    // The store has answered: the buttons react again.
+    harness.tap(worldOf(gift->getContainerNode().get()));
+    harness.stepSeconds(0.3f);
+    ASSERT_EQ(scene->children().size(), sceneChildren + 1) << "the gift shows its details";
+    auto* details = dynamic_cast<PopupController*>(scene->children().back());
+    ASSERT_TRUE(details);
+    details->animateOut();
+    harness.stepSeconds(0.5f);
+    harness.tap(worldOf(shop->buttonWithId(ShopScreen::kMenuButtonId)->getContainerNode().get()));
+    EXPECT_EQ(shop->currentView(), ShopViewMain);
+}
+
 TEST_F(ShopStoreTest, AnswersWhileNotWaitingChangeNoButtons) {
     shop->IAPTransactionFail();
     IAPTransactionInfo record;
