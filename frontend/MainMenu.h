@@ -64,20 +64,21 @@ public:
     void update(float dt) override;
     std::string typeName() const override { return "MainMenu"; }
 
-    // --- version gate and title sequence ---
+    // Declared in slot order.
     void versionCheck() override;
-    void versionOk() override;
-    void Resume();
-    void openPrivacyPolicy();
-    void enteredForeground();
-
-    // --- scene actions ---
     void leftScene() override;
     virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
     void _createUIButtonWithId(int buttonId, ButtonGraphicTypes type) override;
     void _createUIButtonWithId(int buttonId, std::shared_ptr<ButtonGraphics> graphic) override;
     void _createUIButtonWithId(int buttonId, std::string spriteName) override;
+    void versionOk() override;
     using IGNSceneActions::_createUIButtonWithId;
+
+    // --- version gate and title sequence ---
+    void Resume();
+    void openPrivacyPolicy();
+    void enteredForeground();
+
 
     void _playButtonPressed();
     void _playerWantsToLoadFromICloud();
