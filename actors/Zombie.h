@@ -496,10 +496,11 @@ public:
         float period = 1;
         float amplitude = 0;
         float speedLimit = 0;
-        // +1 while a half wave goes from its crest down, -1 from its trough up; the height it asks for now.
+        // +1 while a half wave goes from its crest down, -1 from its trough up.
         float direction = 1;
-        float height = 0;
     } _swimWave;
+    // The height the swim wave asks for now, above or below the path.
+    float swimWaveHeight() const;
     // Zombie id 129's five strokes: the hold between strokes (seconds) and the stroke-pause flag.
     float _strokeHold = 0;
     bool _strokePaused = false;

@@ -408,15 +408,17 @@ void Zombie::swimWave(float ratio, float dt) {
         _swimPathStarted = false;
         drawSwimWave();
     }
-    const float share = _swimWave.period > 0 ? _swimWave.phase / _swimWave.period : 1;
-    const float wave = _swimWave.direction * _swimWave.amplitude * std::cos(share * kPi);
-    _swimWave.height = wave;
-    const float target = wave + pathHeightAt(position().x);
+    const float target = swimWaveHeight() + pathHeightAt(position().x);
     const float vy = _body->GetLinearVelocity().y;
     float next = (target - position().y) * 60 * 0.12f / 32 * std::pow(0.2f, 1 / ratio) + vy * std::pow(0.9f, 1 / ratio);
     next = std::clamp(next, -_swimWave.speedLimit, _swimWave.speedLimit);
     addSpeed(b2Vec2(0, next - vy));
     if (recordId() == kFlyerBossId && _followsFlightPath) strokeStep(dt);
+}
+
+float Zombie::swimWaveHeight() const {
+    const float share = _swimWave.period > 0 ? _swimWave.phase / _swimWave.period : 1;
+    return _swimWave.direction * _swimWave.amplitude * std::cos(share * kPi);
 }
 
 void Zombie::strokeStep(float dt) {

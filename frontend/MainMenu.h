@@ -79,7 +79,6 @@ public:
     void openPrivacyPolicy();
     void enteredForeground();
 
-
     void _playButtonPressed();
     void _playerWantsToLoadFromICloud();
     void _toggleMusic();

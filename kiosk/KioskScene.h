@@ -497,7 +497,7 @@ private:
     engine::Vec2 _pipeExitOffset;
     std::array<bool, kRowCount> _rowPipesBuilt{};
     // Machines standing built with their pipes in this scene, by machine id: a machine is built once.
-    std::array<bool, 41> _machinePiped{};
+    std::array<bool, MachineIdLate + 1> _machinePiped{};
     float _snapTopY = 0, _scrollTopY = 0;
     int _snapIndex = 0;
     int _snapCount = 0;

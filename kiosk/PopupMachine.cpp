@@ -63,6 +63,12 @@ void sendAdEvent(bool reward) {
                                              engine::HttpMethod::Post);
 }
 
+// However the video ended, with or without the popup: the kiosk handles the background again.
+void videoOver() {
+    GameSettings::sharedSettings()->rewardedVideoAvailable = true;
+    GameState::sharedState()->externalScreenOpen = false;
+}
+
 const char* bossTextKey(int world, bool holds) {
     static const char* const kUse[] = {"TEXT_UI_USE_BOSS_SWAMP", "TEXT_UI_USE_BOSS_BEACH", "TEXT_UI_USE_BOSS_SNOW",
                                        "TEXT_UI_USE_BOSS_CHINATOWN", "TEXT_UI_USE_BOSS_LAGOON"};
@@ -461,9 +467,8 @@ void PopupMachine::buttonClicked(int buttonId, const std::shared_ptr<TouchPointI
                 self->videoFinished(watched);
                 return;
             }
-            // Without the popup the video has still ended: the kiosk must handle the background again.
-            GameSettings::sharedSettings()->rewardedVideoAvailable = true;
-            GameState::sharedState()->externalScreenOpen = false;
+            // Without the popup the video has still ended.
+            videoOver();
         });
         break;
     }
@@ -497,8 +502,7 @@ void PopupMachine::videoFinished(bool watched) {
         _useFreeVideo();
     }
     animateOut();
-    GameSettings::sharedSettings()->rewardedVideoAvailable = true;
-    GameState::sharedState()->externalScreenOpen = false;
+    videoOver();
 }
 
 void PopupMachine::animateOut() {

@@ -418,10 +418,10 @@ TEST_F(ZombieMovement, EachHalfSwimWaveStartsWhereTheLastOneEnded) {
         frames(1);
         if (i > 0 && z->_swimWave.phase < lastPhase) {
             ++halves;
-            EXPECT_GT(z->_swimWave.height * lastHeight, 0) << "half wave " << halves << ": " << lastHeight << " then "
-                                                           << z->_swimWave.height;
+            EXPECT_GT(z->swimWaveHeight() * lastHeight, 0) << "half wave " << halves << ": " << lastHeight << " then "
+                                                           << z->swimWaveHeight();
         }
-        lastHeight = z->_swimWave.height;
+        lastHeight = z->swimWaveHeight();
         lastPhase = z->_swimWave.phase;
     }
     EXPECT_EQ(halves, 3);
