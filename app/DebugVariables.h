@@ -65,10 +65,9 @@ struct DebugVariablesValues {
     bool levelIntroOff = false;
     // The world map without search bars, zombie icons, droid shop, currency layer and button faces.
     bool interfaceHidden = false;
+    // Off: the beach hides its drifting clouds and the swamp its fog.
     bool backgroundDetailShown = true;
     bool secondSkyLayer = true;
-    // The beach draws its drifting clouds.
-    bool beachCloudsShown = true;
     bool hidingPlaceOption = false;
     bool aimAngleMirrors = true;
     bool safeUIAreaShown = false;

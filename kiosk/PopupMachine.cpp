@@ -5,6 +5,7 @@
 #include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/HardwareDetection.h"
+#include "app/ResetRegistry.h"
 #include "app/TextContainer.h"
 #include "app/TextManager.h"
 #include "app/TimerController.h"
@@ -78,6 +79,10 @@ const char* bossTextKey(int world, bool holds) {
     return holds ? kUse[w] : kGet[w];
 }
 
+// The int the events point to, outside any popup: a listener may keep the pointer after the popup has gone.
+int eventMachineId = 0;
+const ResetRegistry::AtLoad registerReset("PopupMachineEventId", [] { eventMachineId = 0; });
+
 } // namespace
 
 std::shared_ptr<PopupMachine> PopupMachine::createTurboPopupWithMachineId(MachineIds id,
@@ -103,7 +108,6 @@ std::shared_ptr<PopupMachine> PopupMachine::createWithMachineId(MachineIds id) {
 
 bool PopupMachine::_bindMachine(MachineIds id) {
     _machineId = id;
-    _eventMachineId = int(id);
     auto data = GameData::sharedData();
     _machineIdString = data->machineIdStringWithIdNumber(id);
     _machineData = data->machineDataWithIdString(_machineIdString);
@@ -179,7 +183,7 @@ bool PopupMachine::init() {
 
 void PopupMachine::_buildBoostContent() {
     createNormalBoxedAreaAtPosition(engine::Vec2(0, -105), 600, 308);
-    _progressBar = _createProgressBar();
+    _progressBar = createProgressBar();
     if (_progressBar && _window) {
         _window->addChild(_progressBar.get());
         _progressBar->setPosition(0, -11);
@@ -261,7 +265,7 @@ void PopupMachine::_buildUseBossContent() {
     if (_bossInfoButton) _bossInfoButton->setPosition(46 - W / 2, H / 2 - 130);
 }
 
-std::shared_ptr<engine::Sprite> PopupMachine::_createProgressBar() {
+std::shared_ptr<engine::Sprite> PopupMachine::createProgressBar() {
     const float W = _progressWidth;
     auto root = GNUtils::createSprite("empty_popup.png");
     if (!root) return root;
@@ -408,8 +412,8 @@ void PopupMachine::update(float dt) {
 }
 
 void PopupMachine::_dispatchWithMachineId(const char* name) {
-    _eventMachineId = int(_machineId);
-    GNUtils::dispatchCustomEvent(eventName(name), &_eventMachineId);
+    eventMachineId = int(_machineId);
+    GNUtils::dispatchCustomEvent(eventName(name), &eventMachineId);
 }
 
 void PopupMachine::_useFreeVideo() {
@@ -422,7 +426,7 @@ void PopupMachine::_useFreeVideo() {
 }
 
 void PopupMachine::itemBought(int buttonId) {
-    _eventMachineId = int(_machineId);
+    eventMachineId = int(_machineId);
     if (!_machineData) return;
     auto data = GameData::sharedData();
     switch (buttonId) {
@@ -454,7 +458,7 @@ void PopupMachine::itemBought(int buttonId) {
 
 void PopupMachine::buttonClicked(int buttonId, const std::shared_ptr<TouchPointInfo>& touch,
                                  const std::shared_ptr<GNButtonData>&) {
-    _eventMachineId = int(_machineId);
+    eventMachineId = int(_machineId);
     switch (buttonId) {
     case kVideoButtonId: {
         sendAdEvent(false);

@@ -53,6 +53,8 @@ public:
     // Whole seconds left in the running batch; 0 when it is not running.
     int timeRemaining() const;
     void updateBoostStatus();
+    // The bar of the boost form; sets its fill.
+    std::shared_ptr<engine::Sprite> createProgressBar();
     void updateProgressBarRatio(float ratio);
     void showBoostButton();
     void hideBoostButton();
@@ -101,7 +103,6 @@ private:
     void _buildUseBossContent();
     void _buildPlainBoughtContent();
     void _buildPlainNotBoughtContent();
-    std::shared_ptr<engine::Sprite> _createProgressBar();
     // A value label with its increase beside it, centred together on the stored place.
     struct ValueLabels {
         std::shared_ptr<engine::Label> label, increase;
@@ -120,7 +121,6 @@ private:
     void _dispatchWithMachineId(const char* name);
 
     MachineIds _machineId = MachineIdNone;
-    int _eventMachineId = 0; // the int the events point to
     std::string _machineIdString;
     std::shared_ptr<GameDataForMachine> _machineData;
     std::shared_ptr<MachineInfo> _machineInfo;

@@ -74,7 +74,7 @@ void Catch_beach::_addSky(float left, float width) {
     if (skyColour) skyColour->setBlend(engine::BlendFunc::DISABLE);
 
     _cloudHolder = CatchWorld::addLayerHolder(_skyHolder.get(), kEmptyFrame);
-    if (!DebugVariables::sharedVariables()->beachCloudsShown) _cloudHolder->setVisible(false);
+    if (!DebugVariables::sharedVariables()->backgroundDetailShown) _cloudHolder->setVisible(false);
     const int clouds = static_cast<int>(std::ceil(width / kCloudPeriod));
     for (int i = 0; i <= clouds; ++i)
         addSprite(_cloudHolder.get(), "beach_clouds.png", engine::Vec2(left + kCloudPeriod * i, 60), 1,

@@ -111,7 +111,7 @@ public:
     void updatePlayerPosition(const engine::Vec2& position) { _playerPosition = position; }
     // The player's velocity in px/s.
     void updateProjectedPlayerPosition(const engine::Vec2& velocity) { _playerVelocity = velocity; }
-    // The sparks, flicker and squeeze go with it.
+    // The sparks, flicker and squeeze go with it, and it collides again as before.
     void electrocutingEnded();
     // The rider saw a bait on the ground: the mount goes for it.
     void updateBaitOnGround(const std::shared_ptr<Bait>& bait) {
@@ -230,6 +230,8 @@ public:
     float _flashToggle = 0;
     bool _growlPlayed = false;
     bool _maskCleared = false;
+    // What `_body` and `_bobBody` collided with before the electrocution took it; given back when it ends.
+    std::array<uint16_t, 2> _maskBitsBeforeElectrocution{};
     engine::Vec2 _riderPosition;
     engine::Vec2 _swimFrom;
     engine::Vec2 _swimTarget;

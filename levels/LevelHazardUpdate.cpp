@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -52,8 +53,11 @@ void LevelHazard::update(float dt) {
 
     if (_electrocuted && !_maskCleared) {
         _maskCleared = true;
-        for (b2Body* body : {_body, _bobBody}) {
-            if (body) Box2dHelper::changeBodyMaskBits(body, 0);
+        b2Body* bodies[2] = {_body, _bobBody};
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!bodies[i] || !bodies[i]->GetFixtureList()) continue;
+            _maskBitsBeforeElectrocution[i] = bodies[i]->GetFixtureList()->GetFilterData().maskBits;
+            Box2dHelper::changeBodyMaskBits(bodies[i], 0);
         }
     }
     if (_ageFrames < kMaxAgeFrames) _ageFrames = std::min(kMaxAgeFrames, _ageFrames + ratio);
@@ -168,6 +172,13 @@ void LevelHazard::jellyFishWasThrown(const b2Vec2& velocity) {
 
 void LevelHazard::electrocutingEnded() {
     _electrocuted = false;
+    // A hazard the chain only reached lives on: without its mask it would fall through the ground.
+    if (_maskCleared) {
+        _maskCleared = false;
+        b2Body* bodies[2] = {_body, _bobBody};
+        for (std::size_t i = 0; i < 2; ++i)
+            if (bodies[i]) Box2dHelper::changeBodyMaskBits(bodies[i], _maskBitsBeforeElectrocution[i]);
+    }
     // Back to its own look: no sparks, flicker or squeeze.
     for (const SpritePtr& sprite : {_bodySprite, _overlaySprite})
         if (sprite) sprite->setColour(engine::Color3B(255, 255, 255));

@@ -46,6 +46,9 @@ void CurrencyPackInfo::initDefaultInfoWithInAppModel(const InAppModel& model) {
     bundleTitleText = model.bundle.bundleTitleText;
     bundleMainTitleText = model.bundle.bundleMainTitleText;
     trackingProductId = model.productId;
+    price = model.tracking.price;
+    priceInCents = model.tracking.priceInCents;
+    currency = model.tracking.currency;
     isNoMoreAdItem = model.isNoMoreAdItem;
 }
 

@@ -44,7 +44,7 @@ struct CurrencyPackInfo {
     std::string trackingProductId;
     float price = 0;      // store price; 0 until the store answers
     int priceInCents = 0; // store price x 100, halves away from zero; 0 until the store answers
-    std::string currency = "USD";
+    std::string currency; // store currency code; the offer's "USD" until the store answers
     bool isNoMoreAdItem = false; // buying it makes the player a paying user without ads
 
 private:

@@ -28,10 +28,14 @@ protected:
         HuntTest::SetUp();
         select(EquipmentIdHarpoon1);
         own(EquipmentIdHarpoon1, true, 5);
-        ASSERT_TRUE(startHunt());
+        ASSERT_TRUE(startHeldHunt());
+    }
+    bool startHeldHunt(int levelNumber = kSwampLevel) {
+        if (!startHunt(levelNumber)) return false;
         scene->_paused = true;
         player = scene->_player;
         player->teleportToPosition(engine::Vec2(400, 300));
+        return true;
     }
 
     std::shared_ptr<Bullet> shoot(int kind, const engine::Vec2& at, float angle = 0) {
@@ -51,7 +55,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             const float r = FPSManager::sharedManager()->FPSRatio();
             scene->_world->Step(0.016666f * r, int(std::round(12 * r)), int(std::round(6 * r)));
-            if (b->_body && !b->_removed) scene->updateBulletAfterStep(b, dt);
+            if (b && b->_body && !b->_removed) scene->updateBulletAfterStep(b, dt);
             harness.step(dt);
         }
     }
@@ -328,6 +332,59 @@ TEST_F(HuntBullets, AShockedAnimalStaysUntilTheTeslaChainEnds) {
     EXPECT_TRUE(wolf->_removedFromWorld);
     EXPECT_EQ(std::find(level()._hazards.begin(), level()._hazards.end(), wolf), level()._hazards.end());
     EXPECT_EQ(level()._pickableItems.size(), pickables + 1) << "its coin";
+}
+
+// An animal the chain jumps to from a zombie is shocked but not killed: once the chain ends it stays on the ground
+// (a crawler walks on along it) and in the level, as before.
+TEST_F(HuntBullets, AnAnimalTheTeslaChainOnlyReachedKeepsItsFooting) {
+    struct Case {
+        const char* name;
+        int level;
+        LevelHazardTypes type;
+    };
+    const Case cases[] = {
+        {"crab", LevelNumberBeachFirst, Crab},
+        {"snake", kSwampLevel, Snake},
+        {"wolf", kSwampLevel, Wolf},
+    };
+    // Out of the wolf's sight of the player, so that it stays where it sits.
+    const engine::Vec2 at(1100, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(startHeldHunt(c.level));
+        if (c.type == Wolf) {
+            level().addHostileHazardToPosition(at);
+        } else {
+            level().addCrawlingHazardToPosition(at);
+        }
+        auto animal = level()._hazards.back();
+        ASSERT_EQ(animal->_type, c.type);
+        frame(nullptr, 90);
+        const engine::Vec2 standing = animal->position();
+
+        auto zombie = zombieAt(standing + engine::Vec2(-120, 0));
+        auto b =
+            Bullet::createWithWorld(scene->_world, EquipmentIdTeslaGun, 1, zombie->position(), 0, player, false, 0);
+        ASSERT_TRUE(b);
+        scene->_middleGraphicsHolder->addBatchNodeItem(b, 6);
+        b->addElectrocuteTarget(zombie);
+        zombie->electrocute();
+        int frames = 0;
+        while (!animal->_electrocuted && frames++ < 30)
+            frame(b);
+        ASSERT_TRUE(animal->_electrocuted) << "the chain jumps to it";
+        EXPECT_FALSE(animal->_killed);
+        frames = 0;
+        while (b->_electrocuting && frames++ < 120)
+            frame(b);
+        ASSERT_FALSE(b->_electrocuting);
+        EXPECT_FALSE(animal->_electrocuted);
+
+        frame(b, 120);
+        EXPECT_NE(std::find(level()._hazards.begin(), level()._hazards.end(), animal), level()._hazards.end());
+        EXPECT_FALSE(animal->_removedFromWorld);
+        EXPECT_NEAR(animal->position().y, standing.y, 1) << "on the ground where it stood";
+    }
 }
 
 } // namespace

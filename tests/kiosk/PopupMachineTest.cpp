@@ -298,4 +298,24 @@ TEST_F(PopupMachineTest, AVideoAnswerAfterThePopupHasGoneStillHandsTheScreenBack
     }
 }
 
+// A listener may read the machine id of the event after the popup has gone.
+TEST_F(PopupMachineTest, TheMachineIdAnEventPointsToOutlivesThePopup) {
+    ASSERT_TRUE(open());
+    runWithSecondsLeft(40);
+    kiosk->machineClicked(kiosk->machineWithId(MachineIds(1)));
+    auto popup = machinePopup();
+    ASSERT_TRUE(popup);
+    const int* kept = nullptr;
+    auto spy = GNUtils::addCustomEventListenerCallWithEventCustom(
+        "MACHINE_BOOSTED_0", [&kept](engine::CustomEvent* e) { kept = static_cast<const int*>(e->userData()); });
+    harness.stepSeconds(0.4f);
+    popup->itemBought(PopupMachine::kBoostButtonId);
+    ASSERT_TRUE(kept);
+    std::weak_ptr<PopupMachine> gone = popup;
+    popup.reset();
+    harness.stepSeconds(0.5f);
+    ASSERT_TRUE(gone.expired());
+    EXPECT_EQ(*kept, 1);
+}
+
 } // namespace

@@ -225,7 +225,7 @@ TEST_F(BeachWorld, HoldersFollowTheParallaxTableAndTheCloudsLoop) {
 }
 
 TEST_F(BeachWorld, HiddenCloudsAreStillBuiltAndDrift) {
-    DebugVariables::sharedVariables()->beachCloudsShown = false;
+    DebugVariables::sharedVariables()->backgroundDetailShown = false;
     build(kNormalBeachLevel);
     EXPECT_FALSE(beach->_cloudHolder->isVisible());
     EXPECT_GT(beach->_cloudHolder->childCount(), 1u);

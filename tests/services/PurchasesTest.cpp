@@ -32,6 +32,9 @@ InAppModel offer(const std::string& id, int order, int currencyType, int amount)
     model.rewardAmounts = {amount};
     model.priceString = "remote";
     model.available = true;
+    // The store defaults the offer parser gives every offer.
+    model.tracking.productId = id;
+    model.tracking.currency = "USD";
     return model;
 }
 
@@ -116,11 +119,12 @@ TEST_F(PurchasesTest, PacksAreRebuiltOnTheFrameAfterTheRemoteConfigurationSorted
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(info->packs[i]->order, -1);
         EXPECT_EQ(info->packs[i]->priceString, "N/A");
+        EXPECT_EQ(info->packs[i]->currency, "") << "no offer, no store currency";
     }
     EXPECT_EQ(info->packs[2]->productId, "p.a");
     EXPECT_EQ(info->packs[4]->productId, "p.b");
     EXPECT_EQ(info->packs[4]->priceString, "remote");
-    EXPECT_EQ(info->packs[4]->currency, "USD");
+    EXPECT_EQ(info->packs[4]->currency, "USD") << "the offer's default until the store answers";
 
     settle();
     EXPECT_EQ(callsNamed("queryInventory").size(), 1u); // one rebuild, one query
