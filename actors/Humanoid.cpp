@@ -176,7 +176,9 @@ bool Humanoid::initWithWorld(b2World* world, const engine::Vec2& position, int t
 
     if (actorTemplate == ActorTemplateBigBoss) {
         const b2CircleShape big = circleShape(1.25f, b2Vec2(0, 0.1875f));
-        _bigBossCircleFixture = addFixture(_torsoBody, big, 0, 0.1f, 0, CollisionFilter{filters.frame.categoryBits, 0});
+        // The ball takes the torso box's category and collides only while the zombie rolls.
+        _bigBossCircleFixture =
+            addFixture(_torsoBody, big, 0, 0.1f, 0, CollisionFilter{filters.torsoBox.categoryBits, 0});
     }
     return init();
 }
