@@ -177,4 +177,20 @@ TEST_F(KioskLessonsTest, TheJetpackLessonPointsAtTheShopAfterItsConversation) {
     EXPECT_TRUE(gates(true, true));
 }
 
+TEST_F(KioskLessonsTest, AfterTheFirstFreeCatchingTheFirstMissionRowPulses) {
+    data()->setPlayerLevel(3);
+    for (const char* id : {"jjdibdsf2", "jjdibdsf3", "jjdibdsf4", "jjdibdsf5"}) data()->updateTutorialAsCompleted(id);
+    store({{101, 2}});
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(kiosk->afterFreeCatchingMode());
+    harness.stepSeconds(0.4f);
+    EXPECT_EQ(tutorial().conversationId(), 11);
+    closeConversation();
+    EXPECT_FALSE(kiosk->afterFreeCatchingMode());
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf7"));
+    ASSERT_TRUE(kiosk->missionButton(0));
+    EXPECT_TRUE(kiosk->missionButton(0)->isHighlighted());
+    EXPECT_NE(kiosk->missionButton(0)->getButtonNode()->actionByTag(GNButtonData::kHighlightTag), nullptr);
+}
+
 } // namespace
