@@ -232,8 +232,10 @@ void Humanoid::updateBodyHeight() {
     const float t = (depth - currentHeightRatio * depth) * kMetersPerPixel;
     if (_bodyJoint) _bodyJoint->SetLimits(t, std::fabs(t) < kFlatLimit ? t : t + kLimitWindow);
     if (_torsoBody && _body) {
+        // The joint holds the torso _bodyOffsetY above the lower body at translation 0: a target without that offset
+        // would have the joint push the torso back every frame and the body would never come to rest.
         const b2Vec2 lower = _body->GetPosition();
-        _torsoBody->SetTransform(b2Vec2(lower.x, lower.y - t), _torsoBody->GetAngle());
+        _torsoBody->SetTransform(b2Vec2(lower.x, lower.y - t + _bodyOffsetY * kMetersPerPixel), _torsoBody->GetAngle());
     }
     if (_bodyJointData) _bodyJointData->translation = t;
 }
