@@ -243,9 +243,9 @@ void Humanoid::updateBodyHeight() {
 void Humanoid::updateTweenAction(float value, const std::string& key) {
     // Every running tween reports each frame: keys of known length compare by length first.
     const std::string_view k = key;
+    // The height is applied by the humanoid step, which leaves a frozen or harpooned body where it is.
     if (k == kHeightTweenKey) {
         currentHeightRatio = value;
-        updateBodyHeight();
     } else if (k == std::string_view("upperBodyScaleOffset")) {
         upperBodyScaleOffset = value;
     } else if (k == std::string_view("legOffsetYFromLanding")) {
