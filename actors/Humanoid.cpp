@@ -176,7 +176,9 @@ bool Humanoid::initWithWorld(b2World* world, const engine::Vec2& position, int t
 
     if (actorTemplate == ActorTemplateBigBoss) {
         const b2CircleShape big = circleShape(1.25f, b2Vec2(0, 0.1875f));
-        _bigBossCircleFixture = addFixture(_torsoBody, big, 0, 0.1f, 0, CollisionFilter{filters.frame.categoryBits, 0});
+        // The ball takes the torso box's category and collides only while the zombie rolls.
+        _bigBossCircleFixture =
+            addFixture(_torsoBody, big, 0, 0.1f, 0, CollisionFilter{filters.torsoBox.categoryBits, 0});
     }
     return init();
 }
@@ -230,8 +232,10 @@ void Humanoid::updateBodyHeight() {
     const float t = (depth - currentHeightRatio * depth) * kMetersPerPixel;
     if (_bodyJoint) _bodyJoint->SetLimits(t, std::fabs(t) < kFlatLimit ? t : t + kLimitWindow);
     if (_torsoBody && _body) {
+        // The joint holds the torso _bodyOffsetY above the lower body at translation 0: a target without that offset
+        // would have the joint push the torso back every frame and the body would never come to rest.
         const b2Vec2 lower = _body->GetPosition();
-        _torsoBody->SetTransform(b2Vec2(lower.x, lower.y - t), _torsoBody->GetAngle());
+        _torsoBody->SetTransform(b2Vec2(lower.x, lower.y - t + _bodyOffsetY * kMetersPerPixel), _torsoBody->GetAngle());
     }
     if (_bodyJointData) _bodyJointData->translation = t;
 }
@@ -239,9 +243,9 @@ void Humanoid::updateBodyHeight() {
 void Humanoid::updateTweenAction(float value, const std::string& key) {
     // Every running tween reports each frame: keys of known length compare by length first.
     const std::string_view k = key;
+    // The height is applied by the humanoid step, which leaves a frozen or harpooned body where it is.
     if (k == kHeightTweenKey) {
         currentHeightRatio = value;
-        updateBodyHeight();
     } else if (k == std::string_view("upperBodyScaleOffset")) {
         upperBodyScaleOffset = value;
     } else if (k == std::string_view("legOffsetYFromLanding")) {

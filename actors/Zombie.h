@@ -143,6 +143,7 @@ public:
     void updateAnimalMountStatusForShark();
     // The hit flash ran out: the ball zombie rolls up for a while.
     void prepareToSwitchToBallMode();
+    void switchToBallMode();
     void switchFromBallMode();
 
     // --- senses (ZombieSenses.cpp) --------------------------------------------------------------------------------

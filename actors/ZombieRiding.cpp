@@ -3,6 +3,7 @@
 
 #include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
+#include "gameplay/Box2dHelper.h"
 #include "levels/LevelHazard.h"
 
 namespace {
@@ -13,6 +14,9 @@ constexpr float kRiddenSpeedShare = 0.5f;
 // Seconds the ball zombie stays rolled up.
 constexpr float kBallModeShortest = 3;
 constexpr float kBallModeLongest = 5;
+// Masks of the rolling ball (and of the torso box when standing) and of the torso's other fixtures.
+constexpr uint16_t kBallMask = 0x6E47;
+constexpr uint16_t kFrameMask = 0x2A45;
 
 } // namespace
 
@@ -45,7 +49,14 @@ void Zombie::updateAnimalMountStatusForShark() {
 
 void Zombie::prepareToSwitchToBallMode() {
     if (_inBallMode || !_ballSprite || _isHarpooned || _isFrozen || _caughtOnNetOrTrap) return;
+    switchToBallMode();
+}
+
+void Zombie::switchToBallMode() {
     _inBallMode = true;
+    // The ball alone collides while the zombie rolls; its lower body keeps its own filters.
+    Box2dHelper::changeBodyMaskBits(_torsoBody, 0);
+    Box2dHelper::changeFixtureMaskBits(_bigBossCircleFixture, kBallMask);
     _ballModeTimer = DravikMathUtil::randomFloatFrom(kBallModeShortest, kBallModeLongest);
     _ballSprite->setVisible(true);
     for (const auto& part : {_upperBodyContainer, _legSprite1, _legSprite2, _footSprite1, _footSprite2}) {
@@ -57,6 +68,9 @@ void Zombie::switchFromBallMode() {
     if (!_inBallMode) return;
     _inBallMode = false;
     _ballModeTimer = 0;
+    Box2dHelper::changeBodyMaskBits(_torsoBody, kFrameMask);
+    Box2dHelper::changeFixtureMaskBits(_torsoFixture, kBallMask);
+    Box2dHelper::changeFixtureMaskBits(_bigBossCircleFixture, 0);
     if (_ballSprite) _ballSprite->setVisible(false);
     for (const auto& part : {_upperBodyContainer, _legSprite1, _legSprite2, _footSprite1, _footSprite2}) {
         if (part) part->setVisible(true);

@@ -568,6 +568,7 @@ private:
     bool _jetpackTutorialMode = false, _freeCatchingMode = false, _afterFreeCatchingMode = false;
     bool _machineUpgradeIntroMode = false, _bossUsageMode = false, _machinePartTutorialMode = false;
     bool _reducedUiMode = false, _tutorialRunning = false, _showZombiesFoundAtEntry = false;
+    bool _currencyShopOffered = false; // the store could sell and no lesson ran when the counters were placed
     bool _boostHintEnabled = false, _boostHintShown = false;
 
     // --- life cycle ---

@@ -14,6 +14,7 @@
 #include "kiosk/KioskGraphics.h"
 #include "kiosk/LevelUpMissions.h"
 #include "services/FirebaseRCHelper.h"
+#include "services/IAPHelper.h"
 #include "services/IronSourceHelper.h"
 #include "services/TapjoyHelper.h"
 #include "state/GameData.h"
@@ -183,10 +184,12 @@ void KioskScene::createCounters() {
         }
     }
 
-    // The counters stand left of the currency button; with purchases off, at the corner.
+    // The counters stand left of the currency button; when the store cannot sell yet or a lesson runs, at the
+    // corner, where the button then stays hidden.
     engine::Vec2 cash, plutonium;
-    const bool store = data->isStoreEnabled() && _currencyButton.graphics && !_tutorialRunning;
-    if (store) {
+    _currencyShopOffered = data->isStoreEnabled() && IAPHelper::sharedHelper()->canMakePurchases() &&
+                           _currencyButton.graphics && !_tutorialRunning;
+    if (_currencyShopOffered) {
         const engine::Vec2 b = _currencyButton.home;
         const engine::Size c = _currencyButton.graphics->buttonRect.size;
         const float x = b.x - 0.5f * c.width * u - 6 * u;

@@ -282,7 +282,7 @@ void KioskScene::tutorialLayerAnimatedOut() {
             tutorial->showUiArrowAtPosition(engine::Vec2(0, 0), 1, 100);
         }
         GameData::sharedData()->updateTutorialAsCompleted("jjdibdsf7");
-        if (auto first = buttonWithId(kFirstMissionButtonId)) first->highlightButton();
+        if (_missionButtons[0]) _missionButtons[0]->highlightButton();
         _missionArrowShown = true;
         moveTutorialArrowToMissions();
         _afterFreeCatchingMode = false;

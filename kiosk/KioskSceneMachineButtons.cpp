@@ -168,8 +168,10 @@ void KioskScene::showLessonInterface() {
     setNodeVisible(_levelUpMissionsPanel, true);
     setNodeVisible(_levelUpMissionsList, true);
     setNodeVisible(_scrollBar, true);
-    for (const KioskUIButton* button : {&_mapButton, &_currencyButton, &_menuButton, &_shopButton})
+    for (const KioskUIButton* button : {&_mapButton, &_menuButton, &_shopButton})
         if (button->data) button->data->setVisible(true);
+    // The currency shop's corner belongs to the counters when the store could not sell at build time.
+    if (_currencyButton.data) _currencyButton.data->setVisible(_currencyShopOffered);
     // The challenge bar and rank button come back only where the level has opened them.
     checkChallengeAndRankVisiblity();
     _zombieListHidden = false;

@@ -208,8 +208,9 @@ void GNButtonData::_showReleaseLook() {
     runTaggedScale(*_buttonNode, kPressSeconds, _baseScale, kPressTag);
 }
 
+// Without a visual node the highlight looks do nothing, the flag included.
 void GNButtonData::highlightButton() {
-    if (_isDisabled) return;
+    if (_isDisabled || !_buttonNode) return;
     _isHighlighted = true;
     _startPulse();
 }
@@ -219,6 +220,7 @@ void GNButtonData::startHighlightAnimation() {
 }
 
 void GNButtonData::stopHighlightingButton() {
+    if (!_buttonNode) return;
     _isHighlighted = false;
     _scaleBack(kHighlightTag);
 }

@@ -224,8 +224,9 @@ bool PopupZombiesOnMap::catchRandomZombies() {
     game->saveMiscData();
 
     auto gameplay = ZombieInfoForGameplay::createWithZombieTemplate(zombie->actorTemplate);
-    // The smallest and the biggest zombie of a world come one at a time.
-    const bool single = gameplay && (gameplay->isSmallZombie || gameplay->isBigZombie);
+    // The last world's smallest and biggest zombies come one at a time; the other worlds' small and big ones
+    // carry the same flags but come in ones to threes.
+    const bool single = zombie->zombieId == 124 || zombie->zombieId == 125;
     const int count = single ? 1 : int(DravikMathUtil::randomNumberFrom(1, 3));
     if (_countText) _countText->updateText(GNUtils::sprintf("+%d", count));
     _zombieCount = count;

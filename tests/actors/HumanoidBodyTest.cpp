@@ -185,6 +185,26 @@ TEST_F(HumanoidBody, TheTorsoSinksAndRisesWithTheHeightRatio) {
     EXPECT_NEAR(z->_bodyJoint->GetJointTranslation(), 0, 0.02f);
 }
 
+// A height tween only sets the ratio; the humanoid step applies it, and not to a frozen or harpooned body.
+TEST_F(HumanoidBody, AHeightTweenLeavesAFrozenOrHarpoonedBodyWhereItIs) {
+    ground();
+    for (const bool harpooned : {false, true}) {
+        SCOPED_TRACE(harpooned ? "harpooned" : "frozen");
+        auto z = humanoid(ActorTemplates(12), 2, engine::Vec2(100 + 200 * harpooned, 32));
+        frames(30);
+        (harpooned ? z->_isHarpooned : z->_isFrozen) = true;
+        const float standing = z->_torsoBody->GetPosition().y;
+        z->bodyHeight(0, 0.5f);
+        frames(40);
+        EXPECT_FLOAT_EQ(z->currentHeightRatio, 0);
+        EXPECT_FLOAT_EQ(z->_bodyJoint->GetLowerLimit(), 0);
+        EXPECT_NEAR(z->_torsoBody->GetPosition().y, standing, 0.02f);
+        (harpooned ? z->_isHarpooned : z->_isFrozen) = false;
+        frames(1);
+        EXPECT_FLOAT_EQ(z->_bodyJoint->GetLowerLimit(), 70.0f / 32) << "applied once free";
+    }
+}
+
 TEST_F(HumanoidBody, ChangingMassSplitsItKeepingTheCentres) {
     auto z = humanoid(ActorTemplates(12), 2, engine::Vec2(0, 0));
     const b2Vec2 centre = z->_torsoBody->GetLocalCenter();

@@ -11,6 +11,9 @@
 #include "levels/LevelInfo.h"
 #include "state/GameDataForEquipment.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using engine::Vec2;
@@ -234,6 +237,25 @@ TEST_F(PlayerBody, TheCityJetpackNeedsBothTheEquipmentAndTheHuntsFlag) {
         EXPECT_FLOAT_EQ(p->_jetpackFuelCapacity, c.fuel);
         EXPECT_EQ(p->_jetpackMaxFlyTime, 20);
         EXPECT_EQ(p->_jetpackSprite->position(), c.power < 0.5f ? Vec2(-24, -3) : Vec2(-27, -6));
+    }
+}
+
+// The robot's torso stands 1 px above its joint's anchor: the height step keeps it there, so the body comes to rest.
+TEST_F(PlayerBody, APlayerStandingOnFlatGroundComesToRest) {
+    for (const ActorTemplates actorTemplate : {ActorTemplateAlienPlayer, ActorTemplateRobotPlayer}) {
+        SCOPED_TRACE(actorTemplate);
+        auto p = standingPlayer(actorTemplate);
+        ASSERT_TRUE(p);
+        huntFrames(*p, 60);
+        const b2Vec2 rest = p->_body->GetPosition();
+        float moved = 0;
+        for (int i = 0; i < 120; ++i) {
+            huntFrames(*p, 1);
+            const b2Vec2 at = p->_body->GetPosition();
+            moved = std::max(moved, std::hypot(at.x - rest.x, at.y - rest.y) * 32);
+        }
+        EXPECT_LT(moved, 0.01f);
+        discard(p);
     }
 }
 

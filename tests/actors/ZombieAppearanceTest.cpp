@@ -5,6 +5,7 @@
 #include "hud/HealthBar.h"
 #include "levels/LevelHazard.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -93,6 +94,50 @@ TEST_F(ZombieAppearance, TheBallZombieRollsUpAfterItsHitFlashAndUnrollsLater) {
     EXPECT_FALSE(z->_inBallMode) << "3 to 5 s later";
     EXPECT_FALSE(z->_ballSprite->isVisible());
     EXPECT_TRUE(z->_upperBodyContainer->isVisible());
+}
+
+// The rolling boss collides through its ball alone while it rolls, and through its torso again once unrolled,
+// whether it was built standing or rose from a hole (which had let every torso fixture collide).
+TEST_F(ZombieAppearance, TheRollingBossCollidesThroughItsBallOnlyWhileItRolls) {
+    // The masks of the torso box, the extra circle, the head and the ball.
+    using Masks = std::array<int, 4>;
+    const auto masksOf = [](const Zombie& z) {
+        Masks m{-1, -1, -1, -1};
+        for (const b2Fixture* f = z._torsoBody->GetFixtureList(); f; f = f->GetNext()) {
+            const int mask = f->GetFilterData().maskBits;
+            if (f == z._torsoFixture) m[0] = mask;
+            else if (f == z._bigBossCircleFixture) m[3] = mask;
+            else if (f->GetShape()->m_radius == 0.75f) m[1] = mask;
+            else m[2] = mask;
+        }
+        return m;
+    };
+    const Masks standing{0x6E47, 0x2A45, 0x2A45, 0}, rolling{0, 0, 0, 0x6E47}, risen{0x6E47, 0x6E47, 0x6E47, 0x6E47};
+    player(-3000);
+    for (const bool rose : {false, true}) {
+        SCOPED_TRACE(rose ? "risen" : "built standing");
+        auto z = zombie(0, record(ActorTemplateBigBoss));
+        ASSERT_TRUE(z->_ballSprite && z->_bigBossCircleFixture && z->_torsoFixture);
+        EXPECT_EQ(z->_bigBossCircleFixture->GetFilterData().categoryBits, 0x0004) << "the torso box's category";
+        z->_idling = true;
+        z->_idleFrames = 100000;
+        z->_hideGraceSeconds = 1000;
+        if (rose) z->actorRisenFromTheGround();
+        EXPECT_EQ(masksOf(*z), rose ? risen : standing);
+        z->_armorHitPoints = 3;
+        z->weaponHitAtPosition(engine::Vec2(0, 20), nullptr, 1);
+        frames(60);
+        ASSERT_TRUE(z->_inBallMode);
+        EXPECT_EQ(masksOf(*z), rolling);
+        if (rose) {
+            z->weaponHitAtPosition(engine::Vec2(0, 20), nullptr, 1);
+        } else {
+            z->_ballModeTimer = 0.01f;
+            frames(2);
+        }
+        ASSERT_FALSE(z->_inBallMode);
+        EXPECT_EQ(masksOf(*z), standing);
+    }
 }
 
 // The rider drives its shark: the shark is moved under it each frame, whatever the shark was doing.

@@ -3,11 +3,14 @@
 #include "frontend/TutorialLayer.h"
 #include "kiosk/PopupCompetition.h"
 #include "kiosk/ZombieMachine.h"
+#include "platform/IAPWrapper.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "ui/ButtonGraphics.h"
+#include "ui/CurrencyIndicator.h"
 #include "ui/GNButtonData.h"
 #include "ui/GameplayProgressBar.h"
+#include "ui/NumberBackground.h"
 #include "ui/RankProgressButton.h"
 
 namespace {
@@ -175,6 +178,57 @@ TEST_F(KioskLessonsTest, TheJetpackLessonPointsAtTheShopAfterItsConversation) {
     EXPECT_TRUE(tutorial().arrowShown());
     EXPECT_EQ(tutorial().arrowPosition(), kiosk->uiButton(KioskScene::kShopButtonId)->home);
     EXPECT_TRUE(gates(true, true));
+}
+
+TEST_F(KioskLessonsTest, AfterTheFirstFreeCatchingTheFirstMissionRowPulses) {
+    data()->setPlayerLevel(3);
+    for (const char* id : {"jjdibdsf2", "jjdibdsf3", "jjdibdsf4", "jjdibdsf5"}) data()->updateTutorialAsCompleted(id);
+    store({{101, 2}});
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(kiosk->afterFreeCatchingMode());
+    harness.stepSeconds(0.4f);
+    EXPECT_EQ(tutorial().conversationId(), 11);
+    closeConversation();
+    EXPECT_FALSE(kiosk->afterFreeCatchingMode());
+    EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf7"));
+    ASSERT_TRUE(kiosk->missionButton(0));
+    EXPECT_TRUE(kiosk->missionButton(0)->isHighlighted());
+    EXPECT_NE(kiosk->missionButton(0)->getButtonNode()->actionByTag(GNButtonData::kHighlightTag), nullptr);
+}
+
+// Before the store's query has answered the currency shop cannot sell: its button goes, the counters take its corner,
+// and a lesson that restores the interface leaves the corner to them.
+TEST_F(KioskLessonsTest, TheCurrencyButtonWaitsForTheStoreAlsoWhenALessonRestoresTheInterface) {
+    data()->setPlayerLevel(6);
+    for (const bool storeReady : {true, false}) {
+        SCOPED_TRACE(storeReady ? "store ready" : "store not answered");
+        gn::IAPWrapper::sharedWrapper();
+        gn::IAPWrapper::Status::queryReady = storeReady;
+        data()->removeCompletedTutorial("jjdibdsf28");
+        ASSERT_TRUE(open());
+        const KioskUIButton* currency = kiosk->uiButton(KioskScene::kCurrencyButtonId);
+        ASSERT_TRUE(currency && currency->graphics && kiosk->currencyIndicator());
+        EXPECT_EQ(currency->graphics->isVisible(), storeReady);
+        const float plateX = kiosk->currencyIndicator()->cashPlate()->position().x;
+        const float buttonLeft = currency->home.x - 0.5f * currency->graphics->buttonRect.size.width;
+        if (storeReady)
+            EXPECT_FLOAT_EQ(plateX, buttonLeft - 6);
+        else
+            EXPECT_GT(plateX, buttonLeft) << "in the button's corner";
+
+        kiosk->showRankIntro();
+        ASSERT_TRUE(kiosk->rankIntroRunning());
+        EXPECT_FALSE(currency->graphics->isVisible()) << "the lesson hides it";
+        kiosk->openCompetition();
+        harness.stepSeconds(0.4f);
+        auto popup = kiosk->popupSlot(KioskScene::PopupSlot::LeagueRank);
+        ASSERT_TRUE(popup);
+        popup->animateOut();
+        harness.stepSeconds(0.5f);
+        ASSERT_FALSE(kiosk->rankIntroRunning());
+        EXPECT_EQ(currency->graphics->isVisible(), storeReady) << "the restored interface keeps the corner";
+        tutorial().hideUiArrow();
+    }
 }
 
 } // namespace

@@ -230,6 +230,19 @@ TEST_F(GNButtonDataTest, ADisabledButtonDoesNotStartAPulseButStillStopsOne) {
     EXPECT_FLOAT_EQ(button.visual->scale(), 1.0f);
 }
 
+TEST_F(GNButtonDataTest, WithoutAVisualNodeTheHighlightLooksDoNothing) {
+    TestButton button(scene, {300, 300});
+    button.data->updateButtonContainer(button.container, nullptr);
+    button.data->highlightButton();
+    EXPECT_FALSE(button.data->isHighlighted());
+
+    TestButton lit(scene, {500, 300});
+    lit.data->highlightButton();
+    lit.data->updateButtonContainer(lit.container, nullptr);
+    lit.data->stopHighlightingButton();
+    EXPECT_TRUE(lit.data->isHighlighted()) << "no visual node to stop";
+}
+
 TEST_F(GNButtonDataTest, SetUpDefaultsAndTheFourArgumentFormGiveKindZero) {
     std::shared_ptr<GNButtonData> data = GNButtonData::create();
     EXPECT_EQ(data->touchRect, engine::Rect(-50, -50, 100, 100));

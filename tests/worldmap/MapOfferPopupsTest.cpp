@@ -18,6 +18,9 @@
 #include "worldmap/PopupBossZombiesOnMap.h"
 #include "worldmap/PopupZombiesOnMap.h"
 
+#include <algorithm>
+#include <map>
+
 using testing_support::Jvm;
 
 namespace {
@@ -262,6 +265,23 @@ TEST_F(FreeZombiesPopupTest, TheVideoPollCountsDownByTheFrameRatio) {
     }
     FPSManager::sharedManager()->update(1.0f / 60);
     DebugVariables::sharedVariables()->useRawFrameTime = false;
+}
+
+// Only zombies 124 and 125 come one at a time; the other worlds' small and big zombies come one to three.
+TEST_F(FreeZombiesPopupTest, OnlyTheLastWorldsSmallestAndBiggestZombiesComeOneAtATime) {
+    data()->setPlayerLevel(81); // every zombie unlocked
+    std::map<int, int> most;
+    for (int theme : {0, 1, 4}) {
+        auto popup = PopupZombiesOnMap::createWithTheme(theme);
+        ASSERT_TRUE(popup);
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(popup->catchRandomZombies());
+            most[popup->zombieId()] = std::max(most[popup->zombieId()], popup->zombieCount());
+        }
+    }
+    EXPECT_EQ(most[124], 1);
+    EXPECT_EQ(most[125], 1);
+    for (int id : {101, 104, 105, 109, 110, 121}) EXPECT_GT(most[id], 1) << id;
 }
 
 } // namespace
