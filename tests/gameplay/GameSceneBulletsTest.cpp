@@ -208,6 +208,28 @@ TEST_F(HuntBullets, AStrainedOrOldWeldLetsTheHarpoonSpringBack) {
     }
 }
 
+// A harpoon without hits goes back once the player has stood within 140 px of it for more than 4 units: on the
+// fifth frame at 60 fps.
+TEST_F(HuntBullets, AHarpoonWithoutHitsGoesBackAfterThePlayerStoodByItForMoreThanFourUnits) {
+    DebugVariables::sharedVariables()->bulletReleaseOnStep = false; // no reel: the rope stays out
+    auto b = shoot(EquipmentIdHarpoon1, player->position() + engine::Vec2(60, 0));
+    ASSERT_TRUE(b);
+    b->_body->SetLinearVelocity(b2Vec2(0, 0));
+    b->_body->SetGravityScale(0);
+    stickInGround(*b);
+    frame(b);
+    ASSERT_TRUE(b->_processed);
+    ASSERT_GT(b->_ropePieceCount - b->_reeledPieceCount, 5);
+    b->_releaseEnabled = true;
+    int released = 0;
+    for (int i = 1; i <= 8 && !released; ++i) {
+        frame(b);
+        ASSERT_LT(player->position().distance(b->position()), 140) << i;
+        if (b->_retracting) released = i;
+    }
+    EXPECT_EQ(released, 5);
+}
+
 TEST_F(HuntBullets, DartsSlowDownToThirtyAndLeaveAPickableWhereTheyMissed) {
     auto b = shoot(EquipmentIdTranquilizer, engine::Vec2(600, 800));
     ASSERT_TRUE(b);
