@@ -20,6 +20,7 @@ void AdvertismentDebugToolsLayer::implementDebugToolsLayer() {
     addOpenButton(frame);
     const auto background = addWindow(frame);
     addCloseButton(engine::Vec2(window.width * 0.5f - window.width / 5 + 680, window.height - window.height * 0.25f));
+    if (!background) return;
 
     const engine::Size size = background->contentSize();
     const engine::Color3B green(0, 128, 0);

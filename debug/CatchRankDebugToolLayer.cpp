@@ -44,6 +44,7 @@ void CatchRankDebugToolLayer::initDebugToolsLayerWithParentNode(std::shared_ptr<
 
 std::shared_ptr<engine::Label> CatchRankDebugToolLayer::addLabel(const std::string& text, const engine::Vec2& position) {
     auto label = gn_vantic_allocator<engine::Label>::wrap(engine::Label::createWithBMFont(kFont, text));
+    if (!label) return label;
     label->setSystemFontSize(30);
     label->setPosition(position);
     _window->addChild(label.get());
@@ -63,6 +64,7 @@ void CatchRankDebugToolLayer::implementDebugToolsLayer() {
     addCloseButton(engine::Vec2(w * 0.5f - w / 5 + 600, w * 0.5f - w / 5 + 200));
 
     engine::Node* into = _window.get();
+    if (!into) return;
     const engine::Vec2 row1(w * 0.5f - w / 5, h - h * 0.25f);
     addTitleButton(into, kRed, 2, 30, "-", row1, [this] { changeCatchRang(false, 10); });
     addTitleButton(into, kGreen, 2, 30, "+", row1 + engine::Vec2(140, 0), [this] { changeCatchRang(true, 10); });
@@ -84,22 +86,27 @@ void CatchRankDebugToolLayer::implementDebugToolsLayer() {
     addLabel("Badge icon:", engine::Vec2(nameX, badgeY));
     addButton(into, rank->badgeBackgroundFrame, engine::Color3B(), 0.6f, 0, "", engine::Vec2(valueX, badgeY), nullptr);
     _badgeSprite = GNUtils::createSprite(rank->badgeFrame);
-    _badgeSprite->setPosition(valueX, badgeY);
-    _badgeSprite->setScale(0.6f);
-    into->addChild(_badgeSprite.get());
+    if (_badgeSprite) {
+        _badgeSprite->setPosition(valueX, badgeY);
+        _badgeSprite->setScale(0.6f);
+        into->addChild(_badgeSprite.get());
+    }
 
     addLabel("rewards:", engine::Vec2(nameX, rewardsY));
-    auto plutonium = GNUtils::createSprite("gameplay_end_plutonium.png");
-    plutonium->setAnchorPoint(engine::Vec2(0, 0));
-    plutonium->setPosition(nameX + 250, rewardsY - 50);
-    into->addChild(plutonium.get());
+    if (auto plutonium = GNUtils::createSprite("gameplay_end_plutonium.png")) {
+        plutonium->setAnchorPoint(engine::Vec2(0, 0));
+        plutonium->setPosition(nameX + 250, rewardsY - 50);
+        into->addChild(plutonium.get());
+    }
     const float rewardX = nameX + 350;
     _rewardAmountLabel = addLabel(std::to_string(rank->premiumReward), engine::Vec2(rewardX, rewardsY));
     _rewardIcon = GNUtils::createSprite(rewardIconOf(*rank));
-    _rewardIcon->setAnchorPoint(engine::Vec2(0, 0));
-    _rewardIcon->setPosition(rewardX + 30, rewardsY - 10);
-    _rewardIcon->setScale(0.6f);
-    into->addChild(_rewardIcon.get());
+    if (_rewardIcon) {
+        _rewardIcon->setAnchorPoint(engine::Vec2(0, 0));
+        _rewardIcon->setPosition(rewardX + 30, rewardsY - 10);
+        _rewardIcon->setScale(0.6f);
+        into->addChild(_rewardIcon.get());
+    }
 
     addLabel("Plutonium:", engine::Vec2(nameX, plutoniumY));
     _plutoniumLabel = addLabel(std::to_string(data.currentPremiumCurrencyAmount()), engine::Vec2(valueX, plutoniumY));
@@ -131,11 +138,15 @@ void CatchRankDebugToolLayer::changeCatchRang(bool up, int amount) {
 
 void CatchRankDebugToolLayer::showRank(const GameDataForRankInfo& rank) {
     GameData& data = *GameData::sharedData();
-    _rankLabel->setString(rankText(rank));
-    _totalCatchesLabel->setString(std::to_string(data.currentRankScore()));
-    _scoreToAdvanceLabel->setString(scoreText(rank));
-    _rewardAmountLabel->setString(std::to_string(rank.premiumReward));
-    _rewardIcon->setFrame(rewardIconOf(rank));
-    _plutoniumLabel->setString(std::to_string(data.currentPremiumCurrencyAmount()));
-    _badgeSprite->setFrame(rank.badgeFrame);
+    // A widget the build could not make is left out; the rank still changes.
+    const auto show = [](const std::shared_ptr<engine::Label>& label, const std::string& text) {
+        if (label) label->setString(text);
+    };
+    show(_rankLabel, rankText(rank));
+    show(_totalCatchesLabel, std::to_string(data.currentRankScore()));
+    show(_scoreToAdvanceLabel, scoreText(rank));
+    show(_rewardAmountLabel, std::to_string(rank.premiumReward));
+    if (_rewardIcon) _rewardIcon->setFrame(rewardIconOf(rank));
+    show(_plutoniumLabel, std::to_string(data.currentPremiumCurrencyAmount()));
+    if (_badgeSprite) _badgeSprite->setFrame(rank.badgeFrame);
 }

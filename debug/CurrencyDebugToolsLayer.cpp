@@ -46,6 +46,11 @@ void setPartStock(int kind, int value) {
     }
 }
 
+// A row whose label could not be made still changes its value.
+void show(const std::shared_ptr<engine::Label>& label, int value) {
+    if (label) label->setString(std::to_string(value));
+}
+
 } // namespace
 
 CurrencyDebugToolsLayer::~CurrencyDebugToolsLayer() {
@@ -72,17 +77,20 @@ void CurrencyDebugToolsLayer::implementDebugToolsLayer() {
     addOpenButton(frame);
     addTitleButton(_parentNode.get(), engine::Color3B(0, 128, 128), 3, 8, "reset\nGDPR", engine::Vec2(100, h - 150),
                    [this] { resetGDPR(); });
-    addWindow(frame)->setScaleX(26);
+    if (auto background = addWindow(frame)) background->setScaleX(26);
     engine::Node* into = _window.get();
+    if (!into) return;
 
     const auto addText = [into](const std::string& text, engine::TextHAlign alignment, const engine::Vec2& position) {
         auto container = TextContainer::create(text, TextStyleDefault, 0.5f, true, 200, alignment, engine::TextVAlign::Center);
+        if (!container) return container;
         container->setPosition(position);
         into->addChild(container.get());
         return container;
     };
     const auto addLabel = [into](int value, engine::TextHAlign alignment, const engine::Vec2& position) {
         auto label = gn_vantic_allocator<engine::Label>::wrap(engine::Label::createWithBMFont(kFont, std::to_string(value), alignment));
+        if (!label) return label;
         label->setSystemFontSize(40);
         label->setPosition(position);
         into->addChild(label.get());
@@ -90,6 +98,7 @@ void CurrencyDebugToolsLayer::implementDebugToolsLayer() {
     };
     const auto addIcon = [into](const std::string& name, const engine::Vec2& position, float scale) {
         auto icon = GNUtils::createSprite(name);
+        if (!icon) return;
         icon->setAnchorPoint(engine::Vec2(0, 0));
         icon->setPosition(position);
         icon->setScale(scale);
@@ -97,7 +106,7 @@ void CurrencyDebugToolsLayer::implementDebugToolsLayer() {
     };
 
     const engine::Vec2 title(w * 0.5f, h * 0.5f + 190);
-    addText("Currency Debug Tools", engine::TextHAlign::Center, title)->setScale(2);
+    if (auto heading = addText("Currency Debug Tools", engine::TextHAlign::Center, title)) heading->setScale(2);
     addCloseButton(title + engine::Vec2(550, 50));
 
     // Columns: names, values, then the "-", "+" and end buttons.
@@ -138,13 +147,13 @@ void CurrencyDebugToolsLayer::implementDebugToolsLayer() {
 void CurrencyDebugToolsLayer::increasePlayerLevel(bool up) {
     GameData& data = *GameData::sharedData();
     data.setPlayerLevel(std::clamp(data.playerLevel() + (up ? 1 : -1), kLowestLevel, kHighestLevel));
-    _playerLevelLabel->setString(std::to_string(data.playerLevel()));
+    show(_playerLevelLabel, data.playerLevel());
 }
 
 void CurrencyDebugToolsLayer::maxOutPlayerLevel(bool toMinimum) {
     GameData& data = *GameData::sharedData();
     data.setPlayerLevel(toMinimum ? kLowestLevel : kHighestLevel);
-    _playerLevelLabel->setString(std::to_string(data.playerLevel()));
+    show(_playerLevelLabel, data.playerLevel());
 }
 
 // The currency calls keep these changes out of the lifetime earned and used totals.
@@ -157,7 +166,7 @@ void CurrencyDebugToolsLayer::increasePlutonium(bool up, bool empty) {
     } else {
         data.removePremiumCurrencyWithAmount(kPlutoniumStep, false);
     }
-    _plutoniumLabel->setString(std::to_string(data.currentPremiumCurrencyAmount()));
+    show(_plutoniumLabel, data.currentPremiumCurrencyAmount());
 }
 
 void CurrencyDebugToolsLayer::increaseCoins(bool up, bool empty) {
@@ -169,7 +178,7 @@ void CurrencyDebugToolsLayer::increaseCoins(bool up, bool empty) {
     } else {
         data.removeCashWithAmount(kCoinStep, false);
     }
-    _coinsLabel->setString(std::to_string(data.currentCashAmount()));
+    show(_coinsLabel, data.currentCashAmount());
 }
 
 void CurrencyDebugToolsLayer::increaseMachinePartsCount(int kind, bool up, bool empty) {
@@ -181,7 +190,7 @@ void CurrencyDebugToolsLayer::increaseMachinePartsCount(int kind, bool up, bool 
     } else {
         setPartStock(kind, std::max(0, partStock(kind) - kMachinePartStep));
     }
-    _machinePartLabels[kind - 1]->setString(std::to_string(partStock(kind)));
+    show(_machinePartLabels[kind - 1], partStock(kind));
 }
 
 void CurrencyDebugToolsLayer::resetGDPR() { GameData::sharedData()->resetGDPRCacheing(); }

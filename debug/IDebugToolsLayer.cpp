@@ -43,7 +43,9 @@ engine::Button* IDebugToolsLayer::addButton(engine::Node* parent, const std::str
                                             const engine::Color3B& tint, float scale, float titleSize,
                                             const std::string& title, const engine::Vec2& position,
                                             std::function<void()> onTap) {
+    if (!parent) return nullptr;
     engine::Button* button = engine::Button::create(image);
+    if (!button) return nullptr;
     button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     button->setColour(tint);
     button->setScale(scale);
@@ -71,11 +73,18 @@ void IDebugToolsLayer::addOpenButton(const WindowFrame& frame) {
 std::shared_ptr<engine::Sprite> IDebugToolsLayer::addWindow(const WindowFrame& frame) {
     const engine::Size window = HardwareDetection::realWinSize();
     _window = GNUtils::createSprite(kWindowImage);
+    if (!_window) {
+        // Nothing to open: the open button goes too, or a tap would hide it for good.
+        if (_openButton) _openButton->removeFromParent();
+        _openButton = nullptr;
+        return {};
+    }
     _window->setAnchorPoint(engine::Vec2(0, 0));
     _parentNode->addChild(_window.get(), kWindowZ);
     _window->setTag(kWindowTag);
 
     auto background = GNUtils::createSprite(kButtonImage);
+    if (!background) return {};
     background->setAnchorPoint(engine::Vec2(0, 0));
     background->setPosition(window.width * 0.5f - 320, window.height / frame.backgroundDivisor);
     background->setScale(20);
@@ -86,6 +95,7 @@ std::shared_ptr<engine::Sprite> IDebugToolsLayer::addWindow(const WindowFrame& f
 }
 
 void IDebugToolsLayer::addCloseButton(const engine::Vec2& position) {
+    if (!_window) return;
     addButton(_window.get(), kCloseImage, engine::Color3B(255, 255, 255), 1, 0, "", position,
               [this] { SetDebugToolsWindowShown(false); });
 }

@@ -47,7 +47,7 @@ protected:
     void initWithWindow(std::shared_ptr<engine::Node> parentNode);
     void showWithWindow(bool shown);
 
-    // A button over one frame, anchored at its centre, tapped into `onTap`; added to `parent`.
+    // A button over one frame, anchored at its centre, tapped into `onTap`; added to `parent` (none without one).
     static engine::Button* addButton(engine::Node* parent, const std::string& image, const engine::Color3B& tint,
                                      float scale, float titleSize, const std::string& title,
                                      const engine::Vec2& position, std::function<void()> onTap);
@@ -56,7 +56,8 @@ protected:
                                           std::function<void()> onTap);
     // The frame's open button (tap: show the window).
     void addOpenButton(const WindowFrame& frame);
-    // The window under the host node and its grey background; returns the background.
+    // The window under the host node and its grey background; returns the background, empty when either frame is
+    // missing. Without a window there is no open button either.
     std::shared_ptr<engine::Sprite> addWindow(const WindowFrame& frame);
     // The close button in the window (tap: hide it).
     void addCloseButton(const engine::Vec2& position);

@@ -55,8 +55,10 @@ void ShopScreen::_createStoreNotLoadedPage() {
 void ShopScreen::_addBoxedPanel(const engine::Vec2& centre, float width, float height) {
     auto panel = createNormalBoxedAreaAtPosition(centre, width, height);
     if (!panel) return;
-    panel->removeFromParent();
-    _pageContent->addChild(panel.get());
+    // Moved, not cleaned up: what runs on it goes on.
+    auto keep = panel;
+    keep->removeFromParent(false);
+    _pageContent->addChild(keep.get());
 }
 
 std::shared_ptr<ScalableBgSprite> ShopScreen::_addNumberPlate(const engine::Vec2& at, float width, float height) {

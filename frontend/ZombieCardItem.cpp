@@ -56,6 +56,7 @@ bool ZombieCardItem::init() {
     setAnchorPoint(engine::Vec2(0, 0));
 
     const auto card = ZombieInfoForCards::infoWithZombieId(_zombie);
+    if (!card) return false;
     const bool english = TextManager::sharedManager()->isEnglish();
     auto add = [this](const std::shared_ptr<engine::Node>& node, const engine::Vec2& at) {
         if (!node) return;

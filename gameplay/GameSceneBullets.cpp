@@ -10,6 +10,7 @@
 #include "app/DebugVariables.h"
 #include "app/DravikMathUtil.h"
 #include "app/FPSManager.h"
+#include "app/FrameCount.h"
 #include "app/GameState.h"
 #include "app/SoundPlayer.h"
 #include "content/ItemsInfo.h"
@@ -487,7 +488,7 @@ void BulletStep::tail() {
 void BulletStep::catchWindow() {
     if (B._hitCount <= 0 || static_cast<std::size_t>(B._hitCount) <= B._linkedActors.size()) return;
     B._catchWindowTimer += r;
-    if (B._catchWindowTimer > kCatchWindowFrames) B._hitCount = static_cast<int>(B._linkedActors.size());
+    if (frameCountExceeds(B._catchWindowTimer, kCatchWindowFrames)) B._hitCount = static_cast<int>(B._linkedActors.size());
 }
 
 void BulletStep::stickOnce() {
@@ -608,12 +609,12 @@ void BulletStep::strainWeld() {
     }
     B._stuckAge += r;
     const float strain = B._weldJoint->GetReactionForce(0.016667f * r).Length();
-    if (strain > kWeldStrainForce || B._stuckAge > kStuckAgeFrames) {
+    if (strain > kWeldStrainForce || frameCountExceeds(B._stuckAge, kStuckAgeFrames)) {
         B._looseningTimer += r;
     } else {
         B._looseningTimer = 0;
     }
-    if (B._looseningTimer <= kLooseningFrames) return;
+    if (!frameCountExceeds(B._looseningTimer, kLooseningFrames)) return;
     B.harpoonUnstuck();
     S._world->DestroyJoint(B._weldJoint);
     B._weldJoint = nullptr;
@@ -728,7 +729,7 @@ bool BulletStep::releaseNow() {
     if (!shotByPlayer()) {
         auto s = shooter();
         if (s && s->position().distance(B.position()) < kShooterReleaseReachPx) B._returnTimer += r;
-        return B._returnTimer > kShooterReleaseFrames || piecesOut() <= kShooterReleasePieces;
+        return frameCountExceeds(B._returnTimer, kShooterReleaseFrames) || piecesOut() <= kShooterReleasePieces;
     }
     if (S._player) {
         const float d = S._player->position().distance(B.position());
@@ -740,7 +741,7 @@ bool BulletStep::releaseNow() {
             B._returnTimer += r;
         }
     }
-    return B._returnTimer > kPlayerReleaseFrames || piecesOut() <= kPlayerReleasePieces;
+    return frameCountExceeds(B._returnTimer, kPlayerReleaseFrames) || piecesOut() <= kPlayerReleasePieces;
 }
 
 void BulletStep::giveBack() {

@@ -56,7 +56,12 @@ void GameScene::pauseButtonPressed(bool showPopup) {
     if (!showPopup) return;
 
     _pausePopup = GameplayPopup::createWithGameplayPopupType(GameplayPopupTypePause, nullptr);
-    if (!_pausePopup) return;
+    if (!_pausePopup) {
+        // No popup to resume from: the hunt and the controls run again.
+        resumeGame();
+        _controls->gameResumedByPlayer();
+        return;
+    }
     addChild(_pausePopup.get(), kPopupZ);
     _pausePopupListeners.push_back(GNUtils::addCustomEventListenerCallWithVoid(
         "GAMEPLAY_POPUP_LEAVE_TO_MAP", [this] { playerLeftToMapFromPopup(); }));
@@ -125,7 +130,11 @@ void GameScene::showEndingScreen() {
 
     const GameplayPopupTypes type = _perfectHuntForRank ? GameplayPopupTypeLevelEndRankUp : GameplayPopupTypeLevelEnd;
     _endingPopup = GameplayPopup::createWithGameplayPopupType(type, levelInfo(), _oneLinerEndingText, _rankUpText);
-    if (!_endingPopup) return;
+    if (!_endingPopup) {
+        // A later call registers them again: kept, every way out would run twice.
+        _endingPopupListeners.clear();
+        return;
+    }
     if (type == GameplayPopupTypeLevelEndRankUp && _endingPopup->_premiumFromRankUp >= 1)
         GameData::sharedData()->addEarnedPremiumCurrencyFromRankUp(_endingPopup->_premiumFromRankUp);
     _endingPopup->updatePlutoniumEndPosition(_controls->plutoniumPosition());

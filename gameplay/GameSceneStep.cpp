@@ -12,6 +12,7 @@
 #include "actors/Player.h"
 #include "app/DebugVariables.h"
 #include "app/FPSManager.h"
+#include "app/FrameCount.h"
 #include "app/GameState.h"
 #include "app/HardwareDetection.h"
 #include "app/SceneChanger.h"
@@ -440,7 +441,7 @@ bool GameScene::advanceHuntEndTimer(float r) {
     if (info && info->checksLevelEnd) {
         bool finished = level._zombiesInLevelCount < 1;
         if (allDealtWith) {
-            if (_huntEndTimer > kAlternateEndFrames) {
+            if (frameCountExceeds(_huntEndTimer, kAlternateEndFrames)) {
                 finished = true;
             } else {
                 _huntEndTimer += r;
@@ -476,7 +477,7 @@ bool GameScene::advanceHuntEndTimer(float r) {
     }
     const float limit =
         boss ? kBossHuntEndFrames : (!leaderboards || escaped > 0 ? kHuntEndFrames : kPerfectHuntEndFrames);
-    if (_huntEndTimer > limit) return true;
+    if (frameCountExceeds(_huntEndTimer, limit)) return true;
     _huntEndTimer += r;
     return false;
 }

@@ -575,8 +575,8 @@ void hitBreakable(const Shot& s, BreakableSpawnObject& object) {
     } else if (!P._ropeDropped) {
         P.bulletHit();
         s.scaleVelocity(kStopFactor);
-        // Carried out by the scene after the step, never inside it.
-        if (!object._isBroken) {
+        // Carried out by the scene after the step, never inside it; an empty object has nothing to let out.
+        if (!object._isBroken && !object._zombiesInside.empty()) {
             object._breakRequested = true;
             object._breakReason = BreakableSpawnObject::BreakReasonHit;
         }

@@ -14,6 +14,7 @@
 #include "app/Allocators.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 using kiosk_detail::addSprite;
 
@@ -111,7 +112,13 @@ void KioskScene::createMachineWithId(MachineIds id) {
     if (currencyIcon) _worldNode->addChild(currencyIcon.get());
 
     auto machine = ZombieMachine::createWithMachineId(id, amountLabel, priceLabel, currencyIcon, timerText);
-    if (!machine) return;
+    if (!machine) {
+        // Nothing would ever show them: they go with the machine that was not made.
+        for (engine::Node* node : std::initializer_list<engine::Node*>{timerText.get(), amountLabel.get(),
+                                                                       priceLabel.get(), currencyIcon.get()})
+            if (node) node->removeFromParent();
+        return;
+    }
     machine->_rowIndex = place.row;
     machine->_column = place.column;
     _backgroundNode->addChild(machine.get());

@@ -28,6 +28,7 @@
 #include "ui/GNButtonData.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -187,14 +188,25 @@ void PopupZombiesOnMap::buttonClicked(int buttonId) {
     if (!canPlayVideo()) return;
     setButtonEnabled(*this, kVideoButtonId, false);
     GameSettings::sharedSettings()->rewardedVideoAvailable = false;
-    // The popup may be gone when the answer comes; its close also drops the callback.
+    // The popup may be gone when the answer comes: then it only ends the video.
+    _videoPlaying = true;
     std::weak_ptr<PopupController> self = weak_from_this();
     IronSourceHelper::sharedHelper()->playAdWithPlacementId(FAVideoPlacementFreeZombies, [self](bool watched) {
-        if (auto popup = self.lock()) static_cast<PopupZombiesOnMap&>(*popup).videoWatched(watched);
+        if (auto popup = self.lock()) {
+            static_cast<PopupZombiesOnMap&>(*popup).videoWatched(watched);
+        } else {
+            videoOver();
+        }
     });
 }
 
+void PopupZombiesOnMap::videoOver() {
+    GameSettings::sharedSettings()->rewardedVideoAvailable = true;
+    GameState::sharedState()->externalScreenOpen = false;
+}
+
 void PopupZombiesOnMap::videoWatched(bool watched) {
+    _videoPlaying = false;
     if (watched && catchRandomZombies()) {
         AnalyticsHelper::trackBuyItemEventForWatchVideoForZombiesWithTheme(WorldThemes(_theme));
         changeToZombieClaimView();
@@ -205,8 +217,7 @@ void PopupZombiesOnMap::videoWatched(bool watched) {
     } else {
         setButtonEnabled(*this, kVideoButtonId, true);
     }
-    GameSettings::sharedSettings()->rewardedVideoAvailable = true;
-    GameState::sharedState()->externalScreenOpen = false;
+    videoOver();
 }
 
 bool PopupZombiesOnMap::catchRandomZombies() {
@@ -311,6 +322,10 @@ void PopupZombiesOnMap::claimZombies() {
 }
 
 void PopupZombiesOnMap::animateOutComplete() {
-    IronSourceHelper::sharedHelper()->setCallback({});
+    // A closed popup is paid nothing, but the answer still ends the video.
+    std::function<void(bool)> after;
+    if (_videoPlaying) after = [](bool) { videoOver(); };
+    IronSourceHelper::sharedHelper()->setCallback(after);
+    _videoPlaying = false;
     PopupController::animateOutComplete();
 }

@@ -62,9 +62,12 @@ private:
     void animateZombieViewIn();
     void animatedZombieViewIn();
     void sendAdEvent(bool reward) const;
+    // However the video ended, with this popup or without: the rewarded-video and ad-showing flags come back.
+    static void videoOver();
 
     int _theme = 0;
     bool _videoReady = false;
+    bool _videoPlaying = false; // a video was asked for and has not answered
     // Counted down by the frame ratio: whole-frame steps would poll late below 60 fps.
     float _pollCountdown = kPollFrames;
     int _zombieCount = 0;

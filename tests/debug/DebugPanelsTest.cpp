@@ -9,6 +9,7 @@
 #include "app/HardwareDetection.h"
 #include "engine/debugdraw/DebugPicture.h"
 #include "engine/labels/Label.h"
+#include "engine/nodes/FrameCache.h"
 #include "engine/nodes/Sprite.h"
 #include "state/GameData.h"
 #include "state/GameDataForRankInfo.h"
@@ -79,6 +80,59 @@ TEST_F(DebugPanelTest, TheOpenButtonShowsTheWindowAndTheCloseButtonHidesIt) {
         EXPECT_TRUE(panel->_openButton->isVisible()) << c.name;
         EXPECT_FALSE(panel->_window->isVisible()) << c.name;
     }
+}
+
+// A frame the atlas lacks leaves out only what needs it; the rows still change their values.
+TEST_F(DebugPanelTest, APanelMissingAFrameLeavesOutWhatNeedsIt) {
+    struct Case {
+        const char* frame;
+        bool window; // the window and its open button are made
+    };
+    const Case cases[] = {{"machine_part_2_amount_icon.png", true},
+                          {"popup_bg_color_2.png", true},
+                          {"gameplay_end_plutonium.png", true},
+                          {"empty_general_hud.png", false}};
+    for (const auto& c : cases) {
+        testing_support::resetProcessState();
+        PanelHost fresh;
+        engine::FrameCache::shared().setStrict(true);
+        engine::FrameCache::shared().removeFrame(c.frame);
+        auto panel = std::make_unique<CurrencyDebugToolsLayer>();
+        panel->initDebugToolsLayerWithParentNode(fresh.node);
+        panel->implementDebugToolsLayer();
+        harness.step();
+        EXPECT_EQ(panel->_window != nullptr, c.window) << c.frame;
+        EXPECT_EQ(panel->_openButton != nullptr, c.window) << c.frame;
+        EXPECT_EQ(fresh.buttons("Currency").size(), c.window ? 1u : 0u) << c.frame;
+        EXPECT_EQ(panel->_coinsLabel != nullptr, c.window) << c.frame;
+
+        const int cash = game().currentCashAmount(), parts = game().currentMachinePart2Amount();
+        panel->increaseCoins(true, false);
+        panel->increaseMachinePartsCount(2, true, false);
+        panel->maxOutPlayerLevel(false);
+        EXPECT_EQ(game().currentCashAmount(), cash + 1000000) << c.frame;
+        EXPECT_EQ(game().currentMachinePart2Amount(), parts + 10) << c.frame;
+        EXPECT_EQ(game().playerLevel(), 82) << c.frame;
+        if (c.window) {
+            EXPECT_EQ(panel->_machinePartLabels[1]->text(), std::to_string(parts + 10)) << c.frame;
+        }
+        EXPECT_EQ(fresh.buttons("reset\nGDPR").size(), 1u) << c.frame << ": the consent reset needs no window";
+    }
+
+    // The rank panel the same way: without its badge it still steps.
+    testing_support::resetProcessState();
+    PanelHost fresh;
+    engine::FrameCache::shared().setStrict(true);
+    const auto rank = GameDataForRankInfo::createWithStatus(false);
+    engine::FrameCache::shared().removeFrame(rank->badgeFrame);
+    auto panel = std::make_unique<CatchRankDebugToolLayer>();
+    panel->initDebugToolsLayerWithParentNode(fresh.node);
+    panel->implementDebugToolsLayer();
+    EXPECT_FALSE(panel->_badgeSprite);
+    const int score = game().currentRankScore();
+    panel->changeCatchRang(true, 1);
+    EXPECT_EQ(game().currentRankScore(), score + 1);
+    EXPECT_EQ(panel->_totalCatchesLabel->text(), std::to_string(score + 1));
 }
 
 TEST_F(DebugPanelTest, TheTutorialPanelHasNoWindowAndResetsTheWholeProgress) {

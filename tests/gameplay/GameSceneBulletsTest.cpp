@@ -162,10 +162,11 @@ TEST_F(HuntBullets, AHarpoonWaitsThirtyFramesForEveryZombieItHitToJoinItsCatch) 
     auto b = shoot(EquipmentIdHarpoon1, engine::Vec2(500, 300));
     hold(b, zombieAt(engine::Vec2(520, 300)));
     ++b->_hitCount;
-    frame(b, 29);
+    // Above 30 units: the 31st frame at 60 fps.
+    frame(b, 30);
     EXPECT_FALSE(b->_processed);
     EXPECT_EQ(b->_hitCount, 2);
-    frame(b, 2);
+    frame(b);
     EXPECT_EQ(b->_hitCount, 1);
     EXPECT_TRUE(b->_processed);
 }
@@ -173,11 +174,12 @@ TEST_F(HuntBullets, AHarpoonWaitsThirtyFramesForEveryZombieItHitToJoinItsCatch) 
 TEST_F(HuntBullets, AStrainedOrOldWeldLetsTheHarpoonSpringBack) {
     struct Case {
         float age;
-        bool springs;
+        int springsOnFrame; // 0: holds
     };
-    // Neither reel nor release: the weld alone.
+    // Neither reel nor release: the weld alone. Above 120 units of age the unstuck timer runs, and the harpoon
+    // springs when that passes 10: on its 11th frame at 60 fps.
     DebugVariables::sharedVariables()->bulletReleaseOnStep = false;
-    for (const Case c : {Case{0, false}, Case{121, true}}) {
+    for (const Case c : {Case{0, 0}, Case{121, 11}, Case{119, 12}}) {
         auto b = shoot(EquipmentIdHarpoon1, player->position() + engine::Vec2(150, 150));
         b->_body->SetLinearVelocity(b2Vec2(0, 0));
         b->_body->SetGravityScale(0);
@@ -193,13 +195,39 @@ TEST_F(HuntBullets, AStrainedOrOldWeldLetsTheHarpoonSpringBack) {
         frame(b);
         ASSERT_TRUE(b->_weldJoint);
         b->_stuckAge = c.age;
-        frame(b, 11);
-        EXPECT_EQ(b->_weldJoint == nullptr, c.springs) << c.age;
-        if (c.springs) {
+        int sprung = 0;
+        for (int i = 1; i <= 12 && !sprung; ++i) {
+            frame(b);
+            if (!b->_weldJoint) sprung = i;
+        }
+        EXPECT_EQ(sprung, c.springsOnFrame) << c.age;
+        if (c.springsOnFrame) {
             EXPECT_NEAR(b->_body->GetLinearVelocity().Length(), 15, 0.5f);
         }
         scene->removeBullet(b, true);
     }
+}
+
+// A harpoon without hits goes back once the player has stood within 140 px of it for more than 4 units: on the
+// fifth frame at 60 fps.
+TEST_F(HuntBullets, AHarpoonWithoutHitsGoesBackAfterThePlayerStoodByItForMoreThanFourUnits) {
+    DebugVariables::sharedVariables()->bulletReleaseOnStep = false; // no reel: the rope stays out
+    auto b = shoot(EquipmentIdHarpoon1, player->position() + engine::Vec2(60, 0));
+    ASSERT_TRUE(b);
+    b->_body->SetLinearVelocity(b2Vec2(0, 0));
+    b->_body->SetGravityScale(0);
+    stickInGround(*b);
+    frame(b);
+    ASSERT_TRUE(b->_processed);
+    ASSERT_GT(b->_ropePieceCount - b->_reeledPieceCount, 5);
+    b->_releaseEnabled = true;
+    int released = 0;
+    for (int i = 1; i <= 8 && !released; ++i) {
+        frame(b);
+        ASSERT_LT(player->position().distance(b->position()), 140) << i;
+        if (b->_retracting) released = i;
+    }
+    EXPECT_EQ(released, 5);
 }
 
 TEST_F(HuntBullets, DartsSlowDownToThirtyAndLeaveAPickableWhereTheyMissed) {

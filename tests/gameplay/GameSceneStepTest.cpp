@@ -155,10 +155,10 @@ TEST_F(HuntStep, TheEndTimerEndsTheHuntAtItsLimit) {
         int frames;
     };
     const Case cases[] = {
-        {"below the leaderboard level", kSwampLevel, leaderboard - 1, 0, 181},
-        {"perfect at the leaderboard level", kSwampLevel, leaderboard, 0, 411},
-        {"an escape at the leaderboard level", kSwampLevel, leaderboard, 1, 181},
-        {"a boss level", LevelNumberBossSwamp, leaderboard, 0, 241},
+        {"below the leaderboard level", kSwampLevel, leaderboard - 1, 0, 182},
+        {"perfect at the leaderboard level", kSwampLevel, leaderboard, 0, 412},
+        {"an escape at the leaderboard level", kSwampLevel, leaderboard, 1, 182},
+        {"a boss level", LevelNumberBossSwamp, leaderboard, 0, 242},
     };
     for (const auto& c : cases) {
         GameData::sharedData()->getGeneralInfo()->playerLevel = c.playerLevel;
@@ -166,8 +166,8 @@ TEST_F(HuntStep, TheEndTimerEndsTheHuntAtItsLimit) {
         allCaught();
         level()._escapedZombieCount = c.escaped;
         level()._caughtZombieCount = 1 - c.escaped;
-        // The frame ratio at 60 fps is 1 within a rounding: the limit is met on this frame or the next.
-        EXPECT_NEAR(framesUntilFinished(500), c.frames, 1) << c.name;
+        // The timer grows after its test: at 60 fps it passes L after L + 1 frames and ends the hunt on the next.
+        EXPECT_EQ(framesUntilFinished(500), c.frames) << c.name;
         EXPECT_EQ(scene->_perfectHuntChecked, true) << c.name;
     }
 }

@@ -4,6 +4,7 @@
 #include "PhysicsFixture.h"
 
 #include "content/EquipmentIds.h"
+#include "content/ZombieInfoForGameplay.h"
 #include "levels/BreakableSpawnObject.h"
 #include "levels/CustomObstacle.h"
 #include "levels/LevelHazard.h"
@@ -367,11 +368,22 @@ TEST_F(Projectiles, HazardRules) {
     EXPECT_FALSE(weak->_missed);
 }
 
+// Only an object with zombies inside is asked to break; a harpoon stops on an empty one all the same.
 TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
-    auto crate = makeNode<BreakableSpawnObject>();
-    b2Body* cb = body(crate, b2Vec2(0, 0), b2_staticBody);
-    box(cb, 0.4f, 0.4f, breakableSpawnObject);
-    auto P = shoot(0, b2Vec2(-0.45f, 0), 0, 20);
+    for (const bool filled : {true, false}) {
+        auto crate = makeNode<BreakableSpawnObject>();
+        if (filled) crate->_zombiesInside.push_back(ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(0)));
+        const float y = filled ? 0 : 10;
+        b2Body* cb = body(crate, b2Vec2(0, y), b2_staticBody);
+        box(cb, 0.4f, 0.4f, breakableSpawnObject);
+        auto P = shoot(0, b2Vec2(-0.45f, y), 0, 20);
+        step();
+        EXPECT_TRUE(P->_spent) << filled;
+        EXPECT_EQ(crate->_breakRequested, filled);
+        EXPECT_EQ(crate->_breakReason, filled ? BreakableSpawnObject::BreakReasonHit : 0);
+        EXPECT_FALSE(crate->_isBroken) << "the break waits for the scene's step";
+    }
+
     auto bubble = makeNode<ZombieBubble>();
     bubble->_body = body(bubble, b2Vec2(0, 5));
     bubble->_body->SetGravityScale(0);
@@ -381,10 +393,6 @@ TEST_F(Projectiles, HarpoonsBreakSpawnObjectsAndBounceOffBubbles) {
     Q->setPosition(Box2dHelper::toPixels(b2Vec2(-0.45f, 5)));
     Q->_lifeRatio = 1;
     step();
-    EXPECT_TRUE(P->_spent);
-    EXPECT_TRUE(crate->_breakRequested);
-    EXPECT_EQ(crate->_breakReason, BreakableSpawnObject::BreakReasonHit);
-    EXPECT_FALSE(crate->_isBroken) << "the break waits for the scene's step";
     EXPECT_TRUE(bubble->_isPopped);
     EXPECT_FALSE(Q->_spent);
     EXPECT_EQ(Q->_lifeRatio, 0) << "bounced: the flight rules end";

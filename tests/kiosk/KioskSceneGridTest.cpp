@@ -89,6 +89,20 @@ TEST_F(KioskGridTest, AMachineWithoutItsCurrencyIconIsBuiltAndRuns) {
     EXPECT_TRUE(machine->isMachineRunning());
 }
 
+// A machine that cannot be made leaves none of its timer text, labels and icon on the kiosk.
+TEST_F(KioskGridTest, AMachineThatCannotBeMadeLeavesNothingOfItsOwn) {
+    engine::FrameCache::shared().removeFrame("empty_kiosk.png");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(kiosk->machines().empty());
+    const engine::Vec2 offsets[] = {{0, -60}, {0, 200}, {0, 288}, {0, -110}};
+    for (int id = 1; id <= 40; ++id) {
+        const engine::Vec2 w = kiosk->backgroundNode()->position() + KioskScene::machinePosition(MachineIds(id));
+        for (const engine::Node* child : kiosk->worldNode()->children())
+            for (const engine::Vec2& offset : offsets)
+                EXPECT_NE(child->position(), w + offset) << id << " " << child->typeName();
+    }
+}
+
 // The kiosk at its first snap position, left as build/pictures/kiosk-scene.png for a person to look at.
 TEST_F(KioskGridTest, TheKioskLeavesAPictureWithItsBackgroundAndLaboratories) {
     ASSERT_TRUE(open());

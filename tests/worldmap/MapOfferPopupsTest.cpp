@@ -210,6 +210,22 @@ TEST_F(FreeZombiesPopupTest, AVideoThatCannotStartAfterTheCheckGivesTheButtonBac
     EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
 }
 
+// A video that ends after the popup has closed pays nothing but hands the screen back.
+TEST_F(FreeZombiesPopupTest, AVideoAnswerAfterTheCloseStoresNothingAndStillEndsTheVideo) {
+    Jvm::setSetting("ads", "true");
+    PopupZombiesOnMap& popup = openOffer(0);
+    ASSERT_TRUE(popup.videoReady());
+    popup.buttonClicked(PopupZombiesOnMap::kVideoButtonId);
+    EXPECT_TRUE(GameState::sharedState()->externalScreenOpen);
+    EXPECT_FALSE(GameSettings::sharedSettings()->rewardedVideoAvailable);
+    popup.animateOutComplete(); // closed before the answer
+    Jvm::flushAnswers();
+    frames(3);
+    EXPECT_EQ(storedCount(), 0);
+    EXPECT_FALSE(GameState::sharedState()->externalScreenOpen);
+    EXPECT_TRUE(GameSettings::sharedSettings()->rewardedVideoAvailable);
+}
+
 TEST_F(FreeZombiesPopupTest, WithoutAVideoTheFirstOpeningWaitsAndLaterOnesGiveUpAtOnce) {
     Jvm::setSetting("ads", "false");
     PopupZombiesOnMap& first = openOffer(0);
