@@ -108,9 +108,9 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
 
     // The game's own routing took the new player through every scene, and every press found what it pressed.
     // The last kiosk is the fresh one the return after eight hours away builds; the title comes last.
-    EXPECT_EQ(scenesOf(log),
-              (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "GameScene", "GameScene",
-                                        "KioskScene", "WorldMap", "GameScene", "KioskScene", "KioskScene", "MainMenu"}));
+    EXPECT_EQ(scenesOf(log), (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "GameScene",
+                                                       "GameScene", "KioskScene", "WorldMap", "GameScene", "KioskScene",
+                                                       "KioskScene", "MainMenu"}));
     for (const std::string* each : {&played.first, &played.second}) {
         EXPECT_EQ(each->find("no button"), std::string::npos) << "a press that found nothing";
         EXPECT_EQ(each->find(" frames per second"), std::string::npos) << "a real time in the fixed clock's log";
