@@ -1,5 +1,6 @@
 // What a launch of the desktop host sets in the engine's key-value store and the next launch on the same data folder
 // finds: each row plays real launches one after the other, never a restart the test makes.
+#include "engine/debugdraw/PngFile.h"
 #include "tests/host/HostSession.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -88,13 +89,46 @@ const std::string kToThePopup = "560 press GDPR_ACCEPT_TERMS_BUTTON\n800 scene 1
 const std::string kBackToThePopup = "0 away 3600\n400 scene 1\n700 press button_icon_settings\n800 quit\n";
 const std::vector<std::string> kFirstTimeTokens = {"r2wq7k", "w3ge8t", "j2my7d", "h9pe3x", "tiwbox"};
 
+// A hunt of a swamp level with one zombie from frame FIRST on, played as the crash trials play theirs (three rounds
+// of walking short of an armed hole, a bait and a harpoon), left from its end screen for the kiosk.
+std::string huntToItsEnd(int level, int first) {
+    const std::pair<int, std::string> lines[] = {{40, "hunt-zombies " + std::to_string(level) + " 1"},
+                                                 {430, "walk-to-hole 320 900"},
+                                                 {1000, "bait"},
+                                                 {1005, "shoot-zombie 900"},
+                                                 {1700, "walk-to-hole 320 900"},
+                                                 {2300, "bait"},
+                                                 {2305, "shoot-zombie 900"},
+                                                 {3000, "walk-to-hole 320 900"},
+                                                 {3600, "bait"},
+                                                 {3605, "shoot-zombie 900"},
+                                                 {4400, "press to_kiosk_button_icon"}};
+    std::string out;
+    for (const auto& [frame, line] : lines)
+        out += std::to_string(first + frame) + " " + line + "\n";
+    return out;
+}
+
+const std::vector<std::string> kAmazonWithAds = {"-Dgame.amazonBuild=true", "-Dgame.ads=true"};
+
+// The pixels of the world map's more-games button in a picture of the frame (1280 x 720), whose size a pulse changes.
+std::vector<engine::Rgb> moreGamesButton(const TempFolder& folder, const std::string& name) {
+    engine::Image image;
+    EXPECT_TRUE(engine::readPng(folder.path() + "/data/pictures/" + name + ".png", image)) << name;
+    std::vector<engine::Rgb> pixels;
+    for (int y = 720 - 700; y < 720 - 620; ++y)
+        for (int x = 1010; x < 1090; ++x)
+            pixels.push_back(image.pixel(x, y));
+    return pixels;
+}
+
 struct Row {
     const char* value;
     const char* howSet;    // how a launch sets it
     const char* nextShows; // what the next launch shows
     const char* needs;     // what the row needs
     std::vector<Launch> launches;
-    std::function<void(const std::vector<Seen>&)> check;
+    std::function<void(const std::vector<Seen>&, const TempFolder&)> check;
     bool fileStore = false; // a loopback server as the "fileStore" service, counting the consent requests
 };
 
@@ -102,12 +136,13 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.value;
 }
 
-std::function<void(const std::vector<Seen>&)> toggleOff(int index, const char* key) {
-    return [index, key](const std::vector<Seen>& seen) {
+std::function<void(const std::vector<Seen>&, const TempFolder&)> toggleOff(int index, const char* key) {
+    return [index, key](const std::vector<Seen>& seen, const TempFolder&) {
         const std::vector<bool> expected = {index != 0, index != 1, index != 2};
         EXPECT_EQ(popupToggles(seen[0].log), expected) << "sounds, music, notifications as the first launch left them";
         EXPECT_EQ(popupToggles(seen[1].log), expected) << "sounds, music, notifications at the next launch";
         EXPECT_EQ(seen[1].store.at(key), "false") << "the next launch wrote the default over it";
+        EXPECT_EQ(seen[1].store.at("jdsnfjs7"), "true") << "the saved-once marker";
     };
 }
 
@@ -142,7 +177,7 @@ const Row kRows[] = {
       {"0 away 3600\n400 scene 1\n700 press button_icon_settings\n800 press TEXT_UI_BUTTON_GOOGLE_PLAY_SETTINGS\n"
        "1000 press TEXT_GOOGLE_PLAY_ENABLED\n1010 quit\n",
        {"-Dgame.signedIn=true"}}},
-     [](const std::vector<Seen>& seen) {
+     [](const std::vector<Seen>& seen, const TempFolder&) {
          EXPECT_FALSE(has(seen[0].log, "no button")) << seen[0].log;
          EXPECT_TRUE(has(seen[1].log, "no button \"TEXT_GOOGLE_PLAY_ENABLED\" shown")) << "the toggle came back on";
          EXPECT_EQ(seen[1].store.at("jdsnfjs4"), "false");
@@ -154,7 +189,7 @@ const Row kRows[] = {
      "",
      {{kToThePopup + "1200 press TEXT_UI_BUTTON_CHANGE_LANGUAGE\n1500 press DEUTSCH\n1600 quit\n"},
       {"0 away 3600\n300 quit\n"}},
-     [](const std::vector<Seen>& seen) {
+     [](const std::vector<Seen>& seen, const TempFolder&) {
          EXPECT_TRUE(has(seen[0].log, "setDefaultLocale(de)")) << seen[0].log;
          EXPECT_TRUE(has(seen[1].log, "setDefaultLocale(de)")) << "the text manager took the device's locale";
          EXPECT_EQ(seen[1].store.at("jdsnfjs5"), "de");
@@ -167,7 +202,7 @@ const Row kRows[] = {
      {{"560 press GDPR_ACCEPT_TERMS_BUTTON\n900 quit\n", {"-Dgame.signedIn=true", "-Dgame.deviceId=phone-a"}},
       {"0 away 3600\n600 quit\n", {"-Dgame.signedIn=true", "-Dgame.deviceId=phone-b", "-Dgame.dialogAnswer=-2"}},
       {"0 away 7200\n600 quit\n", {"-Dgame.signedIn=true", "-Dgame.deviceId=phone-b", "-Dgame.dialogAnswer=-2"}}},
-     [](const std::vector<Seen>& seen) {
+     [](const std::vector<Seen>& seen, const TempFolder&) {
          const std::string dialog =
              "showDialog(TEXT_GOOGLE_PLAY_NOTIFICATION_TITLE, TEXT_GOOGLE_PLAY_NOTIFICATION_NEWER_SAVE_FOUND";
          EXPECT_FALSE(has(seen[0].log, dialog));
@@ -191,13 +226,50 @@ const Row kRows[] = {
      "",
      {{kSource + "/host/scripts/playthrough.txt", {}, {"--frames", "15059"}},
       {kSource + "/host/scripts/second-launch.txt"}},
-     [](const std::vector<Seen>& seen) {
+     [](const std::vector<Seen>& seen, const TempFolder&) {
          for (const std::string& token : kFirstTimeTokens) {
              EXPECT_TRUE(has(seen[0].log, "trackAdjustEvent(" + token + ")")) << token;
              EXPECT_EQ(seen[0].store.count(token) ? seen[0].store.at(token) : "", "true") << token;
              EXPECT_FALSE(has(seen[1].log, "trackAdjustEvent(" + token + ")")) << token << " sent again";
          }
          EXPECT_TRUE(has(seen[1].log, "trackAdjustEvent(m8tx4v)")) << "the per-visit event";
+     },
+     false},
+    {"more-games button (MORE_GAME_CLICKED)",
+     "pressed on the world map",
+     "the button keeping one size",
+     "a player of level 7 to 83 (progress debug, level 12); pictures 0.1 s apart, a pulse taking 0.6 s a round",
+     {{"100 progress debug\n200 scene 4\n600 picture first-1\n606 picture first-2\n612 picture first-3\n"
+       "620 press moreGameEntryPoint\n700 quit\n"},
+      {"0 away 3600\n200 scene 4\n600 picture next-1\n606 picture next-2\n612 picture next-3\n700 quit\n"}},
+     [](const std::vector<Seen>& seen, const TempFolder& folder) {
+         EXPECT_TRUE(has(seen[0].log, "trackAdjustEvent(u6ct4b)")) << "the button was pressed";
+         const auto first = moreGamesButton(folder, "first-1");
+         EXPECT_FALSE(first == moreGamesButton(folder, "first-2") && first == moreGamesButton(folder, "first-3"))
+             << "no pulse to stop";
+         const auto next = moreGamesButton(folder, "next-1");
+         EXPECT_TRUE(next == moreGamesButton(folder, "next-2")) << "the button pulses again";
+         EXPECT_TRUE(next == moreGamesButton(folder, "next-3")) << "the button pulses again";
+         EXPECT_EQ(seen[1].store.at("MORE_GAME_CLICKED"), "true");
+     },
+     false},
+    {"interstitial count (tap_count_catch_zombies)",
+     "a hunt of level 16 left from its end screen",
+     "the next such hunt counting on from it",
+     "-Dgame.amazonBuild=true, ads on, a level-12 player (progress debug) who bought nothing, two hunts behind him, "
+     "and the ad counters a plain launch keeps (the preset drops them), so that a launch's session time starts with "
+     "it: without them the first hunt's end finds the session's time up and starts the count again",
+     {{"100 progress debug\n" + huntToItsEnd(2, 200) + huntToItsEnd(4, 4800) + "9500 quit\n", kAmazonWithAds},
+      {"0 away 1800\n300 quit\n", kAmazonWithAds},
+      {"0 away 3600\n" + huntToItsEnd(16, 200) + "4900 quit\n", kAmazonWithAds},
+      {"0 away 7200\n" + huntToItsEnd(16, 200) + "4900 quit\n", kAmazonWithAds}},
+     [](const std::vector<Seen>& seen, const TempFolder&) {
+         for (int i : {2, 3}) {
+             EXPECT_EQ(seen[i].log.find("no button"), std::string::npos) << "the hunt did not end\n" << seen[i].log;
+             EXPECT_FALSE(has(seen[i].log, "showIronSourceInterstitial()\n")) << "the session's time was up";
+         }
+         EXPECT_EQ(seen[2].store.at("tap_count_catch_zombies"), "1");
+         EXPECT_EQ(seen[3].store.at("tap_count_catch_zombies"), "2") << "the count started again";
      },
      false},
 };
@@ -212,7 +284,7 @@ TEST_P(KeptAcrossLaunches, TheNextLaunchShowsWhatTheLastSet) {
     if (!row.fileStore) {
         const std::vector<Seen> seen = playLaunches(folder, row.launches);
         ASSERT_EQ(seen.size(), row.launches.size());
-        row.check(seen);
+        row.check(seen, folder);
         return;
     }
     // The consent documents: a request for each text while the store has none.
