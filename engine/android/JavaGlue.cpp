@@ -7,7 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/io/Files.h"
+#include "engine/io/AppFolders.h"
 #include "engine/net/Http.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -67,10 +67,9 @@ JNIEXPORT void JNICALL ENGINE_GLUE(nativeDescribeImage)(JNIEnv* env, jclass, jst
                                             engine::Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
-// The platform's folders: the packaged assets and the app's own files.
+// The platform's folders: the packaged assets and the app's own files, where the key-value store is read from.
 JNIEXPORT void JNICALL ENGINE_GLUE(nativeSetFolders)(JNIEnv* env, jclass, jstring assets, jstring writable) {
-    engine::Files::shared().setAssetRoot(toString(env, assets));
-    engine::Files::shared().setWritableFolder(toString(env, writable));
+    engine::setAppFolders(toString(env, assets), toString(env, writable));
 }
 
 // The base addresses of the HTTP services, from a property list of service name -> address.

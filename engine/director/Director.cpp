@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
@@ -350,6 +351,8 @@ void Director::step(float dt) {
     d.advanceScenes(dt, !d.paused);
     d.visit();
     AutoreleasePool::shared().drain();
+    // What the frame set in the store is kept by its end, so that a kill after it loses nothing.
+    KeyValueStore::shared().writeChanges();
 }
 
 void Director::setFrameWorkHook(void (*hook)()) {

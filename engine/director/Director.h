@@ -25,7 +25,7 @@ struct FadeThrough {
 // The director: the running scene, replacement and transitions, pause, sizes, and the frame loop.
 // One frame (step): the game-thread queue (also while paused); unless paused, the scheduler step (updates by
 // priority, then timers) and the actions; the frame-work hook; queued input; a pending scene switch or the transition's progress; the
-// visit into the renderer; the autorelease pool.
+// visit into the renderer; the autorelease pool; the key-value store's changes written.
 // Input is injected between frames. Replacement only records the next scene: the switch happens in the frame.
 class Director {
 public:

@@ -144,23 +144,30 @@ bool KeyValueStore::has(const std::string& key) const {
     return _values.count(key) != 0;
 }
 
+void KeyValueStore::set(const std::string& key, Value value) {
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second.kind() == value.kind() && text(it->second) == text(value)) return;
+    _values[key] = std::move(value);
+    _changed = true;
+}
+
 void KeyValueStore::setBool(const std::string& key, bool value) {
-    _values[key] = Value(value);
+    set(key, Value(value));
 }
 void KeyValueStore::setInt(const std::string& key, int value) {
-    _values[key] = Value(value);
+    set(key, Value(value));
 }
 void KeyValueStore::setFloat(const std::string& key, float value) {
-    _values[key] = Value(value);
+    set(key, Value(value));
 }
 void KeyValueStore::setDouble(const std::string& key, double value) {
-    _values[key] = Value(value);
+    set(key, Value(value));
 }
 void KeyValueStore::setString(const std::string& key, const std::string& value) {
-    _values[key] = Value(value);
+    set(key, Value(value));
 }
 void KeyValueStore::remove(const std::string& key) {
-    _values.erase(key);
+    if (_values.erase(key) != 0) _changed = true;
 }
 
 bool KeyValueStore::flush() {
@@ -184,11 +191,19 @@ bool KeyValueStore::flush() {
                "</" + name + ">\n";
     }
     out += "</store>\n";
-    return Files::shared().writeText(path, out);
+    if (!Files::shared().writeText(path, out)) return false;
+    _changed = false;
+    return true;
+}
+
+void KeyValueStore::writeChanges() {
+    // Without a writable folder there is no file to keep up to date (yet).
+    if (_changed && !storePath().empty()) flush();
 }
 
 void KeyValueStore::load() {
     _values.clear();
+    _changed = false;
     std::string path = storePath();
     if (path.empty() || !Files::shared().exists(path)) return;
     std::string contents = Files::shared().readText(path);
@@ -215,6 +230,7 @@ void KeyValueStore::load() {
 
 void KeyValueStore::clear() {
     _values.clear();
+    _changed = false;
 }
 
 } // namespace engine

@@ -10,8 +10,8 @@
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/io/AppFolders.h"
 #include "engine/io/Files.h"
-#include "engine/io/KeyValueStore.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/testkit/EngineReset.h"
 #include "engine/testkit/MediaReset.h"
@@ -54,10 +54,9 @@ Harness::Harness(HarnessConfig config) : _config(std::move(config)) {
         std::filesystem::create_directories(_writableFolder, error);
         if (_writableFolder.back() != '/') _writableFolder += '/';
     }
-    Files::shared().setWritableFolder(_writableFolder);
-    Files::shared().setAssetRoot(_config.assetRoot);
+    // The platform's own step: the folders, and the key-value store read from the writable one.
+    setAppFolders(_config.assetRoot, _writableFolder);
     Files::shared().setSearchPaths({});
-    KeyValueStore::shared().load();
     drainAutoreleasePool();
 }
 
@@ -202,9 +201,8 @@ void Harness::typeText(EditBox* box, const std::string& text) {
 }
 
 void Harness::restartStore() {
-    KeyValueStore::shared().flush();
-    KeyValueStore::shared().clear();
-    KeyValueStore::shared().load();
+    // No flush: what the last frame's end or a flush wrote is all a killed run leaves.
+    setAppFolders(Files::shared().assetRoot(), _writableFolder);
 }
 
 bool Harness::renderPNG(const std::string& path, Node* root) const {

@@ -24,7 +24,8 @@ struct HarnessConfig {
     std::string writableFolder;
 };
 
-// One per test: boots the engine from a config with a fresh writable folder and key-value store, steps frames,
+// One per test: boots the engine from a config with a fresh writable folder (or a given one, whose key-value store
+// is read as the platform's folders step reads it at a launch), steps frames,
 // injects input, and resets every engine singleton when it goes. Points are design coordinates (y up).
 class Harness {
 public:
@@ -73,7 +74,8 @@ public:
     // draw or the file cannot be written.
     bool renderPNG(const std::string& path, Node* root = nullptr) const;
 
-    // Simulates a restart of the key-value store: flushes, forgets, reloads from the file.
+    // The key-value store as a launch after a kill finds it: what is in memory is forgotten and the file read again
+    // through the platform's folders step; what was set since the last frame's end or flush is lost.
     void restartStore();
 
 private:

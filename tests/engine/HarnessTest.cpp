@@ -6,10 +6,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/nodes/Scene.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -26,13 +29,42 @@ TEST(Harness, EachHarnessGetsAFreshFolderAndStore) {
         EXPECT_TRUE(std::filesystem::is_directory(first));
         EXPECT_EQ(engine::Files::shared().writableFolder(), first);
         KeyValueStore::shared().setInt("visits", 3);
+        harness.step();
+        KeyValueStore::shared().setInt("unwritten", 1);
         harness.restartStore();
-        EXPECT_EQ(KeyValueStore::shared().getInt("visits"), 3) << "a restart reads the flushed file";
+        EXPECT_EQ(KeyValueStore::shared().getInt("visits"), 3) << "the frame's end wrote it";
+        EXPECT_FALSE(KeyValueStore::shared().has("unwritten")) << "set after the last frame: a kill loses it";
     }
     EXPECT_FALSE(std::filesystem::exists(first)) << "removed with its harness";
     Harness harness;
     EXPECT_NE(harness.writableFolder(), first);
     EXPECT_FALSE(KeyValueStore::shared().has("visits"));
+}
+
+// A harness on a folder an earlier one used boots as a launch does: the store holds what the file kept; a damaged
+// file is logged and gives an empty store.
+TEST(Harness, ABootOnAnUsedFolderReadsItsStore) {
+    std::string folder = (std::filesystem::temp_directory_path() / "harness-store-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    engine::HarnessConfig config;
+    config.writableFolder = folder;
+    {
+        Harness harness(config);
+        KeyValueStore::shared().setBool("kept", true);
+        harness.step();
+    }
+    {
+        Harness harness(config);
+        EXPECT_TRUE(KeyValueStore::shared().getBool("kept"));
+    }
+    std::ofstream(folder + "/" + KeyValueStore::fileName()) << "<store><bool key=\"kept\">maybe</bool></store>";
+    {
+        testing_support::LogCapture log;
+        Harness harness(config);
+        EXPECT_FALSE(KeyValueStore::shared().has("kept"));
+        EXPECT_TRUE(log.contains("KeyValueStore"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Harness, StepsCountFramesAndTime) {

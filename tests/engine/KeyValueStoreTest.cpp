@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <sys/resource.h>
@@ -163,6 +164,57 @@ TEST_F(KeyValueStoreTest, FailedFlushKeepsTheOldFile) {
     engine::Files::shared().reset();
     EXPECT_FALSE(store.flush());
     EXPECT_TRUE(log.contains("no writable folder"));
+}
+
+// The end of a frame writes the file only after a set or remove that changed what it holds; the file is removed
+// between steps so that a write shows as its coming back.
+TEST_F(KeyValueStoreTest, TheEndOfAFrameWritesTheFileOnlyAfterAChange) {
+    store.setInt("a", 1);
+    store.setString("s", "x");
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(store.hasUnwrittenChanges());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool writes;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"the same int", [this] { store.setInt("a", 1); }, false},
+        {"the same string", [this] { store.setString("s", "x"); }, false},
+        {"a missing key removed", [this] { store.remove("none"); }, false},
+        {"another int", [this] { store.setInt("a", 2); }, true},
+        {"a new key", [this] { store.setBool("b", false); }, true},
+        {"another type", [this] { store.setString("a", "2"); }, true},
+        {"a key removed", [this] { store.remove("b"); }, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove(filePath());
+        c.change();
+        EXPECT_EQ(store.hasUnwrittenChanges(), c.writes) << c.what;
+        store.writeChanges();
+        EXPECT_EQ(fs::exists(filePath()), c.writes) << c.what;
+        EXPECT_FALSE(store.hasUnwrittenChanges()) << c.what;
+    }
+    store.load();
+    EXPECT_EQ(store.getString("a"), "2");
+    EXPECT_FALSE(store.has("b"));
+}
+
+// A write that fails keeps the change noted, and the next frame's end writes it.
+TEST_F(KeyValueStoreTest, AFailedFrameWriteIsTriedAgainAtTheNextFrame) {
+    fs::create_directory(filePath()); // nothing can be renamed over a folder
+    store.setInt("a", 1);
+    {
+        testing_support::LogCapture log;
+        store.writeChanges();
+        EXPECT_TRUE(log.contains("cannot write"));
+    }
+    EXPECT_TRUE(store.hasUnwrittenChanges());
+    fs::remove(filePath());
+    store.writeChanges();
+    EXPECT_FALSE(store.hasUnwrittenChanges());
+    store.load();
+    EXPECT_EQ(store.getInt("a"), 1);
 }
 
 } // namespace

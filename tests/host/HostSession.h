@@ -61,21 +61,30 @@ struct Played {
     std::map<std::string, std::string> files;
 };
 
-// The script played under the fixed clock in one folder, which is then moved aside: each run sees the same paths.
-// `environment` ("NAME=VALUE") is the launcher's on top of this process's.
-inline Played playFixed(const TempFolder& folder, const std::string& script, const std::string& kept,
-                        const std::vector<std::string>& environment = {}) {
+// One launch under the fixed clock on the folder's data: the log.
+// `environment` ("NAME=VALUE") is the launcher's on top of this process's; `args` come after the script.
+inline std::string launchFixed(const TempFolder& folder, const std::string& script,
+                               const std::vector<std::string>& environment = {},
+                               const std::vector<std::string>& args = {}) {
     testing_support::ChildProcess child;
     child.mergeOutput = true;
     std::vector<std::string> argv = {"/usr/bin/env"};
     argv.insert(argv.end(), environment.begin(), environment.end());
-    for (std::string& word :
-         launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--clock", "fixed"}))
+    std::vector<std::string> options = {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--clock", "fixed"};
+    options.insert(options.end(), args.begin(), args.end());
+    for (std::string& word : launcherCommand(folder, options))
         argv.push_back(std::move(word));
     EXPECT_TRUE(child.run(argv, 120000));
     EXPECT_EQ(child.status, 0) << child.out;
+    return child.out;
+}
+
+// The script played under the fixed clock in one folder, which is then moved aside: each run sees the same paths.
+inline Played playFixed(const TempFolder& folder, const std::string& script, const std::string& kept,
+                        const std::vector<std::string>& environment = {}) {
+    std::string log = launchFixed(folder, script, environment);
     std::filesystem::rename(folder.path() + "/data", folder.path() + "/" + kept);
-    return {child.out, saved_groups::filesBelow(folder.path() + "/" + kept)};
+    return {log, saved_groups::filesBelow(folder.path() + "/" + kept)};
 }
 
 } // namespace host_session

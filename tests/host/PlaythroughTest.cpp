@@ -1,5 +1,6 @@
-// The playthrough of a new player: two runs under the fixed clock agree byte for byte, every scripted press finds its
-// button, and the summary's figures follow from the content tables and what the session did.
+// The playthrough of a new player and the second launch after it (scripts/run's two launches): two runs under the
+// fixed clock agree byte for byte, every scripted press finds its button, the summary's figures follow from the
+// content tables and what the session did, and the second launch finds what the first kept.
 #include "content/EquipmentIds.h"
 #include "content/ItemsInfo.h"
 #include "content/LevelProgressionData.h"
@@ -22,6 +23,33 @@ using namespace host_session;
 using saved_groups::contents;
 
 const std::string kPlaythrough = std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/playthrough.txt";
+const std::string kSecondLaunch = std::string(GAME_TEST_SOURCE_DIR) + "/host/scripts/second-launch.txt";
+
+// scripts/run's two launches on one data folder, which is then moved aside: each run sees the same paths.
+struct TwoLaunches {
+    std::string first;
+    std::string second;
+    std::map<std::string, std::string> files;
+};
+
+TwoLaunches playBoth(const TempFolder& folder, const std::string& kept) {
+    TwoLaunches played;
+    played.first = launchFixed(folder, kPlaythrough);
+    played.second =
+        launchFixed(folder, kSecondLaunch, {}, {"--pictures", folder.path() + "/data/pictures/second-launch"});
+    std::filesystem::rename(folder.path() + "/data", folder.path() + "/" + kept);
+    played.files = saved_groups::filesBelow(folder.path() + "/" + kept);
+    return played;
+}
+
+// The scenes a log shows, the loader left out.
+std::vector<std::string> scenesOf(const std::string& log) {
+    std::vector<std::string> scenes;
+    const std::regex sceneLine(R"(I/Launcher: frame \d+: scene ([A-Za-z]+)\n)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), sceneLine); it != std::sregex_iterator(); ++it)
+        if ((*it)[1] != "LoaderScene") scenes.push_back((*it)[1]);
+    return scenes;
+}
 
 // "name: value" lines of the summary.
 std::map<std::string, std::string> summaryFields(const std::string& text) {
@@ -60,10 +88,10 @@ int videoReward(int playerLevel) {
     return 0;
 }
 
-// The picture names the script asks for, in its order.
-std::vector<std::string> scriptedPictures() {
+// The picture names a script asks for, in its order.
+std::vector<std::string> scriptedPictures(const std::string& script) {
     std::vector<std::string> names;
-    std::istringstream in(contents(kPlaythrough));
+    std::istringstream in(contents(script));
     const std::regex picture(R"(^\d+ picture (\S+))");
     std::smatch match;
     for (std::string line; std::getline(in, line);)
@@ -74,37 +102,39 @@ std::vector<std::string> scriptedPictures() {
 TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     SKIP_IN_SANITIZER_BUILDS();
     TempFolder folder;
-    const Played first = playFixed(folder, kPlaythrough, "first");
-    const Played second = playFixed(folder, kPlaythrough, "second");
+    const TwoLaunches played = playBoth(folder, "first");
+    const TwoLaunches again = playBoth(folder, "second");
+    const std::string& log = played.first;
 
     // The game's own routing took the new player through every scene, and every press found what it pressed.
-    std::vector<std::string> scenes;
-    const std::regex sceneLine(R"(I/Launcher: frame \d+: scene ([A-Za-z]+)\n)");
-    for (auto it = std::sregex_iterator(first.log.begin(), first.log.end(), sceneLine); it != std::sregex_iterator();
-         ++it)
-        if ((*it)[1] != "LoaderScene") scenes.push_back((*it)[1]);
-    // The last kiosk is the fresh one the return after eight hours away builds.
-    EXPECT_EQ(scenes, (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "GameScene", "GameScene",
-                                                "KioskScene", "WorldMap", "GameScene", "KioskScene", "KioskScene"}));
-    EXPECT_EQ(first.log.find("no button"), std::string::npos) << "a press that found nothing";
-    EXPECT_EQ(first.log.find(" frames per second"), std::string::npos) << "a real time in the fixed clock's log";
+    // The last kiosk is the fresh one the return after eight hours away builds; the title comes last.
+    EXPECT_EQ(scenesOf(log), (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "GameScene",
+                                                       "GameScene", "KioskScene", "WorldMap", "GameScene", "KioskScene",
+                                                       "KioskScene", "MainMenu"}));
+    for (const std::string* each : {&played.first, &played.second}) {
+        EXPECT_EQ(each->find("no button"), std::string::npos) << "a press that found nothing";
+        EXPECT_EQ(each->find(" frames per second"), std::string::npos) << "a real time in the fixed clock's log";
+    }
 
-    EXPECT_TRUE(first.log == second.log) << "the two logs differ";
-    ASSERT_EQ(first.files.size(), second.files.size());
-    for (const auto& [name, bytes] : first.files) {
-        const auto other = second.files.find(name);
-        ASSERT_NE(other, second.files.end()) << name;
+    EXPECT_TRUE(played.first == again.first) << "the two first launches' logs differ";
+    EXPECT_TRUE(played.second == again.second) << "the two second launches' logs differ";
+    ASSERT_EQ(played.files.size(), again.files.size());
+    for (const auto& [name, bytes] : played.files) {
+        const auto other = again.files.find(name);
+        ASSERT_NE(other, again.files.end()) << name;
         EXPECT_TRUE(bytes == other->second) << name << " differs";
     }
-    for (const std::string& name : scriptedPictures())
-        EXPECT_TRUE(first.files.count("pictures/" + name + ".png")) << name;
+    for (const std::string& name : scriptedPictures(kPlaythrough))
+        EXPECT_TRUE(played.files.count("pictures/" + name + ".png")) << name;
+    for (const std::string& name : scriptedPictures(kSecondLaunch))
+        EXPECT_TRUE(played.files.count("pictures/second-launch/" + name + ".png")) << name;
 
     // The summary is written beside the pictures and printed.
-    const auto summaryFile = first.files.find("pictures/summary.txt");
-    ASSERT_NE(summaryFile, first.files.end());
+    const auto summaryFile = played.files.find("pictures/summary.txt");
+    ASSERT_NE(summaryFile, played.files.end());
     std::map<std::string, std::string> summary = summaryFields(summaryFile->second);
     for (const auto& [name, value] : summary)
-        EXPECT_NE(first.log.find("I/Launcher:   " + name + ": " + value + "\n"), std::string::npos) << name;
+        EXPECT_NE(log.find("I/Launcher:   " + name + ": " + value + "\n"), std::string::npos) << name;
 
     // What the session did, by the rules. The hunts caught four zombies of the swamp's first kind (one in the
     // tutorial, three of the droid's find): all wait in storage.
@@ -135,6 +165,25 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     for (int reached = 2; reached <= level; ++reached)
         premium += LevelProgressionData::levelProgressionDataForLevel(reached)->_premiumCurrencyReward;
     EXPECT_EQ(summary["premium"], std::to_string(premium));
+
+    // The second launch comes back to what the first kept: the title asks for no consent, the kiosk gives no
+    // lesson, and no first-time event goes out again; only the kiosk's per-visit event does, at each kiosk.
+    const std::string& second = played.second;
+    EXPECT_EQ(scenesOf(second), (std::vector<std::string>{"PreloaderScene", "MainMenu", "KioskScene", "WorldMap",
+                                                          "KioskScene", "KioskScene"}));
+    EXPECT_EQ(second.find("the consent popup asks"), std::string::npos);
+    EXPECT_NE(log.find("the consent popup asks"), std::string::npos);
+    for (const char* token : {"r2wq7k", "w3ge8t", "j2my7d", "h9pe3x", "tiwbox"}) {
+        EXPECT_NE(log.find(std::string("trackAdjustEvent(") + token + ")"), std::string::npos) << token;
+        EXPECT_EQ(second.find(std::string("trackAdjustEvent(") + token + ")"), std::string::npos) << token;
+    }
+    EXPECT_NE(second.find("trackAdjustEvent(m8tx4v)"), std::string::npos);
+    // Machine 1 took three of the four zombies in storage and made its batch over the hour away.
+    const auto secondSummary = played.files.find("pictures/second-launch/summary.txt");
+    ASSERT_NE(secondSummary, played.files.end());
+    std::map<std::string, std::string> after = summaryFields(secondSummary->second);
+    EXPECT_EQ(after["zombies in storage"], "1 (zombie 101 x1)");
+    EXPECT_EQ(after["player level"], summary["player level"]);
 }
 
 } // namespace
