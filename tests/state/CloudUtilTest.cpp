@@ -227,6 +227,27 @@ TEST_F(CloudUtilTest, TheFirstDownloadReplacesTheImageTheTitleReadFromTheLastRun
     EXPECT_EQ(GameSettings::sharedSettings()->lastIgnoredSaveId(), 1700000000);
 }
 
+// A return to the foreground while an upload is on its way asks for a download that must wait for the upload's
+// answer; the download then comes, and with it the cloud state that pushes wait for.
+TEST_F(CloudUtilTest, AForegroundDuringAnUploadStillLetsLaterPushesThrough) {
+    auto util = startedUtil();
+    stepFrames(40);
+    settle();
+    ASSERT_EQ(uploads(), 1);
+    for (bool force : {true, false}) {
+        util->saveLocalDataToCloud(0);
+        ASSERT_TRUE(CloudWrapper::isOperationPending());
+        util->enteredForeground();
+        settle();
+        stepFrames(61 * 60);
+        const int before = uploads();
+        util->tryToUpdateCurrentGameStateToCloud(force);
+        stepFrames(60);
+        EXPECT_EQ(uploads(), before + 1) << (force ? "forced" : "not forced");
+        settle();
+    }
+}
+
 TEST_F(CloudUtilTest, WithCloudSaveOffAStateChangeTellsNobody) {
     int notifications = 0;
     auto listener =
