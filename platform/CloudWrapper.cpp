@@ -24,6 +24,7 @@ std::string CloudWrapper::_messages[3];
 std::string CloudWrapper::_cancelTexts[3];
 std::string CloudWrapper::_otherTexts[3];
 CloudWrapper::Upload CloudWrapper::_queuedUpload;
+bool CloudWrapper::_refreshAsked = false;
 uint64_t CloudWrapper::_cacheGeneration = 0;
 
 namespace {
@@ -121,7 +122,11 @@ void CloudWrapper::clearCloudData() {
 
 void CloudWrapper::_updateCloudCache() {
     CLOUD_LOG("%s", "updateCloudCache");
-    if (asyncOp) return;
+    if (asyncOp) {
+        // Dropped, its caller would wait for a cloud state that never comes (cloud sync pushes only after one).
+        _refreshAsked = true;
+        return;
+    }
     asyncOp = true;
     const uint64_t askedAt = _cacheGeneration;
     JNI::loadSnapshot(false, kSavedGameName, false, [askedAt](bool success, unsigned char* bytes, int length) {
@@ -139,16 +144,21 @@ void CloudWrapper::_updateCloudCache() {
             avail = true;
             if (stateChangeCallback) stateChangeCallback();
         }
+        _refreshAsked = false;
         _operationEnded();
     });
 }
 
 void CloudWrapper::_operationEnded() {
     asyncOp = false;
-    if (!_queuedUpload.queued) return;
-    const Upload upload = _queuedUpload;
-    _queuedUpload = Upload();
-    _upload(upload);
+    if (_queuedUpload.queued) {
+        const Upload upload = _queuedUpload;
+        _queuedUpload = Upload();
+        _upload(upload);
+    }
+    if (asyncOp || !_refreshAsked) return;
+    _refreshAsked = false;
+    _updateCloudCache();
 }
 
 void CloudWrapper::showAlertView(AlertViews view) {
@@ -195,6 +205,7 @@ void CloudWrapper::resetForTesting() {
         _otherTexts[i].clear();
     }
     _queuedUpload = Upload();
+    _refreshAsked = false;
     _cacheGeneration = 0;
 }
 

@@ -67,6 +67,8 @@ private:
     static std::string _cancelTexts[3];
     static std::string _otherTexts[3];
     static Upload _queuedUpload;
+    // A refresh asked while an upload or delete was outstanding: it follows when that ends (a download answers it).
+    static bool _refreshAsked;
     // Counts cache writes by saves, so that a download asked for before a save cannot replace what it wrote.
     static uint64_t _cacheGeneration;
 };

@@ -171,7 +171,7 @@ std::string GameData::problemInProgressImage(const engine::ValueMap& image) {
     if (const engine::ValueMap* competition = mapAt(image, kCompetitionSaveKey))
         if (std::string p = checkCompetition(*competition); !p.empty()) return p;
     if (const engine::ValueMap* meta = mapAt(image, kCloudMetaKey)) {
-        for (const char* key : {"jgnndjs1", kCloudDeviceIdKey})
+        for (const char* key : {kCloudDeviceNameKey, kCloudDeviceIdKey})
             if (std::string p = checkKind(*meta, key, Kind::String, "meta"); !p.empty()) return p;
         if (std::string p = checkWhole(*meta, kCloudVersionKey, 0, kMaxAmount, "meta"); !p.empty()) return p;
     }
@@ -196,7 +196,7 @@ engine::ValueMap GameData::getGameProgressDictionary() {
 
 engine::ValueMap GameData::createMetaData() {
     engine::ValueMap meta;
-    meta["jgnndjs1"] = engine::Value(HardwareDetection::currentDevice());
+    meta[kCloudDeviceNameKey] = engine::Value(HardwareDetection::currentDevice());
     meta[kCloudTimeStampKey] = engine::Value(TimerController::currentTimeStamp());
     meta[kCloudDeviceIdKey] = engine::Value(currentDeviceId());
     meta[kCloudVersionKey] = engine::Value(currentGameVersionInteger(""));

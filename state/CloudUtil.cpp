@@ -246,6 +246,10 @@ void CloudUtil::cloudStateChanged() {
         _cachedCloudImage = *wrapped;
         if (!isSyncingThisDeviceToCloud()) foundSaveFromCloud();
     } else {
+        // The refreshed cache is what the cloud holds now. An image read before it (the title reads the last run's
+        // cache before the first download answers) may be this device's older one: pushing against it would
+        // overwrite another device's newer progress, and that progress would never be offered.
+        _cachedCloudImage = cache;
         tryToUpdateCurrentGameStateToCloud(false);
     }
     GNUtils::dispatchCustomEvent(kCloudSyncNotification);

@@ -207,6 +207,47 @@ TEST_F(CloudUtilTest, PushesNeverOverwriteAnotherDevicesImage) {
     EXPECT_EQ(uploads(), 0);
 }
 
+// As at a launch: the title reads the cache of the last run (this device's image) before the first download
+// answers with another device's newer one. The answer replaces what the cloud is believed to hold, so that image is
+// offered, and never overwritten by the older progress.
+TEST_F(CloudUtilTest, TheFirstDownloadReplacesTheImageTheTitleReadFromTheLastRunsCache) {
+    setLocal(5, 100);
+    const std::string cache = engine::Files::shared().writableFolder() + "cloudcache";
+    engine::Files::shared().writeText(cache, gn::propertyListText(image(5, 100, "this-device", 1600000000)));
+    cloudHolds(image(20, 900, "other-device", 1700000000));
+    auto util = CloudUtil::sharedUtil();
+    ASSERT_TRUE(CloudWrapper::isOperationPending()) << "the first download is still on its way";
+    EXPECT_EQ(util->currentCloudStatus(), 0);
+    settle();
+    stepFrames(60);
+    EXPECT_EQ(uploads(), 0);
+    EXPECT_EQ(CloudUtil::deviceIdFromDictionary(util->currentCloudSaveDictionary()), "other-device");
+    EXPECT_EQ(util->currentCloudStatus(), 1);
+    util->updateLastIgnoredSaveId();
+    EXPECT_EQ(GameSettings::sharedSettings()->lastIgnoredSaveId(), 1700000000);
+}
+
+// A return to the foreground while an upload is on its way asks for a download that must wait for the upload's
+// answer; the download then comes, and with it the cloud state that pushes wait for.
+TEST_F(CloudUtilTest, AForegroundDuringAnUploadStillLetsLaterPushesThrough) {
+    auto util = startedUtil();
+    stepFrames(40);
+    settle();
+    ASSERT_EQ(uploads(), 1);
+    for (bool force : {true, false}) {
+        util->saveLocalDataToCloud(0);
+        ASSERT_TRUE(CloudWrapper::isOperationPending());
+        util->enteredForeground();
+        settle();
+        stepFrames(61 * 60);
+        const int before = uploads();
+        util->tryToUpdateCurrentGameStateToCloud(force);
+        stepFrames(60);
+        EXPECT_EQ(uploads(), before + 1) << (force ? "forced" : "not forced");
+        settle();
+    }
+}
+
 TEST_F(CloudUtilTest, WithCloudSaveOffAStateChangeTellsNobody) {
     int notifications = 0;
     auto listener =
