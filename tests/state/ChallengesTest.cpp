@@ -138,6 +138,29 @@ TEST_F(ChallengeTest, StoredTimesUseSixtyFourBitsAndOlderFormsStillRead) {
     }
 }
 
+TEST_F(ChallengeTest, CountsAndFlagsReadEveryKindAnOlderReleaseMayHaveStored) {
+    // A count (the score) and a flag (the reward claimed) under each kind of stored value.
+    const struct {
+        Value stored;
+        int score;
+        bool flag;
+    } cases[] = {
+        {Value(7), 7, true},        {Value(0), 0, false},     {Value(7.9), 7, true},
+        {Value(-2.5), -2, true},    {Value(0.5), 0, true},    {Value(0.0), 0, false},
+        {Value(true), 1, true},     {Value(false), 0, false}, {Value("LONG12"), 12, true},
+        {Value("LONG0"), 0, false}, {Value("abc"), 0, false}, {Value(ValueMap{}), 0, false},
+    };
+    for (const auto& c : cases) {
+        auto item = data()->dictionaryToChallengeItem(ValueMap{{"iifuje6", c.stored}, {"iifuje7", c.stored}});
+        EXPECT_EQ(item->currentScore, c.score) << c.stored.toString();
+        EXPECT_EQ(item->rewardClaimed, c.flag) << c.stored.toString();
+    }
+    // The group's own flag follows the same rule.
+    data()->updateCompetitionDataWithDictionary(
+        ValueMap{{"kijfne15", Value(0.25)}, {"kijfne6", Value(ValueMap{{"iifuje1", Value(3)}})}});
+    EXPECT_TRUE(data()->getCompetitionInfo()->hasNewRank);
+}
+
 TEST_F(ChallengeTest, AnEmptyStoredCurrentChallengeIsDrawnAgain) {
     storeOnJavaSide(
         "jgikmacbgter",
