@@ -224,7 +224,7 @@ GameData::randomChallengeWithOldChallenges(std::vector<std::shared_ptr<GameDataF
     item->subType = subType;
     item->targetAmount = target;
 
-    item->startTime = std::floor(TimerController::currentTimeStamp());
+    item->startTime = TimerController::currentTimeStamp();
     item->currentScore = 0;
     item->rewardClaimed = false;
     item->changed = false;

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // Integers of this group: integers, truncated reals, bools as 0 or 1, and texts whose number follows a four-character
 // prefix ("LONG"). 64 bits, so that time stamps stored as text survive 2038.
 bool readWhole(const engine::ValueMap& d, const char* key, int64_t& out) {
@@ -62,7 +61,12 @@ double seconds(const engine::ValueMap& d, const char* key) {
     return readWhole(d, key, value) ? double(value) : 0;
 }
 
+// A real flag is set by any value but zero, so a fraction counts too.
 bool flag(const engine::ValueMap& d, const char* key) {
+    auto it = d.find(key);
+    if (it != d.end() &&
+        (it->second.kind() == engine::Value::Kind::Double || it->second.kind() == engine::Value::Kind::Float))
+        return it->second.toDouble() != 0;
     int64_t value = 0;
     return readWhole(d, key, value) && value != 0;
 }

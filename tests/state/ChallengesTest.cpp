@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "content/EquipmentIds.h"
+#include "content/ItemsInfo.h"
 #include "content/MachineInfo.h"
 #include "content/ZombieIds.h"
 #include "content/ZombieInfoForProducts.h"
@@ -138,6 +139,29 @@ TEST_F(ChallengeTest, StoredTimesUseSixtyFourBitsAndOlderFormsStillRead) {
     }
 }
 
+TEST_F(ChallengeTest, CountsAndFlagsReadEveryKindAnOlderReleaseMayHaveStored) {
+    // A count (the score) and a flag (the reward claimed) under each kind of stored value.
+    const struct {
+        Value stored;
+        int score;
+        bool flag;
+    } cases[] = {
+        {Value(7), 7, true},        {Value(0), 0, false},     {Value(7.9), 7, true},
+        {Value(-2.5), -2, true},    {Value(0.5), 0, true},    {Value(0.0), 0, false},
+        {Value(true), 1, true},     {Value(false), 0, false}, {Value("LONG12"), 12, true},
+        {Value("LONG0"), 0, false}, {Value("abc"), 0, false}, {Value(ValueMap{}), 0, false},
+    };
+    for (const auto& c : cases) {
+        auto item = data()->dictionaryToChallengeItem(ValueMap{{"iifuje6", c.stored}, {"iifuje7", c.stored}});
+        EXPECT_EQ(item->currentScore, c.score) << c.stored.toString();
+        EXPECT_EQ(item->rewardClaimed, c.flag) << c.stored.toString();
+    }
+    // The group's own flag follows the same rule.
+    data()->updateCompetitionDataWithDictionary(
+        ValueMap{{"kijfne15", Value(0.25)}, {"kijfne6", Value(ValueMap{{"iifuje1", Value(3)}})}});
+    EXPECT_TRUE(data()->getCompetitionInfo()->hasNewRank);
+}
+
 TEST_F(ChallengeTest, AnEmptyStoredCurrentChallengeIsDrawnAgain) {
     storeOnJavaSide(
         "jgikmacbgter",
@@ -254,6 +278,60 @@ TEST_F(ChallengeDrawTest, DifficultyFollowsTheHistory) {
             targets.insert(drawn->targetAmount);
         }
         EXPECT_EQ(targets, c.targets);
+    }
+}
+
+TEST_F(ChallengeDrawTest, EachDrawComesInItsOrderAndNoneIsSpared) {
+    // Every type but one in the history, the newest `normalRun` entries normal and completed, the others hard.
+    auto onlyLeft = [](int type, int normalRun) {
+        std::vector<std::shared_ptr<GameDataForChallengeItem>> history;
+        for (int other = 1; other <= 14; ++other)
+            if (other != type) history.push_back(record(other, ChallengeStateSuccess, 2));
+        for (int i = 0; i < normalRun; ++i)
+            history.push_back(record(type == 3 ? 4 : 3, ChallengeStateSuccess, 1));
+        return history;
+    };
+    // The C library here draws rand() and random() from one generator: the draws the seed gives, in order.
+    auto stream = [](unsigned seed, int n) {
+        std::srand(seed);
+        std::vector<double> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(double(std::rand()));
+        return out;
+    };
+    int equipment = 1; // the net gun is always there
+    for (EquipmentIds id :
+         {EquipmentIdTranquilizer, EquipmentIdTrap, EquipmentIdTeslaGun, EquipmentIdTeslaTrap, EquipmentIdFreezerGun})
+        equipment += ItemsInfo::infoWithEquipmentId(id)->unlockLevel <= 20;
+
+    // The multi-catch fraction; a difficulty fraction when three or four normal ones came last; four passes over
+    // the 15 types; then the type's own draws (four passes over the equipment list and the target, the coins'
+    // factor).
+    const struct {
+        int type, normalRun, draws;
+    } cases[] = {
+        {ChallengeTypeCollectCoins, 4, 63}, {ChallengeTypeCollectCoins, 3, 63},
+        {ChallengeTypeCollectCoins, 2, 62}, {ChallengeTypeCertainEquipment, 1, 62 + 4 * equipment},
+        {ChallengeTypeSmallZombies, 5, 61},
+    };
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        for (const auto& c : cases) {
+            std::srand(seed);
+            auto drawn = data()->randomChallengeWithOldChallenges(onlyLeft(c.type, c.normalRun));
+            const double next = std::rand();
+            ASSERT_EQ(drawn->type, c.type);
+            const auto v = stream(seed, c.draws + 1);
+            EXPECT_EQ(next, v.back()) << "type " << c.type << " seed " << seed;
+            if (c.type != ChallengeTypeCollectCoins) continue;
+            // The difficulty's fraction comes before the shuffle, the factor's after it.
+            const double difficultyFraction = v[1] / 2147483648.0,
+                         factorFraction = v[size_t(c.draws) - 1] / 2147483648.0;
+            const bool hard =
+                c.normalRun == 4 ? difficultyFraction < 0.6 : c.normalRun == 3 && difficultyFraction < 0.3;
+            const bool lower = factorFraction < 0.5;
+            EXPECT_EQ(drawn->difficulty, hard ? 2 : 1) << "seed " << seed;
+            EXPECT_EQ(drawn->targetAmount, 240 * (hard ? (lower ? 7 : 8) : (lower ? 5 : 6))) << "seed " << seed;
+        }
     }
 }
 
