@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
 #include "engine/io/AppFolders.h"
 #include "engine/net/Http.h"
 #include "engine/nodes/Node.h"
@@ -78,8 +79,16 @@ JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLoadServices)(JNIEnv* env, jclass, 
     return engine::Http::shared().loadBaseAddressesFromFile(toString(env, file)) ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv*, jclass, jint width, jint height, jfloat dpi) {
+// The platform's answers at launch: the frame, the screen's density, the largest texture the GPU takes, and the
+// app's version name and language, which the application object reports from then on (an empty answer keeps
+// its default). The launch picks its art by the texture size, so it is set first.
+JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv* env, jclass, jint width, jint height, jfloat dpi,
+                                                     jint maxTextureSize, jstring versionName, jstring language) {
     engine::Device::setDpi(dpi);
+    if (maxTextureSize > 0) engine::Device::setMaxTextureSize(maxTextureSize);
+    if (const std::string name = toString(env, versionName); !name.empty())
+        engine::Application::setVersionName(name);
+    if (const std::string code = toString(env, language); !code.empty()) engine::Application::setLanguageCode(code);
     engine::Director& director = engine::Director::shared();
     if (!director.glView()) {
         engine::GlView* view =
@@ -115,6 +124,11 @@ JNIEXPORT void JNICALL ENGINE_GLUE(nativeTouch)(JNIEnv*, jclass, jint phase, jin
         events.touchesCancelled({id});
         break;
     }
+}
+
+// The device's back key, as the platform reports it on its release.
+JNIEXPORT void JNICALL ENGINE_GLUE(nativeKeyBack)(JNIEnv*, jclass) {
+    engine::Director::shared().eventDispatcher().keyReleased(engine::KeyCode::Back);
 }
 
 JNIEXPORT void JNICALL ENGINE_GLUE(nativeEnterBackground)(JNIEnv*, jclass) {

@@ -123,8 +123,10 @@ void Harness::touchMove(int id, const Vec2& point) {
     if (inputOpen("touch move")) Director::shared().eventDispatcher().touchesMoved({{id, toView(point)}});
 }
 
+// Ups and cancels reach the dispatcher even while input is off, as the platform's glue passes them: it forgets
+// the finger without callbacks, so that the next touch with that id is a new one.
 void Harness::touchUp(int id, const Vec2& point) {
-    if (inputOpen("touch up")) Director::shared().eventDispatcher().touchesEnded({{id, toView(point)}});
+    Director::shared().eventDispatcher().touchesEnded({{id, toView(point)}});
 }
 
 namespace {
@@ -145,11 +147,11 @@ void Harness::touchesMove(const std::vector<std::pair<int, Vec2>>& touches) {
 }
 
 void Harness::touchesUp(const std::vector<std::pair<int, Vec2>>& touches) {
-    if (inputOpen("touches up")) Director::shared().eventDispatcher().touchesEnded(inView(touches, &toView));
+    Director::shared().eventDispatcher().touchesEnded(inView(touches, &toView));
 }
 
 void Harness::touchCancel(int id) {
-    if (inputOpen("touch cancel")) Director::shared().eventDispatcher().touchesCancelled({id});
+    Director::shared().eventDispatcher().touchesCancelled({id});
 }
 
 void Harness::tap(const Vec2& point) {

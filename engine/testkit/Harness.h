@@ -45,7 +45,8 @@ public:
     bool runUntil(const std::function<bool()>& predicate, int maxFrames = 600, float dt = 1.0f / 60);
     uint64_t frame() const;
 
-    // Touches by finger id, at design points.
+    // Touches by finger id, at design points. Downs and moves are dropped while input is off; ups and cancels pass,
+    // as the platform passes them, so that the dispatcher forgets the finger.
     void touchDown(int id, const Vec2& point);
     void touchMove(int id, const Vec2& point);
     void touchUp(int id, const Vec2& point);

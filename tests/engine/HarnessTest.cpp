@@ -106,4 +106,39 @@ TEST(Harness, TouchesArriveAtTheirDesignPoints) {
     EXPECT_EQ(harness.frame(), 3u) << "one frame per move";
 }
 
+// A finger lifted while a fade holds input ends there without callbacks, as the platform's glue passes it; the next
+// tap with that id is a new touch, not one that "began twice".
+TEST(Harness, AFingerLiftedDuringAFadeLeavesItsIdFreeForTheNextTap) {
+    Harness harness;
+    engine::Director& director = engine::Director::shared();
+    auto* first = engine::Scene::create();
+    director.start(first);
+    harness.step();
+    auto counting = [](std::vector<std::string>& seen) {
+        auto* listener = engine::TouchListener::create();
+        listener->began = [&seen](engine::Touch*, engine::Event*) {
+            seen.push_back("began");
+            return true;
+        };
+        listener->ended = [&seen](engine::Touch*, engine::Event*) { seen.push_back("ended"); };
+        listener->cancelled = [&seen](engine::Touch*, engine::Event*) { seen.push_back("cancelled"); };
+        return listener;
+    };
+    std::vector<std::string> onFirst, onSecond;
+    director.eventDispatcher().addNodeListener(counting(onFirst), first);
+    harness.touchDown(0, {100, 100});
+
+    auto* second = engine::Scene::create();
+    director.eventDispatcher().addNodeListener(counting(onSecond), second);
+    director.replaceRunningScene(second, engine::FadeThrough{0.3f, engine::Color3B::BLACK});
+    harness.step();
+    ASSERT_FALSE(director.acceptsInput());
+    harness.touchUp(0, {100, 100});
+    ASSERT_TRUE(harness.runUntil([&] { return director.acceptsInput(); }, 60));
+
+    harness.tap({200, 200});
+    EXPECT_EQ(onFirst, std::vector<std::string>{"began"}) << "the lift during the fade reaches no listener";
+    EXPECT_EQ(onSecond, (std::vector<std::string>{"began", "ended"})) << "the tap is seen once";
+}
+
 } // namespace

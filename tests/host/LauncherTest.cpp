@@ -277,6 +277,8 @@ TEST_F(LauncherScript, RefusesEachBadLineNamingItsFileLineAndReason) {
                                       "or nothing for the real clock"},
         {"10 set fail getNothing", "fail takes the name of a platform call"},
         {"10 background now", "background takes no arguments"},
+        {"10 back twice", "back takes no arguments"},
+        {"10 set maxTextureSize 0", "maxTextureSize takes a whole number of pixels from 1"},
         {"10 away", "away takes SECONDS"},
         {"10 away -1", "the time away is a whole number of seconds from 0 to 31622400"},
         {"10 away 31622401", "the time away is a whole number of seconds from 0 to 31622400"},
@@ -328,17 +330,19 @@ TEST_F(LauncherScript, ReadsCheckedStepsInFrameOrder) {
                                                    "120 up 1 310 -4\n"
                                                    "  90   set   signedIn   true  # sign in first\n"
                                                    "150 press  2.99   USD@2 \n"
+                                                   "160 back\n"
                                                    "200 quit\n"
                                                    "0 away 600\n");
     ReadScript read = readScript(path);
     ASSERT_EQ(read.problem, "");
-    ASSERT_EQ(read.steps.size(), 7u);
+    ASSERT_EQ(read.steps.size(), 8u);
     const Step expected[] = {{0, "AWAY", "away 600", 0, 0, 0},
                              {60, "TAP", "tap 640 360", 0, 640, 360},
                              {90, "SET", "set signedIn true", 0, 0, 0},
                              {120, "DOWN", "down 1 300.5 200", 1, 300.5f, 200},
                              {120, "UP", "up 1 310 -4", 1, 310, -4},
                              {150, "PRESS", "press 2.99 USD@2", 0, 0, 0},
+                             {160, "BACK", "back", 0, 0, 0},
                              {200, "QUIT", "quit", 0, 0, 0}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(read.steps[i].frame, expected[i].frame) << i;
@@ -381,6 +385,10 @@ TEST(Launcher, RefusesBadInputBeforeAnythingStarts) {
          false,
          "launcher: image sizes " + sizes +
              " line 3 \"world_map_beach.jpg 0 768\": takes NAME WIDTH HEIGHT in whole pixels from 1 to 8192"},
+        {{"-Dgame.maxTextureSize=big"},
+         {"--lib", kLibrary, "--assets", kAssets},
+         false,
+         "launcher: -Dgame.maxTextureSize=big: maxTextureSize takes a whole number of pixels from 1"},
         {{"-Dgame.fail=NOSUCHMETHOD"},
          {"--lib", kLibrary, "--assets", kAssets},
          false,

@@ -1,6 +1,6 @@
 package com.grimnet.engine;
 
-/** The engine's natives inside the game library: its start, frames, touches, background and pictures. */
+/** The engine's natives inside the game library: its start, frames, touches, the back key, background and pictures. */
 public final class EngineGlue {
     private EngineGlue() {}
 
@@ -22,11 +22,18 @@ public final class EngineGlue {
     public static native void nativeSetFolders(String assets, String writable);
     /** Reads the HTTP services' base addresses from a property list (service name to address). */
     public static native boolean nativeLoadServices(String file);
-    /** Creates the view of the given frame size and runs the application's launch. */
-    public static native boolean nativeLaunch(int width, int height, float dpi);
+    /**
+     * Creates the view of the given frame size and runs the application's launch, with what the platform reports:
+     * the screen's density, the largest texture size, and the app's version name and language (empty: the engine's
+     * defaults).
+     */
+    public static native boolean nativeLaunch(int width, int height, float dpi, int maxTextureSize,
+            String versionName, String language);
     /** Runs one frame of dt seconds. */
     public static native void nativeFrame(float dt);
     public static native void nativeTouch(int phase, int id, float x, float y);
+    /** The device's back key, released. */
+    public static native void nativeKeyBack();
     public static native void nativeEnterBackground();
     public static native void nativeEnterForeground();
     /** The running scene as text. */

@@ -15,6 +15,7 @@ import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
+import java.util.function.Supplier;
 
 /**
  * Loads the game library, starts it with a desktop activity and plays a script of frames headless:
@@ -36,6 +37,8 @@ public final class Launcher {
     // (unless the elapsedRealTime setting says otherwise). Each frame moves both on by 1/60 s.
     static final long FIXED_WALL_START_SECONDS = 1_767_225_600L;
     static final long FIXED_ELAPSED_START_MILLIS = 3_600_000L;
+    // The largest texture a desktop's GPU takes unless the maxTextureSize setting says otherwise.
+    static final String DEFAULT_MAX_TEXTURE_SIZE = "4096";
 
     public static void main(String[] args) throws Exception {
         writeWholeLines();
@@ -99,7 +102,10 @@ public final class Launcher {
         Path pictures = options.pictures != null ? options.pictures : Paths.get(dataDir, "pictures");
         String files = Paths.get(dataDir, "files").toAbsolutePath().toString();
         EngineGlue.nativeSetFolders(options.assets.toAbsolutePath().toString(), files);
-        if (!EngineGlue.nativeLaunch(options.width, options.height, options.dpi)) {
+        // What a device's engine asks its platform at launch.
+        int maxTextureSize = Integer.parseInt(activity.setting("maxTextureSize", DEFAULT_MAX_TEXTURE_SIZE));
+        if (!EngineGlue.nativeLaunch(options.width, options.height, options.dpi, maxTextureSize,
+                platformAnswer(activity::getVersionName), platformAnswer(activity::getDefaultLocale))) {
             System.err.println("launch failed");
             System.exit(1);
         }
@@ -170,6 +176,17 @@ public final class Launcher {
         System.exit(0);
     }
 
+    // A platform call that fails answers nothing: the engine keeps its default.
+    private static String platformAnswer(Supplier<String> call) {
+        try {
+            String answer = call.get();
+            return answer == null ? "" : answer;
+        } catch (RuntimeException e) {
+            System.err.println("W/Launcher: the platform did not answer: " + e.getMessage());
+            return "";
+        }
+    }
+
     private static void refuse(String message) {
         System.err.println("launcher: " + message);
         System.exit(USAGE_STATUS);
@@ -207,6 +224,7 @@ public final class Launcher {
                 HostNatives.nativeScriptTouch(EngineGlue.TOUCH_DOWN, 0, step.x, step.y);
                 HostNatives.nativeScriptTouch(EngineGlue.TOUCH_UP, 0, step.x, step.y);
                 break;
+            case BACK: EngineGlue.nativeKeyBack(); break;
             case BACKGROUND: EngineGlue.nativeEnterBackground(); break;
             case FOREGROUND: EngineGlue.nativeEnterForeground(); break;
             case AWAY:

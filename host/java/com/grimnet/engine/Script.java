@@ -22,6 +22,7 @@ public final class Script {
         MOVE("move", "ID X Y"),
         UP("up", "ID X Y"),
         TAP("tap", "X Y"),
+        BACK("back", ""),
         BACKGROUND("background", ""),
         FOREGROUND("foreground", ""),
         AWAY("away", "SECONDS"),

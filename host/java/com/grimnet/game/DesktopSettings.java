@@ -25,6 +25,7 @@ public final class DesktopSettings {
         TEXT,
         FLAG,       // "true" or "false"
         WHOLE,      // a 32-bit whole number
+        PIXELS,     // a whole number of pixels from 1
         SCORE,      // a 64-bit whole number
         MILLIS,     // whole milliseconds from 0 to MAX_ELAPSED_MILLIS; empty for the real clock
         FOLDER,     // an existing folder
@@ -49,6 +50,7 @@ public final class DesktopSettings {
         }
         NAMES.put("dialogAnswer", Kind.WHOLE);
         NAMES.put("videoAsks", Kind.WHOLE);
+        NAMES.put("maxTextureSize", Kind.PIXELS);
         NAMES.put("offerwallEarn", Kind.SCORE);
         NAMES.put("elapsedRealTime", Kind.MILLIS);
         NAMES.put("strings", Kind.FOLDER);
@@ -75,6 +77,8 @@ public final class DesktopSettings {
                 return value.equals("true") || value.equals("false") ? null : name + " takes true or false";
             case WHOLE:
                 return isWhole(value, Integer.MIN_VALUE, Integer.MAX_VALUE) ? null : name + " takes a whole number";
+            case PIXELS:
+                return isWhole(value, 1, Integer.MAX_VALUE) ? null : name + " takes a whole number of pixels from 1";
             case SCORE:
                 return isWhole(value, Long.MIN_VALUE, Long.MAX_VALUE) ? null : name + " takes a whole number";
             case MILLIS:
