@@ -63,8 +63,8 @@ void WorldMap::catchZombiesWithoutHunt(Droid& droid, int world) {
         if (int part = game->machinePartIdToDropFromZombie()) game->addMachinePartWithId(MachinePartIds(part), 1);
     }
     game->addCashWithAmount(cash, true);
-    // Each stored zombie already counted one toward the plutonium count; count them only once.
-    const int total = game->currentZombieCountForPremiumCurrency();
+    // Storing counts nothing toward the plutonium: the drawn zombies join the carried count here, once.
+    const int total = int(zombies.size()) + game->currentZombieCountForPremiumCurrency();
     const int first = game->neededZombieCountForPremiumCurrency(false);
     const int next = game->neededZombieCountForPremiumCurrency(true);
     game->updateCurrentZombieCountForPremiumCurrency(0);

@@ -1,5 +1,6 @@
 #include "tests/state/EconomyFixture.h"
 
+#include "app/GNUtils.h"
 #include "content/DroidInfo.h"
 #include "engine/net/Http.h"
 #include "services/AnalyticsHelper.h"
@@ -133,8 +134,12 @@ TEST_F(DroidsTest, AnEmptyDroidListFromOutsideGivesOneFreeDroid) {
 TEST_F(DroidsTest, ALowerRemoteCapKeepsTheFirstDroids) {
     storeDroids({Value(droid(0)), Value(droid(0, true)), Value(droid(0)), Value(droid(0))});
     restart();
+    ASSERT_EQ(data()->getDroidData().size(), 4u);
     FirebaseRCHelper::sharedHelper()->setMaxDronePurchaseCount(2);
-    data()->syncDroidsWithFirebase(0);
+    // The remote configuration's news reaches the droids on the next frame.
+    GNUtils::dispatchCustomEvent("REMOTE_CONFIG_UPDATE_FROM_FIRE_BASE_KEY");
+    EXPECT_EQ(data()->currentDroidCount(), 4);
+    stepFrames(1);
     auto droids = data()->getDroidData();
     ASSERT_EQ(droids.size(), 2u);
     EXPECT_EQ(droids[0]->droidId, 0);

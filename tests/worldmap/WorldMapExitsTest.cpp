@@ -3,6 +3,7 @@
 #include "app/SceneIds.h"
 #include "app/SceneInfo.h"
 #include "tests/worldmap/WorldMapFixture.h"
+#include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataForMachine.h"
 #include "ui/CurrencyIndicator.h"
 #include "worldmap/Droid.h"
@@ -150,7 +151,34 @@ TEST_F(WorldMapExitsTest, TheDebugCatchTakesTheZombiesWithoutAHunt) {
     EXPECT_FALSE(found(droid->droidId()));
     EXPECT_EQ(targetScene(), before);
     EXPECT_GT(data()->currentCashAmount(), cash);
-    EXPECT_LT(data()->currentZombieCountForPremiumCurrency(), data()->neededZombieCountForPremiumCurrency(false));
+}
+
+// Storing a zombie counts nothing toward the plutonium: the catch adds the zombies it took to the carried count once.
+TEST_F(WorldMapExitsTest, TheDebugCatchCountsItsZombiesOnceTowardThePlutonium) {
+    DebugVariables::sharedVariables()->droidLevelsAutoCaught = true;
+    for (const int carried : {0, 2, 9}) {
+        setDroids({{0, true}});
+        auto map = openMap();
+        auto game = data();
+        game->updateCurrentZombieCountForPremiumCurrency(carried);
+        const int first = game->neededZombieCountForPremiumCurrency(false);
+        const int next = game->neededZombieCountForPremiumCurrency(true);
+        const int premium = game->currentPremiumCurrencyAmount();
+        const int caught = game->getGeneralInfo()->zombiesCaughtTotal;
+        map->playerWentToDroidLevel({map->droids()[0]->droidId(), -1});
+        // At level 70 every swamp zombie is open, so each one drawn is stored.
+        const int drawn = game->getGeneralInfo()->zombiesCaughtTotal - caught;
+        ASSERT_GE(drawn, 1);
+        const int total = drawn + carried;
+        int amount = 0, left = total;
+        if (total >= first) {
+            const int rest = total - first;
+            amount = rest < 1 ? 1 : rest / next + 1;
+            left = rest < 1 ? 0 : rest - next * (amount - 1);
+        }
+        EXPECT_EQ(game->currentPremiumCurrencyAmount() - premium, amount) << carried;
+        EXPECT_EQ(game->currentZombieCountForPremiumCurrency(), left) << carried;
+    }
 }
 
 } // namespace
