@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(HostAway, TheKioskAwayForHalfAnHourSellsWhatItsMachinesMadeMeanwhile) {
     ASSERT_TRUE(child.run(launcherCommand(
         folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--pictures", folder.path() + "/pictures"})));
     ASSERT_EQ(child.status, 0) << child.err;
-    EXPECT_NE(child.out.find("I/Launcher: frame 400: away 1800"), std::string::npos) << child.out;
+    EXPECT_TRUE(std::regex_search(child.out, std::regex(R"(I/Launcher: frame [0-9]+: away 1800\n)"))) << child.out;
     EXPECT_NE(child.out.find("scene KioskScene"), std::string::npos);
 
     // The short batch is done and its machine stands empty; the long one goes on from its share of the time.

@@ -518,7 +518,7 @@ TEST(Launcher, DescribesTheStripsImagesFromTheListBesideItsScript) {
     const std::string script = folder.write("session.txt", "200 scene 4\n400 picture map\n401 quit\n");
     ChildProcess child;
     ASSERT_TRUE(child.run(launcherCommand(
-        folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script, "--pictures", pictures})));
+        folder, {"--lib", kLibrary, "--assets", kAssets, "--clock", "fixed", "--script", script, "--pictures", pictures})));
     ASSERT_EQ(child.status, 0) << child.err;
     ASSERT_NE(child.out.find("scene WorldMap"), std::string::npos) << child.out;
     engine::Image map;
