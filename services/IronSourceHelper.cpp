@@ -149,7 +149,7 @@ void IronSourceHelper::saveAdData() {
     }
     engine::ValueMap map;
     map[kDayKey] = engine::Value(deviceDayOfMonth());
-    map[kIntervalKey] = engine::Value(_defaultInterval);
+    map[kIntervalKey] = engine::Value(_savedInterval);
     for (const CounterKeys& keys : kCounterKeys) {
         const Counter& counter = _counter(keys.placement);
         map[keys.time] = engine::Value(counter.lastPlay);

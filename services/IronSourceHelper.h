@@ -93,7 +93,8 @@ public:
     double lastCountedPlay(FAVideoPlacementIds placement) const;
 
 private:
-    // The counters of one placement.
+    // The counters of one placement, each time beside its count; the stored keys and their reading order are the
+    // table in the source file.
     struct Counter {
         double lastPlay = 0; // seconds of trusted time; 0 for none
         int32_t playsToday = 0;

@@ -111,6 +111,12 @@ std::string huntToItsEnd(int level, int first) {
 
 const std::vector<std::string> kAmazonWithAds = {"-Dgame.amazonBuild=true", "-Dgame.ads=true"};
 
+// The offerwall's button in the shop, opened from the world map at its plutonium view (the kiosk would first open its
+// slot machine's lesson), pressed.
+const std::string kOfferwallOn = "-Dgame.offerwall=true";
+const std::string kToTheOfferwallButton =
+    "650 press shop_button_icon\n900 press TEXT_SHOP_BUTTON_TITLE_PLUTONIUM\n1150 press TEXT_TAPJOY_EARN\n";
+
 // The pixels of the world map's more-games button in a picture of the frame (1280 x 720), whose size a pulse changes.
 std::vector<engine::Rgb> moreGamesButton(const TempFolder& folder, const std::string& name) {
     engine::Image image;
@@ -270,6 +276,27 @@ const Row kRows[] = {
          }
          EXPECT_EQ(seen[2].store.at("tap_count_catch_zombies"), "1");
          EXPECT_EQ(seen[3].store.at("tap_count_catch_zombies"), "2") << "the count started again";
+     },
+     false},
+    {"offerwall note (isTapjoyOfferOpenedOnce)",
+     "the offerwall opened from the shop's plutonium view on the world map: its first-time note, confirmed",
+     "the offerwall opening at the first press, without the note",
+     "the offerwall on (-Dgame.offerwall=true), a player of level 8 or more (progress debug, level 12)",
+     {{"100 progress debug\n200 scene 4\n" + kToTheOfferwallButton + "1250 press OK\n1350 quit\n", {kOfferwallOn}},
+      {"0 away 3600\n200 scene 4\n" + kToTheOfferwallButton + "1250 quit\n", {kOfferwallOn}}},
+     [](const std::vector<Seen>& seen, const TempFolder&) {
+         const std::string opened = "TapjoyWrapper::showOfferwall()";
+         const std::string press = "press TEXT_TAPJOY_EARN\n", confirm = "press OK\n";
+         const std::string& first = seen[0].log;
+         ASSERT_TRUE(has(first, press) && has(first, confirm)) << first;
+         const size_t pressed = first.find(press), confirmed = first.find(confirm);
+         EXPECT_FALSE(has(first.substr(pressed, confirmed - pressed), opened)) << "no note before the offerwall";
+         EXPECT_TRUE(has(first.substr(confirmed), opened)) << "the note's OK opens the offerwall";
+         EXPECT_EQ(seen[0].store.at("isTapjoyOfferOpenedOnce"), "true");
+         const std::string& next = seen[1].log;
+         ASSERT_TRUE(has(next, press)) << next;
+         EXPECT_TRUE(has(next.substr(next.find(press)), opened)) << "the press did not open the offerwall";
+         EXPECT_FALSE(has(next, "PopupInGame tag=98653")) << "the first-time note came again";
      },
      false},
 };
