@@ -476,6 +476,8 @@ protected:
     GameData() = default;
 
 private:
+    // The hunt icons' flags for the current challenge as the group holds it now.
+    void _prepareChallengeIcons();
     // One group's stored dictionary while its loader parses it. Made before the dictionary's preload has answered,
     // it holds nothing and marks the group as read too early: the group then holds a new game's values, is never
     // saved, and is loaded again once the preload answers. What the load met on the way (a damaged copy kept

@@ -241,10 +241,14 @@ void GameData::addTestChallengePoint() {
 // --- hunt icons --------------------------------------------------------------------------------------------------
 
 void GameData::resetChallengeIcons() {
-    std::fill(std::begin(_challengeIconFlags), std::end(_challengeIconFlags), false);
-    _challengeEquipmentId = -2;
     // Icons are reset when a hunt is set up: the new hunt has not been counted yet.
     _challengeLevelCounted = false;
+    _prepareChallengeIcons();
+}
+
+void GameData::_prepareChallengeIcons() {
+    std::fill(std::begin(_challengeIconFlags), std::end(_challengeIconFlags), false);
+    _challengeEquipmentId = -2;
     auto current = getCurrentChallengeDataInProgress();
     if (!current) return;
     if (current->type >= ChallengeTypeMultiCatch && current->type <= ChallengeTypeFeedBrains)

@@ -126,6 +126,8 @@ void GameData::updateCompetitionDataWithDictionary(const engine::ValueMap& d) {
         c.currentChallenge.reset();
         generateRandomChallenges();
     }
+    // A challenge that runs in the stored group (a later launch, a cloud restore) shows its icons before any hunt.
+    _prepareChallengeIcons();
 }
 
 engine::ValueMap GameData::createCompetitionDataDictionary() {

@@ -622,6 +622,22 @@ TEST_F(ChallengeTest, IconsShowOnlyForTheRunningChallengeAndNeverOnBossLevels) {
     }
 }
 
+// The map's weapon choice asks the icons before any hunt is set up: they follow the running challenge as the game
+// finds it, in a new process and after a cloud restore that brings another running challenge.
+TEST_F(ChallengeTest, TheIconsFollowTheRunningChallengeInANewProcessAndAfterACloudRestore) {
+    runChallenge(ChallengeTypeCertainEquipment, ChallengeSubTypeNetGun, 12);
+    const ValueMap netGunImage = data()->getGameProgressDictionary();
+    restart();
+    EXPECT_TRUE(data()->shouldAddChallengeIconForCatchWithCertainEquipment()) << "a new process";
+    EXPECT_EQ(data()->challengeActiveForEquipment(), EquipmentIdNetGun) << "a new process";
+
+    runChallenge(ChallengeTypeHeadshots, 0, 10);
+    ASSERT_TRUE(data()->updateGameProgressWithDictionary(netGunImage));
+    EXPECT_FALSE(data()->shouldAddChallengeIconForHeadshot()) << "the restore";
+    EXPECT_TRUE(data()->shouldAddChallengeIconForCatchWithCertainEquipment()) << "the restore";
+    EXPECT_EQ(data()->challengeActiveForEquipment(), EquipmentIdNetGun) << "the restore";
+}
+
 // --- texts --------------------------------------------------------------------------------------------------------
 
 TEST_F(ChallengeTest, TextsTrackingNamesAndIconsFollowTypeAndSubType) {

@@ -4,8 +4,12 @@
 #include "content/ItemsInfo.h"
 #include "engine/labels/Label.h"
 #include "engine/nodes/ProgressFill.h"
+#include "hud/ChallengeIndicator.h"
+#include "state/ChallengeTypes.h"
+#include "state/GameDataForChallengeItem.h"
 #include "state/GameDataForAccessory.h"
 #include "state/GameDataForEquipment.h"
+#include "tests/support/JavaStored.h"
 #include "tests/worldmap/WorldMapFixture.h"
 #include "ui/BuyButton.h"
 #include "ui/MachineBuildButton.h"
@@ -330,6 +334,28 @@ TEST_F(WeaponSelectionRollTest, ARollHiddenStopsAndShowsAgainWithFreshFigures) {
     roll->removeAllItems();
     EXPECT_TRUE(roll->items().empty());
     EXPECT_FALSE(roll->scrollController());
+}
+
+// The entry of a running certain-equipment challenge's equipment carries the challenge icon, in the launch that took
+// the challenge on and in a later one.
+TEST_F(WeaponSelectionRollTest, TheChallengesEquipmentCarriesItsIconInALaterLaunchToo) {
+    auto current = data()->getCurrentChallengeData();
+    current->type = ChallengeTypeCertainEquipment;
+    current->subType = ChallengeSubTypeNetGun;
+    current->targetAmount = 12;
+    current->state = ChallengeStateNew;
+    data()->challengeAcceptedWithData(current);
+    auto icons = [](EquipmentIds id) {
+        auto item = WeaponSelectionItem::createWithEquipmentId(id);
+        int n = 0;
+        for (engine::Node* child : item->children()) n += dynamic_cast<ChallengeIndicator*>(child) != nullptr;
+        return n;
+    };
+    for (const char* launch : {"the same launch", "a later launch"}) {
+        if (std::string(launch) != "the same launch") testing_support::reloadAsNewProcess([this] { harness.step(); });
+        EXPECT_EQ(icons(EquipmentIdNetGun), 1) << launch;
+        EXPECT_EQ(icons(EquipmentIdTeslaGun), 0) << launch;
+    }
 }
 
 // --- the restock pop-up and the circle timer ---
