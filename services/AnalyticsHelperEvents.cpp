@@ -461,14 +461,15 @@ void AnalyticsHelper::trackCurrentLevelUpInformation() {
     trackProgressionEventWithPlayerLevel(completed);
     auto general = data->getGeneralInfo();
     auto challenges = data->getCompetitionInfo();
-    auto clamp = [](int64_t value) { return static_cast<int>(value); };
+    // The report carries 32-bit counts: the cash counters go out as their low 32 bits.
+    auto low32Bits = [](int64_t value) { return static_cast<int>(value); };
     const std::pair<const char*, int> stats[] = {
         {"ZombiesCaught", general->zombiesCaughtSinceLevelup},
         {"ZombiesCaughtLifetime", general->zombiesCaughtTotal},
-        {"EarnedCoins", clamp(general->cashEarnedSinceLevelup)},
-        {"EarnedCoinsLifetime", clamp(general->cashEarnedTotal)},
-        {"UsedCoins", clamp(general->cashSpentSinceLevelup)},
-        {"UsedCoinsLifetime", clamp(general->cashSpentTotal)},
+        {"EarnedCoins", low32Bits(general->cashEarnedSinceLevelup)},
+        {"EarnedCoinsLifetime", low32Bits(general->cashEarnedTotal)},
+        {"UsedCoins", low32Bits(general->cashSpentSinceLevelup)},
+        {"UsedCoinsLifetime", low32Bits(general->cashSpentTotal)},
         {"EarnedPlutoniumLifetime", general->premiumCurrencyFromZombies + general->premiumCurrencyFromLevelups},
         {"UsedPlutonium", general->premiumCurrencySpentSinceLevelup},
         {"UsedPlutoniumLifetime", general->premiumCurrencySpentTotal},
