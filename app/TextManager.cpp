@@ -27,12 +27,16 @@ std::shared_ptr<TextManager> TextManager::sharedManager() {
 }
 
 void TextManager::setLanguage(const std::string& code) {
+    bool listed = false;
     for (const std::string& allowed : GameSettings::getAllowedLanguages()) {
         if (allowed == code) {
-            english = false;
+            listed = true;
             break;
         }
     }
+    // Any other code is English (in a run, the language view's "en"): choosing it again brings back the English
+    // fonts, pictures and text positions.
+    english = !listed;
     GameSettings::sharedSettings()->updateLanguage(code);
     JNI::setDefaultLocale(code);
     if (_sharedManager) {

@@ -14,7 +14,8 @@ public:
     // Created on first use, applying the saved language (or the platform's).
     static std::shared_ptr<TextManager> sharedManager();
 
-    // Stored in the settings and passed to the platform; a code of the allowed list clears the English mark.
+    // Stored in the settings and passed to the platform; a code of the allowed list clears the English mark, any
+    // other code sets it.
     void setLanguage(const std::string& code);
     // An empty key gives an empty text without asking the platform.
     std::string localizedStringForKey(const std::string& key);

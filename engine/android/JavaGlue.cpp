@@ -89,16 +89,18 @@ JNIEXPORT jboolean JNICALL ENGINE_GLUE(nativeLaunch)(JNIEnv* env, jclass, jint w
     if (const std::string name = toString(env, versionName); !name.empty())
         engine::Application::setVersionName(name);
     if (const std::string code = toString(env, language); !code.empty()) engine::Application::setLanguageCode(code);
+    engine::Application* app = engine::Application::shared();
+    if (!app) {
+        engine::log("glue: no application object; nothing to launch");
+        return JNI_FALSE;
+    }
+    // The application's context request comes before its view, as the platform makes its surface from it.
+    engine::GlView::setContextAttributes(app->contextAttributes());
     engine::Director& director = engine::Director::shared();
     if (!director.glView()) {
         engine::GlView* view =
             engine::GlView::create("android", engine::Size(static_cast<float>(width), static_cast<float>(height)));
         director.setGlView(view);
-    }
-    engine::Application* app = engine::Application::shared();
-    if (!app) {
-        engine::log("glue: no application object; nothing to launch");
-        return JNI_FALSE;
     }
     return app->onLaunch() ? JNI_TRUE : JNI_FALSE;
 }

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/director/GlView.h"
+
 #include <string>
 #include <vector>
 
 namespace engine {
-
-// GL context request: bits per channel, depth, stencil, multisampling samples.
-struct ContextAttributes {
-    int red = 8, green = 8, blue = 8, alpha = 8, depth = 0, stencil = 0, multisampling = 0;
-};
 
 // The single application object. The platform glue calls its hooks: contextAttributes, onLaunch once, then
 // onEnterBackground / onEnterForeground alternating.

@@ -3,6 +3,28 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+bool g_hasContextAttributes = false;
+ContextAttributes g_contextAttributes;
+} // namespace
+
+void GlView::setContextAttributes(const ContextAttributes& attributes) {
+    g_contextAttributes = attributes;
+    g_hasContextAttributes = true;
+}
+
+bool GlView::hasContextAttributes() {
+    return g_hasContextAttributes;
+}
+
+const ContextAttributes& GlView::contextAttributes() {
+    return g_contextAttributes;
+}
+
+void GlView::clearContextAttributes() {
+    g_contextAttributes = ContextAttributes();
+    g_hasContextAttributes = false;
+}
 
 GlView* GlView::create(const std::string& name, const Size& frameSize) {
     auto* view = new GlView();

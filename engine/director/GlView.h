@@ -9,6 +9,11 @@ namespace engine {
 
 enum class ResolutionPolicy { FixedHeight, ShowAll, ExactFit };
 
+// GL context request: bits per channel, depth, stencil, multisampling samples.
+struct ContextAttributes {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 0, stencil = 0, multisampling = 0;
+};
+
 // The GL view stand-in: a frame size in pixels and a design resolution. Under fixed height the design height is
 // kept and the width follows the frame's aspect.
 class GlView : public Ref {
@@ -27,6 +32,12 @@ public:
     Vec2 viewportOrigin() const;
     void setClearColour(const Color4F& colour) { _clearColour = colour; }
     const Color4F& clearColour() const { return _clearColour; }
+
+    // The context the application asked for before its view was made; none until it was asked.
+    static void setContextAttributes(const ContextAttributes& attributes);
+    static bool hasContextAttributes();
+    static const ContextAttributes& contextAttributes();
+    static void clearContextAttributes();
 
 private:
     std::string _name;

@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/director/GlView.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/net/Http.h"
@@ -23,6 +24,7 @@ void resetEngine() {
     GameThread::clear();
     KeyValueStore::shared().clear();
     Audio::reset();
+    GlView::clearContextAttributes();
 }
 
 void resetEngineToProcessStart() {

@@ -178,7 +178,7 @@ bool Harness::launch() {
         log("Harness: launch without an application");
         return false;
     }
-    app->contextAttributes();
+    GlView::setContextAttributes(app->contextAttributes());
     return app->onLaunch();
 }
 

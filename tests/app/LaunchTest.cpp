@@ -122,8 +122,12 @@ TEST_F(Launch, TheScaleIsComputedOnceAndTheSlowSwitchHalvesTheFrameRate) {
     EXPECT_FLOAT_EQ(AppDelegate::getScreenScaleFactor(), scale);
 }
 
+// The launch hands the engine the context it asks for before anything else runs.
 TEST_F(Launch, TheContextAsksForEightBitChannelsOnly) {
-    const engine::ContextAttributes attributes = app.contextAttributes();
+    EXPECT_FALSE(engine::GlView::hasContextAttributes());
+    launch({1280, 720}, 326, 4096);
+    ASSERT_TRUE(engine::GlView::hasContextAttributes());
+    const engine::ContextAttributes& attributes = engine::GlView::contextAttributes();
     EXPECT_EQ(attributes.red + attributes.green + attributes.blue + attributes.alpha, 32);
     EXPECT_EQ(attributes.depth + attributes.stencil + attributes.multisampling, 0);
 }

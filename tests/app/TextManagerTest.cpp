@@ -38,8 +38,9 @@ TEST_F(LocalisedText, ASavedLanguageWinsAndAnUnlistedCodeKeepsEnglish) {
     texts->setLanguage("de");
     EXPECT_FALSE(texts->isEnglish());
     EXPECT_EQ(GameSettings::sharedSettings()->savedLanguage(), "de");
-    texts->setLanguage("en"); // never set back during a run
-    EXPECT_FALSE(texts->isEnglish());
+    texts->setLanguage("en"); // English again, in the same run
+    EXPECT_TRUE(texts->isEnglish());
+    EXPECT_EQ(GameSettings::sharedSettings()->savedLanguage(), "en");
 }
 
 TEST_F(LocalisedText, KeysGoToThePlatformExceptTheEmptyOne) {

@@ -128,6 +128,35 @@ TEST_F(SettingsSceneTest, PressingALanguageStoresItsCodeAndMarksOnlyItsButton) {
     EXPECT_EQ(scene->titleText()->text(), localized("TEXT_LANGUAGE_SELECTION_TITLE"));
 }
 
+// English pressed after another language brings back what English texts look like in the same run: the pictures
+// with English words in them, and the layouts that go with them.
+TEST_F(SettingsSceneTest, EnglishPressedAfterAnotherLanguageRestoresTheEnglishLook) {
+    open(&SettingsScene::updateToLanguageView);
+    const auto& buttons = scene->languageButtons();
+    const struct {
+        size_t button;
+        const char* code;
+        bool english;
+        const char* menuIcon;
+    } presses[] = {{3, "de", false, "main_menu_icon_2.png"},
+                   {0, "en", true, "main_menu_icon.png"},
+                   {1, "es", false, "main_menu_icon_2.png"},
+                   {0, "en", true, "main_menu_icon.png"}};
+    int finger = 1;
+    for (const auto& press : presses) {
+        ASSERT_EQ(scene->languageCodes()[press.button], press.code);
+        harness.touchDown(finger, worldCentre(buttons[press.button]));
+        harness.touchUp(finger, worldCentre(buttons[press.button]));
+        harness.step();
+        ++finger;
+        EXPECT_EQ(GameSettings::sharedSettings()->savedLanguage(), press.code);
+        EXPECT_EQ(TextManager::sharedManager()->isEnglish(), press.english) << press.code;
+        const auto menuButton = ButtonGraphics::create(static_cast<ButtonGraphicTypes>(3), "");
+        ASSERT_TRUE(menuButton && menuButton->icon()) << press.code;
+        EXPECT_EQ(menuButton->icon()->frameName(), press.menuIcon) << press.code;
+    }
+}
+
 // Cancel keeps everything; any other answer resets the progress and goes on in the kiosk.
 TEST_F(SettingsSceneTest, TheResetDialogResetsOnlyOnItsSecondButtonAndEndsInTheKiosk) {
     auto data = GameData::sharedData();
