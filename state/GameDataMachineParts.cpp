@@ -251,28 +251,17 @@ int GameData::randomMachinePartId() {
     if (allDone) return 0;
     if (nothingYet) return 1;
 
-    // Kinds drawn by their share of what all machines need. A kind the player already has enough of is left out
-    // of the draw rather than redrawn, which draws the same way but cannot spin when a kind's need is 0.
-    double weight[4] = {0};
-    double total = 0;
-    for (int k = 1; k <= 3; ++k) {
-        if (have[k] < need[k]) weight[k] = need[k];
-        total += weight[k];
-    }
+    // Kinds drawn by their share of what all machines need; a kind the player has enough of is drawn again, which
+    // ends because a kind still needed has a share above 0.
+    const double share2 = double(need[2]) / need[1], share3 = double(need[3]) / need[1];
     const int limit = g->playerLevel < 10 ? 4 : 2;
     const int plentyOf3 = g->playerLevel < 10 ? 0 : 2;
     const int plenty[4] = {0, 5, 4, plentyOf3};
     int redraws = 0;
     for (;;) {
-        const double t = total * unitDraw();
-        int kind = 3;
-        if (t < weight[1]) {
-            kind = 1;
-        } else if (t < weight[1] + weight[2]) {
-            kind = 2;
-        }
-        for (int k = 3; weight[kind] <= 0 && k >= 1; --k)
-            kind = k; // rounding at the edge of a share
+        const double t = (1 + share2 + share3) * unitDraw();
+        const int kind = t < 1 ? 1 : (t < 1 + share2 ? 2 : 3);
+        if (have[kind] >= need[kind]) continue;
         if (redraws >= limit || stock[kind] < plenty[kind]) return kind;
         ++redraws;
     }

@@ -143,4 +143,35 @@ TEST_F(MachinePartsTest, TheDrawSkipsKindsThePlayerHasEnoughOf) {
     EXPECT_NEAR(drawn[1] / 3000.0, share, 0.05);
 }
 
+TEST_F(MachinePartsTest, AKindThePlayerHasEnoughOfIsDrawnAndDrawnAgain) {
+    auto game = data();
+    game->setPlayerLevel(20);
+    auto needed = game->totalMachinePartsNeeded();
+    const double n1 = needed->part1Count, n2 = needed->part2Count, n3 = needed->part3Count;
+    // Each kind is still short, so a drawn one is returned at once, unless it is the one given by `full`.
+    for (int full : {1, 2, 3}) {
+        setStock(full == 1 ? needed->part1Count : 0, full == 2 ? needed->part2Count : 0,
+                 full == 3 ? needed->part3Count : 0);
+        int redrawn = 0;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            std::srand(seed);
+            std::vector<double> stream;
+            for (int i = 0; i < 64; ++i)
+                stream.push_back(std::rand() / 2147483648.0);
+            // The kind of each draw by its share of the need; the first that is not the full one is the answer.
+            size_t draws = 0;
+            int expected = 0;
+            while (expected == 0 || expected == full) {
+                const double t = (1 + n2 / n1 + n3 / n1) * stream[draws++];
+                expected = t < 1 ? 1 : (t < 1 + n2 / n1 ? 2 : 3);
+            }
+            redrawn += draws > 1;
+            std::srand(seed);
+            EXPECT_EQ(game->randomMachinePartId(), expected) << "full kind " << full << " seed " << seed;
+            EXPECT_EQ(std::rand() / 2147483648.0, stream[draws]) << "full kind " << full << " seed " << seed;
+        }
+        EXPECT_GT(redrawn, 0) << "some seed draws the full kind first";
+    }
+}
+
 } // namespace
