@@ -1,5 +1,6 @@
 #include "app/HardwareDetection.h"
 
+#include "app/ResetRegistry.h"
 #include "engine/director/Director.h"
 #include "platform/HardwareDetectionWrapper.h"
 
@@ -22,6 +23,16 @@ bool marginsCached = false;
 engine::Size scaledSize, scaledSizeInverted;
 bool scaledSizeCached = false, scaledSizeInvertedCached = false;
 int deviceType = 0; // 0: not yet known
+
+// The app never clears these; tests start each with another window.
+const ResetRegistry::AtLoad resetCaches("HardwareDetection", [] {
+    contentScaleCache = UIScaleCache = popUpScaleCache = HUDScaleCache = CachedScale();
+    margins = {};
+    marginsCached = false;
+    scaledSize = scaledSizeInverted = engine::Size();
+    scaledSizeCached = scaledSizeInvertedCached = false;
+    deviceType = 0;
+});
 } // namespace
 
 float HardwareDetection::contentScale() {

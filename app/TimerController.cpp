@@ -137,6 +137,9 @@ double TimerController::currentTimeStamp() {
 
 void TimerController::updateTimeOffset() {
     _registerReset();
+    // Until the record's preload answers a load misses it, and writing a new one then would trust the device clock
+    // for good; the offset stays as it is, and the main menu, which comes only after the saved data, measures it.
+    if (gn::SaveLoadWrapper::isPreloadPending(kTimeRecordSaveKey)) return;
     engine::ValueMap record = gn::SaveLoadWrapper::loadDictionary(kTimeRecordSaveKey);
     const double wallNow = currentTimeStampInternal();
     const double elapsedNow = static_cast<double>(gn::TimeWrapper::getElapsedRealTime()) / 1000.0;

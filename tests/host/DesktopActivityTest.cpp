@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -40,6 +41,20 @@ TEST(DesktopActivity, RefusesUnknownSettingsAndBadValues) {
     EXPECT_NO_THROW(Jvm::setSetting("price.coins", "1.99"));
     EXPECT_NO_THROW(Jvm::setSetting("elapsedRealTime", ""));
     Jvm::takeVmOutput();
+}
+
+// The elapsed real time counts from the machine's boot, as a phone's does, not from the activity's start: a later
+// launch then measures trusted time from the record an earlier one wrote rather than take itself for a reboot.
+TEST(DesktopActivity, TheElapsedRealTimeCountsFromTheMachinesBoot) {
+    double uptime = 0;
+    if (!(std::ifstream("/proc/uptime") >> uptime)) GTEST_SKIP() << "this machine tells no time since boot";
+    Jvm::setSetting("elapsedRealTime", "");
+    JNIEnv* env = Jvm::env();
+    jclass cls = env->GetObjectClass(Jvm::activity());
+    const jlong millis = env->CallLongMethod(Jvm::activity(), env->GetMethodID(cls, "getElapsedRealTime", "()J"));
+    env->DeleteLocalRef(cls);
+    ASSERT_FALSE(env->ExceptionCheck());
+    EXPECT_NEAR(double(millis), uptime * 1000, 2000);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST(HostFixedClock, TwoRunsOfTheSwampHuntPrintTheSameLogAndLeaveTheSameFilesAnd
 }
 
 // The elapsed-time setting states where the elapsed clock starts, and an "away" line moves both clocks on alike: the
-// time record, written at launch, holds both.
+// time record, written when the main menu starts, holds both, moved on alike by the frames since.
 TEST(HostFixedClock, StartsAtTheStatedInstantAndMovesOnWithTimeAway) {
     SKIP_IN_SANITIZER_BUILDS();
     TempFolder folder;
@@ -81,7 +81,39 @@ TEST(HostFixedClock, StartsAtTheStatedInstantAndMovesOnWithTimeAway) {
     std::vector<double> times;
     for (const auto& [key, value] : record) times.push_back(value.toDouble());
     std::sort(times.begin(), times.end());
-    EXPECT_EQ(times, (std::vector<double>{5.0 + 7200, 1767225600.0 + 7200}));
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_GE(times[0], 5.0 + 7200);
+    EXPECT_LT(times[0], 5.0 + 7201);
+    EXPECT_NEAR(times[1] - times[0], 1767225600.0 - 5.0, 1e-6);
+}
+
+// A later launch measures trusted time from the record the first one wrote, also when the app leaves and comes back
+// while its saved data is still loading: the record stays as written, whatever the device clock says (here it reads
+// the first launch's instant again, two hours of the device's time later).
+TEST(HostFixedClock, ALaterLaunchKeepsTheFirstLaunchsTimeRecord) {
+    SKIP_IN_SANITIZER_BUILDS();
+    const auto record = [](const TempFolder& folder) {
+        engine::ValueMap map;
+        EXPECT_TRUE(gn::readPreloadedText(
+            contents(folder.path() + "/data/dictionaries/" + std::string(kTimeRecordSaveKey)), map));
+        return gn::propertyListText(map);
+    };
+    const auto launch = [](const TempFolder& folder, const std::string& lines, long long elapsedMillis) {
+        ChildProcess child;
+        child.mergeOutput = true;
+        const std::string script = folder.write("session.txt", lines);
+        ASSERT_TRUE(child.run(launcherCommand(folder, {"--lib", kLibrary, "--assets", kAssets, "--script", script,
+                                                       "--clock", "fixed"},
+                                              {"-Dgame.elapsedRealTime=" + std::to_string(elapsedMillis)})));
+        ASSERT_EQ(child.status, 0) << child.out;
+    };
+    for (const char* second : {"120 quit\n", "1 background\n1 foreground\n120 quit\n"}) {
+        TempFolder folder;
+        launch(folder, "120 quit\n", 5000);
+        const std::string first = record(folder);
+        launch(folder, second, 5000 + 7200 * 1000);
+        EXPECT_EQ(record(folder), first) << second;
+    }
 }
 
 // The first line where two logs part, both sides; "" when they are the same.

@@ -36,6 +36,8 @@ public class GNActivity {
         return t;
     });
     private final long startNanos = System.nanoTime();
+    // The machine's time since boot when the activity was made (-1 where the machine does not tell it).
+    private long bootMillisAtStart = uptimeMillis();
     // The fixed clock (fixClock): the elapsed real time it reads, or -1 for the real one.
     private volatile long fixedElapsedMillis = -1;
     // Under the fixed clock answers wait here, in order, for deliverAnswers, rather than come from the thread.
@@ -768,7 +770,31 @@ public class GNActivity {
         if (fixedElapsedMillis >= 0) return fixedElapsedMillis + awayMillis;
         String fixed = setting("elapsedRealTime", "");
         if (!fixed.isEmpty()) return Long.parseLong(fixed) + awayMillis;
-        return (System.nanoTime() - startNanos) / 1_000_000L + awayMillis;
+        return sinceBootMillis() + awayMillis;
+    }
+
+    // Since the machine booted, as a phone's elapsed real time: the uptime (which counts a suspend) moved on by the
+    // process's finer clock; without an uptime, since the activity was made.
+    private synchronized long sinceBootMillis() {
+        long sinceStart = (System.nanoTime() - startNanos) / 1_000_000L;
+        if (bootMillisAtStart < 0) return sinceStart;
+        long fine = bootMillisAtStart + sinceStart;
+        long uptime = uptimeMillis();
+        // A suspend stops the process's clock but not the uptime.
+        if (uptime - fine > 1000) {
+            bootMillisAtStart += uptime - fine;
+            fine = uptime;
+        }
+        return fine;
+    }
+
+    private static long uptimeMillis() {
+        try {
+            String text = new String(Files.readAllBytes(Paths.get("/proc/uptime")), StandardCharsets.US_ASCII);
+            return (long) (Double.parseDouble(text.trim().split("\\s+")[0]) * 1000.0);
+        } catch (IOException | RuntimeException e) {
+            return -1;
+        }
     }
     /** The device stayed on for this long while the app was away (the launcher's "away" line). */
     public void moveElapsedRealTime(long millis) {
