@@ -139,12 +139,15 @@ void Audio::stop(int id) {
 
 void Audio::pause(int id) {
     AudioDetail::record(state(), Call::Pause, id);
-    if (Sound* sound = AudioDetail::find(state(), id); sound && !sound->stopped) sound->paused = true;
+    if (Sound* sound = AudioDetail::find(state(), id); sound && !sound->stopped) {
+        sound->paused = true;
+        sound->pausedByAll = false;
+    }
 }
 
 void Audio::resume(int id) {
     AudioDetail::record(state(), Call::Resume, id);
-    if (Sound* sound = AudioDetail::find(state(), id)) sound->paused = false;
+    if (Sound* sound = AudioDetail::find(state(), id)) sound->paused = sound->pausedByAll = false;
 }
 
 void Audio::setVolume(int id, float v) {
@@ -167,14 +170,21 @@ void Audio::stopAll() {
 
 void Audio::pauseAll() {
     AudioDetail::record(state(), Call::PauseAll, kInvalidId);
-    for (auto& entry : state().sounds)
-        entry.second.paused = true;
+    // Like a device's mixer: what is already paused is left as it is.
+    for (auto& entry : state().sounds) {
+        Sound& sound = entry.second;
+        if (sound.paused || sound.stopped) continue;
+        sound.paused = sound.pausedByAll = true;
+    }
 }
 
 void Audio::resumeAll() {
     AudioDetail::record(state(), Call::ResumeAll, kInvalidId);
-    for (auto& entry : state().sounds)
-        entry.second.paused = false;
+    for (auto& entry : state().sounds) {
+        Sound& sound = entry.second;
+        if (!sound.pausedByAll) continue;
+        sound.paused = sound.pausedByAll = false;
+    }
 }
 
 void Audio::setVolumeAll(float v) {

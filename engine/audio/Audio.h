@@ -49,6 +49,8 @@ public:
         bool loop = false;
         float volume = 1;
         bool paused = false;
+        // Paused by pauseAll rather than by its own pause: resumeAll gives back only these.
+        bool pausedByAll = false;
         bool stopped = false;
         bool missing = false; // not found through the search paths
     };
@@ -61,6 +63,7 @@ public:
     static void setVolume(int id, float volume);
     static float volume(int id);
     static void stopAll();
+    // Pauses the sounds that play; resumeAll resumes only those, so a sound paused on its own stays paused.
     static void pauseAll();
     static void resumeAll();
     // Every sound's volume, those started later included, is its own volume times this.

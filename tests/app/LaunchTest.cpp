@@ -3,6 +3,9 @@
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "app/PauseManager.h"
+#include "app/SoundEmitter.h"
+#include "app/SoundPlayer.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/GlView.h"
 #include "engine/io/Files.h"
@@ -13,6 +16,7 @@
 #include "platform/PropertyListText.h"
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsTracker.h"
+#include "services/IronSourceHelper.h"
 #include "state/GameData.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/BridgeTest.h"
@@ -260,6 +264,44 @@ TEST_F(Lifecycle, AnotherReasonKeepsTheEffectsPausedWhileTheDirectorRuns) {
     EXPECT_EQ(countAudioCalls("resumeAll"), 0);
     PauseManager::sharedManager()->ironSourceResumed();
     EXPECT_EQ(countAudioCalls("resumeAll"), 1);
+}
+
+// Pausing every sound and resuming them gives back only what was playing: music the player switched off and an
+// emitter paused out of earshot stay paused through a trip to the background or an interstitial video.
+TEST_F(Lifecycle, WhatWasPausedBeforeEverySoundPausedStaysPaused) {
+    const struct {
+        const char* cover;
+        void (*pauseAll)();
+        void (*resumeAll)();
+    } covers[] = {
+        {"the background", [] { engine::Application::shared()->onEnterBackground(); },
+         [] { engine::Application::shared()->onEnterForeground(); }},
+        {"an interstitial", [] { IronSourceHelper::sharedHelper()->intersititalVideoDidStart(); },
+         [] { IronSourceHelper::sharedHelper()->interstitialVideoDidClose(false); }},
+    };
+    for (const auto& cover : covers) {
+        auto player = SoundPlayer::sharedPlayer();
+        auto settings = GameSettings::sharedSettings();
+        settings->updateMusic(true);
+        player->stopBackgroundMusic();
+        player->playBackgroundMusic(MusicIdMap);
+        const int music = player->musicSound()->audioId();
+        // The title's music toggle turned off.
+        settings->updateMusic(false);
+        player->pauseBackgroundMusic();
+        auto far = SoundEmitter::createWithSoundFileName("amb_cooking.aifc", 1, 100, 50, true);
+        far->updatePlayerPosition({500, 0});
+        const int emitter = far->sound()->audioId();
+        const int effect = player->playLoopingGlobalSoundWithFile("amb_fire.aifc", 1)->audioId();
+
+        cover.pauseAll();
+        EXPECT_TRUE(engine::Audio::sound(effect)->paused) << cover.cover;
+        cover.resumeAll();
+        EXPECT_TRUE(engine::Audio::sound(music)->paused) << cover.cover << ": the music is switched off";
+        EXPECT_TRUE(engine::Audio::sound(emitter)->paused) << cover.cover << ": the emitter is out of earshot";
+        EXPECT_FALSE(engine::Audio::sound(effect)->paused) << cover.cover;
+        far->removeEmitter();
+    }
 }
 
 } // namespace

@@ -78,7 +78,11 @@ TEST_F(AudioTest, SoundsKeepTheirState) {
     EXPECT_EQ(Audio::playing(), std::vector<int>{jump});
     Audio::setVolumeAll(0.5f);
     EXPECT_FLOAT_EQ(Audio::volume(music), 0.4f);
-    Audio::resumeAll();
+    Audio::pauseAll();
+    EXPECT_TRUE(Audio::playing().empty());
+    Audio::resumeAll(); // gives back only what it paused
+    EXPECT_EQ(Audio::playing(), std::vector<int>{jump});
+    Audio::resume(music);
     Audio::stop(jump);
     Audio::pause(jump); // a stopped sound stays stopped
     Audio::resume(jump);
