@@ -155,7 +155,9 @@ bool WorldMap::init() {
     SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(1.0f);
     scheduleFrameUpdate();
     every("kiosk_state_update", 5.0f, [this](float) { updateKioskState(); });
+    // The next hunt starts as no boss level and with no bait for the camera to watch.
     GameState::sharedState()->isBossLevel = false;
+    GameState::sharedState()->baitFocus = false;
 
     _tutorialLayer = TutorialLayer::create();
     addChild(_tutorialLayer.get(), 2000);
