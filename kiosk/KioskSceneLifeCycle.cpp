@@ -10,6 +10,7 @@
 #include "app/SoundPlayer.h"
 #include "app/TextContainer.h"
 #include "app/TimerController.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
@@ -47,7 +48,8 @@ void KioskScene::onEnterTransitionDidFinish() {
 }
 
 void KioskScene::update(float) {
-    if (_restartPending && _enterTransitionDone) {
+    // A kiosk fading out for another scene never reloads: the change it asked for goes on.
+    if (_restartPending && _enterTransitionDone && engine::Director::shared().runningScene() == this) {
         _restartPending = false;
         SceneChanger::sharedChanger()->changeScene(SceneIdKiosk, true);
         GNUtils::setUserInteractionEnabled(this, false);

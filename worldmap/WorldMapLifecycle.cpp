@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "app/SceneChanger.h"
 #include "app/SceneIds.h"
+#include "engine/director/Director.h"
 #include "services/IronSourceHelper.h"
 #include "services/TapjoyHelper.h"
 #include "state/CloudUtil.h"
@@ -18,6 +19,8 @@ constexpr float kCashCountUpSeconds = 0.5f;
 
 void WorldMap::restartIfRequested() {
     if (!_restartRequested || !_enterTransitionFinished) return;
+    // A map fading out for another scene never rebuilds itself: the change it asked for goes on.
+    if (engine::Director::shared().runningScene() != this) return;
     SceneChanger::sharedChanger()->changeScene(SceneIdWorldMap, true);
     GNUtils::setUserInteractionEnabled(this, false);
     _restartRequested = false;

@@ -1,3 +1,4 @@
+#include "app/AppDelegate.h"
 #include "app/GNUtils.h"
 #include "app/LoaderScene.h"
 #include "app/SceneChanger.h"
@@ -6,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/FrameCache.h"
 #include "frontend/MainMenu.h"
+#include "kiosk/KioskScene.h"
 #include "levels/LevelInfo.h"
 #include "platform/CloudWrapper.h"
 #include "platform/PropertyListText.h"
@@ -17,6 +19,7 @@
 #include "tests/app/ShellFixture.h"
 #include "tests/support/BridgeTest.h"
 #include "tests/support/LogCapture.h"
+#include "worldmap/Droid.h"
 #include "worldmap/WorldMap.h"
 
 #include <filesystem>
@@ -259,6 +262,50 @@ TEST_F(SceneSwitching, TheKioskDoesItsBookkeepingBeforeItsAtlases) {
     game->updateRankScore(160);
     changeTo(SceneIdSettings, "SettingsScene");
     EXPECT_FALSE(game->accessoryDataWithId(AccessoryIds(19))->isOwned);
+}
+
+// The app goes to the background and comes back while the scene that asked for a change fades out: the change goes
+// on to its target. The scene fading out is still listening then, and the kiosk and the map reload themselves on a
+// return; a reload there would put the player back where he left, and the map's droid would have spent its zombies.
+TEST_F(SceneSwitching, AReturnFromTheBackgroundDuringTheFadeOutKeepsTheChange) {
+    AppDelegate app;
+    auto game = GameData::sharedData();
+    game->setPlayerLevel(70);
+    for (const char* id : {"jjdibdsf2", "jjdibdsf6", "jjdibdsf9", "jjdibdsf17", "jjdibdsf25"})
+        game->updateTutorialAsCompleted(id);
+    const struct {
+        const char* name;
+        SceneIds from;
+        const char* fromScene;
+        const char* target;
+    } cases[] = {
+        {"kiosk to the map", SceneIdKiosk, "KioskScene", "WorldMap"},
+        {"map to a droid's hunt", SceneIdWorldMap, "WorldMap", "GameScene"},
+        {"map to the kiosk", SceneIdWorldMap, "WorldMap", "KioskScene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->updateDroidDataWithArray(
+            {engine::Value(engine::ValueMap{{"gfjgnr11", engine::Value(1)}, {"gfjgnr5", engine::Value(true)}})});
+        changeTo(c.from, c.fromScene);
+        engine::Scene* left = engine::Director::shared().runningScene();
+        if (std::string(c.target) == "GameScene") {
+            auto* map = static_cast<WorldMap*>(left);
+            map->playerWentToDroidLevel({map->droids()[0]->droidId(), -1});
+        } else if (c.from == SceneIdKiosk) {
+            static_cast<KioskScene*>(left)->leftScene(); // as its map button does
+            SceneChanger::sharedChanger()->changeScene(SceneIdWorldMap);
+        } else {
+            static_cast<WorldMap*>(left)->changeToKiosk();
+        }
+        harness.stepFrames(5); // the fade into the loader runs for 0.3 s
+        ASSERT_TRUE(transitioning());
+        harness.enterBackground();
+        harness.enterForeground();
+        EXPECT_TRUE(settleOn(c.target)) << "on " << running();
+        harness.stepFrames(60);
+        EXPECT_EQ(running(), c.target);
+    }
 }
 
 // Scene changes over the real bridge, signed in, with a newer image of another device in the desktop's saved game:
