@@ -159,6 +159,10 @@ struct DebugVariablesValues {
     // button.
     bool hudHidden = false;
     bool wideTestScreen = false;
+    // A tablet's hunt camera holds the player lower.
+    bool lowerTabletCamera = false;
+    // The cage ship hovers at 380 instead of 420.
+    bool lowerShipBase = false;
     bool crosshairHidden = false;
     // The hunt's level: the zombie list not logged, the ship hidden with the camera fixed, baits smelling twice as
     // often.
