@@ -70,7 +70,7 @@ void HumanoidWithGuns::gunOrTurretFired(EquipmentIds id) {
     _weapon->setRotation(keptRotation);
 
     // Without auto-aim the gun's default angle lifts the aimed shot.
-    const bool autoAim = DebugVariables::sharedVariables()->autoAim && _weapon->_autoAim;
+    const bool autoAim = DebugVariables::sharedVariables()->useStoredAimAngle && _weapon->_autoAim;
     const float lift = autoAim ? 0 : _weapon->_shotAngleOffset;
     float angle;
     if (id == EquipmentIdBossTranquilizer || id == EquipmentIdBossHarpoon) {

@@ -122,7 +122,7 @@ void Player::updatePlayerBeforeSolve(float moveScale, bool isSecondPlayer, bool 
 
     if (!_isStunned && controls) {
         switchToWeapon(EquipmentIds(controls->selectedWeapon()));
-        const bool pull = touchSteering && !tuning.shootButtonWithTouchSteering ? tapFire : controls->isShooting();
+        const bool pull = touchSteering && !tuning.playerBeforeSolveSwitch ? tapFire : controls->isShooting();
         if (pull) pullGunTriggerOrDoMeleeAttack();
     }
 

@@ -53,7 +53,7 @@ float Player::weaponAimAngle() const {
 }
 
 bool Player::autoAiming() const {
-    return weaponHasAutoaim() && DebugVariables::sharedVariables()->autoAim && _autoAimAngle != -1;
+    return weaponHasAutoaim() && DebugVariables::sharedVariables()->useStoredAimAngle && _autoAimAngle != -1;
 }
 
 void Player::calculateWeaponAngleForShooting() {
@@ -117,7 +117,7 @@ void Player::playerTick(float) {
     if (charging || fixedCharge || _currentWeaponId == EquipmentIdBossTranquilizer) {
         if (_crosshair) {
             if (_currentWeaponId == EquipmentIdBossTranquilizer) _crosshair->showCrosshair();
-            _crosshair->updateRatio(tuning.weaponCharging ? _chargeRatio : 1.0f);
+            _crosshair->updateRatio(tuning.reloadCarriesOver ? _chargeRatio : 1.0f);
         }
         hideThrowGraphics();
     } else if (_isAiming && _aimAngle != -1 && _weapon && _weapon->_previewShown) {
@@ -169,7 +169,7 @@ void Player::updateCharge(float r, bool charging, bool fixedCharge, Controls* co
         _chargeRatio = std::clamp(1 - std::cos(_chargeFrames / _fullChargeFrames * kPi / 2), 0.0f, 1.0f);
     }
     if (_chargeSoundDelay > 0) _chargeSoundDelay -= r;
-    const bool autoFire = autoAiming() && tuning.autoFireWhileAutoAiming;
+    const bool autoFire = autoAiming() && tuning.playerTickSwitch;
     const bool held = (controls && controls->isChargingWeapon()) || autoFire;
     if (!(_weapon && _weapon->canShootOrReload() && held)) {
         stopPossibleChargeSound();
@@ -188,7 +188,7 @@ void Player::updateCharge(float r, bool charging, bool fixedCharge, Controls* co
         }
     }
     const bool chargeless = !charging && !fixedCharge;
-    if (!tuning.weaponCharging) {
+    if (!tuning.reloadCarriesOver) {
         _chargeRatio = 0.5f;
         _chargeFrames = _fullChargeFrames;
     }
@@ -233,7 +233,7 @@ void Player::placeCrosshair(float r, bool charging, bool fixedCharge, bool touch
         _crosshair->showCrosshair();
         return;
     }
-    const bool onTarget = weaponHasAutoaim() && DebugVariables::sharedVariables()->autoAim;
+    const bool onTarget = weaponHasAutoaim() && DebugVariables::sharedVariables()->useStoredAimAngle;
     _crosshair->setPosition(onTarget ? target : circle);
     if (shows) _crosshair->showCrosshair();
 }

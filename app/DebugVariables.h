@@ -25,6 +25,7 @@ struct DebugVariablesValues {
     float playerMaxSpeedFactor = 1.0f; // max speed = 8 x value
     float harpoonValueBase = 1.0f, harpoonValuePowerFactor = 1.0f;
     bool harpoonValueRoundedSum = false;
+    // The hunt's level number shown in red over the level.
     bool emptyLevelBackground = false;
     bool lowFrameRate = false; // 1/30 s frame interval instead of 1/60
     float spawnIntervalFactor = 0.75f;
@@ -62,6 +63,7 @@ struct DebugVariablesValues {
     bool isRecording = false;
     bool isProcessingRecording = false;
     bool recordingStopped = false;
+    // No ship fly-in on the tutorial levels, and the controls stay up there.
     bool levelIntroOff = false;
     // The world map without search bars, zombie icons, droid shop, currency layer and button faces.
     bool interfaceHidden = false;
@@ -80,6 +82,8 @@ struct DebugVariablesValues {
     // The crosshair drawn from its alternative pictures, and the player steering by a held touch instead of the
     // buttons (the controls lay their buttons out for it).
     bool alternativeCrosshair = false;
+    // A weapon that aims by itself (the net gun) takes the closest zombie's angle; with the tick switch it also
+    // fires. Off, the reload switch gives every shot a half charge instead of filling the charge while held.
     bool useStoredAimAngle = true;
     bool playerTickSwitch = false;
     bool reloadCarriesOver = true;
@@ -94,6 +98,7 @@ struct DebugVariablesValues {
     bool menuRouteOption = false;
     bool layerPositionSwitch = false;
     bool kioskDebugOption = false;
+    // The shoot button still fires while the player steers by touch (`alternativeCrosshair`).
     bool playerBeforeSolveSwitch = false;
     bool debugButtonHidden = true;
     bool clearCloudOnStart = false;
@@ -105,16 +110,16 @@ struct DebugVariablesValues {
     bool spawnPointIndicator = true;
     bool forceLevelObjects = false;
     bool addPlayerExtras = false;
+    // No boss intro, tips or first boss conversation in a hunt, no boss lessons in the kiosk or the boss popup.
     bool bossDebugOption = false;
-    bool bossLessonSuppressed = false; // the kiosk skips the boss-zombie lesson
     bool buildConversationsOff = false; // a machine's build shows no conversation
-    bool popupConversationsOff = false; // the map's popups show no tutorial conversation
     bool droidLevelsAutoCaught = false;
     bool droidPopupTrackingOff = false;
     bool catchingMissionsEnabled = false;
     bool realLeaderboardScore = true;
     int initialLeaderboardScore = 0;
     bool notificationTestMode = false;
+    // The league ranks popup without its social area, its columns lower and their boxes growing in larger steps.
     bool competitionAltLayout = true;
     bool globalRankMeterStatic = true;
     // Popup touch targets take their phone sizes on every device.
@@ -136,6 +141,7 @@ struct DebugVariablesValues {
     bool droidRollLayout = true;
     // The droid popup's go button only prints the world's random zombie set.
     bool droidGoPrintsZombies = false;
+    // Every decoration area that may hold a branch holds one.
     bool allDecorationsPlaced = false;
     bool zombieInitSwitch = true;
     bool randomChallengeOption = true;
@@ -147,31 +153,22 @@ struct DebugVariablesValues {
     int bossHitPointsLeft = 4;
     bool halloweenEvent = false;
     bool winterEvent = true;
-    // The league ranks popup without its social area, its columns lower and their boxes growing in larger steps.
-    bool hideFacebookFeatures = true;
     // The cage ship's door starts shut instead of moved aside.
     bool shipDoorStartsClosed = false;
     // The hunt's controls: the whole HUD hidden; a 16:9 test screen (height 0.5625 of the width) without the trap
-    // button; the controls kept on levels with an intro; the boss intro and its tips skipped.
+    // button.
     bool hudHidden = false;
     bool wideTestScreen = false;
-    bool keepControlsOnIntroLevels = false;
-    bool skipBossIntro = false;
-    // The shoot button still fires while the player steers by touch (`alternativeCrosshair`).
-    bool shootButtonWithTouchSteering = false;
-    // A weapon that aims by itself (the net gun) takes the closest zombie's angle; with auto-fire it also fires.
-    bool autoAim = true;
-    bool autoFireWhileAutoAiming = false;
-    // Charging weapons fill their charge while held; off, every shot is a half charge.
-    bool weaponCharging = true;
+    // A tablet's hunt camera holds the player lower.
+    bool lowerTabletCamera = false;
+    // The cage ship hovers at 380 instead of 420.
+    bool lowerShipBase = false;
     bool crosshairHidden = false;
-    // The hunt's level: its number shown in red over the level, the zombie list not logged, the ship hidden
-    // with the camera fixed, baits smelling twice as often, every decoration area a branch area.
-    bool levelNumberShown = false;
+    // The hunt's level: the zombie list not logged, the ship hidden with the camera fixed, baits smelling twice as
+    // often.
     bool zombieListPrintOff = true;
     bool shipHidden = false;
     bool fasterBaitSmell = false;
-    bool branchesEverywhere = false;
     // At the hunt's end the caught are not lifted.
     bool endLiftSuppressed = false;
 };

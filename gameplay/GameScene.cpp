@@ -230,8 +230,9 @@ bool GameScene::init() {
 
 void GameScene::configureCameraAnchors(int levelNumber) {
     if (HardwareDetection::platformType() == HardwareDetection::kTablet) {
-        _baseCameraAnchor = engine::Vec2(0.5f, 0.4f);
-        _topCameraAnchorY = 0.8f;
+        const bool lower = DebugVariables::sharedVariables()->lowerTabletCamera;
+        _baseCameraAnchor = engine::Vec2(0.5f, lower ? 0.3f : 0.4f);
+        _topCameraAnchorY = lower ? 0.6f : 0.8f;
     } else if (levelNumber == 186 || levelNumber == 187) {
         // The first tutorials hold the player lower on a phone.
         _baseCameraAnchor = engine::Vec2(0.5f, 0.4f);

@@ -103,11 +103,11 @@ bool Controls::init() {
     // Level start rules.
     _eventListeners.push_back(
         GNUtils::addCustomEventListenerCallWithVoid("TUTORIAL_BUBBLE_HIDDEN", [this] { tutorialLayerAnimatedOut(); }));
-    if (level && level->tutorialStart && !debug->keepControlsOnIntroLevels) {
+    if (level && level->tutorialStart && !debug->levelIntroOff) {
         hideAndDisableEverything(true, true);
         if (_tutorialLayer) _tutorialLayer->showBlackBars(true);
     }
-    if (_isBossLevel && !debug->skipBossIntro) {
+    if (_isBossLevel && !debug->bossDebugOption) {
         if (!game->isTutorialCompleted("jjdibdsf39")) {
             if (_tutorialLayer) _tutorialLayer->showBlackBars(true);
             hideAndDisableEverything(true, true);
@@ -133,7 +133,7 @@ bool Controls::init() {
     _eventListeners.push_back(
         GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [this] { enteredBackground(); }));
 
-    if (_isBossLevel && !debug->skipBossIntro) {
+    if (_isBossLevel && !debug->bossDebugOption) {
         _introTextShowing = true;
         hideAndDisableControls(true, false);
     }
@@ -185,7 +185,7 @@ void Controls::_buildHud() {
             _bossBarIcon->setPosition(0, -2);
             _bossBarRoot->addChild(_bossBarIcon.get());
         }
-        if (debug->skipBossIntro) showBossLevelProgressbar(false);
+        if (debug->bossDebugOption) showBossLevelProgressbar(false);
     }
 
     // The bait count in the top bar.

@@ -181,7 +181,7 @@ void Controls::enteredBackground() {
 void Controls::update(float dt) {
     const float ratio = FPSManager::sharedManager()->FPSRatio();
     _plutoniumCollectDelay = std::max(0.0f, _plutoniumCollectDelay - dt);
-    if (_isBossLevel && _controlsEnabled && !_pausedByPlayer && !DebugVariables::sharedVariables()->skipBossIntro)
+    if (_isBossLevel && _controlsEnabled && !_pausedByPlayer && !DebugVariables::sharedVariables()->bossDebugOption)
         _updateBossTips(dt);
     _updateFailedChallenge();
     if (auto front = FrontGraphicsHolder::sharedHolder()) {

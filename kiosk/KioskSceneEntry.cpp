@@ -93,7 +93,7 @@ void KioskScene::deriveTutorialState() {
                                       data->currentMachinePart3Amount() > 0)) {
         _machinePartTutorialMode = true;
     } else if (open("jjdibdsf42") && data->playerHasBossZombie() &&
-               !DebugVariables::sharedVariables()->bossLessonSuppressed) {
+               !DebugVariables::sharedVariables()->bossDebugOption) {
         _bossUsageMode = true;
     }
     _boostHintEnabled = data->getKioskInfo()->firstBoostPending && level >= 3 && level <= 5;

@@ -107,7 +107,7 @@ void PopupCompetition::_buildStrip() {
 
     _rankItems.clear();
     auto status = GameDataForRankInfo::createWithStatus(false);
-    const float y = DebugVariables::sharedVariables()->hideFacebookFeatures ? -280 : -220;
+    const float y = DebugVariables::sharedVariables()->competitionAltLayout ? -280 : -220;
     std::shared_ptr<RankItem> current;
     for (int i = 0; i < kRankCount; ++i) {
         auto item = RankItem::createWithRankId(LeagueRankIds(i));
@@ -168,7 +168,7 @@ void PopupCompetition::_buildRankBar() {
 void PopupCompetition::_buildFacebookArea(bool connected, bool rewarded) {
     _facebookNode = emptyNode(*_contentRoot, {0, -kHeight * 0.5f + 60});
     if (!_facebookNode) return;
-    if (DebugVariables::sharedVariables()->hideFacebookFeatures) {
+    if (DebugVariables::sharedVariables()->competitionAltLayout) {
         _facebookNode->setVisible(false);
         return;
     }

@@ -61,7 +61,7 @@ bool RankItem::initWithRankId(LeagueRankIds rankId) {
     _fillRatio = passed ? 1 : _isCurrentRank && status->rankSpan > 0 ? float(status->scoreInRank) / float(status->rankSpan) : 0;
 
     // Higher ranks stand on taller boxes.
-    const float step = DebugVariables::sharedVariables()->hideFacebookFeatures ? 160 : 100;
+    const float step = DebugVariables::sharedVariables()->competitionAltLayout ? 160 : 100;
     const float r = std::round(float(int(rankId)) / 19.0f * step);
     const float height = r + kBoxExtra;
     auto box = [&](const char* empty, const char* prefix, const char* overlay) {

@@ -126,7 +126,7 @@ void CatchLevel::addAreaForShipToAvoid(const engine::Vec2& start, const engine::
 void CatchLevel::addAreaForDecorationObjectsToPosition(const engine::Vec2& position, float width, bool mayBranch) {
     bool branch = false;
     if (mayBranch) {
-        if (DebugVariables::sharedVariables()->branchesEverywhere) _branchAreaChance = 1;
+        if (DebugVariables::sharedVariables()->allDecorationsPlaced) _branchAreaChance = 1;
         branch = DravikMathUtil::randomFloatFrom(0, 1) < _branchAreaChance;
     }
     auto area = RandomAreaInfo::createWithRandomAreaType(branch ? RandomAreaBranch : RandomAreaDecoration, position,

@@ -95,7 +95,7 @@ bool CatchLevel::init() {
             }
         }
     }
-    if (debug->levelNumberShown) {
+    if (debug->emptyLevelBackground) {
         if (auto front = FrontGraphicsHolder::sharedHolder()) {
             auto holder = GNUtils::createSpriteOrBlank("empty.png");
             if (engine::Label* label =

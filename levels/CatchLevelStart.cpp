@@ -68,7 +68,7 @@ void CatchLevel::playerLeftShip(const std::shared_ptr<Actor>& actor) {
         if (controls && bossLevel) {
             controls->showCatchBossZombieText();
             auto data = GameData::sharedData();
-            if (!DebugVariables::sharedVariables()->skipBossIntro &&
+            if (!DebugVariables::sharedVariables()->bossDebugOption &&
                 !data->isTutorialCompleted(kFirstBossConversationShown)) {
                 data->updateTutorialAsCompleted(kFirstBossConversationShown);
                 controls->showConversationWithId(kFirstBossConversation);

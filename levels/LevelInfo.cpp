@@ -17,6 +17,7 @@ constexpr float kPhoneBottomBorder = -280;
 constexpr float kDefaultRightBorder = 2000;
 constexpr float kDefaultTopBorder = 600;
 constexpr float kShipBaseHeight = 420;
+constexpr float kLowShipBaseHeight = 380;
 // The player leaves the ship's area this far below its waiting height.
 constexpr float kCityShipClearance = 350;
 
@@ -70,7 +71,7 @@ void LevelInfo::_applyDefaults(LevelNumbers level, int platformType) {
     tutorialStart = tutorialCamera = altSwampBackground = false;
     grantsStartItem = true;
     showsAllControls = true;
-    shipBaseHeight = kShipBaseHeight;
+    shipBaseHeight = DebugVariables::sharedVariables()->lowerShipBase ? kLowShipBaseHeight : kShipBaseHeight;
     shipHeight = shipBaseHeight;
     randomAreas.clear();
     spawnPositions.clear();

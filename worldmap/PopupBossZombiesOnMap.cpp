@@ -222,7 +222,7 @@ void PopupBossZombiesOnMap::itemBought(int) {
 
 void PopupBossZombiesOnMap::animateInComplete() {
     PopupController::animateInComplete();
-    if (DebugVariables::sharedVariables()->popupConversationsOff) return;
+    if (DebugVariables::sharedVariables()->bossDebugOption) return;
     auto game = GameData::sharedData();
     if (game->perfectHuntsForTheme(_theme) < kHunts) {
         if (game->isTutorialCompleted("jjdibdsf40")) return;
@@ -236,6 +236,6 @@ void PopupBossZombiesOnMap::animateInComplete() {
 }
 
 void PopupBossZombiesOnMap::showConversation(int conversation) {
-    if (_tutorialLayer && !DebugVariables::sharedVariables()->popupConversationsOff)
+    if (_tutorialLayer && !DebugVariables::sharedVariables()->bossDebugOption)
         _tutorialLayer->showConversationWithId(ConversationId(conversation));
 }

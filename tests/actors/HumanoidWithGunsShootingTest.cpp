@@ -179,7 +179,7 @@ class ShotAngle : public Shooting, public testing::WithParamInterface<AngleCase>
 
 TEST_P(ShotAngle, FollowsTheAimAndTheGunsLift) {
     const AngleCase& c = GetParam();
-    DebugVariables::sharedVariables()->autoAim = c.autoAimSwitch;
+    DebugVariables::sharedVariables()->useStoredAimAngle = c.autoAimSwitch;
     auto actor = armed(c.gun);
     actor->updateMovingDirectionInstantlyToRight(c.facingRight);
     actor->_weaponTargetPosition = engine::Vec2(12, 18);

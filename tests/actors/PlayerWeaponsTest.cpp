@@ -171,7 +171,7 @@ TEST_F(PlayerWeapons, OnlyAWeaponThatAimsByItselfTakesTheLevelsAngleAsItsAim) {
     for (const Case& c : cases) {
         controls = Controls::create();
         layer->parent()->addChild(controls.get());
-        DebugVariables::sharedVariables()->autoAim = c.autoAimSwitch;
+        DebugVariables::sharedVariables()->useStoredAimAngle = c.autoAimSwitch;
         auto p = holding(c.id);
         for (int i = 0; i < 3; ++i) {
             p->_autoAimAngle = c.levelAngle;
@@ -181,6 +181,45 @@ TEST_F(PlayerWeapons, OnlyAWeaponThatAimsByItselfTakesTheLevelsAngleAsItsAim) {
         EXPECT_FLOAT_EQ(p->_previousAimAngle, c.aim) << c.id;
         EXPECT_EQ(p->_isAiming, c.aim != -1) << c.id << " " << c.autoAimSwitch << " " << c.levelAngle;
         discard(p);
+    }
+}
+
+// The tick's switches as the tuning record names them: off, charging gives every shot a half charge; on, auto-fire
+// charges an auto-aiming weapon without the shoot button; the control step lets the shoot button fire under touch
+// steering.
+TEST_F(PlayerWeapons, TheTickAndStepSwitchesChangeChargeAndTrigger) {
+    auto& tuning = *DebugVariables::sharedVariables();
+    {
+        tuning.reloadCarriesOver = false;
+        auto p = holding(EquipmentIdHarpoon1);
+        huntFrames(*p, 1);
+        EXPECT_FLOAT_EQ(p->_chargeRatio, 0.5f);
+        EXPECT_FLOAT_EQ(p->_chargeFrames, p->_fullChargeFrames);
+        tuning.reloadCarriesOver = true;
+        discard(p);
+    }
+    {
+        controls = Controls::create();
+        layer->parent()->addChild(controls.get());
+        tuning.playerTickSwitch = true;
+        auto p = holding(EquipmentIdNetGun);
+        for (int i = 0; i < 5; ++i) {
+            p->_autoAimAngle = 30;
+            huntFrames(*p, 1);
+        }
+        EXPECT_GT(p->_chargeFrames, 0);
+        tuning.playerTickSwitch = false;
+        discard(p);
+    }
+    {
+        controls = Controls::create();
+        layer->parent()->addChild(controls.get());
+        controls->_experimentalControls = true;
+        tuning.playerBeforeSolveSwitch = true;
+        auto p = holding(EquipmentIdHarpoon1);
+        const std::size_t before = bullets().size();
+        shoot(*p, 3);
+        EXPECT_EQ(bullets().size(), before + 1);
     }
 }
 
@@ -222,7 +261,7 @@ TEST_F(PlayerWeapons, AnAutoAimingWeaponPutsTheCrosshairHalfwayUpTheAimTarget) {
     ASSERT_TRUE(p->_isAiming);
     EXPECT_EQ(p->_crosshair->position(), Vec2(350, 150));
     // With the auto-aim switch off the crosshair keeps to its circle round the player.
-    DebugVariables::sharedVariables()->autoAim = false;
+    DebugVariables::sharedVariables()->useStoredAimAngle = false;
     huntFrames(*p, 1);
     EXPECT_GT((p->_crosshair->position() - Vec2(350, 150)).length(), 1);
 }

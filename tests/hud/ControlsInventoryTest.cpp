@@ -73,7 +73,7 @@ TEST_F(ControlsEquipment, TheItemButtonsTakeTheSlotsOfWhatTheInventoryHolds) {
     EXPECT_EQ(controls->_trapButton->position(), trapSlot);
 
     // A boss level shows none of them.
-    DebugVariables::sharedVariables()->skipBossIntro = true;
+    DebugVariables::sharedVariables()->bossDebugOption = true;
     build(kBossLevel);
     controls->addItemsToInventoryWithArray({{EquipmentIdBait, 3}, {EquipmentIdTrap, 2}});
     EXPECT_FALSE(controls->_baitButton->isVisible() || controls->_trapButton->isVisible() ||

@@ -149,7 +149,7 @@ TEST_F(ControlsShowHide, HeldButtonsShowTheirPressAndLetGoOfItOnce) {
 }
 
 TEST_F(ControlsShowHide, TheLevelMovesTheBossMarkerAndCountsTheZombies) {
-    DebugVariables::sharedVariables()->skipBossIntro = true;
+    DebugVariables::sharedVariables()->bossDebugOption = true;
     build(kBossLevel);
     const float y = controls->_bossBarIcon->position().y;
     controls->updateBossPosition(1);

@@ -338,7 +338,7 @@ TEST_F(ControlsTest, TrapAndBaitUsesWaitOutTheirCooldownsAndStunsLeaveOnlyThePau
 }
 
 TEST_F(ControlsTest, BossButtonsTurnTheGunWithinItsRangeAndMoveNothing) {
-    DebugVariables::sharedVariables()->skipBossIntro = true;
+    DebugVariables::sharedVariables()->bossDebugOption = true;
     build(kBossLevel);
     ASSERT_TRUE(controls->_controlsEnabled);
     harness.touchDown(1, centreOf(controls->_leftButtonRect)); // up
@@ -350,6 +350,16 @@ TEST_F(ControlsTest, BossButtonsTurnTheGunWithinItsRangeAndMoveNothing) {
     harness.touchDown(2, centreOf(controls->_rightButtonRect)); // down
     harness.stepFrames(120);
     EXPECT_NEAR(controls->getGunAngle(), -75, 1e-4f);
+}
+
+// A tutorial level opens with the ship's fly-in and the controls hidden behind it; the switch that turns the
+// fly-in off keeps them.
+TEST_F(ControlsTest, OnALevelWithAnIntroTheControlsWaitUnlessTheIntroIsOff) {
+    for (const bool introOff : {false, true}) {
+        DebugVariables::sharedVariables()->levelIntroOff = introOff;
+        build(187);
+        EXPECT_EQ(controls->_everythingHidden, !introOff) << introOff;
+    }
 }
 
 TEST_F(ControlsTest, UnderTouchSteeringATouchOutsideTheButtonsSteersAndIsHandedOverOnce) {
@@ -406,7 +416,7 @@ TEST_F(ControlsTest, PicturesShowTheControlsWhereTheirTouchRectanglesAre) {
         int level;
     };
     for (const Case c : {Case{"controls-standard", kOrdinaryLevel}, Case{"controls-boss", kBossLevel}}) {
-        DebugVariables::sharedVariables()->skipBossIntro = true;
+        DebugVariables::sharedVariables()->bossDebugOption = true;
         build(c.level);
         // The equipment of a hunt, as the hunt scene and the player report it.
         controls->addItemsToInventoryWithArray(

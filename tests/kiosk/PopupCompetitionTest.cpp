@@ -1,3 +1,4 @@
+#include "app/DebugVariables.h"
 #include "app/GNUtils.h"
 #include "app/GameState.h"
 #include "engine/events/EventListener.h"
@@ -33,6 +34,25 @@ protected:
         popup->buttonClicked(button->buttonId, nullptr, button);
     }
 };
+
+// The shipped second layout hides the social area and stands the columns lower on taller steps; the first keeps the
+// area and the plain positions.
+TEST_F(PopupCompetitionTest, TheSecondLayoutSwitchPlacesTheColumnsAndTheSocialArea) {
+    const struct {
+        bool secondLayout;
+        float columnY;
+        bool socialArea;
+    } cases[] = {{true, -280, false}, {false, -220, true}};
+    for (const auto& c : cases) {
+        DebugVariables::sharedVariables()->competitionAltLayout = c.secondLayout;
+        auto popup = openWithScore(0);
+        ASSERT_TRUE(popup) << c.secondLayout;
+        ASSERT_FALSE(popup->rankItems().empty());
+        EXPECT_FLOAT_EQ(popup->rankItems().front()->position().y, c.columnY) << c.secondLayout;
+        ASSERT_TRUE(popup->facebookNode());
+        EXPECT_EQ(popup->facebookNode()->isVisible(), c.socialArea) << c.secondLayout;
+    }
+}
 
 TEST_F(PopupCompetitionTest, ColumnsShowPassedCurrentAndLockedRanksByTheScore) {
     struct Case {

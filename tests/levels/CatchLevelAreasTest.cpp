@@ -4,6 +4,7 @@
 
 #include "actors/AreaForShipToAvoid.h"
 #include "actors/CageShip.h"
+#include "app/DebugVariables.h"
 #include "levels/LevelActionArea.h"
 #include "levels/RandomAreaInfo.h"
 #include "levels/ZombieEscapePlaceInfo.h"
@@ -82,6 +83,10 @@ TEST_F(CatchLevelAreas, AboutThreeInTenDecorationAreasBecomeBranchAreas) {
     const size_t branches = hunt->_branchAreas.size();
     for (int i = 0; i < 100; ++i) hunt->addAreaForDecorationObjectsToPosition(engine::Vec2(0, 0), 50, false);
     EXPECT_EQ(hunt->_branchAreas.size(), branches) << "an area that may not branch never does";
+    // The developer switch makes every area that may branch a branch area.
+    DebugVariables::sharedVariables()->allDecorationsPlaced = true;
+    for (int i = 0; i < 20; ++i) hunt->addAreaForDecorationObjectsToPosition(engine::Vec2(0, 0), 50);
+    EXPECT_EQ(hunt->_branchAreas.size(), branches + 20);
     hunt->addPositionForRandomEdibleItem(engine::Vec2(5, 6), 70);
     ASSERT_EQ(hunt->_edibleItemAreas.size(), 1u);
     EXPECT_EQ(hunt->_edibleItemAreas[0]->_areaWidth, 70);

@@ -3,6 +3,9 @@
 #include "CatchLevelFixture.h"
 
 #include "actors/CageShip.h"
+#include "app/DebugVariables.h"
+#include "engine/labels/Label.h"
+#include "hud/FrontGraphicsHolder.h"
 #include "frontend/TutorialLayer.h"
 #include "levels/LevelActionArea.h"
 #include "state/GameData.h"
@@ -65,6 +68,29 @@ TEST_F(CatchLevelStart, TheFirstBossConversationShowsOncePerSave) {
         nextCase();
     }
     EXPECT_TRUE(GameData::sharedData()->isTutorialCompleted("jjdibdsf39"));
+}
+
+TEST_F(CatchLevelStart, TheBossSwitchSkipsTheFirstBossConversation) {
+    DebugVariables::sharedVariables()->bossDebugOption = true;
+    buildShaped(WorldThemeSwamp, [](LevelInfo& info) { info.bossLevel = 1; });
+    auto player = addPlayer(engine::Vec2(0, 0));
+    hunt->customActionAreaHit(area(1500), player);
+    EXPECT_EQ(controls->_tutorialLayer->conversationId(), 0);
+    EXPECT_FALSE(GameData::sharedData()->isTutorialCompleted("jjdibdsf39"));
+}
+
+// The developer's level-number label: a red number over the level, only under its switch.
+TEST_F(CatchLevelStart, TheLevelNumberLabelComesOnlyWithItsSwitch) {
+    for (const bool on : {false, true}) {
+        DebugVariables::sharedVariables()->emptyLevelBackground = on;
+        buildShaped(WorldThemeSwamp, nullptr);
+        int labels = 0;
+        for (engine::Node* child : FrontGraphicsHolder::sharedHolder()->children())
+            for (engine::Node* grandchild : child->children())
+                if (auto* label = dynamic_cast<engine::Label*>(grandchild)) labels += label->text() == "2";
+        EXPECT_EQ(labels, on ? 1 : 0) << on;
+        nextCase();
+    }
 }
 
 TEST_F(CatchLevelStart, TheCliffBottomThrowsThePlayerUpAndLetsOnlyFreeZombiesEscape) {

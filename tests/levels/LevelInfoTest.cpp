@@ -44,6 +44,10 @@ TEST_F(LevelRecord, AnOrdinaryRowKeepsTheDefaultsItDoesNotWrite) {
         EXPECT_EQ(info->tutorialConversationId + info->tutorialEndConversationId + info->tutorialTaskList, 0);
         EXPECT_EQ(info->zombieCount, 0);
     }
+    // The developer switch lowers the ship's hover height.
+    DebugVariables::sharedVariables()->lowerShipBase = true;
+    EXPECT_FLOAT_EQ(LevelInfo::levelInfoForLevelNumber(LevelNumbers(2))->shipBaseHeight, 380);
+    EXPECT_FLOAT_EQ(LevelInfo::levelInfoForLevelNumber(LevelNumbers(2))->shipHeight, 380);
 }
 
 TEST_F(LevelRecord, EachWorldHasItsAtlasesColourBlockHeightAndHeights) {

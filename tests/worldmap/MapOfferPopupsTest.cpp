@@ -143,6 +143,13 @@ TEST_F(MapOfferPopupsTest, TheBossLessonsShowOncePerPlayer) {
     EXPECT_FALSE(map->tutorialLayer()->isShowingConversation());
 }
 
+TEST_F(MapOfferPopupsTest, TheBossSwitchKeepsTheBossLessonsAway) {
+    DebugVariables::sharedVariables()->bossDebugOption = true;
+    setHunts(1);
+    openBoss();
+    EXPECT_FALSE(map->tutorialLayer()->isShowingConversation());
+}
+
 class FreeZombiesPopupTest : public MapOfferPopupsTest {
 protected:
     void SetUp() override {
