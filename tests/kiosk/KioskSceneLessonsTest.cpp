@@ -30,6 +30,15 @@ protected:
         harness.stepSeconds(1);
     }
     bool gates(bool ui, bool bg) const { return kiosk->uiTouchEnabled() == ui && kiosk->bgTouchEnabled() == bg; }
+    // Opens the league popup as the rank button would and lets it animate out.
+    void openAndCloseTheLeaguePopup() {
+        kiosk->openCompetition();
+        harness.stepSeconds(0.4f);
+        auto popup = kiosk->popupSlot(KioskScene::PopupSlot::LeagueRank);
+        ASSERT_TRUE(popup);
+        popup->animateOut();
+        harness.stepSeconds(0.5f);
+    }
 };
 
 TEST_F(KioskLessonsTest, TheRankIntroPointsAtTheRankButtonOnceAndEndsWithItsPopup) {
@@ -41,12 +50,7 @@ TEST_F(KioskLessonsTest, TheRankIntroPointsAtTheRankButtonOnceAndEndsWithItsPopu
     EXPECT_TRUE(kiosk->rankButton()->isVisible());
     EXPECT_TRUE(gates(true, false)) << "only the interface takes touches";
 
-    kiosk->openCompetition();
-    harness.stepSeconds(0.4f);
-    auto popup = kiosk->popupSlot(KioskScene::PopupSlot::LeagueRank);
-    ASSERT_TRUE(popup);
-    popup->animateOut();
-    harness.stepSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(openAndCloseTheLeaguePopup());
     EXPECT_FALSE(kiosk->rankIntroRunning());
     EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf28")) << "its popup stored the lesson";
 
@@ -219,12 +223,7 @@ TEST_F(KioskLessonsTest, TheCurrencyButtonWaitsForTheStoreAlsoWhenALessonRestore
         kiosk->showRankIntro();
         ASSERT_TRUE(kiosk->rankIntroRunning());
         EXPECT_FALSE(currency->graphics->isVisible()) << "the lesson hides it";
-        kiosk->openCompetition();
-        harness.stepSeconds(0.4f);
-        auto popup = kiosk->popupSlot(KioskScene::PopupSlot::LeagueRank);
-        ASSERT_TRUE(popup);
-        popup->animateOut();
-        harness.stepSeconds(0.5f);
+        ASSERT_NO_FATAL_FAILURE(openAndCloseTheLeaguePopup());
         ASSERT_FALSE(kiosk->rankIntroRunning());
         EXPECT_EQ(currency->graphics->isVisible(), storeReady) << "the restored interface keeps the corner";
         tutorial().hideUiArrow();
