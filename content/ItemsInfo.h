@@ -35,7 +35,7 @@ struct HarpoonInfo {
     int segmentBonus = 0;
     int valueBase = 0;
     int valuePowerFactor = 0;
-    int spareInt = 0;
+    int spareInt = 0; // the harpoon gun's reload delay in frames: 0 for every harpoon
     bool isHarpoon = false;
 };
 

@@ -60,6 +60,12 @@ const GunGraphics kGraphics[Weapon::kGunCount] = {
 // The order in which the guns' containers are added to the weapon.
 const int kBuildOrder[Weapon::kGunCount] = {0, 1, 2, 10, 3, 4, 5, 9, 6, 7, 8};
 
+// The guns whose reload delay comes from the harpoon table; every other gun has none.
+bool isReloadDelayedHarpoon(int id) {
+    return id == EquipmentIdHarpoon1 || id == EquipmentIdHarpoon2 || id == EquipmentIdHarpoon3 ||
+           id == EquipmentIdBossHarpoon;
+}
+
 struct Recoil {
     float pushBack, bodyRotation, bodyDuration, kickBack, kickDuration;
 };
@@ -165,8 +171,9 @@ bool Weapon::init() {
             }
             _loadedSprites[id] = loaded;
         }
-        // The reload delay length stays 0 frames: no harpoon of the content tables has one.
         _states[id] = WeaponStateInfo::createWithWeaponSpriteContainer(container);
+        if (_states[id] && isReloadDelayedHarpoon(id))
+            _states[id]->_reloadDelayLength = ItemsInfo::harpoonInfoWithId(EquipmentIds(id), 0, 0)->spareInt;
     }
 
     _handAnimator = AnimationPoint::createWithDefaultPosition(engine::Vec2(0, 0), false, 0);
