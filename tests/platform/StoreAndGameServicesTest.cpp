@@ -220,14 +220,38 @@ TEST_F(StoreAndGameServices, SignInAnswersOnceAndTheListenerHearsTheNextChange) 
     EXPECT_TRUE(log.lines().empty());
 }
 
-// A listener the activity will never answer (replaced or reset) is let go at once: a scene that sets one at every
-// return from the background keeps the table flat.
+// A listener the activity will never answer (replaced or reset) is let go at the next change: a scene that sets one
+// at every return from the background keeps the table flat.
 TEST_F(StoreAndGameServices, ReplacedAndResetSignInListenersAreLetGo) {
     const int before = JNI::CallbackRegistry::size();
     for (int i = 0; i < 5; ++i) JNI::setSignInCallback([](bool, std::string) {});
+    EXPECT_EQ(JNI::CallbackRegistry::size(), before + 2) << "the one set last and the one it replaced";
+    JNI::resetSignInCallback();
+    JNI::setSignInCallback([](bool, std::string) {}); // the next menu
     EXPECT_EQ(JNI::CallbackRegistry::size(), before + 1);
     JNI::resetSignInCallback();
+    JNI::resetSignInCallback();
     EXPECT_EQ(JNI::CallbackRegistry::size(), before);
+}
+
+// The activity answers its listener and forgets it; a return from the background that sets the next one (or a
+// scene that resets it) before the game thread has run that answer must not lose it.
+TEST_F(StoreAndGameServices, AnAnswerSentBeforeTheListenerIsReplacedOrResetStillArrives) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"replaced", [] { JNI::setSignInCallback([](bool, std::string) {}); }},
+        {"reset", [] { JNI::resetSignInCallback(); }},
+    };
+    for (const auto& [name, thenOnTheGameThread] : cases) {
+        std::vector<std::string> heard;
+        JNI::setSignInCallback([&](bool ok, std::string id) { heard.push_back(ok ? id : "-"); });
+        JNI::signOut(); // the desktop activity answers its listener with (false, "")
+        Jvm::flushAnswers();
+        ASSERT_GE(engine::GameThread::pendingCount(), 1) << name;
+        thenOnTheGameThread();
+        engine::GameThread::drain();
+        EXPECT_EQ(heard, std::vector<std::string>{"-"}) << name;
+        EXPECT_FALSE(log.contains("signInResult: unknown or already answered callback id")) << name;
+    }
 }
 
 TEST_F(StoreAndGameServices, IsSignedInLooksItsMethodUpOnEveryCall) {
