@@ -128,6 +128,31 @@ TEST_F(StoreAndGameServices, TheConnectionCallbackLivesUntilAnotherReplacesIt) {
     JNI::CallbackRegistry::remove(b);
 }
 
+// A connection answer whose id is no connection callback (stale, or another request's) is ignored: it does not take
+// the place of the kept callback, so the next real answer neither frees that other request's callback nor keeps the
+// old connection callback alive.
+TEST_F(StoreAndGameServices, AConnectionAnswerWithAnotherRequestsIdIsIgnored) {
+    int purchases = 0, connections = 0;
+    jlong purchase = JNI::CallbackRegistry::add(
+        JNI::PurchaseAnswer([&](bool, bool, std::string, std::string) { ++purchases; }));
+    jlong first = JNI::CallbackRegistry::add(JNI::TextAnswer([&](bool, std::string) { ++connections; }));
+    jlong second = JNI::CallbackRegistry::add(JNI::TextAnswer([&](bool, std::string) { ++connections; }));
+    const char* signature = "(ZLjava/lang/String;J)V";
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, first);
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, purchase);
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, static_cast<jlong>(0x7fff0000beefLL));
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, second);
+    engine::GameThread::drain();
+    EXPECT_EQ(connections, 2);
+    EXPECT_EQ(purchases, 0);
+    EXPECT_TRUE(JNI::CallbackRegistry::contains(purchase)) << "still waits for its own answer";
+    EXPECT_FALSE(JNI::CallbackRegistry::contains(first)) << "replaced by the second";
+    EXPECT_TRUE(JNI::CallbackRegistry::contains(second));
+    EXPECT_EQ(log.count("connectionResult: unknown or already answered callback id"), 2);
+    JNI::CallbackRegistry::remove(purchase);
+    JNI::CallbackRegistry::remove(second);
+}
+
 TEST_F(StoreAndGameServices, APurchaseAnswerDeliveredTwiceIsTakenOnce) {
     int answers = 0;
     jlong id = JNI::CallbackRegistry::add(
