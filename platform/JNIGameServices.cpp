@@ -1,5 +1,6 @@
 #include "platform/JNIGameServices.h"
 
+#include "app/ResetRegistry.h"
 #include "platform/CallbackRegistry.h"
 #include "platform/GNLOG.h"
 #include "platform/JNICall.h"
@@ -81,21 +82,31 @@ void signIn(const TextAnswer& answer) {
     callVoid(Env::mid_signIn, exceptionFormat, "signIn", callback);
 }
 
-// The sign-in listener the activity holds: it answers only the one set last, and forgets one it has answered or
-// that was replaced or reset, so the entry of a listener that will never be answered goes at once.
-static jlong signInListener = 0;
+// The sign-in listener the activity holds answers only the one set last, and forgets one it has answered or that was
+// replaced or reset. A replaced or reset one is kept until the next change, since an answer the activity sent just
+// before may still wait for the game thread; the one before it goes, so the table stays flat however often a scene
+// sets one.
+namespace {
+jlong signInListener = 0;
+jlong replacedSignInListener = 0;
+const ResetRegistry::AtLoad registerReset("sign-in listener", [] { signInListener = replacedSignInListener = 0; });
+
+void replaceSignInListener(jlong next) {
+    CallbackRegistry::remove(replacedSignInListener);
+    replacedSignInListener = signInListener;
+    signInListener = next;
+}
+} // namespace
 
 void setSignInCallback(const TextAnswer& answer) {
     jlong callback = prepare("setSignInCallback", Env::mid_setSignInCallback, answer);
     if (callback < 0) return;
-    CallbackRegistry::remove(signInListener);
-    signInListener = callback;
+    replaceSignInListener(callback);
     callVoid(Env::mid_setSignInCallback, exceptionFormat, "setSignInCallback", callback);
 }
 
 void resetSignInCallback() {
-    CallbackRegistry::remove(signInListener);
-    signInListener = 0;
+    replaceSignInListener(0);
     callVoid(Env::mid_resetSignInCallback, exceptionFormat, "resetSignInCallback");
 }
 

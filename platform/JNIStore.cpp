@@ -29,9 +29,9 @@ void queryInventory(const std::vector<std::string>& productIds, const InventoryA
 }
 
 void purchase(const std::string& productId, const PurchaseAnswer& answer) {
+    GNLOG::LOG("JNI call to purchase(productIdentifier=%s)", productId.c_str());
     if (!canCall("purchase", Env::mid_purchase)) return;
     jlong callback = CallbackRegistry::add(answer);
-    GNLOG::LOG("JNI call to purchase(productIdentifier=%s)", productId.c_str());
     jstring id = newString(productId);
     callVoid(Env::mid_purchase, "JNI Exception detected in %s", "purchase", id, callback);
     Env::jni->DeleteLocalRef(id);

@@ -99,14 +99,16 @@ std::vector<JNI::ProductInfo> readProducts(JNIEnv* env, jobjectArray products) {
 }
 
 // The store-connection answer on the game thread. A callback that another replaces is released there, after every
-// answer posted for it before has run; the kept one is called and stays for the Java side's later answers.
+// answer posted for it before has run; the kept one is called and stays for the Java side's later answers. An id
+// that holds no connection callback is ignored, so it cannot take the kept one's place and have another request's
+// callback freed by the next answer.
 void callConnectionResultHeapFunctionInVanticThread(jlong callback, bool success, std::string error) {
     engine::GameThread::post([callback, success, error] {
+        auto answer = JNI::CallbackRegistry::find<void(bool, std::string)>(callback, "connectionResult");
+        if (!answer) return;
         if (connectionCallback != 0 && connectionCallback != callback)
             JNI::CallbackRegistry::remove(connectionCallback);
         connectionCallback = callback;
-        auto answer = JNI::CallbackRegistry::find<void(bool, std::string)>(callback, "connectionResult");
-        if (!answer) return;
         GNLOG::LOG("JNI::ConnectStoreCallback(success: %s, error: \"%s\")", boolText(success), error.c_str());
         (*answer)(success, error);
     });

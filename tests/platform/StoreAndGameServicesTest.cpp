@@ -128,6 +128,31 @@ TEST_F(StoreAndGameServices, TheConnectionCallbackLivesUntilAnotherReplacesIt) {
     JNI::CallbackRegistry::remove(b);
 }
 
+// A connection answer whose id is no connection callback (stale, or another request's) is ignored: it does not take
+// the place of the kept callback, so the next real answer neither frees that other request's callback nor keeps the
+// old connection callback alive.
+TEST_F(StoreAndGameServices, AConnectionAnswerWithAnotherRequestsIdIsIgnored) {
+    int purchases = 0, connections = 0;
+    jlong purchase = JNI::CallbackRegistry::add(
+        JNI::PurchaseAnswer([&](bool, bool, std::string, std::string) { ++purchases; }));
+    jlong first = JNI::CallbackRegistry::add(JNI::TextAnswer([&](bool, std::string) { ++connections; }));
+    jlong second = JNI::CallbackRegistry::add(JNI::TextAnswer([&](bool, std::string) { ++connections; }));
+    const char* signature = "(ZLjava/lang/String;J)V";
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, first);
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, purchase);
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, static_cast<jlong>(0x7fff0000beefLL));
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, second);
+    engine::GameThread::drain();
+    EXPECT_EQ(connections, 2);
+    EXPECT_EQ(purchases, 0);
+    EXPECT_TRUE(JNI::CallbackRegistry::contains(purchase)) << "still waits for its own answer";
+    EXPECT_FALSE(JNI::CallbackRegistry::contains(first)) << "replaced by the second";
+    EXPECT_TRUE(JNI::CallbackRegistry::contains(second));
+    EXPECT_EQ(log.count("connectionResult: unknown or already answered callback id"), 2);
+    JNI::CallbackRegistry::remove(purchase);
+    JNI::CallbackRegistry::remove(second);
+}
+
 TEST_F(StoreAndGameServices, APurchaseAnswerDeliveredTwiceIsTakenOnce) {
     int answers = 0;
     jlong id = JNI::CallbackRegistry::add(
@@ -220,14 +245,38 @@ TEST_F(StoreAndGameServices, SignInAnswersOnceAndTheListenerHearsTheNextChange) 
     EXPECT_TRUE(log.lines().empty());
 }
 
-// A listener the activity will never answer (replaced or reset) is let go at once: a scene that sets one at every
-// return from the background keeps the table flat.
+// A listener the activity will never answer (replaced or reset) is let go at the next change: a scene that sets one
+// at every return from the background keeps the table flat.
 TEST_F(StoreAndGameServices, ReplacedAndResetSignInListenersAreLetGo) {
     const int before = JNI::CallbackRegistry::size();
     for (int i = 0; i < 5; ++i) JNI::setSignInCallback([](bool, std::string) {});
+    EXPECT_EQ(JNI::CallbackRegistry::size(), before + 2) << "the one set last and the one it replaced";
+    JNI::resetSignInCallback();
+    JNI::setSignInCallback([](bool, std::string) {}); // the next menu
     EXPECT_EQ(JNI::CallbackRegistry::size(), before + 1);
     JNI::resetSignInCallback();
+    JNI::resetSignInCallback();
     EXPECT_EQ(JNI::CallbackRegistry::size(), before);
+}
+
+// The activity answers its listener and forgets it; a return from the background that sets the next one (or a
+// scene that resets it) before the game thread has run that answer must not lose it.
+TEST_F(StoreAndGameServices, AnAnswerSentBeforeTheListenerIsReplacedOrResetStillArrives) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"replaced", [] { JNI::setSignInCallback([](bool, std::string) {}); }},
+        {"reset", [] { JNI::resetSignInCallback(); }},
+    };
+    for (const auto& [name, thenOnTheGameThread] : cases) {
+        std::vector<std::string> heard;
+        JNI::setSignInCallback([&](bool ok, std::string id) { heard.push_back(ok ? id : "-"); });
+        JNI::signOut(); // the desktop activity answers its listener with (false, "")
+        Jvm::flushAnswers();
+        ASSERT_GE(engine::GameThread::pendingCount(), 1) << name;
+        thenOnTheGameThread();
+        engine::GameThread::drain();
+        EXPECT_EQ(heard, std::vector<std::string>{"-"}) << name;
+        EXPECT_FALSE(log.contains("signInResult: unknown or already answered callback id")) << name;
+    }
 }
 
 TEST_F(StoreAndGameServices, IsSignedInLooksItsMethodUpOnEveryCall) {
