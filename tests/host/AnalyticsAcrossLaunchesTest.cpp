@@ -1,0 +1,76 @@
+// The event log through two launches of the desktop host on one data folder: each launch opens with its own start
+// event, and the creation date that the first launch's login fixed goes out again a day later.
+#include "tests/host/HostSession.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace host_session;
+using testing_support::ChildProcess;
+using testing_support::LoopbackServer;
+
+std::string member(const std::string& body, const std::string& name) {
+    std::smatch found;
+    const std::regex pattern("\"" + name + "\":\"?([^\",}]*)");
+    return std::regex_search(body, found, pattern) ? found[1].str() : std::string();
+}
+
+} // namespace
+
+TEST(AnalyticsAcrossLaunches, EachLaunchStartsItsSessionAndTheCreationDateStays) {
+    SKIP_IN_SANITIZER_BUILDS();
+    LoopbackServer server;
+    ASSERT_FALSE(server.baseAddress().empty());
+    server.setHandler([](const LoopbackServer::Request&) { return LoopbackServer::Response{200, "{}"}; });
+    TempFolder folder;
+    const std::string base = server.baseAddress();
+    auto entry = [&base](const char* key, const char* path) {
+        return "<key>" + std::string(key) + "</key><string>" + base + path + "</string>";
+    };
+    const std::string services =
+        folder.write("services.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
+                                           entry("fileStore", "/") + entry("eventLog", "/events") +
+                                           entry("geolocation", "/where") + "</dict></plist>\n");
+    // The first launch accepts the consent, which sends the first login; the next one comes a day later.
+    const std::string scripts[] = {"561 press GDPR_ACCEPT_TERMS_BUTTON\n900 quit\n", "0 away 86400\n900 quit\n"};
+    std::vector<std::vector<std::string>> bodies;
+    std::size_t seen = 0;
+    for (const std::string& script : scripts) {
+        const std::string path = folder.write("session.txt", script);
+        ChildProcess child;
+        child.mergeOutput = true;
+        // Paced at 60 Hz so that the requests are answered before the session ends.
+        EXPECT_TRUE(child.run(launcherCommand(folder,
+                                              {"--lib", kLibrary, "--assets", kAssets, "--script", path, "--services",
+                                               services, "--clock", "fixed", "--realtime"},
+                                              {"-Dgame.reachable=true"}),
+                              120000));
+        ASSERT_EQ(child.status, 0) << child.out;
+        const auto requests = server.requests();
+        bodies.emplace_back();
+        for (; seen < requests.size(); ++seen)
+            if (requests[seen].path == "/events") bodies.back().push_back(requests[seen].body);
+    }
+
+    std::vector<std::string> creation;
+    for (const auto& launch : bodies) {
+        ASSERT_FALSE(launch.empty());
+        EXPECT_EQ(member(launch.front(), "eventId"), "StartGame") << launch.front();
+        for (const auto& body : launch)
+            if (body.find("\"tags\":[\"login\"]") != std::string::npos)
+                creation.push_back(member(body, "creation_date"));
+    }
+    ASSERT_EQ(creation.size(), 2u);
+    EXPECT_FALSE(creation[0].empty());
+    EXPECT_EQ(creation[1], creation[0]);
+    // The second launch's own clock reads nearly a day past the date it sends.
+    const long long laterStart = std::stoll(member(bodies[1].front(), "client_timestamp"));
+    EXPECT_GT(laterStart - std::stoll(creation[0]), 86000);
+}
