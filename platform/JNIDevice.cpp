@@ -68,7 +68,8 @@ void quitApplication() {
 
 bool isAmazonBuild() {
     GNLOG::LOG("JNI::mid_isAmazonBuild()");
-    if (Env::jni && !Env::mid_isAmazonBuild) {
+    // Also before the bridge is initialised: the id is not looked up yet.
+    if (!Env::mid_isAmazonBuild) {
         GNLOG::LOG("JNI::isAmazonBuild() Method not found set defulat value false");
         return false;
     }

@@ -82,6 +82,10 @@ TEST_F(JNIBridge, CallsBeforeInitLogAndFallBackOrInitialiseFirst) {
     EXPECT_FALSE(JNI::checkSetWasBooted());
     EXPECT_EQ(JNI::getDefaultLocale(), "");
     EXPECT_TRUE(log.contains("JNI: getVersionName called before the bridge was initialised"));
+    // Its id is not looked up yet: the method counts as missing.
+    EXPECT_FALSE(JNI::isAmazonBuild());
+    EXPECT_TRUE(log.contains("JNI::isAmazonBuild() Method not found set defulat value false"));
+    EXPECT_FALSE(log.contains("JNI::isAmazonBuild() returned"));
     EXPECT_EQ(Env::jni, nullptr);
 
     Env::jvm = vm;

@@ -548,6 +548,8 @@ public class GNActivity {
     }
 
     private long videoStarted = 0, videoFailed = 0, videoEnded = 0;
+    // Whether each listener takes a bool, as the library said with its address: every answer tells it back.
+    private boolean startedTakesBool = false, failedTakesBool = false, endedTakesBool = true;
 
     public void ironSourceInit() { record("ironSourceInit"); }
     public boolean ironSourceisInitialised() { record("ironSourceisInitialised"); return ads(); }
@@ -574,34 +576,43 @@ public class GNActivity {
         if (!ads()) return;
         String outcome = setting("videoOutcome", "watched");
         long started, failed, ended;
+        boolean startedBool, failedBool, endedBool;
         synchronized (this) {
             started = videoStarted;
             failed = videoFailed;
             ended = videoEnded;
+            startedBool = startedTakesBool;
+            failedBool = failedTakesBool;
+            endedBool = endedTakesBool;
         }
         answer(() -> {
             if (outcome.equals("failStart")) {
-                if (failed != 0) ironSourceCallback(false, false, failed);
+                if (failed != 0) ironSourceCallback(failedBool, false, failed);
                 return;
             }
-            if (started != 0) ironSourceCallback(false, false, started);
-            if (ended != 0) ironSourceCallback(true, outcome.equals("watched"), ended);
+            if (started != 0) ironSourceCallback(startedBool, false, started);
+            if (ended != 0) ironSourceCallback(endedBool, outcome.equals("watched"), ended);
         });
     }
 
-    public void ironSourceSetCallbacks(long a, boolean aKeep, long b, boolean bKeep, long c, boolean cKeep) {
-        record("ironSourceSetCallbacks", a, aKeep, b, bKeep, c, cKeep);
+    public void ironSourceSetCallbacks(long started, boolean startedBool, long failed, boolean failedBool, long ended,
+                                       boolean endedBool) {
+        record("ironSourceSetCallbacks", started, startedBool, failed, failedBool, ended, endedBool);
         synchronized (this) {
-            videoStarted = a;
-            videoFailed = b;
-            videoEnded = c;
+            videoStarted = started;
+            videoFailed = failed;
+            videoEnded = ended;
+            startedTakesBool = startedBool;
+            failedTakesBool = failedBool;
+            endedTakesBool = endedBool;
         }
     }
 
     // ---- notifications and attribution: logged, as on a device that only sends them ----
 
-    public void scheduleNotification(int id, String title, String text, String sound, boolean repeat, int delay) {
-        record("scheduleNotification", id, title, text, sound, repeat, delay);
+    public void scheduleNotification(int delaySeconds, String message, String action, String sound, boolean repeat,
+                                     int number) {
+        record("scheduleNotification", delaySeconds, message, action, sound, repeat, number);
     }
 
     public void cancelAllNotifications() { record("cancelAllNotifications"); }
