@@ -1,39 +1,55 @@
 #include "platform/JNIStore.h"
 
+#include "engine/base/GameThread.h"
+
 #include "platform/CallbackRegistry.h"
 #include "platform/GNLOG.h"
 #include "platform/JNICall.h"
 
 namespace JNI {
 
+namespace {
+
+const char* const kCallFailed = "Error";
+
+// A request the activity never got, or that threw, still answers (as a failure, on the game thread): the store
+// wrapper lets one request be outstanding and would otherwise wait for this one for the rest of the run.
+template <class... Args> void postFailure(const std::function<void(Args...)>& answer, Args... args) {
+    if (answer) engine::GameThread::post([answer, args...] { answer(args...); });
+}
+
+} // namespace
+
 void connectStore(const TextAnswer& answer) {
     GNLOG::LOG("JNI call to connectStore()");
-    if (!canCall("connectStore", Env::mid_connectStore)) return;
+    if (!canCall("connectStore", Env::mid_connectStore)) return postFailure(answer, false, std::string(kCallFailed));
     jlong callback = CallbackRegistry::add(answer);
     checkException("JNI Exception detected before %s", "connectStore");
     Env::jni->CallVoidMethod(Env::activity, Env::mid_connectStore, callback);
-    checkException("JNI Exception detected after %s", "connectStore");
+    if (!checkException("JNI Exception detected after %s", "connectStore")) return;
+    CallbackRegistry::remove(callback);
+    postFailure(answer, false, std::string(kCallFailed));
 }
 
 void queryInventory(const std::vector<std::string>& productIds, const InventoryAnswer& answer) {
-    if (!canCall("queryInventory", Env::mid_queryInventory)) return;
-    jlong callback = CallbackRegistry::add(answer);
+    const auto fail = [&answer] { postFailure(answer, false, std::vector<ProductInfo>(), std::string(kCallFailed)); };
+    if (!canCall("queryInventory", Env::mid_queryInventory)) return fail();
     jobjectArray ids = newStringArray(productIds);
     if (!ids) {
         checkException("JNI Exception detected in %s", "queryInventory");
-        CallbackRegistry::remove(callback);
-        return;
+        return fail();
     }
-    callVoid(Env::mid_queryInventory, "JNI Exception detected in %s", "queryInventory", ids, callback);
+    if (!callWithCallback(Env::mid_queryInventory, "JNI Exception detected in %s", "queryInventory", answer, ids))
+        fail();
     Env::jni->DeleteLocalRef(ids);
 }
 
 void purchase(const std::string& productId, const PurchaseAnswer& answer) {
     GNLOG::LOG("JNI call to purchase(productIdentifier=%s)", productId.c_str());
-    if (!canCall("purchase", Env::mid_purchase)) return;
-    jlong callback = CallbackRegistry::add(answer);
+    const auto fail = [&answer] { postFailure(answer, false, false, std::string(kCallFailed), std::string()); };
+    if (!canCall("purchase", Env::mid_purchase)) return fail();
     jstring id = newString(productId);
-    callVoid(Env::mid_purchase, "JNI Exception detected in %s", "purchase", id, callback);
+    if (!callWithCallback(Env::mid_purchase, "JNI Exception detected in %s", "purchase", answer, id)) fail();
     Env::jni->DeleteLocalRef(id);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/SocialMediaWrapper.h"
 
+#include "engine/net/Http.h"
 #include "platform/FacebookWrapper.h"
 #include "platform/GNLOG.h"
 #include "platform/JNILanguage.h"
@@ -7,16 +8,8 @@
 namespace gn {
 namespace {
 
-struct Pages {
-    std::string facebook, twitter, privacy;
-};
-
-Pages& pages() {
-    static Pages p;
-    return p;
-}
-
-void open(const std::string& address, const char* page) {
+void open(const char* service, const char* page) {
+    const std::string address = engine::Http::shared().baseAddress(service);
     if (address.empty()) {
         GNLOG::LOG("SocialMediaWrapper: no address set for the %s page", page);
         return;
@@ -27,24 +20,19 @@ void open(const std::string& address, const char* page) {
 } // namespace
 
 void SocialMediaWrapper::openGrimnetFacebookPage() {
-    open(pages().facebook, "Facebook");
+    open(kFacebookPageService, "Facebook");
 }
 
 void SocialMediaWrapper::openGrimnetTwitterPage() {
-    open(pages().twitter, "Twitter");
+    open(kTwitterPageService, "Twitter");
 }
 
 void SocialMediaWrapper::openPrivacyPolicy() {
-    open(pages().privacy, "privacy policy");
+    open(kPrivacyPolicyService, "privacy policy");
 }
 
 void SocialMediaWrapper::shareWithUrls(const std::string&, const std::string& secondUrl) {
     FacebookWrapper::shareUrl(secondUrl);
-}
-
-void SocialMediaWrapper::setPageAddresses(const std::string& facebook, const std::string& twitter,
-                                          const std::string& privacy) {
-    pages() = Pages{facebook, twitter, privacy};
 }
 
 } // namespace gn

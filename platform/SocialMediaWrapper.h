@@ -16,8 +16,11 @@ public:
     static void shareCurrentHighScoreOnFacebook() {}
     static void shareCurrentHighScoreOnTwitter() {}
 
-    // The page addresses are configuration; an unset one is logged and not opened.
-    static void setPageAddresses(const std::string& facebook, const std::string& twitter, const std::string& privacy);
+    // The page addresses are configuration: settings of the HTTP client under these service names, which the
+    // platform loads with the other service addresses at launch. An unset one is logged and not opened.
+    static constexpr const char* kFacebookPageService = "facebookpage";
+    static constexpr const char* kTwitterPageService = "twitterpage";
+    static constexpr const char* kPrivacyPolicyService = "privacypolicy";
 };
 
 } // namespace gn

@@ -1,4 +1,7 @@
 #include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/net/Http.h"
+#include "platform/PropertyListText.h"
 #include "platform/HardwareDetectionWrapper.h"
 #include "platform/SocialMediaWrapper.h"
 #include "platform/SoundSource.h"
@@ -33,8 +36,13 @@ TEST_F(DeviceWrappers, EmptyDeviceFactsFallBackToTheirDefaults) {
     EXPECT_GE(gn::TimeWrapper::getElapsedRealTime(), 0);
 }
 
-TEST_F(DeviceWrappers, SocialPagesOpenTheirConfiguredAddressesAndShareTheSecondUrl) {
-    gn::SocialMediaWrapper::setPageAddresses("https://social.example/fb", "", "https://example.org/privacy");
+TEST_F(DeviceWrappers, SocialPagesOpenTheAddressesOfTheServicesListAndShareTheSecondUrl) {
+    // The list the platform loads at launch with the other service addresses (the host's --services file).
+    const std::string services = folder() + "/services.plist";
+    ASSERT_TRUE(engine::Files::shared().writeText(
+        services, gn::propertyListText({{"facebookpage", engine::Value("https://social.example/fb")},
+                                        {"privacypolicy", engine::Value("https://example.org/privacy")}})));
+    ASSERT_TRUE(engine::Http::shared().loadBaseAddressesFromFile(services));
     gn::SocialMediaWrapper::openGrimnetFacebookPage();
     gn::SocialMediaWrapper::openGrimnetTwitterPage();
     gn::SocialMediaWrapper::openPrivacyPolicy();

@@ -361,3 +361,38 @@ TEST_F(PurchasesTest, APackWithoutAmountsGrantsNothingAndAnUnknownProductOnlyCon
 }
 
 } // namespace
+
+namespace {
+
+// A store call that the activity could not take ends as the store's failure, so the next request may try again.
+TEST_F(PurchasesTest, AStoreCallThatThrowsEndsAsAFailureAndTheNextRequestGoesThrough) {
+    remoteOffers({offer("coins.1", 1, 0, 1000)});
+    for (const char* method : {"connectStore", "queryInventory"}) {
+        gn::IAPWrapper::Status::storeReady = false;
+        Jvm::setSetting("fail", method);
+        std::vector<bool> answers;
+        gn::IAPWrapper::sharedWrapper()->requestInformationForProducts({"coins.1"},
+                                                                      [&](bool ok) { answers.push_back(ok); });
+        settle();
+        EXPECT_EQ(answers, std::vector<bool>{false}) << method;
+        EXPECT_FALSE(gn::IAPWrapper::sharedWrapper()->isPurchasesEnabled()) << method;
+        Jvm::setSetting("fail", "");
+        answers.clear();
+        gn::IAPWrapper::sharedWrapper()->requestInformationForProducts({"coins.1"},
+                                                                      [&](bool ok) { answers.push_back(ok); });
+        settle();
+        EXPECT_EQ(answers, std::vector<bool>{true}) << method;
+        EXPECT_TRUE(gn::IAPWrapper::sharedWrapper()->isPurchasesEnabled()) << method;
+    }
+
+    const int cash = GameData::sharedData()->currentCashAmount();
+    Jvm::setSetting("fail", "purchase");
+    IAPHelper::sharedHelper()->buyIAPWithProductId("coins.1");
+    settle();
+    Jvm::setSetting("fail", "");
+    EXPECT_FALSE(GameState::sharedState()->purchaseInProgress);
+    EXPECT_EQ(count("EVENT_IAP_TRANSACTION_FAIL"), 1);
+    EXPECT_EQ(GameData::sharedData()->currentCashAmount(), cash);
+}
+
+} // namespace
