@@ -537,7 +537,8 @@ public class GNActivity {
 
     public void showDialog(String title, String message, String cancel, String other, long callback) {
         record("showDialog", title, message, cancel, other, callback);
-        int value = Integer.parseInt(setting("dialogAnswer", "0"));
+        // Without an other text the dialog has only its cancel button, which answers -2.
+        int value = other == null || other.isEmpty() ? -2 : Integer.parseInt(setting("dialogAnswer", "0"));
         if (callback != 0) answer(() -> dialogResult(value, callback));
     }
 
