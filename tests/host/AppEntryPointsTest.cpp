@@ -109,12 +109,16 @@ TEST(AppEntryPoints, TheBackKeyDoesWhatEachScreenSays) {
     const std::string exitDialog =
         "I/GNActivity: showDialog(TEXT_EXIT_GAME, TEXT_EXIT_GAME_CONFIRMATION, TEXT_BUTTON_CANCEL, TEXT_EXIT_GAME";
     const std::string quits = "I/GNActivity: quitApplication()";
+    // The app ends there, as on a device: the script's own quit line is never reached.
+    const std::string ended = ": the game quit\n";
     const std::string toMenu = "scene LoaderScene";
     const Row rows[] = {
         {"a second title: the exit dialog, any answer but cancel quits",
-         "100 scene 1\n200 back\n260 quit\n", {}, "MainMenu", {exitDialog, quits}, {toMenu}, "", ""},
+         "100 scene 1\n200 back\n260 quit\n", {}, "MainMenu", {exitDialog, quits, ended}, {toMenu, ": quit\n"}, "",
+         ""},
         {"a second title, the dialog cancelled: the app stays",
-         "100 scene 1\n200 back\n260 quit\n", {"-Dgame.dialogAnswer=-2"}, "MainMenu", {exitDialog}, {quits}, "", ""},
+         "100 scene 1\n200 back\n260 quit\n", {"-Dgame.dialogAnswer=-2"}, "MainMenu", {exitDialog, ": quit\n"},
+         {quits, ended}, "", ""},
         {"the first title, waiting for consent: no dialog", "200 back\n260 quit\n", {}, "MainMenu", {},
          {exitDialog, quits}, "", ""},
         {"the world map's challenge popup, left open (no back)", midGame + "140 scene 4\n300 tap 170 48\n420 quit\n",

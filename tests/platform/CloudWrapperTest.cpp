@@ -215,14 +215,15 @@ TEST_F(CloudWrapperTest, EmptyOrUnreadableCachesAreNeverUploaded) {
 }
 
 TEST_F(CloudWrapperTest, DialogsShowTheirTextsAndReportTheButton) {
-    Jvm::setSetting("dialogAnswer", "-2");
+    // The other button where there is one; a dialog without one can only answer with its cancel button.
+    Jvm::setSetting("dialogAnswer", "-1");
     CloudWrapper::initAlertView(gn::kAlertViewConflict, "Cloud", "Conflict", "Cancel", "Settings");
     std::vector<std::pair<int, int>> answers;
     CloudWrapper::setAlertViewCallback([&](gn::AlertViews view, int button) { answers.emplace_back(view, button); });
     CloudWrapper::showAlertView(gn::kAlertViewConflict);
     CloudWrapper::showAlertView(gn::kAlertViewProgressLoaded); // texts never set: empty
     ASSERT_TRUE(Jvm::pumpUntil([&] { return answers.size() == 2; }));
-    EXPECT_EQ(answers[0], std::make_pair(1, -2));
+    EXPECT_EQ(answers[0], std::make_pair(1, -1));
     EXPECT_EQ(answers[1], std::make_pair(2, -2));
     std::string calls = Jvm::takeCalls();
     EXPECT_NE(calls.find("showDialog(Cloud, Conflict, Cancel, Settings, "), std::string::npos) << calls;

@@ -145,6 +145,10 @@ public final class Launcher {
                 activity.deliverAnswers();
             }
             EngineGlue.nativeFrame(dt);
+            if (activity.quitAsked() && !quit) {
+                System.out.println("I/Launcher: frame " + frame + ": the game quit");
+                quit = true;
+            }
             String running = EngineGlue.nativeRunningSceneName();
             if (!running.equals(scene)) {
                 System.out.println("I/Launcher: frame " + frame + ": scene " + running);

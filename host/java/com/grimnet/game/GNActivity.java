@@ -537,7 +537,8 @@ public class GNActivity {
 
     public void showDialog(String title, String message, String cancel, String other, long callback) {
         record("showDialog", title, message, cancel, other, callback);
-        int value = Integer.parseInt(setting("dialogAnswer", "0"));
+        // Without an other text the dialog has only its cancel button, which answers -2.
+        int value = other == null || other.isEmpty() ? -2 : Integer.parseInt(setting("dialogAnswer", "0"));
         if (callback != 0) answer(() -> dialogResult(value, callback));
     }
 
@@ -763,7 +764,15 @@ public class GNActivity {
 
     public String getVersionName() { record("getVersionName"); return setting("versionName", "1.0.0"); }
     public void discardSplashDialog(int delay) { record("discardSplashDialog", delay); }
-    public void quitApplication() { record("quitApplication"); }
+    private volatile boolean quitAsked = false;
+
+    /** The game asked to quit: the launcher ends the session after the frame that asked, as a device ends the app. */
+    public void quitApplication() {
+        record("quitApplication");
+        quitAsked = true;
+    }
+
+    public boolean quitAsked() { return quitAsked; }
     public boolean isAmazonBuild() { record("isAmazonBuild"); return Boolean.parseBoolean(setting("amazonBuild", "false")); }
     public String getDeviceName() { record("getDeviceName"); return setting("deviceName", "Desktop"); }
     public String getDeviceModelName() { record("getDeviceModelName"); return setting("deviceModel", System.getProperty("os.arch", "")); }
