@@ -88,6 +88,7 @@ public:
     const std::vector<std::shared_ptr<KioskZombieGraphics>>& zombieFigures() const { return _zombieFigures; }
     const std::shared_ptr<BuyButton>& boostButton() const { return _boostButton; }
     const std::shared_ptr<ButtonGraphics>& videoButton() const { return _videoButton; }
+    const std::shared_ptr<ButtonGraphics>& offerwallButton() const { return _offerwallButton; }
     const std::shared_ptr<TextContainer>& timeText() const { return _timeText; }
     engine::Label* productCountLabel() const { return _productCountLabel.get(); }
     engine::Label* productCashLabel() const { return _productCashLabel.get(); }

@@ -82,6 +82,24 @@ TEST_F(KioskLifeCycleTest, TheMusicPlaysLowWhileASlotMachineIsOpen) {
     }
 }
 
+// The juice lab hums louder as the world scrolls down to the machines, and falls silent when the kiosk is left.
+TEST_F(KioskLifeCycleTest, TheAmbienceFollowsTheScrollAndStopsWithTheScene) {
+    engine::Audio::setStrict(false); // no ambience ships: a missing file still plays, silently
+    ASSERT_TRUE(open());
+    int id = engine::Audio::kInvalidId;
+    for (const auto& record : engine::Audio::calls())
+        if (record.call == engine::Audio::Call::Play && record.file == "amb_juice_lab.ogg" && record.loop) id = record.id;
+    ASSERT_NE(id, engine::Audio::kInvalidId);
+    harness.step();
+    EXPECT_FLOAT_EQ(engine::Audio::volume(id), 0) << "silent at the top of the kiosk";
+    kiosk->worldNode()->setPositionY(kiosk->snapPositions()[1]);
+    harness.step();
+    EXPECT_FLOAT_EQ(engine::Audio::volume(id), 1) << "full among the machines";
+    GNUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+    ASSERT_TRUE(engine::Audio::sound(id));
+    EXPECT_TRUE(engine::Audio::sound(id)->stopped);
+}
+
 // An animation that the background cut short leaves no button locked when the kiosk comes back.
 TEST_F(KioskLifeCycleTest, TheBackgroundReleasesTheButtonsAnimationLock) {
     ASSERT_TRUE(open());

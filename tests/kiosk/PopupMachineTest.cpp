@@ -18,6 +18,7 @@
 #include "services/AnalyticsTracker.h"
 #include "services/FirebaseRCHelper.h"
 #include "services/IronSourceHelper.h"
+#include "services/JsonReaders.h"
 #include "state/GameDataForMachine.h"
 #include "tests/kiosk/KioskSceneFixture.h"
 #include "tests/support/Jvm.h"
@@ -77,6 +78,35 @@ TEST_F(PopupMachineTest, ATapOnALongRunningMachineOpensTheBoostAtOnePremiumPerSt
         runWithSecondsLeft(left, 6);
         auto popup = PopupMachine::createTurboPopupWithMachineId(MachineIds(6), nullptr);
         EXPECT_EQ(popup->boostButton()->price, price) << left;
+    }
+}
+
+// Beside the boost sits the video or the offerwall: the Amazon build, which asks the activity, never shows the video.
+TEST_F(PopupMachineTest, TheSideButtonFollowsTheBuildTheOfferwallAndTheVideoLevel) {
+    struct Case {
+        bool amazon, wall, videoLevel;
+        bool videoShown, wallShown, boostAside;
+    } cases[] = {
+        {true, true, true, false, true, true},     {true, false, true, false, false, false},
+        {false, false, false, false, false, false}, {false, true, true, false, true, true},
+        {false, false, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        testing_support::Jvm::setSetting("amazonBuild", c.amazon ? "true" : "false");
+        rapidjson::Document wall;
+        JsonReaders::parse(wall, c.wall ? R"({"isSqueezerOfferwallEnabled":true,"minLevelToShowOfferWall":1})" : "{}");
+        FirebaseRCHelper::sharedHelper()->setOfferWallData(wall);
+        FirebaseRCHelper::sharedHelper()->setLevelWhenAdsUnlockAtPlace2(c.videoLevel ? 1 : 99);
+        ASSERT_TRUE(open());
+        runWithSecondsLeft(3000, 6);
+        auto popup = PopupMachine::createTurboPopupWithMachineId(MachineIds(6), nullptr);
+        ASSERT_TRUE(popup);
+        const std::string at = std::string(c.amazon ? "amazon" : "play") + (c.wall ? " wall" : "") +
+                               (c.videoLevel ? " video level" : "");
+        EXPECT_EQ(popup->videoButton()->isVisible(), c.videoShown) << at;
+        EXPECT_EQ(popup->offerwallButton()->isVisible(), c.wallShown) << at;
+        EXPECT_EQ(popup->boostButton()->position().x < 0, c.boostAside) << at;
+        EXPECT_TRUE(popup->boostButton()->isVisible()) << at;
     }
 }
 

@@ -4,12 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-TEST(GNLOG, WritesUnderMainTagWithoutReformatting) {
-    testing_support::LogCapture log;
+TEST(GNLOG, WritesOneDebugLineUnderMainTagWithoutReformatting) {
+    struct Line {
+        engine::LogPriority priority;
+        std::string tag, text;
+    };
+    std::vector<Line> lines;
+    engine::Log::setSink([&lines](engine::LogPriority priority, const std::string& tag, const std::string& text) {
+        lines.push_back({priority, tag, text});
+    });
     GNLOG::LOG("%s", "100% done");
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0], "main: 100% done");
+    engine::Log::setSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].priority, engine::LogPriority::Debug);
+    EXPECT_EQ(lines[0].tag, "main");
+    EXPECT_EQ(lines[0].text, "100% done");
 }
 
 TEST(GNLOG, LongMessageKeepsItsFirst16383Characters) {

@@ -223,6 +223,7 @@ TEST_F(WorldMapSceneTest, AForcedUpdateLeavesInputOnAndHeldPopupsLoseTheMapsList
     int popups = 0;
     for (engine::Node* child : map->children()) popups += child->typeName() == "VersionConflictPopup";
     EXPECT_EQ(popups, 1);
+    EXPECT_EQ(log.count("main: Version check from worldmap"), 1);
     EXPECT_TRUE(engine::Director::shared().eventDispatcher().inputEnabled());
 
     auto& events = engine::Director::shared().eventDispatcher();
