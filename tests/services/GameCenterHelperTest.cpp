@@ -192,6 +192,22 @@ TEST_F(GameCenterHelperTest, CounterHooksRaiseTheirAchievementsAndSaveTheCounter
     EXPECT_FALSE(counters["sda1"].toBool()); // harpoon never used
 }
 
+TEST_F(GameCenterHelperTest, EachCatchingEquipmentMarksItsOwnKey) {
+    const std::pair<EquipmentIds, const char*> cases[] = {
+        {EquipmentIdHarpoon1, "sda1"},     {EquipmentIdHarpoon2, "sda2"},    {EquipmentIdNetGun, "sda3"},
+        {EquipmentIdTranquilizer, "sda4"}, {EquipmentIdFreezerGun, "sda15"}, {EquipmentIdTeslaGun, "sda13"},
+        {EquipmentIdTrap, "sda5"},
+    };
+    for (const auto& c : cases) {
+        GameCenterHelper::resetForTesting();
+        helper().caughtZombieWithEquipmentId(c.first);
+        EXPECT_EQ(progressOf(6), 1) << c.second;
+        for (const auto& other : cases)
+            EXPECT_EQ(helper().createAchievementCustomDataDictionary()[other.second].toBool(), other.second == c.second)
+                << "equipment " << c.first << ", key " << other.second;
+    }
+}
+
 TEST_F(GameCenterHelperTest, TheDictionariesAreWrittenAndReadBack) {
     {
         auto& h = helper();
