@@ -255,5 +255,22 @@ TEST_F(EventLogTransport, TheListenerPollsOnceASecondAndReportsChanges) {
     testing_support::Jvm::setSetting("reachable", "false");
     harness->stepSeconds(1.0f);
     EXPECT_FALSE(tracker().isNetworkAvailable());
+
+    // One question to the activity per quiet second, two on a change.
+    const auto queries = [] {
+        const std::string calls = testing_support::Jvm::takeCalls();
+        int count = 0;
+        for (std::size_t at = calls.find("isReachable("); at != std::string::npos;
+             at = calls.find("isReachable(", at + 1))
+            ++count;
+        return count;
+    };
+    queries();
+    harness->stepSeconds(1.0f);
+    EXPECT_EQ(queries(), 1);
+    testing_support::Jvm::setSetting("reachable", "true");
+    harness->stepSeconds(1.0f);
+    EXPECT_EQ(queries(), 2);
+    EXPECT_TRUE(tracker().isNetworkAvailable());
     listener.resetForTesting();
 }
