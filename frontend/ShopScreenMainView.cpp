@@ -62,7 +62,7 @@ void ShopScreen::createMainViewContent() {
     };
     // Machines are built in the kiosk only.
     if (SceneInfo::sharedInfo()->shownScene != SceneIdKiosk) disable(3);
-    if (!GameData::sharedData()->isStoreEnabled() || !IAPHelper::sharedHelper()->canMakePurchases())
+    if (!IAPHelper::sharedHelper()->purchasesPossible())
         for (int index : {4, 5})
             if (const auto& button = this->*rows[index].member) button->setVisible(false);
 

@@ -187,8 +187,8 @@ void KioskScene::createCounters() {
     // The counters stand left of the currency button; when the store cannot sell yet or a lesson runs, at the
     // corner, where the button then stays hidden.
     engine::Vec2 cash, plutonium;
-    _currencyShopOffered = data->isStoreEnabled() && IAPHelper::sharedHelper()->canMakePurchases() &&
-                           _currencyButton.graphics && !_tutorialRunning;
+    _currencyShopOffered =
+        IAPHelper::sharedHelper()->purchasesPossible() && _currencyButton.graphics && !_tutorialRunning;
     if (_currencyShopOffered) {
         const engine::Vec2 b = _currencyButton.home;
         const engine::Size c = _currencyButton.graphics->buttonRect.size;

@@ -87,6 +87,10 @@ bool IAPHelper::canMakePurchases() const {
     return gn::IAPWrapper::sharedWrapper()->isPurchasesEnabled();
 }
 
+bool IAPHelper::purchasesPossible() const {
+    return GameData::sharedData()->isStoreEnabled() && canMakePurchases();
+}
+
 void IAPHelper::purchaseSucceeded(const std::string& productId) {
     auto pack = IAPInfo::sharedInfo()->updatedCurrencyPackInfoWithProductId(productId);
     IAPTransactionInfo record;

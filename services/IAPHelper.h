@@ -21,6 +21,8 @@ public:
     // Marks a purchase in progress (the kiosk and the map then leave their refreshes alone) and buys.
     void buyIAPWithProductId(const std::string& productId);
     bool canMakePurchases() const;
+    // Purchases are possible: the game's store flag is on and the store can take purchases.
+    bool purchasesPossible() const;
     void purchaseSucceeded(const std::string& productId);
     // A failure dialog unless the kind is 2 or 4, then "EVENT_IAP_TRANSACTION_FAIL".
     void purchaseFailed(int kind, const std::string& message);

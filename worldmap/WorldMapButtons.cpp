@@ -381,7 +381,7 @@ void WorldMap::buildCounters() {
     const CornerButton& currency = _cornerButtons[2];
     Vec2 cash, plutonium;
     // The currency shop sells through the store, so its button stays only once the store can take purchases.
-    if (game->isStoreEnabled() && IAPHelper::sharedHelper()->canMakePurchases() && currency.graphics) {
+    if (IAPHelper::sharedHelper()->purchasesPossible() && currency.graphics) {
         _currencyShopOffered = true;
         const Vec2 b = currency.graphics->position();
         const Size c = currency.graphics->buttonRect.size;
