@@ -390,6 +390,38 @@ TEST_F(PurchasesTest, APurchaseTokenIsGrantedOnceHoweverOftenTheStoreReportsIt) 
     EXPECT_FALSE(GameState::sharedState()->purchaseInProgress);
 }
 
+// The popup after the success dialog shows the gifts of the last pack that was granted.
+TEST_F(PurchasesTest, TheGiftPopupAfterASuccessShowsTheLastGrantedPacksGifts) {
+    InAppModel gifted = offer("gift.1", 1, 0, 100);
+    gifted.hasGift = true;
+    gifted.gift.gifts = {{0, 5}};
+    remoteOffers({gifted, offer("plain.1", 2, 0, 100)});
+    auto giftPopups = [] {
+        std::vector<IAPGiftPopup*> found;
+        for (engine::Node* child : engine::Director::shared().runningScene()->children())
+            if (child->typeName() == "IAPGiftPopup") found.push_back(static_cast<IAPGiftPopup*>(child));
+        return found;
+    };
+    struct Case {
+        const char* productId;
+        const char* giftsOf; // empty: no popup
+    };
+    for (const Case& c : {Case{"gift.1", "gift.1"}, Case{"unknown.1", "gift.1"}, Case{"plain.1", ""},
+                          Case{"unknown.1", ""}}) {
+        for (IAPGiftPopup* popup : giftPopups())
+            popup->removeFromParent(true);
+        IAPHelper::sharedHelper()->purchaseSucceeded(c.productId);
+        settle();
+        const auto popups = giftPopups();
+        if (*c.giftsOf) {
+            ASSERT_EQ(popups.size(), 1u) << c.productId;
+            EXPECT_EQ(popups[0]->pack()->productId, c.giftsOf) << c.productId;
+        } else {
+            EXPECT_TRUE(popups.empty()) << c.productId;
+        }
+    }
+}
+
 TEST_F(PurchasesTest, AStorePriceBeyondWhatHundredthsCanHoldIsBroughtToTheLimit) {
     remoteOffers({offer("coins.1", 1, 0, 1000)});
     struct Case {
