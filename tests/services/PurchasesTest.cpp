@@ -151,6 +151,84 @@ TEST_F(PurchasesTest, PacksAreRebuiltOnTheFrameAfterTheRemoteConfigurationSorted
     EXPECT_EQ(callsNamed("queryInventory").size(), 1u);
 }
 
+// The answer to a query still out when the packs are rebuilt prices the new packs by product id; a pack the query
+// did not name keeps its remote price until a later rebuild asks again.
+TEST_F(PurchasesTest, ARebuildWhileAPriceQueryIsOutAsksNothingMoreAndTheAnswerPricesTheNewPacks) {
+    Jvm::setSetting("price.p.a", "1.99");
+    Jvm::setSetting("price.p.b", "2.99");
+    auto info = IAPInfo::sharedInfo();
+    FirebaseRCHelper::sharedHelper()->setInAppData({{"p.a", offer("p.a", 1, 1, 80)}});
+    info->updateIAPData(0);
+    const auto before = info->updatedCurrencyPackInfoWithProductId("p.a");
+    FirebaseRCHelper::sharedHelper()->setInAppData({{"p.a", offer("p.a", 1, 1, 80)}, {"p.b", offer("p.b", 2, 1, 200)}});
+    info->updateIAPData(0);
+    EXPECT_TRUE(info->requestInProgress);
+    settle();
+    EXPECT_EQ(callsNamed("queryInventory").size(), 1u);
+    EXPECT_TRUE(info->productInfoReceived);
+    EXPECT_FALSE(info->requestInProgress);
+    const auto a = info->updatedCurrencyPackInfoWithProductId("p.a");
+    ASSERT_TRUE(a && before && a != before);
+    EXPECT_EQ(a->priceInCents, 199);
+    EXPECT_EQ(before->priceInCents, 0) << "a record from before the rebuild is not priced";
+    EXPECT_EQ(info->updatedCurrencyPackInfoWithProductId("p.b")->priceString, "remote");
+    EXPECT_EQ(info->updatedCurrencyPackInfoWithProductId("p.b")->currency, "USD");
+
+    info->updateIAPData(0);
+    settle();
+    EXPECT_EQ(callsNamed("queryInventory").size(), 2u);
+    EXPECT_EQ(info->updatedCurrencyPackInfoWithProductId("p.b")->priceInCents, 299);
+}
+
+// A query the store could not answer leaves the remote prices and is asked again by the next request.
+TEST_F(PurchasesTest, AFailedPriceQueryIsAskedAgainByTheNextRequest) {
+    Jvm::setSetting("storeAvailable", "false");
+    remoteOffers({offer("p.a", 1, 1, 80)});
+    auto info = IAPInfo::sharedInfo();
+    EXPECT_FALSE(info->productInfoReceived);
+    EXPECT_FALSE(info->requestInProgress);
+    EXPECT_FALSE(IAPHelper::sharedHelper()->canMakePurchases());
+    EXPECT_EQ(info->updatedCurrencyPackInfoWithProductId("p.a")->priceString, "remote");
+    Jvm::setSetting("storeAvailable", "true");
+    info->requestProductInfoFromAppStore();
+    settle();
+    EXPECT_TRUE(info->productInfoReceived);
+    EXPECT_TRUE(IAPHelper::sharedHelper()->canMakePurchases());
+    EXPECT_EQ(info->updatedCurrencyPackInfoWithProductId("p.a")->priceInCents, 99);
+}
+
+// Any currency type but 0 is plutonium; every grant removes the banner, only a no-ads pack marks a paying user.
+TEST_F(PurchasesTest, ThePacksCurrencyTypeAndNoAdsFlagDecideWhatAGrantGives) {
+    struct Case {
+        int currencyType;
+        bool noAds;
+        int cash, premium;
+        const char* typeName;
+        size_t bannerRemovals;
+    };
+    const Case cases[] = {{0, false, 100, 0, "Coins", 1}, {1, false, 0, 100, "Plutonium", 1},
+                          {2, false, 0, 100, "Plutonium", 1}, {0, true, 100, 0, "Coins", 2}};
+    for (const Case& c : cases) {
+        InAppModel model = offer("p.a", 1, c.currencyType, 100);
+        model.isNoMoreAdItem = c.noAds;
+        FirebaseRCHelper::sharedHelper()->setInAppData({{"p.a", model}});
+        IAPInfo::sharedInfo()->updateIAPData(0);
+        auto game = GameData::sharedData();
+        game->setIsPaidUser(0);
+        const int cash = game->currentCashAmount(), premium = game->currentPremiumCurrencyAmount();
+        records.clear();
+        callsNamed("destroyBanner");
+        calls.clear();
+        IAPHelper::sharedHelper()->purchaseSucceeded("p.a");
+        EXPECT_EQ(game->currentCashAmount() - cash, c.cash) << c.currencyType;
+        EXPECT_EQ(game->currentPremiumCurrencyAmount() - premium, c.premium) << c.currencyType;
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].currencyTypeName, c.typeName) << c.currencyType;
+        EXPECT_EQ(game->isPaidUser(), c.noAds) << c.currencyType;
+        EXPECT_EQ(callsNamed("destroyBanner").size(), c.bannerRemovals) << c.currencyType;
+    }
+}
+
 TEST_F(PurchasesTest, ASuccessfulPurchaseGrantsShowsItsDialogSendsItsEventAndIsConsumed) {
     InAppModel plutonium = offer("plut.1", 1, 1, 550);
     plutonium.hasGift = true;
@@ -310,6 +388,38 @@ TEST_F(PurchasesTest, APurchaseTokenIsGrantedOnceHoweverOftenTheStoreReportsIt) 
     EXPECT_EQ(count("EVENT_IAP_TRANSACTION_SUCCESS"), 2);
     EXPECT_EQ(count("EVENT_IAP_TRANSACTION_FAIL"), 1);
     EXPECT_FALSE(GameState::sharedState()->purchaseInProgress);
+}
+
+// The popup after the success dialog shows the gifts of the last pack that was granted.
+TEST_F(PurchasesTest, TheGiftPopupAfterASuccessShowsTheLastGrantedPacksGifts) {
+    InAppModel gifted = offer("gift.1", 1, 0, 100);
+    gifted.hasGift = true;
+    gifted.gift.gifts = {{0, 5}};
+    remoteOffers({gifted, offer("plain.1", 2, 0, 100)});
+    auto giftPopups = [] {
+        std::vector<IAPGiftPopup*> found;
+        for (engine::Node* child : engine::Director::shared().runningScene()->children())
+            if (child->typeName() == "IAPGiftPopup") found.push_back(static_cast<IAPGiftPopup*>(child));
+        return found;
+    };
+    struct Case {
+        const char* productId;
+        const char* giftsOf; // empty: no popup
+    };
+    for (const Case& c : {Case{"gift.1", "gift.1"}, Case{"unknown.1", "gift.1"}, Case{"plain.1", ""},
+                          Case{"unknown.1", ""}}) {
+        for (IAPGiftPopup* popup : giftPopups())
+            popup->removeFromParent(true);
+        IAPHelper::sharedHelper()->purchaseSucceeded(c.productId);
+        settle();
+        const auto popups = giftPopups();
+        if (*c.giftsOf) {
+            ASSERT_EQ(popups.size(), 1u) << c.productId;
+            EXPECT_EQ(popups[0]->pack()->productId, c.giftsOf) << c.productId;
+        } else {
+            EXPECT_TRUE(popups.empty()) << c.productId;
+        }
+    }
 }
 
 TEST_F(PurchasesTest, AStorePriceBeyondWhatHundredthsCanHoldIsBroughtToTheLimit) {
