@@ -172,7 +172,8 @@ void GameCenterHelper::saveAchievementWithData(const std::shared_ptr<Achievement
     if (data->_target <= 0) {
         // No target, no share of it: nothing the platform could be told.
         GNLOG::LOG("GameCenterHelper: achievement %d has no target; not sent", static_cast<int>(data->_achievementId));
-    } else if (!servicesOff()) {
+    } else if (!servicesOff() && !isAmazonBuild()) {
+        // An Amazon build has no platform game services: the progress is only kept.
         float percent = static_cast<float>(data->_progress) / static_cast<float>(data->_target) * 100.0f;
         percent = std::min(100.0f, std::max(0.0f, percent));
         const int steps = static_cast<int>(std::floor(percent));

@@ -128,16 +128,28 @@ TEST_F(GameCenterHelperTest, AchievementsAdvanceQueueAndReachTheActivityOnTheNex
     EXPECT_EQ(saved["asd27"].toInt(), 100);
     EXPECT_EQ(saved["asd13"].toInt(), 0) << "the default records are saved too";
 
-    // With the services off the records still advance and save, but nothing reaches the platform.
-    switches().gameServicesOff = true;
-    h.updateAchievementScoreWithId(static_cast<AchievementIds>(3), 1);
-    h.registerCachedAchievements();
-    Jvm::pump();
-    calls = Jvm::takeCalls();
-    EXPECT_EQ(calls.find("unlockAchievement"), std::string::npos) << calls;
-    EXPECT_NE(calls.find("saveDictionary(jfjdhn3gmpxo"), std::string::npos);
-    EXPECT_EQ(savedDictionary(GameCenterHelper::kProgressDictionary)["asd3"].toInt(), 1);
+    // With the services off, or on an Amazon build, the records still advance and save, but nothing reaches the
+    // platform.
+    const struct {
+        bool servicesOff, amazon;
+        int achievement, stepped; // a one-step achievement and one of 50 steps
+    } platformLeftOut[] = {{true, false, 3, 17}, {false, true, 4, 18}};
+    for (const auto& c : platformLeftOut) {
+        switches().gameServicesOff = c.servicesOff;
+        Jvm::setSetting("amazonBuild", c.amazon ? "true" : "false");
+        h.updateAchievementScoreWithId(static_cast<AchievementIds>(c.achievement), 1);
+        h.updateAchievementScoreWithId(static_cast<AchievementIds>(c.stepped), c.stepped == 17 ? 50 : 500);
+        h.registerCachedAchievements();
+        Jvm::pump();
+        calls = Jvm::takeCalls();
+        EXPECT_EQ(calls.find("unlockAchievement"), std::string::npos) << c.achievement << ": " << calls;
+        EXPECT_EQ(calls.find("setAchievementSteps"), std::string::npos) << c.achievement << ": " << calls;
+        EXPECT_NE(calls.find("saveDictionary(jfjdhn3gmpxo"), std::string::npos);
+        EXPECT_EQ(savedDictionary(GameCenterHelper::kProgressDictionary)["asd" + std::to_string(c.achievement)].toInt(),
+                  1);
+    }
     switches().gameServicesOff = false;
+    Jvm::setSetting("amazonBuild", "false");
 
     // A record without a target (an id outside the table) is not sent and divides nothing by zero.
     h.updateAchievementScoreWithId(static_cast<AchievementIds>(40), 3);
