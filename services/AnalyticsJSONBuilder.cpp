@@ -11,8 +11,8 @@
 #include <rapidjson/writer.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -406,8 +406,10 @@ engine::ValueMap AnalyticsJSONBuilder::parseAnalyticsPropertyJSON(const char* te
     rapidjson::Document document;
     if (!parseCut(document, text) || !document.IsObject()) return {};
     engine::ValueMap map = membersOf(*this, document);
-    auto limits = document.FindMember("limits");
-    if (limits != document.MemberEnd() && limits->value.IsObject()) map["limits"] = membersOf(*this, limits->value);
+    // The last "limits" counts, as the last of any repeated name does.
+    for (const auto& member : document.GetObject())
+        if (member.name == "limits")
+            map["limits"] = member.value.IsObject() ? engine::Value(membersOf(*this, member.value)) : engine::Value();
     return map;
 }
 

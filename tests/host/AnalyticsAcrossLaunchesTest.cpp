@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
@@ -73,4 +74,64 @@ TEST(AnalyticsAcrossLaunches, EachLaunchStartsItsSessionAndTheCreationDateStays)
     // The second launch's own clock reads nearly a day past the date it sends.
     const long long laterStart = std::stoll(member(bodies[1].front(), "client_timestamp"));
     EXPECT_GT(laterStart - std::stoll(creation[0]), 86000);
+}
+
+// The country the lookup found is kept for a week: a launch a day later asks nothing and sends it at once; one eight
+// days later asks again, and while the lookup is refused (sent again three times) the kept country goes out.
+TEST(AnalyticsAcrossLaunches, TheFoundCountryIsKeptForAWeek) {
+    SKIP_IN_SANITIZER_BUILDS();
+    LoopbackServer server;
+    ASSERT_FALSE(server.baseAddress().empty());
+    std::mutex mutex;
+    int lookupStatus = 200;
+    server.setHandler([&](const LoopbackServer::Request& request) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (request.path != "/where") return LoopbackServer::Response{200, "{}"};
+        return LoopbackServer::Response{lookupStatus, lookupStatus == 200 ? "{\"country\":\"NL\"}" : ""};
+    });
+    TempFolder folder;
+    const std::string base = server.baseAddress();
+    auto entry = [&base](const char* key, const char* path) {
+        return "<key>" + std::string(key) + "</key><string>" + base + path + "</string>";
+    };
+    const std::string services =
+        folder.write("services.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
+                                           entry("fileStore", "/") + entry("eventLog", "/events") +
+                                           entry("geolocation", "/where") + "</dict></plist>\n");
+    struct Launch {
+        const char* script;
+        int lookupStatus;
+        int lookups; // requests to the lookup
+    };
+    const Launch launches[] = {
+        {"600 quit\n", 200, 2}, // the start's lookup and the preloader's, which replaces it
+        {"0 away 86400\n600 quit\n", 200, 0},
+        {"0 away 691200\n600 quit\n", 503, 4},
+    };
+    std::size_t seen = 0;
+    for (const Launch& launch : launches) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            lookupStatus = launch.lookupStatus;
+        }
+        const std::string path = folder.write("session.txt", launch.script);
+        ChildProcess child;
+        child.mergeOutput = true;
+        EXPECT_TRUE(child.run(launcherCommand(folder,
+                                              {"--lib", kLibrary, "--assets", kAssets, "--script", path, "--services",
+                                               services, "--clock", "fixed", "--realtime"},
+                                              {"-Dgame.reachable=true"}),
+                              120000));
+        ASSERT_EQ(child.status, 0) << child.out;
+        const auto requests = server.requests();
+        int lookups = 0;
+        std::vector<std::string> countries;
+        for (; seen < requests.size(); ++seen) {
+            if (requests[seen].path == "/where") ++lookups;
+            if (requests[seen].path == "/events") countries.push_back(member(requests[seen].body, "country"));
+        }
+        EXPECT_EQ(lookups, launch.lookups) << launch.script;
+        ASSERT_FALSE(countries.empty()) << launch.script;
+        EXPECT_EQ(countries, std::vector<std::string>(countries.size(), "NL")) << launch.script;
+    }
 }

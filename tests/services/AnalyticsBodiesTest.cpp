@@ -1,5 +1,6 @@
 #include "tests/services/AnalyticsFixture.h"
 
+#include "app/GNUtils.h"
 #include "state/GameDataForMiscData.h"
 
 using namespace analytics_test;
@@ -105,6 +106,16 @@ TEST_F(AnalyticsBodies, ReplyReadersKeepTheFirstObjectAndFlatScalars) {
     auto limits = builder().parseAnalyticsPropertyJSON("{\"level\":\"high\",\"limits\":{\"low\":5,\"x\":{}}}");
     EXPECT_EQ(limits["limits"].map().at("low"), engine::Value(5));
     EXPECT_TRUE(limits["limits"].map().at("x").isNull());
+    // Of repeated "limits" members the last one counts, as with every other name.
+    const std::pair<const char*, engine::ValueMap> repeated[] = {
+        {R"({"limits":{"low":5},"limits":{"low":7}})", {{"low", engine::Value(7)}}},
+        {R"({"limits":{"low":5},"limits":1})", {}},
+    };
+    for (const auto& c : repeated)
+        EXPECT_EQ(GNUtils::getValueFromDictionaryOrDefault<engine::ValueMap>(
+                      builder().parseAnalyticsPropertyJSON(c.first), "limits", {}),
+                  c.second)
+            << c.first;
 
     // The tracker's own reader takes the whole text: an array or a nested object give an empty map or null.
     EXPECT_TRUE(tracker().parseJSON("[1,2]").empty());

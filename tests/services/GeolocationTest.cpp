@@ -1,3 +1,6 @@
+#include "sdk/firebase/Analytics.h"
+#include "services/FirebaseAnalyticsHelper.h"
+#include "services/FirebaseAppHelper.h"
 #include "tests/services/AnalyticsFixture.h"
 
 using namespace analytics_test;
@@ -54,6 +57,8 @@ TEST_F(Geolocation, OnlyTheCountryAndTheExpiryOfAnAnswerAreStored) {
     transport->respond(kGeo,
                        Answer::ok("{\"country\":\"IT\",\"region\":\"x\",\"city\":\"Rome\",\"userIP\":\"10.0.0.1\","
                                   "\"cityLatLong\":\"1,2\",\"time\":\"1\"}"));
+    gn::FirebaseAppHelper::sharedHelper()->initializeFireBaseApp();
+    FirebaseAnalyticsHelper::sharedHelper()->initAnalytics();
     start();
     tracker().notifyNetworkAvailability(true);
     settle();
@@ -63,12 +68,14 @@ TEST_F(Geolocation, OnlyTheCountryAndTheExpiryOfAnAnswerAreStored) {
     long long expiry = std::stoll(location.at("time").toString());
     EXPECT_NEAR(static_cast<double>(expiry), static_cast<double>(now() + 604800), 5);
     EXPECT_EQ(tracker().locationRequest(), nullptr);
+    EXPECT_EQ(sdk::analytics::testing::userProperties().at("country"), "IT");
 
     tracker().parseResponseOnLocationRequestTag("{\"country\":46}");
     EXPECT_EQ(tracker().getResponseValue("country"), "46");
     // An answer that does not parse still makes the location known, as "unknown".
     tracker().parseResponseOnLocationRequestTag("<html>");
     EXPECT_EQ(tracker().getResponseValue("country"), "unknown");
+    EXPECT_EQ(sdk::analytics::testing::userProperties().at("country"), "unknown");
     EXPECT_EQ(stored().size(), 1u);
 }
 
