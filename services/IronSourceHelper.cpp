@@ -53,10 +53,15 @@ int deviceDayOfMonth() {
     return TimerController::calendarTime(seconds).tm_mday;
 }
 
+std::shared_ptr<IronSourceHelper>& sharedInstance() {
+    static std::shared_ptr<IronSourceHelper> helper;
+    return helper;
+}
+
 } // namespace
 
 std::shared_ptr<IronSourceHelper> IronSourceHelper::sharedHelper() {
-    static std::shared_ptr<IronSourceHelper> helper;
+    std::shared_ptr<IronSourceHelper>& helper = sharedInstance();
     if (!helper) {
         helper = create();
         ResetRegistry::addHolder("IronSourceHelper", helper);
@@ -140,6 +145,12 @@ void IronSourceHelper::loadLocalAdData() {
     }
     _dataLoaded = true;
     saveAdData();
+}
+
+void IronSourceHelper::progressEmptied() {
+    const std::shared_ptr<IronSourceHelper>& helper = sharedInstance();
+    if (!helper) return;
+    helper->_place1 = helper->_place2 = helper->_place3 = helper->_place4 = helper->_place5 = Counter();
 }
 
 void IronSourceHelper::saveAdData() {

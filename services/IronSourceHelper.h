@@ -38,6 +38,9 @@ public:
     // --- stored counters ----------------------------------------------------------------------------------------
     void loadLocalAdData();
     void saveAdData();
+    // The player's progress was emptied and the stored counters with it: a helper already made forgets the
+    // counters it loaded, so that its next save does not write them back.
+    static void progressEmptied();
 
     // --- rewarded videos ------------------------------------------------------------------------------------
     // Another video must not be played at the placement now.

@@ -17,6 +17,7 @@
 #include "platform/GNLOG.h"
 #include "platform/SaveLoadWrapper.h"
 #include "services/AnalyticsHelper.h"
+#include "services/IronSourceHelper.h"
 
 #include <cmath>
 
@@ -199,6 +200,7 @@ void GameData::resetGDPRCacheing() {
 void GameData::emptyCurrentGameProgress() {
     for (const std::string& key : _dataSaveKeys)
         gn::SaveLoadWrapper::clearData(key);
+    IronSourceHelper::progressEmptied();
     _equipmentData.clear();
     _accessoryData.clear();
     _droidData.clear();

@@ -197,6 +197,35 @@ TEST_F(AdsTest, ANewDayClearsTheCountsAndAClockSetBackClearsTheFutureTimes) {
     }
 }
 
+// A progress reset (the settings' button, a cloud restore) clears the stored counters; the running helper must
+// not write its old ones back at the next counted play.
+TEST_F(AdsTest, AProgressResetClearsTheCountersTheHelperHadLoaded) {
+    stored({{"cfdng1", engine::Value(dayOfMonth(now))},
+            {"cfdng2", engine::Value(kNoon - 100)},
+            {"cfdng3", engine::Value(3)},
+            {"cfdng21d1d0", engine::Value(2)},
+            {"cfdng19odasojdi", engine::Value(kNoon - 50)}});
+    auto ads = started();
+    ASSERT_EQ(ads->playsToday(FAVideoPlacementMapTimer), 3);
+    ASSERT_TRUE(ads->limitReachedWithPlacementId(FAVideoPlacementMapTimer));
+
+    GameData::sharedData()->resetCurrentGameProgressWithDefaultData();
+    for (FAVideoPlacementIds placement : {FAVideoPlacementMapTimer, FAVideoPlacementFreeCoins}) {
+        EXPECT_EQ(ads->playsToday(placement), 0) << placement;
+        EXPECT_EQ(ads->lastCountedPlay(placement), 0) << placement;
+        EXPECT_FALSE(ads->limitReachedWithPlacementId(placement)) << placement;
+    }
+
+    Jvm::setSetting("videoOutcome", "watched");
+    ads->playAdWithPlacementId(FAVideoPlacementMapTimer, nullptr);
+    answers();
+    ads->update();
+    const engine::ValueMap saved = gn::SaveLoadWrapper::loadDictionary("gjdjbdjjds");
+    EXPECT_EQ(saved.at("cfdng3").toInt(), 1);
+    EXPECT_EQ(saved.at("cfdng21d1d0").toInt(), 0);
+    EXPECT_DOUBLE_EQ(saved.at("cfdng19odasojdi").toDouble(), 0);
+}
+
 TEST_F(AdsTest, ARefusedPlayIsAnsweredNotWatchedOnceAndOnlyTheLastOfTwoResultsCounts) {
     auto ads = started();
     struct Case {
