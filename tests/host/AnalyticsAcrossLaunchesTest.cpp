@@ -23,6 +23,29 @@ std::string member(const std::string& body, const std::string& name) {
     return std::regex_search(body, found, pattern) ? found[1].str() : std::string();
 }
 
+// A services list that sends the file store, the event log and the location lookup to `server`.
+std::string servicesFile(const TempFolder& folder, const LoopbackServer& server) {
+    const std::string base = server.baseAddress();
+    auto entry = [&base](const char* key, const char* path) {
+        return "<key>" + std::string(key) + "</key><string>" + base + path + "</string>";
+    };
+    return folder.write("services.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
+                                              entry("fileStore", "/") + entry("eventLog", "/events") +
+                                              entry("geolocation", "/where") + "</dict></plist>\n");
+}
+
+// One launch on `folder`, paced at 60 Hz so that the requests are answered before the session ends; its output
+// goes to `child`.
+void launch(ChildProcess& child, const TempFolder& folder, const std::string& services, const std::string& script) {
+    const std::string path = folder.write("session.txt", script);
+    child.mergeOutput = true;
+    EXPECT_TRUE(child.run(launcherCommand(folder,
+                                          {"--lib", kLibrary, "--assets", kAssets, "--script", path, "--services",
+                                           services, "--clock", "fixed", "--realtime"},
+                                          {"-Dgame.reachable=true"}),
+                          120000));
+}
+
 } // namespace
 
 TEST(AnalyticsAcrossLaunches, EachLaunchStartsItsSessionAndTheCreationDateStays) {
@@ -31,28 +54,14 @@ TEST(AnalyticsAcrossLaunches, EachLaunchStartsItsSessionAndTheCreationDateStays)
     ASSERT_FALSE(server.baseAddress().empty());
     server.setHandler([](const LoopbackServer::Request&) { return LoopbackServer::Response{200, "{}"}; });
     TempFolder folder;
-    const std::string base = server.baseAddress();
-    auto entry = [&base](const char* key, const char* path) {
-        return "<key>" + std::string(key) + "</key><string>" + base + path + "</string>";
-    };
-    const std::string services =
-        folder.write("services.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
-                                           entry("fileStore", "/") + entry("eventLog", "/events") +
-                                           entry("geolocation", "/where") + "</dict></plist>\n");
+    const std::string services = servicesFile(folder, server);
     // The first launch accepts the consent, which sends the first login; the next one comes a day later.
     const std::string scripts[] = {"561 press GDPR_ACCEPT_TERMS_BUTTON\n900 quit\n", "0 away 86400\n900 quit\n"};
     std::vector<std::vector<std::string>> bodies;
     std::size_t seen = 0;
     for (const std::string& script : scripts) {
-        const std::string path = folder.write("session.txt", script);
         ChildProcess child;
-        child.mergeOutput = true;
-        // Paced at 60 Hz so that the requests are answered before the session ends.
-        EXPECT_TRUE(child.run(launcherCommand(folder,
-                                              {"--lib", kLibrary, "--assets", kAssets, "--script", path, "--services",
-                                               services, "--clock", "fixed", "--realtime"},
-                                              {"-Dgame.reachable=true"}),
-                              120000));
+        launch(child, folder, services, script);
         ASSERT_EQ(child.status, 0) << child.out;
         const auto requests = server.requests();
         bodies.emplace_back();
@@ -61,10 +70,10 @@ TEST(AnalyticsAcrossLaunches, EachLaunchStartsItsSessionAndTheCreationDateStays)
     }
 
     std::vector<std::string> creation;
-    for (const auto& launch : bodies) {
-        ASSERT_FALSE(launch.empty());
-        EXPECT_EQ(member(launch.front(), "eventId"), "StartGame") << launch.front();
-        for (const auto& body : launch)
+    for (const auto& events : bodies) {
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(member(events.front(), "eventId"), "StartGame") << events.front();
+        for (const auto& body : events)
             if (body.find("\"tags\":[\"login\"]") != std::string::npos)
                 creation.push_back(member(body, "creation_date"));
     }
@@ -90,14 +99,7 @@ TEST(AnalyticsAcrossLaunches, TheFoundCountryIsKeptForAWeek) {
         return LoopbackServer::Response{lookupStatus, lookupStatus == 200 ? "{\"country\":\"NL\"}" : ""};
     });
     TempFolder folder;
-    const std::string base = server.baseAddress();
-    auto entry = [&base](const char* key, const char* path) {
-        return "<key>" + std::string(key) + "</key><string>" + base + path + "</string>";
-    };
-    const std::string services =
-        folder.write("services.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
-                                           entry("fileStore", "/") + entry("eventLog", "/events") +
-                                           entry("geolocation", "/where") + "</dict></plist>\n");
+    const std::string services = servicesFile(folder, server);
     struct Launch {
         const char* script;
         int lookupStatus;
@@ -109,19 +111,13 @@ TEST(AnalyticsAcrossLaunches, TheFoundCountryIsKeptForAWeek) {
         {"0 away 691200\n600 quit\n", 503, 4},
     };
     std::size_t seen = 0;
-    for (const Launch& launch : launches) {
+    for (const Launch& step : launches) {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            lookupStatus = launch.lookupStatus;
+            lookupStatus = step.lookupStatus;
         }
-        const std::string path = folder.write("session.txt", launch.script);
         ChildProcess child;
-        child.mergeOutput = true;
-        EXPECT_TRUE(child.run(launcherCommand(folder,
-                                              {"--lib", kLibrary, "--assets", kAssets, "--script", path, "--services",
-                                               services, "--clock", "fixed", "--realtime"},
-                                              {"-Dgame.reachable=true"}),
-                              120000));
+        launch(child, folder, services, step.script);
         ASSERT_EQ(child.status, 0) << child.out;
         const auto requests = server.requests();
         int lookups = 0;
@@ -130,8 +126,8 @@ TEST(AnalyticsAcrossLaunches, TheFoundCountryIsKeptForAWeek) {
             if (requests[seen].path == "/where") ++lookups;
             if (requests[seen].path == "/events") countries.push_back(member(requests[seen].body, "country"));
         }
-        EXPECT_EQ(lookups, launch.lookups) << launch.script;
-        ASSERT_FALSE(countries.empty()) << launch.script;
-        EXPECT_EQ(countries, std::vector<std::string>(countries.size(), "NL")) << launch.script;
+        EXPECT_EQ(lookups, step.lookups) << step.script;
+        ASSERT_FALSE(countries.empty()) << step.script;
+        EXPECT_EQ(countries, std::vector<std::string>(countries.size(), "NL")) << step.script;
     }
 }
