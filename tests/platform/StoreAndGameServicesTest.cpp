@@ -107,9 +107,9 @@ TEST_F(StoreAndGameServices, TheDesktopStoreConnectsSellsAndReportsProducts) {
 TEST_F(StoreAndGameServices, TheConnectionCallbackLivesUntilAnotherReplacesIt) {
     std::vector<std::string> first, second;
     jlong a = JNI::CallbackRegistry::add(
-        JNI::TextAnswer([&](bool ok, std::string error) { first.push_back(ok ? "ok" : error); }));
+        JNI::ConnectionAnswer([&](bool ok, std::string error) { first.push_back(ok ? "ok" : error); }));
     jlong b = JNI::CallbackRegistry::add(
-        JNI::TextAnswer([&](bool ok, std::string error) { second.push_back(ok ? "ok" : error); }));
+        JNI::ConnectionAnswer([&](bool ok, std::string error) { second.push_back(ok ? "ok" : error); }));
     JNIEnv* env = Jvm::env();
     jstring down = env->NewStringUTF("down");
     callNative("connectionResult", "(ZLjava/lang/String;J)V", JNI_TRUE, nullptr, a);
@@ -135,8 +135,8 @@ TEST_F(StoreAndGameServices, AConnectionAnswerWithAnotherRequestsIdIsIgnored) {
     int purchases = 0, connections = 0;
     jlong purchase = JNI::CallbackRegistry::add(
         JNI::PurchaseAnswer([&](bool, bool, std::string, std::string) { ++purchases; }));
-    jlong first = JNI::CallbackRegistry::add(JNI::TextAnswer([&](bool, std::string) { ++connections; }));
-    jlong second = JNI::CallbackRegistry::add(JNI::TextAnswer([&](bool, std::string) { ++connections; }));
+    jlong first = JNI::CallbackRegistry::add(JNI::ConnectionAnswer([&](bool, std::string) { ++connections; }));
+    jlong second = JNI::CallbackRegistry::add(JNI::ConnectionAnswer([&](bool, std::string) { ++connections; }));
     const char* signature = "(ZLjava/lang/String;J)V";
     callNative("connectionResult", signature, JNI_TRUE, nullptr, first);
     callNative("connectionResult", signature, JNI_TRUE, nullptr, purchase);
@@ -151,6 +151,34 @@ TEST_F(StoreAndGameServices, AConnectionAnswerWithAnotherRequestsIdIsIgnored) {
     EXPECT_EQ(log.count("connectionResult: unknown or already answered callback id"), 2);
     JNI::CallbackRegistry::remove(purchase);
     JNI::CallbackRegistry::remove(second);
+}
+
+// The sign-in answers share the connection's (success, text) form: a connection answer carrying a waiting sign-in
+// listener's id neither calls it nor takes the kept connection callback's place, so both still hear their own answers.
+TEST_F(StoreAndGameServices, AConnectionAnswerWithASignInListenersIdIsIgnored) {
+    std::vector<std::string> connections, heard;
+    Jvm::setSetting("recordCalls", "true");
+    JNI::connectStore([&](bool ok, std::string) { connections.push_back(ok ? "ok" : "-"); });
+    JNI::setSignInCallback([&](bool ok, std::string id) { heard.push_back(ok ? id : "-"); });
+    ASSERT_TRUE(Jvm::pumpUntil([&] { return connections.size() == 1; }));
+    auto idOf = [calls = Jvm::takeCalls()](const std::string& method) {
+        const size_t at = calls.find(method + "(");
+        return at == std::string::npos ? jlong(0) : jlong(std::stoll(calls.substr(at + method.size() + 1)));
+    };
+    const jlong connection = idOf("connectStore"), listener = idOf("setSignInCallback");
+    ASSERT_NE(connection, 0);
+    ASSERT_NE(listener, 0);
+
+    const char* signature = "(ZLjava/lang/String;J)V";
+    callNative("connectionResult", signature, JNI_TRUE, nullptr, listener);
+    engine::GameThread::drain();
+    EXPECT_TRUE(heard.empty()) << "a connection answer never reaches a sign-in listener";
+    JNI::signOut(); // the activity answers its listener with (false, "")
+    callNative("connectionResult", signature, JNI_FALSE, nullptr, connection);
+    ASSERT_TRUE(Jvm::pumpUntil([&] { return heard.size() == 1 && connections.size() == 2; }));
+    EXPECT_EQ(heard, std::vector<std::string>{"-"});
+    EXPECT_EQ(connections, (std::vector<std::string>{"ok", "-"}));
+    EXPECT_TRUE(JNI::CallbackRegistry::contains(connection)) << "still the kept connection callback";
 }
 
 TEST_F(StoreAndGameServices, APurchaseAnswerDeliveredTwiceIsTakenOnce) {
