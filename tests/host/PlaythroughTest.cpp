@@ -7,6 +7,7 @@
 #include "content/MachineInfo.h"
 #include "content/ProductsInfo.h"
 #include "content/ZombieInfoForGameplay.h"
+#include "platform/PropertyListText.h"
 #include "state/GameData.h"
 #include "tests/host/HostSession.h"
 
@@ -184,6 +185,14 @@ TEST(HostPlaythrough, TwoRunsAgreeByteForByteAndTheSummaryFollowsFromTheRules) {
     std::map<std::string, std::string> after = summaryFields(secondSummary->second);
     EXPECT_EQ(after["zombies in storage"], "1 (zombie 101 x1)");
     EXPECT_EQ(after["player level"], summary["player level"]);
+    // The shop's video of the first launch still counts on the same day: the second launch read the ad counters
+    // back at its start (which saves them again) rather than writing a new day's zeros.
+    engine::ValueMap counters;
+    ASSERT_TRUE(gn::readPropertyListFile(played.files.at("files/gjdjbdjjds"), counters));
+    EXPECT_EQ(counters.at("cfdng21d1d0").toInt(), 1);
+    const double fixedInstant = 1767225600; // 2026-01-01 00:00 UTC, the launcher's fixed clock
+    EXPECT_GT(counters.at("cfdng19odasojdi").toDouble(), fixedInstant);
+    EXPECT_LT(counters.at("cfdng19odasojdi").toDouble(), fixedInstant + 3600);
 }
 
 } // namespace
