@@ -158,7 +158,8 @@ void submitScore(const std::string& leaderboardId, int score, const SuccessAnswe
 }
 
 void getPlayerScoreOnLeaderboard(const std::string& leaderboardId, const ScoreAnswer& answer) {
-    jlong callback = prepare("getPlayerScoreOnLeaderboard", Env::mid_getPlayerScoreOnLeaderboard, answer);
+    jlong callback = prepare("getPlayerScoreOnLeaderboard", Env::mid_getPlayerScoreOnLeaderboard,
+                             answer ? HeldScoreAnswer(answer) : HeldScoreAnswer());
     GNLOG::LOG("JNI::getPlayerScoreOnLeaderboard(%s)", leaderboardId.c_str());
     if (callback < 0) return;
     callWithId(Env::mid_getPlayerScoreOnLeaderboard, "getPlayerScoreOnLeaderboard", leaderboardId, callback);

@@ -9,6 +9,9 @@
 namespace JNI {
 
 using ScoreAnswer = std::function<void(int)>;
+// How the callback table holds a score answer: a type of its own, since a dialog's answer has the same (int) form,
+// and a score carrying a dialog's id must not press its button, nor a button code pass for a score.
+using HeldScoreAnswer = std::function<void(const int&)>;
 
 // Looks its method up again on every call, so an activity without it answers false.
 bool isSignedIn();

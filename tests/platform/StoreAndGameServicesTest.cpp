@@ -3,6 +3,7 @@
 #include "platform/Env.h"
 #include "platform/JNIGameServices.h"
 #include "platform/JNIStore.h"
+#include "platform/NativeDialog.h"
 #include "tests/support/BridgeTest.h"
 
 #include <cstdarg>
@@ -179,6 +180,56 @@ TEST_F(StoreAndGameServices, AConnectionAnswerWithASignInListenersIdIsIgnored) {
     EXPECT_EQ(heard, std::vector<std::string>{"-"});
     EXPECT_EQ(connections, (std::vector<std::string>{"ok", "-"}));
     EXPECT_TRUE(JNI::CallbackRegistry::contains(connection)) << "still the kept connection callback";
+}
+
+// A dialog's button code and a leaderboard score travel as ints: a score answer carrying a waiting dialog's id must not
+// press its button (a reset or exit dialog would act on it), nor a dialog answer reach the score's callback.
+TEST_F(StoreAndGameServices, ScoreAndDialogAnswersNeverReachEachOthersCallbacks) {
+    JNIEnv* env = Jvm::env();
+    jclass cls = env->GetObjectClass(Jvm::activity());
+    jmethodID fixClock = env->GetMethodID(cls, "fixClock", "(J)V");
+    jmethodID deliver = env->GetMethodID(cls, "deliverAnswers", "()V");
+    env->DeleteLocalRef(cls);
+    // The activity holds its answers until told to deliver them.
+    env->CallVoidMethod(Jvm::activity(), fixClock, static_cast<jlong>(0));
+    ASSERT_FALSE(env->ExceptionCheck());
+    struct FreeClock {
+        JNIEnv* env;
+        jmethodID fixClock;
+        ~FreeClock() {
+            env->CallVoidMethod(Jvm::activity(), fixClock, static_cast<jlong>(-1));
+            env->ExceptionCheck();
+        }
+    } freeClock{env, fixClock};
+    Jvm::setSetting("signedIn", "true");
+    Jvm::setSetting("leaderboardScore.board", "70");
+    Jvm::setSetting("dialogAnswer", "1");
+    Jvm::setSetting("recordCalls", "true");
+    std::vector<int> scores, buttons;
+    JNI::getPlayerScoreOnLeaderboard("board", [&](int points) { scores.push_back(points); });
+    NativeDialog::show("title", "message", "no", "yes", [&](int button) { buttons.push_back(button); });
+    const std::string calls = Jvm::takeCalls();
+    auto lastArgument = [&calls](const std::string& method) {
+        const size_t at = calls.find(method + "(");
+        const size_t end = at == std::string::npos ? at : calls.find(')', at);
+        const size_t comma = end == std::string::npos ? end : calls.rfind(", ", end);
+        return comma == std::string::npos ? jlong(0) : jlong(std::stoll(calls.substr(comma + 2, end - comma - 2)));
+    };
+    const jlong score = lastArgument("getPlayerScoreOnLeaderboard"), dialog = lastArgument("showDialog");
+    ASSERT_NE(score, 0);
+    ASSERT_NE(dialog, 0);
+
+    callNative("getPlayerScoreResult", "(JJ)V", static_cast<jlong>(-2), dialog);
+    callNative("dialogResult", "(IJ)V", static_cast<jint>(-2), score);
+    engine::GameThread::drain();
+    EXPECT_TRUE(buttons.empty()) << "a score never presses a dialog's button";
+    EXPECT_TRUE(scores.empty()) << "a button code is never taken for a score";
+
+    env->CallVoidMethod(Jvm::activity(), deliver);
+    ASSERT_FALSE(env->ExceptionCheck());
+    engine::GameThread::drain();
+    EXPECT_EQ(scores, std::vector<int>{70});
+    EXPECT_EQ(buttons, std::vector<int>{1});
 }
 
 TEST_F(StoreAndGameServices, APurchaseAnswerDeliveredTwiceIsTakenOnce) {
@@ -361,7 +412,7 @@ TEST_F(StoreAndGameServices, AchievementAndLeaderboardCallsReachTheActivityAndAn
         EXPECT_TRUE(log.contains(line)) << line;
 
     // Points travel as a long and arrive cut to their low 32 bits.
-    jlong id = JNI::CallbackRegistry::add(JNI::ScoreAnswer([&](int points) { scores.push_back(points); }));
+    jlong id = JNI::CallbackRegistry::add(JNI::HeldScoreAnswer([&](int points) { scores.push_back(points); }));
     callNative("getPlayerScoreResult", "(JJ)V", static_cast<jlong>(4294967297LL), id);
     engine::GameThread::drain();
     EXPECT_EQ(scores.back(), 1);
