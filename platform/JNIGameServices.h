@@ -17,6 +17,11 @@ using HeldScoreAnswer = std::function<void(const int&)>;
 bool isSignedIn();
 std::string getPlayerId();
 bool isAutoLoginEnabled();
+// How the callback table holds a sign-in answer or listener: a type of its own, since the saved-dictionary and
+// store-connection answers share the (success, text) form, and one carrying a sign-in id must not reach it (nor a
+// sign-in answer hand a player id to a dictionary's preload).
+using HeldSignInAnswer = std::function<void(const bool&, const std::string&)>;
+
 // Answered once with (success, player id).
 void signIn(const TextAnswer& answer);
 void setSignInCallback(const TextAnswer& answer);

@@ -191,7 +191,7 @@ JNIEXPORT void JNICALL GN_NATIVE(signInResult)(JNIEnv* env, jobject, jboolean su
     const bool ok = success == JNI_TRUE;
     std::string player = JNI::jstringToString(env, playerId, false);
     engine::GameThread::post([callback, ok, player] {
-        auto answer = JNI::CallbackRegistry::take<void(bool, std::string)>(callback, "signInResult");
+        auto answer = JNI::CallbackRegistry::take<void(const bool&, const std::string&)>(callback, "signInResult");
         if (!answer) return;
         GNLOG::LOG("JNI::SignInCallback(success: %s, userId: \"%s\")", boolText(ok), player.c_str());
         (*answer)(ok, player);
