@@ -17,6 +17,11 @@ template <class Sig> jlong prepare(const char* name, jmethodID method, const std
     return CallbackRegistry::add(answer);
 }
 
+HeldSignInAnswer held(const TextAnswer& answer) {
+    if (!answer) return HeldSignInAnswer();
+    return [answer](const bool& success, const std::string& player) { answer(success, player); };
+}
+
 // The achievement and leaderboard calls: one text argument, optional int, the callback last.
 void callWithId(jmethodID method, const char* name, const std::string& id, jlong callback) {
     jstring jid = newString(id);
@@ -77,7 +82,7 @@ bool isAutoLoginEnabled() {
 
 void signIn(const TextAnswer& answer) {
     GNLOG::LOG("JNI::signIn()");
-    jlong callback = prepare("signIn", Env::mid_signIn, answer);
+    jlong callback = prepare("signIn", Env::mid_signIn, held(answer));
     if (callback < 0) return;
     callVoid(Env::mid_signIn, exceptionFormat, "signIn", callback);
 }
@@ -99,7 +104,7 @@ void replaceSignInListener(jlong next) {
 } // namespace
 
 void setSignInCallback(const TextAnswer& answer) {
-    jlong callback = prepare("setSignInCallback", Env::mid_setSignInCallback, answer);
+    jlong callback = prepare("setSignInCallback", Env::mid_setSignInCallback, held(answer));
     if (callback < 0) return;
     replaceSignInListener(callback);
     callVoid(Env::mid_setSignInCallback, exceptionFormat, "setSignInCallback", callback);
@@ -158,7 +163,8 @@ void submitScore(const std::string& leaderboardId, int score, const SuccessAnswe
 }
 
 void getPlayerScoreOnLeaderboard(const std::string& leaderboardId, const ScoreAnswer& answer) {
-    jlong callback = prepare("getPlayerScoreOnLeaderboard", Env::mid_getPlayerScoreOnLeaderboard, answer);
+    jlong callback = prepare("getPlayerScoreOnLeaderboard", Env::mid_getPlayerScoreOnLeaderboard,
+                             answer ? HeldScoreAnswer(answer) : HeldScoreAnswer());
     GNLOG::LOG("JNI::getPlayerScoreOnLeaderboard(%s)", leaderboardId.c_str());
     if (callback < 0) return;
     callWithId(Env::mid_getPlayerScoreOnLeaderboard, "getPlayerScoreOnLeaderboard", leaderboardId, callback);

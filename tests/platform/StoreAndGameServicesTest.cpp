@@ -2,7 +2,9 @@
 #include "platform/CallbackRegistry.h"
 #include "platform/Env.h"
 #include "platform/JNIGameServices.h"
+#include "platform/JNISavedDictionaries.h"
 #include "platform/JNIStore.h"
+#include "platform/NativeDialog.h"
 #include "tests/support/BridgeTest.h"
 
 #include <cstdarg>
@@ -179,6 +181,101 @@ TEST_F(StoreAndGameServices, AConnectionAnswerWithASignInListenersIdIsIgnored) {
     EXPECT_EQ(heard, std::vector<std::string>{"-"});
     EXPECT_EQ(connections, (std::vector<std::string>{"ok", "-"}));
     EXPECT_TRUE(JNI::CallbackRegistry::contains(connection)) << "still the kept connection callback";
+}
+
+// While one lives, the activity holds its answers until deliver() hands them over, and records its calls.
+class HeldAnswers {
+public:
+    HeldAnswers() {
+        JNIEnv* env = Jvm::env();
+        jclass cls = env->GetObjectClass(Jvm::activity());
+        _fixClock = env->GetMethodID(cls, "fixClock", "(J)V");
+        _deliver = env->GetMethodID(cls, "deliverAnswers", "()V");
+        env->DeleteLocalRef(cls);
+        call(_fixClock, 0);
+        Jvm::setSetting("recordCalls", "true");
+    }
+    ~HeldAnswers() { call(_fixClock, -1); }
+    void deliver() {
+        Jvm::env()->CallVoidMethod(Jvm::activity(), _deliver);
+        EXPECT_FALSE(Jvm::env()->ExceptionCheck());
+        engine::GameThread::drain();
+    }
+    // The callback id (the last argument) of each recorded call to the method, in call order.
+    std::vector<jlong> idsOf(const std::string& method) {
+        _calls += Jvm::takeCalls();
+        std::vector<jlong> ids;
+        for (size_t at = _calls.find(method + "("); at != std::string::npos; at = _calls.find(method + "(", at + 1)) {
+            const size_t end = _calls.find(')', at), comma = _calls.rfind(", ", end);
+            const size_t from = comma != std::string::npos && comma > at ? comma + 2 : at + method.size() + 1;
+            ids.push_back(std::stoll(_calls.substr(from, end - from)));
+        }
+        return ids;
+    }
+
+private:
+    void call(jmethodID method, jlong value) {
+        Jvm::env()->CallVoidMethod(Jvm::activity(), method, value);
+        EXPECT_FALSE(Jvm::env()->ExceptionCheck());
+    }
+    jmethodID _fixClock, _deliver;
+    std::string _calls;
+};
+
+// A dialog's button code and a leaderboard score travel as ints: a score answer carrying a waiting dialog's id must not
+// press its button (a reset or exit dialog would act on it), nor a dialog answer reach the score's callback.
+TEST_F(StoreAndGameServices, ScoreAndDialogAnswersNeverReachEachOthersCallbacks) {
+    Jvm::setSetting("signedIn", "true");
+    Jvm::setSetting("leaderboardScore.board", "70");
+    Jvm::setSetting("dialogAnswer", "1");
+    HeldAnswers held;
+    std::vector<int> scores, buttons;
+    JNI::getPlayerScoreOnLeaderboard("board", [&](int points) { scores.push_back(points); });
+    NativeDialog::show("title", "message", "no", "yes", [&](int button) { buttons.push_back(button); });
+    const auto score = held.idsOf("getPlayerScoreOnLeaderboard"), dialog = held.idsOf("showDialog");
+    ASSERT_EQ(score.size(), 1u);
+    ASSERT_EQ(dialog.size(), 1u);
+
+    callNative("getPlayerScoreResult", "(JJ)V", static_cast<jlong>(-2), dialog[0]);
+    callNative("dialogResult", "(IJ)V", static_cast<jint>(-2), score[0]);
+    engine::GameThread::drain();
+    EXPECT_TRUE(buttons.empty()) << "a score never presses a dialog's button";
+    EXPECT_TRUE(scores.empty()) << "a button code is never taken for a score";
+    held.deliver();
+    EXPECT_EQ(scores, std::vector<int>{70});
+    EXPECT_EQ(buttons, std::vector<int>{1});
+}
+
+// Sign-in and saved-dictionary answers share the (success, text) form: a sign-in answer carrying a waiting preload's id
+// must not hand the player id over as the dictionary's text (its real answer would then be dropped), nor a preload
+// answer sign the player in or out.
+TEST_F(StoreAndGameServices, SignInAndPreloadAnswersNeverReachEachOthersCallbacks) {
+    HeldAnswers held;
+    std::vector<std::string> signIns, texts;
+    JNI::signIn([&](bool ok, std::string player) { signIns.push_back(ok ? player : "-"); });
+    JNI::setSignInCallback([&](bool ok, std::string player) { signIns.push_back(ok ? "listener " + player : "-"); });
+    JNI::preloadDictionary("progress", [&](bool, std::string text) { texts.push_back(text); });
+    const auto signIn = held.idsOf("signIn"), listener = held.idsOf("setSignInCallback"),
+               preload = held.idsOf("preloadDictionary");
+    ASSERT_EQ(signIn.size(), 1u);
+    ASSERT_EQ(listener.size(), 1u);
+    ASSERT_EQ(preload.size(), 1u);
+
+    JNIEnv* env = Jvm::env();
+    jstring text = env->NewStringUTF("<dict/>");
+    const char* signature = "(ZLjava/lang/String;J)V";
+    callNative("signInResult", signature, JNI_TRUE, text, preload[0]);
+    callNative("preloadDictionaryCallback", signature, JNI_FALSE, text, signIn[0]);
+    callNative("preloadDictionaryCallback", signature, JNI_FALSE, text, listener[0]);
+    env->DeleteLocalRef(text);
+    engine::GameThread::drain();
+    EXPECT_TRUE(texts.empty()) << "a sign-in answer never reaches a preload";
+    EXPECT_TRUE(signIns.empty()) << "a preload answer never reaches a sign-in callback";
+    JNI::signOut(); // the activity answers the listener too
+    held.deliver();
+    EXPECT_EQ(signIns, (std::vector<std::string>{"desktop-player", "-"}));
+    EXPECT_EQ(texts.size(), 1u);
+    JNI::resetSignInCallback();
 }
 
 TEST_F(StoreAndGameServices, APurchaseAnswerDeliveredTwiceIsTakenOnce) {
@@ -361,7 +458,7 @@ TEST_F(StoreAndGameServices, AchievementAndLeaderboardCallsReachTheActivityAndAn
         EXPECT_TRUE(log.contains(line)) << line;
 
     // Points travel as a long and arrive cut to their low 32 bits.
-    jlong id = JNI::CallbackRegistry::add(JNI::ScoreAnswer([&](int points) { scores.push_back(points); }));
+    jlong id = JNI::CallbackRegistry::add(JNI::HeldScoreAnswer([&](int points) { scores.push_back(points); }));
     callNative("getPlayerScoreResult", "(JJ)V", static_cast<jlong>(4294967297LL), id);
     engine::GameThread::drain();
     EXPECT_EQ(scores.back(), 1);
