@@ -12,6 +12,7 @@ namespace {
 struct Entry {
     std::type_index type;
     std::shared_ptr<void> callback;
+    bool listener;
 };
 
 struct Table {
@@ -34,23 +35,23 @@ const ResetRegistry::AtLoad registerReset("CallbackRegistry", [] {
 
 } // namespace
 
-jlong CallbackRegistry::_add(std::type_index type, std::shared_ptr<void> callback) {
+jlong CallbackRegistry::_add(std::type_index type, std::shared_ptr<void> callback, bool listener) {
     Table& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
     jlong id = t.next++;
-    t.entries.emplace(id, Entry{type, std::move(callback)});
+    t.entries.emplace(id, Entry{type, std::move(callback), listener});
     return id;
 }
 
-std::shared_ptr<void> CallbackRegistry::_get(jlong id, std::type_index type, const char* answer, bool remove) {
+std::shared_ptr<void> CallbackRegistry::_get(jlong id, std::type_index type, const char* answer, bool take) {
     Table& t = table();
     std::shared_ptr<void> result;
     {
         std::lock_guard<std::mutex> lock(t.mutex);
         auto it = t.entries.find(id);
-        if (it != t.entries.end() && it->second.type == type) {
+        if (it != t.entries.end() && it->second.type == type && it->second.listener != take) {
             result = it->second.callback;
-            if (remove) t.entries.erase(it);
+            if (take) t.entries.erase(it);
         }
     }
     if (!result)

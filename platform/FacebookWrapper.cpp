@@ -52,9 +52,9 @@ void FacebookWrapper::SetCallBacks(LoginListener login, BestScoreListener bestSc
     const ShareListener sharedSlot = [shared] {
         if (shared) shared();
     };
-    JNI::callVoid(Env::mid_fbSetCallbacks, kException, "SetCallBacks", JNI::CallbackRegistry::add(loginSlot),
-                  JNI::CallbackRegistry::add(bestScoreSlot), JNI::CallbackRegistry::add(scoresSlot),
-                  JNI::CallbackRegistry::add(sharedSlot));
+    JNI::callVoid(Env::mid_fbSetCallbacks, kException, "SetCallBacks", JNI::CallbackRegistry::addListener(loginSlot),
+                  JNI::CallbackRegistry::addListener(bestScoreSlot), JNI::CallbackRegistry::addListener(scoresSlot),
+                  JNI::CallbackRegistry::addListener(sharedSlot));
 }
 
 bool FacebookWrapper::hasUserGrantedPublishPermissions() {

@@ -41,9 +41,9 @@ void TapjoyWrapper::setCallbacks(std::function<void(int64_t)> currencyEarned, st
                                  std::function<void()> connectFailure, std::function<void()> offerwallClosed) {
     GNLOG::LOG("TapjoyWrapper::setCallbacks()");
     if (!JNI::canCall("setCallbacks", Env::mid_callTapjoyCallback)) return;
-    JNI::callVoid(Env::mid_callTapjoyCallback, kException, "setCallbacks", JNI::CallbackRegistry::add(currencyEarned),
-                  JNI::CallbackRegistry::add(connectSuccess), JNI::CallbackRegistry::add(connectFailure),
-                  JNI::CallbackRegistry::add(offerwallClosed));
+    JNI::callVoid(Env::mid_callTapjoyCallback, kException, "setCallbacks", JNI::CallbackRegistry::addListener(currencyEarned),
+                  JNI::CallbackRegistry::addListener(connectSuccess), JNI::CallbackRegistry::addListener(connectFailure),
+                  JNI::CallbackRegistry::addListener(offerwallClosed));
 }
 
 } // namespace gn

@@ -9,9 +9,13 @@
 #include "platform/JNISavedDictionaries.h"
 #include "platform/JNISavedGames.h"
 #include "platform/NativeDialog.h"
+#include "platform/IronSourceWrapper.h"
 #include "platform/ReachibilityWrapper.h"
+#include "platform/TapjoyWrapper.h"
 #include "tests/support/BridgeTest.h"
 
+#include <cctype>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -237,6 +241,60 @@ TEST_F(JNIBridge, RepeatedUnknownOrMistypedIdsAreLoggedAndIgnored) {
     EXPECT_TRUE(log.contains("Enter Java_com_grimnet_game_GNActivity_nativeCallback (00000000)"));
 }
 
+// The non-zero callback ids of a recorded call, in argument order: "name(1, 0, false, 3)" gives 1, 3.
+std::vector<jlong> idsOf(const std::string& call) {
+    std::vector<jlong> ids;
+    std::istringstream in(call.substr(call.find('(') + 1));
+    std::string word;
+    while (std::getline(in, word, ',')) {
+        word.erase(0, word.find_first_not_of(' '));
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])) && std::stoll(word) != 0)
+            ids.push_back(std::stoll(word));
+    }
+    return ids;
+}
+
+// A listener is answered only by its own kind of native and a one-shot callback only by a one-shot answer: a
+// generic answer carrying a listener's id must not call and free it, nor a listener answer call a one-shot
+// callback and leave it to be answered again.
+TEST_F(JNIBridge, GenericAnswersLeaveListenersAndListenerAnswersLeaveOneShots) {
+    int connected = 0, rewarded = 0;
+    gn::TapjoyWrapper::setCallbacks(nullptr, [&] { ++connected; }, nullptr, nullptr);
+    const std::vector<jlong> offerwall = idsOf(Jvm::takeCalls());
+    ASSERT_EQ(offerwall.size(), 1u);
+    gn::IronSourceWrapper::setCallbacks(nullptr, nullptr, [&](bool) { ++rewarded; }, nullptr, nullptr, nullptr);
+    const std::vector<jlong> ads = idsOf(Jvm::takeCalls());
+    ASSERT_EQ(ads.size(), 1u);
+
+    callNative("nativeCallback", "(J)V", offerwall[0]);
+    callNative("nativeCallbackBool", "(ZJ)V", JNI_TRUE, ads[0]);
+    engine::GameThread::drain();
+    EXPECT_EQ(connected + rewarded, 0) << "a generic answer reached a listener";
+    EXPECT_EQ(log.count("unknown or already answered callback id"), 2);
+    for (int i = 0; i < 2; ++i) {
+        callNative("tapJoyConnectSuccessCallback", "(J)V", offerwall[0]);
+        callNative("ironSourceCallback", "(ZZJ)V", JNI_TRUE, JNI_TRUE, ads[0]);
+    }
+    engine::GameThread::drain();
+    EXPECT_EQ(connected, 2);
+    EXPECT_EQ(rewarded, 2);
+
+    int saved = 0, done = 0;
+    const jlong save = JNI::CallbackRegistry::add(std::function<void(bool)>([&](bool) { ++saved; }));
+    const jlong call = JNI::CallbackRegistry::add(std::function<void()>([&] { ++done; }));
+    callNative("ironSourceCallback", "(ZZJ)V", JNI_TRUE, JNI_TRUE, save);
+    callNative("tapJoyConnectCloseCallback", "(J)V", call);
+    engine::GameThread::drain();
+    EXPECT_EQ(saved + done, 0) << "a listener answer reached a one-shot callback";
+    callNative("nativeCallbackBool", "(ZJ)V", JNI_TRUE, save);
+    callNative("nativeCallback", "(J)V", call);
+    engine::GameThread::drain();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(JNI::CallbackRegistry::contains(save));
+    EXPECT_FALSE(JNI::CallbackRegistry::contains(call));
+}
+
 TEST_F(JNIBridge, ListenersStayForLaterAnswersAndAnsweredPreloadsAreForgotten) {
     std::vector<std::string> texts;
     jlong id = JNI::CallbackRegistry::add(
@@ -260,13 +318,13 @@ TEST_F(JNIBridge, ListenersStayForLaterAnswersAndAnsweredPreloadsAreForgotten) {
     EXPECT_EQ(JNI::CallbackRegistry::size(), baseline);
 
     int heard = 0;
-    jlong listener = JNI::CallbackRegistry::add(std::function<void()>([&] { ++heard; }));
+    jlong listener = JNI::CallbackRegistry::addListener(std::function<void()>([&] { ++heard; }));
     for (int i = 0; i < 3; ++i)
         ASSERT_NE(JNI::CallbackRegistry::find<void()>(listener, "test"), nullptr);
     (*JNI::CallbackRegistry::find<void()>(listener, "test"))();
     EXPECT_EQ(heard, 1);
     JNI::CallbackRegistry::remove(listener);
-    EXPECT_EQ(JNI::CallbackRegistry::add(std::function<void()>()), 0);
+    EXPECT_EQ(JNI::CallbackRegistry::addListener(std::function<void()>()), 0);
 }
 
 TEST_F(JNIBridge, SnapshotAnswersCopyTheBytesForTheCall) {

@@ -108,9 +108,9 @@ TEST_F(StoreAndGameServices, TheDesktopStoreConnectsSellsAndReportsProducts) {
 
 TEST_F(StoreAndGameServices, TheConnectionCallbackLivesUntilAnotherReplacesIt) {
     std::vector<std::string> first, second;
-    jlong a = JNI::CallbackRegistry::add(
+    jlong a = JNI::CallbackRegistry::addListener(
         JNI::ConnectionAnswer([&](bool ok, std::string error) { first.push_back(ok ? "ok" : error); }));
-    jlong b = JNI::CallbackRegistry::add(
+    jlong b = JNI::CallbackRegistry::addListener(
         JNI::ConnectionAnswer([&](bool ok, std::string error) { second.push_back(ok ? "ok" : error); }));
     JNIEnv* env = Jvm::env();
     jstring down = env->NewStringUTF("down");
@@ -137,8 +137,8 @@ TEST_F(StoreAndGameServices, AConnectionAnswerWithAnotherRequestsIdIsIgnored) {
     int purchases = 0, connections = 0;
     jlong purchase = JNI::CallbackRegistry::add(
         JNI::PurchaseAnswer([&](bool, bool, std::string, std::string) { ++purchases; }));
-    jlong first = JNI::CallbackRegistry::add(JNI::ConnectionAnswer([&](bool, std::string) { ++connections; }));
-    jlong second = JNI::CallbackRegistry::add(JNI::ConnectionAnswer([&](bool, std::string) { ++connections; }));
+    jlong first = JNI::CallbackRegistry::addListener(JNI::ConnectionAnswer([&](bool, std::string) { ++connections; }));
+    jlong second = JNI::CallbackRegistry::addListener(JNI::ConnectionAnswer([&](bool, std::string) { ++connections; }));
     const char* signature = "(ZLjava/lang/String;J)V";
     callNative("connectionResult", signature, JNI_TRUE, nullptr, first);
     callNative("connectionResult", signature, JNI_TRUE, nullptr, purchase);
