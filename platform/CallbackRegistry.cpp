@@ -3,6 +3,7 @@
 #include "app/ResetRegistry.h"
 #include "platform/GNLOG.h"
 
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@ struct Entry {
     std::type_index type;
     std::shared_ptr<void> callback;
     bool listener;
+    const char* answeredBy; // null: any answer of the entry's type and kind
 };
 
 struct Table {
@@ -35,11 +37,12 @@ const ResetRegistry::AtLoad registerReset("CallbackRegistry", [] {
 
 } // namespace
 
-jlong CallbackRegistry::_add(std::type_index type, std::shared_ptr<void> callback, bool listener) {
+jlong CallbackRegistry::_add(std::type_index type, std::shared_ptr<void> callback, bool listener,
+                             const char* answeredBy) {
     Table& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
     jlong id = t.next++;
-    t.entries.emplace(id, Entry{type, std::move(callback), listener});
+    t.entries.emplace(id, Entry{type, std::move(callback), listener, answeredBy});
     return id;
 }
 
@@ -49,7 +52,8 @@ std::shared_ptr<void> CallbackRegistry::_get(jlong id, std::type_index type, con
     {
         std::lock_guard<std::mutex> lock(t.mutex);
         auto it = t.entries.find(id);
-        if (it != t.entries.end() && it->second.type == type && it->second.listener != take) {
+        if (it != t.entries.end() && it->second.type == type && it->second.listener != take &&
+            (!it->second.answeredBy || std::strcmp(it->second.answeredBy, answer) == 0)) {
             result = it->second.callback;
             if (take) t.entries.erase(it);
         }

@@ -15,18 +15,20 @@ namespace JNI {
 
 class CallbackRegistry {
 public:
-    // Keeps a copy of a one-shot callback; 0 for an empty function (Java then answers nothing).
-    template <class Sig> static jlong add(const std::function<Sig>& callback) {
-        return _add(callback, false);
+    // Keeps a copy of a one-shot callback; 0 for an empty function (Java then answers nothing). With
+    // `answeredBy`, only that native's answer reaches it (for requests whose answer has the same form as another
+    // request's, each with a native of its own); without, any one-shot answer of its type.
+    template <class Sig> static jlong add(const std::function<Sig>& callback, const char* answeredBy = nullptr) {
+        return _add(callback, false, answeredBy);
     }
 
     // Keeps a copy of a listener (or a kept callback), answered any number of times; 0 for an empty function.
     template <class Sig> static jlong addListener(const std::function<Sig>& callback) {
-        return _add(callback, true);
+        return _add(callback, true, nullptr);
     }
 
     // One-shot answers: removes the entry. Null, logged, for an id that is unknown, already answered, a
-    // listener's or of another callback type.
+    // listener's, of another callback type or kept for another native.
     template <class Sig> static std::shared_ptr<std::function<Sig>> take(jlong id, const char* answer) {
         return std::static_pointer_cast<std::function<Sig>>(
             _get(id, std::type_index(typeid(std::function<Sig>)), answer, true));
@@ -43,12 +45,12 @@ public:
     static int size();
 
 private:
-    template <class Sig> static jlong _add(const std::function<Sig>& callback, bool listener) {
+    template <class Sig> static jlong _add(const std::function<Sig>& callback, bool listener, const char* answeredBy) {
         if (!callback) return 0;
         return _add(std::type_index(typeid(std::function<Sig>)), std::make_shared<std::function<Sig>>(callback),
-                    listener);
+                    listener, answeredBy);
     }
-    static jlong _add(std::type_index type, std::shared_ptr<void> callback, bool listener);
+    static jlong _add(std::type_index type, std::shared_ptr<void> callback, bool listener, const char* answeredBy);
     // `take` answers reach one-shot entries only, and remove them; the others reach listeners only.
     static std::shared_ptr<void> _get(jlong id, std::type_index type, const char* answer, bool take);
 };

@@ -191,7 +191,7 @@ JNIEXPORT void JNICALL GN_NATIVE(signInResult)(JNIEnv* env, jobject, jboolean su
     const bool ok = success == JNI_TRUE;
     std::string player = JNI::jstringToString(env, playerId, false);
     engine::GameThread::post([callback, ok, player] {
-        auto answer = JNI::CallbackRegistry::take<void(const bool&, const std::string&)>(callback, "signInResult");
+        auto answer = JNI::CallbackRegistry::take<void(bool, std::string)>(callback, "signInResult");
         if (!answer) return;
         GNLOG::LOG("JNI::SignInCallback(success: %s, userId: \"%s\")", boolText(ok), player.c_str());
         (*answer)(ok, player);
@@ -213,7 +213,7 @@ JNIEXPORT void JNICALL GN_NATIVE(getPlayerScoreResult)(JNIEnv* env, jobject, jlo
         // The low 32 bits, as the score travels as an int everywhere else.
         const int score = static_cast<int>(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(points))));
         engine::GameThread::post([callback, score] {
-            auto answer = JNI::CallbackRegistry::take<void(const int&)>(callback, "getPlayerScoreResult");
+            auto answer = JNI::CallbackRegistry::take<void(int)>(callback, "getPlayerScoreResult");
             if (!answer) return;
             GNLOG::LOG("JNI::GetPlayerScoreCallback(points: %d)", score);
             (*answer)(score);

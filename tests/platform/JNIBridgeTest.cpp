@@ -5,6 +5,7 @@
 #include "platform/Env.h"
 #include "platform/JNI.h"
 #include "platform/JNIDevice.h"
+#include "platform/JNIGameServices.h"
 #include "platform/JNILanguage.h"
 #include "platform/JNISavedDictionaries.h"
 #include "platform/JNISavedGames.h"
@@ -14,6 +15,7 @@
 #include "platform/TapjoyWrapper.h"
 #include "tests/support/BridgeTest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <thread>
@@ -293,6 +295,52 @@ TEST_F(JNIBridge, GenericAnswersLeaveListenersAndListenerAnswersLeaveOneShots) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(JNI::CallbackRegistry::contains(save));
     EXPECT_FALSE(JNI::CallbackRegistry::contains(call));
+}
+
+// Requests whose answers share a form but have natives of their own: an answer through the other one's native is
+// ignored, and the request's own answer still arrives.
+TEST_F(JNIBridge, AnAnswerThroughAnotherRequestsNativeOfTheSameFormIsIgnored) {
+    JNIEnv* env = Jvm::env();
+    jclass activityClass = env->GetObjectClass(Jvm::activity());
+    jmethodID fixClock = env->GetMethodID(activityClass, "fixClock", "(J)V");
+    jmethodID deliverAnswers = env->GetMethodID(activityClass, "deliverAnswers", "()V");
+    env->DeleteLocalRef(activityClass);
+    env->CallVoidMethod(Jvm::activity(), fixClock, static_cast<jlong>(1000)); // answers wait for deliverAnswers
+    ASSERT_FALSE(env->ExceptionCheck());
+    std::vector<std::string> heard;
+    const auto lastId = [] {
+        const std::vector<jlong> ids = idsOf(Jvm::takeCalls());
+        return ids.empty() ? jlong(0) : ids.back();
+    };
+    JNI::setSignInCallback([&](bool ok, std::string player) { heard.push_back("sign-in " + player + (ok ? "+" : "-")); });
+    const jlong signIn = lastId();
+    JNI::preloadDictionary("wrongAnswers", [&](bool ok, std::string) { heard.push_back(ok ? "preload+" : "preload-"); });
+    const jlong preload = lastId();
+    NativeDialog::show("Title", "", "Cancel", "", [&](int value) { heard.push_back("dialog " + std::to_string(value)); });
+    const jlong dialog = lastId();
+    JNI::getPlayerScoreOnLeaderboard("board", [&](int points) { heard.push_back("score " + std::to_string(points)); });
+    const jlong score = lastId();
+    ASSERT_TRUE(signIn && preload && dialog && score);
+
+    jstring text = env->NewStringUTF("player-7");
+    callNative("preloadDictionaryCallback", "(ZLjava/lang/String;J)V", JNI_TRUE, text, signIn);
+    callNative("signInResult", "(ZLjava/lang/String;J)V", JNI_TRUE, text, preload);
+    env->DeleteLocalRef(text);
+    callNative("getPlayerScoreResult", "(JJ)V", static_cast<jlong>(5), dialog);
+    callNative("dialogResult", "(IJ)V", static_cast<jint>(-2), score);
+    engine::GameThread::drain();
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "an answer reached another request's callback";
+    EXPECT_EQ(log.count("unknown or already answered callback id"), 4);
+
+    JNI::signOut(); // answers the sign-in listener
+    Jvm::takeCalls();
+    env->CallVoidMethod(Jvm::activity(), deliverAnswers);
+    ASSERT_FALSE(env->ExceptionCheck());
+    env->CallVoidMethod(Jvm::activity(), fixClock, static_cast<jlong>(-1));
+    ASSERT_FALSE(env->ExceptionCheck());
+    engine::GameThread::drain();
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"dialog -2", "preload-", "score 0", "sign-in -"}));
 }
 
 TEST_F(JNIBridge, ListenersStayForLaterAnswersAndAnsweredPreloadsAreForgotten) {
