@@ -23,8 +23,10 @@ public:
     }
 
     // Keeps a copy of a listener (or a kept callback), answered any number of times; 0 for an empty function.
-    template <class Sig> static jlong addListener(const std::function<Sig>& callback) {
-        return _add(callback, true, nullptr);
+    // `answeredBy` as for one-shot callbacks: the wrappers' listeners of the same form stay apart.
+    template <class Sig>
+    static jlong addListener(const std::function<Sig>& callback, const char* answeredBy = nullptr) {
+        return _add(callback, true, answeredBy);
     }
 
     // One-shot answers: removes the entry. Null, logged, for an id that is unknown, already answered, a

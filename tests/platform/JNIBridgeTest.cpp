@@ -10,6 +10,7 @@
 #include "platform/JNISavedDictionaries.h"
 #include "platform/JNISavedGames.h"
 #include "platform/NativeDialog.h"
+#include "platform/FacebookWrapper.h"
 #include "platform/IronSourceWrapper.h"
 #include "platform/ReachibilityWrapper.h"
 #include "platform/TapjoyWrapper.h"
@@ -295,6 +296,39 @@ TEST_F(JNIBridge, GenericAnswersLeaveListenersAndListenerAnswersLeaveOneShots) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(JNI::CallbackRegistry::contains(save));
     EXPECT_FALSE(JNI::CallbackRegistry::contains(call));
+}
+
+// Listeners of the same form registered by different wrappers: each hears only the events of its own native.
+TEST_F(JNIBridge, ListenersOfTheSameFormHearOnlyTheirOwnNative) {
+    std::vector<std::string> heard;
+    gn::TapjoyWrapper::setCallbacks([&](int64_t amount) { heard.push_back("coins " + std::to_string(amount)); },
+                                    [&] { heard.push_back("connected"); }, nullptr, nullptr);
+    const std::vector<jlong> offerwall = idsOf(Jvm::takeCalls()); // currency, connected
+    gn::IronSourceWrapper::setCallbacks([&] { heard.push_back("video started"); }, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr);
+    const std::vector<jlong> ads = idsOf(Jvm::takeCalls()); // started
+    gn::FacebookWrapper::SetCallBacks(nullptr, [&](int64_t score) { heard.push_back("best " + std::to_string(score)); },
+                                      nullptr, [&] { heard.push_back("shared"); });
+    const std::vector<jlong> facebook = idsOf(Jvm::takeCalls()); // login, best score, scores, shared
+    ASSERT_EQ(offerwall.size(), 2u);
+    ASSERT_EQ(ads.size(), 1u);
+    ASSERT_EQ(facebook.size(), 4u);
+
+    callNative("tapJoyCurrencyCallback", "(JJ)V", static_cast<jlong>(50), facebook[1]);
+    callNative("fbBestScoreCallback", "(JJ)V", static_cast<jlong>(9), offerwall[0]);
+    callNative("tapJoyConnectSuccessCallback", "(J)V", ads[0]);
+    callNative("ironSourceCallback", "(ZZJ)V", JNI_FALSE, JNI_FALSE, facebook[3]);
+    callNative("fbShareSuccessCallback", "(J)V", offerwall[1]);
+    engine::GameThread::drain();
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "a listener heard another native's event";
+
+    callNative("tapJoyCurrencyCallback", "(JJ)V", static_cast<jlong>(50), offerwall[0]);
+    callNative("fbBestScoreCallback", "(JJ)V", static_cast<jlong>(9), facebook[1]);
+    callNative("tapJoyConnectSuccessCallback", "(J)V", offerwall[1]);
+    callNative("ironSourceCallback", "(ZZJ)V", JNI_FALSE, JNI_FALSE, ads[0]);
+    callNative("fbShareSuccessCallback", "(J)V", facebook[3]);
+    engine::GameThread::drain();
+    EXPECT_EQ(heard, (std::vector<std::string>{"coins 50", "best 9", "connected", "video started", "shared"}));
 }
 
 // Requests whose answers share a form but have natives of their own: an answer through the other one's native is
