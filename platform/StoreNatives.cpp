@@ -104,7 +104,7 @@ std::vector<JNI::ProductInfo> readProducts(JNIEnv* env, jobjectArray products) {
 // callback freed by the next answer.
 void callConnectionResultHeapFunctionInVanticThread(jlong callback, bool success, std::string error) {
     engine::GameThread::post([callback, success, error] {
-        auto answer = JNI::CallbackRegistry::find<void(bool, const std::string&)>(callback, "connectionResult");
+        auto answer = JNI::CallbackRegistry::find<void(bool, std::string)>(callback, "connectionResult");
         if (!answer) return;
         if (connectionCallback != 0 && connectionCallback != callback)
             JNI::CallbackRegistry::remove(connectionCallback);
