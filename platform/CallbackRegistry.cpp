@@ -3,6 +3,7 @@
 #include "app/ResetRegistry.h"
 #include "platform/GNLOG.h"
 
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -12,6 +13,8 @@ namespace {
 struct Entry {
     std::type_index type;
     std::shared_ptr<void> callback;
+    bool listener;
+    const char* answeredBy; // null: any answer of the entry's type and kind
 };
 
 struct Table {
@@ -34,23 +37,25 @@ const ResetRegistry::AtLoad registerReset("CallbackRegistry", [] {
 
 } // namespace
 
-jlong CallbackRegistry::_add(std::type_index type, std::shared_ptr<void> callback) {
+jlong CallbackRegistry::_add(std::type_index type, std::shared_ptr<void> callback, bool listener,
+                             const char* answeredBy) {
     Table& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
     jlong id = t.next++;
-    t.entries.emplace(id, Entry{type, std::move(callback)});
+    t.entries.emplace(id, Entry{type, std::move(callback), listener, answeredBy});
     return id;
 }
 
-std::shared_ptr<void> CallbackRegistry::_get(jlong id, std::type_index type, const char* answer, bool remove) {
+std::shared_ptr<void> CallbackRegistry::_get(jlong id, std::type_index type, const char* answer, bool take) {
     Table& t = table();
     std::shared_ptr<void> result;
     {
         std::lock_guard<std::mutex> lock(t.mutex);
         auto it = t.entries.find(id);
-        if (it != t.entries.end() && it->second.type == type) {
+        if (it != t.entries.end() && it->second.type == type && it->second.listener != take &&
+            (!it->second.answeredBy || std::strcmp(it->second.answeredBy, answer) == 0)) {
             result = it->second.callback;
-            if (remove) t.entries.erase(it);
+            if (take) t.entries.erase(it);
         }
     }
     if (!result)

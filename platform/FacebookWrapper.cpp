@@ -52,9 +52,12 @@ void FacebookWrapper::SetCallBacks(LoginListener login, BestScoreListener bestSc
     const ShareListener sharedSlot = [shared] {
         if (shared) shared();
     };
-    JNI::callVoid(Env::mid_fbSetCallbacks, kException, "SetCallBacks", JNI::CallbackRegistry::add(loginSlot),
-                  JNI::CallbackRegistry::add(bestScoreSlot), JNI::CallbackRegistry::add(scoresSlot),
-                  JNI::CallbackRegistry::add(sharedSlot));
+    using JNI::CallbackRegistry;
+    JNI::callVoid(Env::mid_fbSetCallbacks, kException, "SetCallBacks",
+                  CallbackRegistry::addListener(loginSlot, "fbLoginCallback"),
+                  CallbackRegistry::addListener(bestScoreSlot, "fbBestScoreCallback"),
+                  CallbackRegistry::addListener(scoresSlot, "fbScoreFetchCallback"),
+                  CallbackRegistry::addListener(sharedSlot, "fbShareSuccessCallback"));
 }
 
 bool FacebookWrapper::hasUserGrantedPublishPermissions() {

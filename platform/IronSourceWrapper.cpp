@@ -58,9 +58,9 @@ void IronSourceWrapper::setCallbacks(std::function<void()> videoStarted, std::fu
     GNLOG::LOG("IronSourceWrapper::setCallbacks()");
     if (!JNI::canCall("setCallbacks", Env::mid_ironSourceSetCallbacks)) return;
     // Each listener goes with whether it takes a bool, so the answer knows which kind to call.
-    const jlong started = JNI::CallbackRegistry::add(videoStarted);
-    const jlong failed = JNI::CallbackRegistry::add(videoFailedToStart);
-    const jlong ended = JNI::CallbackRegistry::add(videoEnded);
+    const jlong started = JNI::CallbackRegistry::addListener(videoStarted, "ironSourceCallback");
+    const jlong failed = JNI::CallbackRegistry::addListener(videoFailedToStart, "ironSourceCallback");
+    const jlong ended = JNI::CallbackRegistry::addListener(videoEnded, "ironSourceCallback");
     JNI::callVoid(Env::mid_ironSourceSetCallbacks, kException, "setCallbacks", started, JNI_FALSE, failed, JNI_FALSE,
                   ended, JNI_TRUE);
 }

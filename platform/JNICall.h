@@ -43,17 +43,25 @@ std::string callString(jmethodID method, const char* exceptionFormat, const char
     return jstringToString(Env::jni, result, true);
 }
 
+// A call that hands Java a callback for its answer, which only the native `answeredBy` (null: any one-shot answer of
+// its type) may deliver.
+template <class Sig, class... Args>
+bool callWithCallbackAnsweredBy(jmethodID method, const char* exceptionFormat, const char* name,
+                                const std::function<Sig>& answer, const char* answeredBy, Args... args) {
+    if (!canCall(name, method)) return false;
+    const jlong callback = CallbackRegistry::add(answer, answeredBy);
+    Env::jni->CallVoidMethod(Env::activity, method, args..., callback);
+    if (!checkException(exceptionFormat, name)) return true;
+    CallbackRegistry::remove(callback);
+    return false;
+}
+
 // A call that hands Java a callback for its answer: registered here and passed as the last argument. False when
 // the call cannot be made or throws; the callback is then dropped and the caller answers the failure itself.
 template <class Sig, class... Args>
 bool callWithCallback(jmethodID method, const char* exceptionFormat, const char* name,
                       const std::function<Sig>& answer, Args... args) {
-    if (!canCall(name, method)) return false;
-    const jlong callback = CallbackRegistry::add(answer);
-    Env::jni->CallVoidMethod(Env::activity, method, args..., callback);
-    if (!checkException(exceptionFormat, name)) return true;
-    CallbackRegistry::remove(callback);
-    return false;
+    return callWithCallbackAnsweredBy(method, exceptionFormat, name, answer, nullptr, args...);
 }
 
 } // namespace JNI

@@ -11,15 +11,11 @@ namespace {
 const char* const exceptionFormat = "JNI Exception detected in %s";
 
 // Registers the answer for a call about to be made (0 for an empty one); -1, with nothing kept, when the call
-// cannot be made.
-template <class Sig> jlong prepare(const char* name, jmethodID method, const std::function<Sig>& answer) {
+// cannot be made. `answeredBy` names the only native that may answer it.
+template <class Sig>
+jlong prepare(const char* name, jmethodID method, const std::function<Sig>& answer, const char* answeredBy = nullptr) {
     if (!canCall(name, method)) return -1;
-    return CallbackRegistry::add(answer);
-}
-
-HeldSignInAnswer held(const TextAnswer& answer) {
-    if (!answer) return HeldSignInAnswer();
-    return [answer](const bool& success, const std::string& player) { answer(success, player); };
+    return CallbackRegistry::add(answer, answeredBy);
 }
 
 // The achievement and leaderboard calls: one text argument, optional int, the callback last.
@@ -82,7 +78,7 @@ bool isAutoLoginEnabled() {
 
 void signIn(const TextAnswer& answer) {
     GNLOG::LOG("JNI::signIn()");
-    jlong callback = prepare("signIn", Env::mid_signIn, held(answer));
+    jlong callback = prepare("signIn", Env::mid_signIn, answer, "signInResult");
     if (callback < 0) return;
     callVoid(Env::mid_signIn, exceptionFormat, "signIn", callback);
 }
@@ -104,7 +100,7 @@ void replaceSignInListener(jlong next) {
 } // namespace
 
 void setSignInCallback(const TextAnswer& answer) {
-    jlong callback = prepare("setSignInCallback", Env::mid_setSignInCallback, held(answer));
+    jlong callback = prepare("setSignInCallback", Env::mid_setSignInCallback, answer, "signInResult");
     if (callback < 0) return;
     replaceSignInListener(callback);
     callVoid(Env::mid_setSignInCallback, exceptionFormat, "setSignInCallback", callback);
@@ -163,8 +159,8 @@ void submitScore(const std::string& leaderboardId, int score, const SuccessAnswe
 }
 
 void getPlayerScoreOnLeaderboard(const std::string& leaderboardId, const ScoreAnswer& answer) {
-    jlong callback = prepare("getPlayerScoreOnLeaderboard", Env::mid_getPlayerScoreOnLeaderboard,
-                             answer ? HeldScoreAnswer(answer) : HeldScoreAnswer());
+    jlong callback = prepare("getPlayerScoreOnLeaderboard", Env::mid_getPlayerScoreOnLeaderboard, answer,
+                             "getPlayerScoreResult");
     GNLOG::LOG("JNI::getPlayerScoreOnLeaderboard(%s)", leaderboardId.c_str());
     if (callback < 0) return;
     callWithId(Env::mid_getPlayerScoreOnLeaderboard, "getPlayerScoreOnLeaderboard", leaderboardId, callback);

@@ -14,8 +14,9 @@ void preloadDictionary(const std::string& name, const DictionaryAnswer& answer) 
     };
     if (!canCall("preloadDictionary", Env::mid_preloadDictionary)) return answerFailure();
     JString jname(name);
-    if (!callWithCallback(Env::mid_preloadDictionary, "JNI Exception detected in %s", "preloadDictionary", answer,
-                          jname.str))
+    // Only its own native answers it: a sign-in answer has the same form.
+    if (!callWithCallbackAnsweredBy(Env::mid_preloadDictionary, "JNI Exception detected in %s", "preloadDictionary",
+                                    answer, "preloadDictionaryCallback", jname.str))
         answerFailure();
     Env::jni->DeleteLocalRef(jname.str);
 }

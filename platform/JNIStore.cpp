@@ -23,7 +23,7 @@ template <class... Args> void postFailure(const std::function<void(Args...)>& an
 void connectStore(const TextAnswer& answer) {
     GNLOG::LOG("JNI call to connectStore()");
     if (!canCall("connectStore", Env::mid_connectStore)) return postFailure(answer, false, std::string(kCallFailed));
-    jlong callback = answer ? CallbackRegistry::add(ConnectionAnswer(answer)) : 0;
+    jlong callback = answer ? CallbackRegistry::addListener(answer, "connectionResult") : 0;
     checkException("JNI Exception detected before %s", "connectStore");
     Env::jni->CallVoidMethod(Env::activity, Env::mid_connectStore, callback);
     if (!checkException("JNI Exception detected after %s", "connectStore")) return;

@@ -27,12 +27,8 @@ using InventoryAnswer = std::function<void(bool, std::vector<ProductInfo>, std::
 // (success, already owned, message, purchase token)
 using PurchaseAnswer = std::function<void(bool, bool, std::string, std::string)>;
 
-// How the callback table holds a store-connection answer: a type of its own, since the sign-in and saved-dictionary
-// answers share the (success, text) form, and an answer carrying one of their ids must neither reach them nor take
-// the kept connection callback's place.
-using ConnectionAnswer = std::function<void(bool, const std::string&)>;
-
-// The answer stays registered until the Java side answers with another callback.
+// The answer stays registered until the Java side answers with another callback. Only the connection native reaches
+// it: the sign-in and saved-dictionary answers have the same (success, text) form.
 void connectStore(const TextAnswer& answer);
 void queryInventory(const std::vector<std::string>& productIds, const InventoryAnswer& answer);
 void purchase(const std::string& productId, const PurchaseAnswer& answer);

@@ -9,7 +9,7 @@ void NativeDialog::show(const std::string& title, const std::string& message, co
     JNI::initFirst();
     GNLOG::LOG("NativeDialog::show() %s ", title.c_str());
     if (!JNI::canCall("show", Env::mid_showDialog)) return;
-    jlong callback = JNI::CallbackRegistry::add(answer);
+    jlong callback = JNI::CallbackRegistry::add(answer, "dialogResult"); // not a score answer of the same form
     jstring jtitle = JNI::newString(title);
     jstring jmessage = JNI::newString(message);
     jstring jcancel = JNI::newString(cancelButton);

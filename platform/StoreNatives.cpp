@@ -104,7 +104,7 @@ std::vector<JNI::ProductInfo> readProducts(JNIEnv* env, jobjectArray products) {
 // callback freed by the next answer.
 void callConnectionResultHeapFunctionInVanticThread(jlong callback, bool success, std::string error) {
     engine::GameThread::post([callback, success, error] {
-        auto answer = JNI::CallbackRegistry::find<void(bool, const std::string&)>(callback, "connectionResult");
+        auto answer = JNI::CallbackRegistry::find<void(bool, std::string)>(callback, "connectionResult");
         if (!answer) return;
         if (connectionCallback != 0 && connectionCallback != callback)
             JNI::CallbackRegistry::remove(connectionCallback);
@@ -191,7 +191,7 @@ JNIEXPORT void JNICALL GN_NATIVE(signInResult)(JNIEnv* env, jobject, jboolean su
     const bool ok = success == JNI_TRUE;
     std::string player = JNI::jstringToString(env, playerId, false);
     engine::GameThread::post([callback, ok, player] {
-        auto answer = JNI::CallbackRegistry::take<void(const bool&, const std::string&)>(callback, "signInResult");
+        auto answer = JNI::CallbackRegistry::take<void(bool, std::string)>(callback, "signInResult");
         if (!answer) return;
         GNLOG::LOG("JNI::SignInCallback(success: %s, userId: \"%s\")", boolText(ok), player.c_str());
         (*answer)(ok, player);
@@ -213,7 +213,7 @@ JNIEXPORT void JNICALL GN_NATIVE(getPlayerScoreResult)(JNIEnv* env, jobject, jlo
         // The low 32 bits, as the score travels as an int everywhere else.
         const int score = static_cast<int>(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(points))));
         engine::GameThread::post([callback, score] {
-            auto answer = JNI::CallbackRegistry::take<void(const int&)>(callback, "getPlayerScoreResult");
+            auto answer = JNI::CallbackRegistry::take<void(int)>(callback, "getPlayerScoreResult");
             if (!answer) return;
             GNLOG::LOG("JNI::GetPlayerScoreCallback(points: %d)", score);
             (*answer)(score);

@@ -41,9 +41,12 @@ void TapjoyWrapper::setCallbacks(std::function<void(int64_t)> currencyEarned, st
                                  std::function<void()> connectFailure, std::function<void()> offerwallClosed) {
     GNLOG::LOG("TapjoyWrapper::setCallbacks()");
     if (!JNI::canCall("setCallbacks", Env::mid_callTapjoyCallback)) return;
-    JNI::callVoid(Env::mid_callTapjoyCallback, kException, "setCallbacks", JNI::CallbackRegistry::add(currencyEarned),
-                  JNI::CallbackRegistry::add(connectSuccess), JNI::CallbackRegistry::add(connectFailure),
-                  JNI::CallbackRegistry::add(offerwallClosed));
+    using JNI::CallbackRegistry;
+    const jlong currency = CallbackRegistry::addListener(currencyEarned, "tapJoyCurrencyCallback");
+    const jlong success = CallbackRegistry::addListener(connectSuccess, "tapJoyConnectSuccessCallback");
+    const jlong failure = CallbackRegistry::addListener(connectFailure, "tapJoyConnectFailureCallback");
+    const jlong closed = CallbackRegistry::addListener(offerwallClosed, "tapJoyConnectCloseCallback");
+    JNI::callVoid(Env::mid_callTapjoyCallback, kException, "setCallbacks", currency, success, failure, closed);
 }
 
 } // namespace gn

@@ -121,7 +121,7 @@ TEST_F(FacebookTest, ScoreAnswersSkipNullsAndAnEmptyOrMissingArrayIsAnEmptySucce
         for (const auto& score : list)
             points.push_back(score->points);
     };
-    const jlong id = JNI::CallbackRegistry::add(listener);
+    const jlong id = JNI::CallbackRegistry::addListener(listener);
     JNIEnv* env = Jvm::env();
     jclass scoreClass = env->FindClass("com/grimnet/game/GNActivity$FacebookScore");
     auto score = [&](const char* user, jlong value) {

@@ -5,13 +5,20 @@
 #include "platform/Env.h"
 #include "platform/JNI.h"
 #include "platform/JNIDevice.h"
+#include "platform/JNIGameServices.h"
 #include "platform/JNILanguage.h"
 #include "platform/JNISavedDictionaries.h"
 #include "platform/JNISavedGames.h"
 #include "platform/NativeDialog.h"
+#include "platform/FacebookWrapper.h"
+#include "platform/IronSourceWrapper.h"
 #include "platform/ReachibilityWrapper.h"
+#include "platform/TapjoyWrapper.h"
 #include "tests/support/BridgeTest.h"
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -237,6 +244,139 @@ TEST_F(JNIBridge, RepeatedUnknownOrMistypedIdsAreLoggedAndIgnored) {
     EXPECT_TRUE(log.contains("Enter Java_com_grimnet_game_GNActivity_nativeCallback (00000000)"));
 }
 
+// The non-zero callback ids of a recorded call, in argument order: "name(1, 0, false, 3)" gives 1, 3.
+std::vector<jlong> idsOf(const std::string& call) {
+    std::vector<jlong> ids;
+    std::istringstream in(call.substr(call.find('(') + 1));
+    std::string word;
+    while (std::getline(in, word, ',')) {
+        word.erase(0, word.find_first_not_of(' '));
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])) && std::stoll(word) != 0)
+            ids.push_back(std::stoll(word));
+    }
+    return ids;
+}
+
+// A listener is answered only by its own kind of native and a one-shot callback only by a one-shot answer: a
+// generic answer carrying a listener's id must not call and free it, nor a listener answer call a one-shot
+// callback and leave it to be answered again.
+TEST_F(JNIBridge, GenericAnswersLeaveListenersAndListenerAnswersLeaveOneShots) {
+    int connected = 0, rewarded = 0;
+    gn::TapjoyWrapper::setCallbacks(nullptr, [&] { ++connected; }, nullptr, nullptr);
+    const std::vector<jlong> offerwall = idsOf(Jvm::takeCalls());
+    ASSERT_EQ(offerwall.size(), 1u);
+    gn::IronSourceWrapper::setCallbacks(nullptr, nullptr, [&](bool) { ++rewarded; }, nullptr, nullptr, nullptr);
+    const std::vector<jlong> ads = idsOf(Jvm::takeCalls());
+    ASSERT_EQ(ads.size(), 1u);
+
+    callNative("nativeCallback", "(J)V", offerwall[0]);
+    callNative("nativeCallbackBool", "(ZJ)V", JNI_TRUE, ads[0]);
+    engine::GameThread::drain();
+    EXPECT_EQ(connected + rewarded, 0) << "a generic answer reached a listener";
+    EXPECT_EQ(log.count("unknown or already answered callback id"), 2);
+    for (int i = 0; i < 2; ++i) {
+        callNative("tapJoyConnectSuccessCallback", "(J)V", offerwall[0]);
+        callNative("ironSourceCallback", "(ZZJ)V", JNI_TRUE, JNI_TRUE, ads[0]);
+    }
+    engine::GameThread::drain();
+    EXPECT_EQ(connected, 2);
+    EXPECT_EQ(rewarded, 2);
+
+    int saved = 0, done = 0;
+    const jlong save = JNI::CallbackRegistry::add(std::function<void(bool)>([&](bool) { ++saved; }));
+    const jlong call = JNI::CallbackRegistry::add(std::function<void()>([&] { ++done; }));
+    callNative("ironSourceCallback", "(ZZJ)V", JNI_TRUE, JNI_TRUE, save);
+    callNative("tapJoyConnectCloseCallback", "(J)V", call);
+    engine::GameThread::drain();
+    EXPECT_EQ(saved + done, 0) << "a listener answer reached a one-shot callback";
+    callNative("nativeCallbackBool", "(ZJ)V", JNI_TRUE, save);
+    callNative("nativeCallback", "(J)V", call);
+    engine::GameThread::drain();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(JNI::CallbackRegistry::contains(save));
+    EXPECT_FALSE(JNI::CallbackRegistry::contains(call));
+}
+
+// Listeners of the same form registered by different wrappers: each hears only the events of its own native.
+TEST_F(JNIBridge, ListenersOfTheSameFormHearOnlyTheirOwnNative) {
+    std::vector<std::string> heard;
+    gn::TapjoyWrapper::setCallbacks([&](int64_t amount) { heard.push_back("coins " + std::to_string(amount)); },
+                                    [&] { heard.push_back("connected"); }, nullptr, nullptr);
+    const std::vector<jlong> offerwall = idsOf(Jvm::takeCalls()); // currency, connected
+    gn::IronSourceWrapper::setCallbacks([&] { heard.push_back("video started"); }, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr);
+    const std::vector<jlong> ads = idsOf(Jvm::takeCalls()); // started
+    gn::FacebookWrapper::SetCallBacks(nullptr, [&](int64_t score) { heard.push_back("best " + std::to_string(score)); },
+                                      nullptr, [&] { heard.push_back("shared"); });
+    const std::vector<jlong> facebook = idsOf(Jvm::takeCalls()); // login, best score, scores, shared
+    ASSERT_EQ(offerwall.size(), 2u);
+    ASSERT_EQ(ads.size(), 1u);
+    ASSERT_EQ(facebook.size(), 4u);
+
+    callNative("tapJoyCurrencyCallback", "(JJ)V", static_cast<jlong>(50), facebook[1]);
+    callNative("fbBestScoreCallback", "(JJ)V", static_cast<jlong>(9), offerwall[0]);
+    callNative("tapJoyConnectSuccessCallback", "(J)V", ads[0]);
+    callNative("ironSourceCallback", "(ZZJ)V", JNI_FALSE, JNI_FALSE, facebook[3]);
+    callNative("fbShareSuccessCallback", "(J)V", offerwall[1]);
+    engine::GameThread::drain();
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "a listener heard another native's event";
+
+    callNative("tapJoyCurrencyCallback", "(JJ)V", static_cast<jlong>(50), offerwall[0]);
+    callNative("fbBestScoreCallback", "(JJ)V", static_cast<jlong>(9), facebook[1]);
+    callNative("tapJoyConnectSuccessCallback", "(J)V", offerwall[1]);
+    callNative("ironSourceCallback", "(ZZJ)V", JNI_FALSE, JNI_FALSE, ads[0]);
+    callNative("fbShareSuccessCallback", "(J)V", facebook[3]);
+    engine::GameThread::drain();
+    EXPECT_EQ(heard, (std::vector<std::string>{"coins 50", "best 9", "connected", "video started", "shared"}));
+}
+
+// Requests whose answers share a form but have natives of their own: an answer through the other one's native is
+// ignored, and the request's own answer still arrives.
+TEST_F(JNIBridge, AnAnswerThroughAnotherRequestsNativeOfTheSameFormIsIgnored) {
+    JNIEnv* env = Jvm::env();
+    jclass activityClass = env->GetObjectClass(Jvm::activity());
+    jmethodID fixClock = env->GetMethodID(activityClass, "fixClock", "(J)V");
+    jmethodID deliverAnswers = env->GetMethodID(activityClass, "deliverAnswers", "()V");
+    env->DeleteLocalRef(activityClass);
+    env->CallVoidMethod(Jvm::activity(), fixClock, static_cast<jlong>(1000)); // answers wait for deliverAnswers
+    ASSERT_FALSE(env->ExceptionCheck());
+    std::vector<std::string> heard;
+    const auto lastId = [] {
+        const std::vector<jlong> ids = idsOf(Jvm::takeCalls());
+        return ids.empty() ? jlong(0) : ids.back();
+    };
+    JNI::setSignInCallback([&](bool ok, std::string player) { heard.push_back("sign-in " + player + (ok ? "+" : "-")); });
+    const jlong signIn = lastId();
+    JNI::preloadDictionary("wrongAnswers", [&](bool ok, std::string) { heard.push_back(ok ? "preload+" : "preload-"); });
+    const jlong preload = lastId();
+    NativeDialog::show("Title", "", "Cancel", "", [&](int value) { heard.push_back("dialog " + std::to_string(value)); });
+    const jlong dialog = lastId();
+    JNI::getPlayerScoreOnLeaderboard("board", [&](int points) { heard.push_back("score " + std::to_string(points)); });
+    const jlong score = lastId();
+    ASSERT_TRUE(signIn && preload && dialog && score);
+
+    jstring text = env->NewStringUTF("player-7");
+    callNative("preloadDictionaryCallback", "(ZLjava/lang/String;J)V", JNI_TRUE, text, signIn);
+    callNative("signInResult", "(ZLjava/lang/String;J)V", JNI_TRUE, text, preload);
+    env->DeleteLocalRef(text);
+    callNative("getPlayerScoreResult", "(JJ)V", static_cast<jlong>(5), dialog);
+    callNative("dialogResult", "(IJ)V", static_cast<jint>(-2), score);
+    engine::GameThread::drain();
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "an answer reached another request's callback";
+    EXPECT_EQ(log.count("unknown or already answered callback id"), 4);
+
+    JNI::signOut(); // answers the sign-in listener
+    Jvm::takeCalls();
+    env->CallVoidMethod(Jvm::activity(), deliverAnswers);
+    ASSERT_FALSE(env->ExceptionCheck());
+    env->CallVoidMethod(Jvm::activity(), fixClock, static_cast<jlong>(-1));
+    ASSERT_FALSE(env->ExceptionCheck());
+    engine::GameThread::drain();
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"dialog -2", "preload-", "score 0", "sign-in -"}));
+}
+
 TEST_F(JNIBridge, ListenersStayForLaterAnswersAndAnsweredPreloadsAreForgotten) {
     std::vector<std::string> texts;
     jlong id = JNI::CallbackRegistry::add(
@@ -260,13 +400,13 @@ TEST_F(JNIBridge, ListenersStayForLaterAnswersAndAnsweredPreloadsAreForgotten) {
     EXPECT_EQ(JNI::CallbackRegistry::size(), baseline);
 
     int heard = 0;
-    jlong listener = JNI::CallbackRegistry::add(std::function<void()>([&] { ++heard; }));
+    jlong listener = JNI::CallbackRegistry::addListener(std::function<void()>([&] { ++heard; }));
     for (int i = 0; i < 3; ++i)
         ASSERT_NE(JNI::CallbackRegistry::find<void()>(listener, "test"), nullptr);
     (*JNI::CallbackRegistry::find<void()>(listener, "test"))();
     EXPECT_EQ(heard, 1);
     JNI::CallbackRegistry::remove(listener);
-    EXPECT_EQ(JNI::CallbackRegistry::add(std::function<void()>()), 0);
+    EXPECT_EQ(JNI::CallbackRegistry::addListener(std::function<void()>()), 0);
 }
 
 TEST_F(JNIBridge, SnapshotAnswersCopyTheBytesForTheCall) {

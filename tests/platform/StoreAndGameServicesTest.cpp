@@ -108,10 +108,10 @@ TEST_F(StoreAndGameServices, TheDesktopStoreConnectsSellsAndReportsProducts) {
 
 TEST_F(StoreAndGameServices, TheConnectionCallbackLivesUntilAnotherReplacesIt) {
     std::vector<std::string> first, second;
-    jlong a = JNI::CallbackRegistry::add(
-        JNI::ConnectionAnswer([&](bool ok, std::string error) { first.push_back(ok ? "ok" : error); }));
-    jlong b = JNI::CallbackRegistry::add(
-        JNI::ConnectionAnswer([&](bool ok, std::string error) { second.push_back(ok ? "ok" : error); }));
+    jlong a = JNI::CallbackRegistry::addListener(
+        JNI::TextAnswer([&](bool ok, std::string error) { first.push_back(ok ? "ok" : error); }));
+    jlong b = JNI::CallbackRegistry::addListener(
+        JNI::TextAnswer([&](bool ok, std::string error) { second.push_back(ok ? "ok" : error); }));
     JNIEnv* env = Jvm::env();
     jstring down = env->NewStringUTF("down");
     callNative("connectionResult", "(ZLjava/lang/String;J)V", JNI_TRUE, nullptr, a);
@@ -137,8 +137,9 @@ TEST_F(StoreAndGameServices, AConnectionAnswerWithAnotherRequestsIdIsIgnored) {
     int purchases = 0, connections = 0;
     jlong purchase = JNI::CallbackRegistry::add(
         JNI::PurchaseAnswer([&](bool, bool, std::string, std::string) { ++purchases; }));
-    jlong first = JNI::CallbackRegistry::add(JNI::ConnectionAnswer([&](bool, std::string) { ++connections; }));
-    jlong second = JNI::CallbackRegistry::add(JNI::ConnectionAnswer([&](bool, std::string) { ++connections; }));
+    const JNI::TextAnswer connected = [&](bool, std::string) { ++connections; };
+    jlong first = JNI::CallbackRegistry::addListener(connected, "connectionResult");
+    jlong second = JNI::CallbackRegistry::addListener(connected, "connectionResult");
     const char* signature = "(ZLjava/lang/String;J)V";
     callNative("connectionResult", signature, JNI_TRUE, nullptr, first);
     callNative("connectionResult", signature, JNI_TRUE, nullptr, purchase);
@@ -458,7 +459,7 @@ TEST_F(StoreAndGameServices, AchievementAndLeaderboardCallsReachTheActivityAndAn
         EXPECT_TRUE(log.contains(line)) << line;
 
     // Points travel as a long and arrive cut to their low 32 bits.
-    jlong id = JNI::CallbackRegistry::add(JNI::HeldScoreAnswer([&](int points) { scores.push_back(points); }));
+    jlong id = JNI::CallbackRegistry::add(JNI::ScoreAnswer([&](int points) { scores.push_back(points); }));
     callNative("getPlayerScoreResult", "(JJ)V", static_cast<jlong>(4294967297LL), id);
     engine::GameThread::drain();
     EXPECT_EQ(scores.back(), 1);
