@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -314,19 +315,27 @@ TEST_F(JNIBridge, ListenersOfTheSameFormHearOnlyTheirOwnNative) {
     ASSERT_EQ(ads.size(), 1u);
     ASSERT_EQ(facebook.size(), 4u);
 
-    callNative("tapJoyCurrencyCallback", "(JJ)V", static_cast<jlong>(50), facebook[1]);
-    callNative("fbBestScoreCallback", "(JJ)V", static_cast<jlong>(9), offerwall[0]);
-    callNative("tapJoyConnectSuccessCallback", "(J)V", ads[0]);
-    callNative("ironSourceCallback", "(ZZJ)V", JNI_FALSE, JNI_FALSE, facebook[3]);
-    callNative("fbShareSuccessCallback", "(J)V", offerwall[1]);
+    // Each event, sent first with another wrapper's listener of the same form, then with its own.
+    struct Event {
+        std::function<void(jlong)> send;
+        jlong other, own;
+    };
+    const Event events[] = {
+        {[&](jlong id) { callNative("tapJoyCurrencyCallback", "(JJ)V", static_cast<jlong>(50), id); }, facebook[1],
+         offerwall[0]},
+        {[&](jlong id) { callNative("fbBestScoreCallback", "(JJ)V", static_cast<jlong>(9), id); }, offerwall[0],
+         facebook[1]},
+        {[&](jlong id) { callNative("tapJoyConnectSuccessCallback", "(J)V", id); }, ads[0], offerwall[1]},
+        {[&](jlong id) { callNative("ironSourceCallback", "(ZZJ)V", JNI_FALSE, JNI_FALSE, id); }, facebook[3], ads[0]},
+        {[&](jlong id) { callNative("fbShareSuccessCallback", "(J)V", id); }, offerwall[1], facebook[3]},
+    };
+    for (const Event& event : events)
+        event.send(event.other);
     engine::GameThread::drain();
     EXPECT_EQ(heard, std::vector<std::string>{}) << "a listener heard another native's event";
 
-    callNative("tapJoyCurrencyCallback", "(JJ)V", static_cast<jlong>(50), offerwall[0]);
-    callNative("fbBestScoreCallback", "(JJ)V", static_cast<jlong>(9), facebook[1]);
-    callNative("tapJoyConnectSuccessCallback", "(J)V", offerwall[1]);
-    callNative("ironSourceCallback", "(ZZJ)V", JNI_FALSE, JNI_FALSE, ads[0]);
-    callNative("fbShareSuccessCallback", "(J)V", facebook[3]);
+    for (const Event& event : events)
+        event.send(event.own);
     engine::GameThread::drain();
     EXPECT_EQ(heard, (std::vector<std::string>{"coins 50", "best 9", "connected", "video started", "shared"}));
 }
