@@ -78,7 +78,7 @@ std::shared_ptr<IronSourceHelper> IronSourceHelper::create() {
 bool IronSourceHelper::init() {
     if (_adsOff()) return true;
     _savedInterval = _defaultInterval;
-    _place1 = _place2 = _place3 = _place4 = _place5 = Counter();
+    _clearCounters();
     _miniGameMaximum = 2;
     _miniGameCount = 0;
     loadLocalAdData();
@@ -149,8 +149,11 @@ void IronSourceHelper::loadLocalAdData() {
 
 void IronSourceHelper::progressEmptied() {
     const std::shared_ptr<IronSourceHelper>& helper = sharedInstance();
-    if (!helper) return;
-    helper->_place1 = helper->_place2 = helper->_place3 = helper->_place4 = helper->_place5 = Counter();
+    if (helper) helper->_clearCounters();
+}
+
+void IronSourceHelper::_clearCounters() {
+    _place1 = _place2 = _place3 = _place4 = _place5 = Counter();
 }
 
 void IronSourceHelper::saveAdData() {

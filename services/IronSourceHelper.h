@@ -103,6 +103,7 @@ private:
         int32_t playsToday = 0;
     };
     Counter& _counter(FAVideoPlacementIds placement);
+    void _clearCounters();
     const Counter& _counter(FAVideoPlacementIds placement) const;
     // A play the SDK was asked for; false when refused.
     bool _play(FAVideoPlacementIds placement);
