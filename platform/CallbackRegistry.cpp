@@ -81,4 +81,13 @@ int CallbackRegistry::size() {
     return static_cast<int>(t.entries.size());
 }
 
+int CallbackRegistry::sizeAnsweredBy(const char* answeredBy) {
+    Table& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    int n = 0;
+    for (const auto& entry : t.entries)
+        n += entry.second.answeredBy && std::strcmp(entry.second.answeredBy, answeredBy) == 0;
+    return n;
+}
+
 } // namespace JNI

@@ -45,6 +45,8 @@ public:
     static bool contains(jlong id);
     static void remove(jlong id);
     static int size();
+    // Entries kept for that native's answers alone: whether a request of its kind still waits.
+    static int sizeAnsweredBy(const char* answeredBy);
 
 private:
     template <class Sig> static jlong _add(const std::function<Sig>& callback, bool listener, const char* answeredBy) {

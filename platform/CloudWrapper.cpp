@@ -161,12 +161,13 @@ void CloudWrapper::_operationEnded() {
     _updateCloudCache();
 }
 
-void CloudWrapper::showAlertView(AlertViews view) {
+bool CloudWrapper::showAlertView(AlertViews view) {
     CLOUD_LOG("%s", "showAlertView");
-    if (!isDialog(view)) return;
-    NativeDialog::show(_titles[view], _messages[view], _cancelTexts[view], _otherTexts[view], [view](int button) {
-        if (alertViewCallback) alertViewCallback(view, button);
-    });
+    if (!isDialog(view)) return false;
+    return NativeDialog::show(_titles[view], _messages[view], _cancelTexts[view], _otherTexts[view],
+                              [view](int button) {
+                                  if (alertViewCallback) alertViewCallback(view, button);
+                              });
 }
 
 void CloudWrapper::initAlertView(AlertViews view, const std::string& title, const std::string& message,

@@ -29,7 +29,8 @@ public:
     static void saveCloudData(const engine::ValueMap& image, bool flag, int64_t progressValue, int64_t playedTime);
     static void clearCloudData();
 
-    static void showAlertView(AlertViews view);
+    // False when the dialog could not be shown: no answer will come.
+    static bool showAlertView(AlertViews view);
     static void initAlertView(AlertViews view, const std::string& title, const std::string& message,
                               const std::string& cancelText, const std::string& otherText);
     static void setAlertViewCallback(const std::function<void(AlertViews, int)>& callback);

@@ -103,7 +103,8 @@ bool GameCenterHelper::handleGooglePlayAutologin() {
     const std::string yes = texts->localizedStringForKey("TEXT_POPUP_GOOGLE_PLAY_DIALOG_YES");
     const std::string no = texts->localizedStringForKey("TEXT_POPUP_GOOGLE_PLAY_DIALOG_NO");
     if (!JNI::isAutoLoginEnabled() || JNI::isSignedIn()) return false;
-    NativeDialog::show("Google Play", message, no, yes, [](int button) {
+    // A question that cannot be shown is not asked: nobody answers it, and it neither signs in nor out.
+    return NativeDialog::show("Google Play", message, no, yes, [](int button) {
         if (button == -2) {
             JNI::signOut();
             GNUtils::dispatchCustomEvent(kStatusChangedEvent);
@@ -116,7 +117,6 @@ bool GameCenterHelper::handleGooglePlayAutologin() {
             GameCenterHelper::sharedHelper()->loggedToGooglePlay();
         });
     });
-    return true;
 }
 
 void GameCenterHelper::loggedToGooglePlay() {

@@ -127,8 +127,11 @@ void IAPHelper::purchaseSucceeded(const std::string& productId) {
         IronSourceHelper::sharedHelper()->destroyIronSourceBanner();
         CloudUtil::sharedUtil()->handleCloudUpdate();
     }
-    NativeDialog::show(localized("TEXT_IAP_CURRENCY_ADDED_TITLE"), message, localized("TEXT_IAP_CURRENCY_ADDED_BUTTON"),
-                       "", [](int button) { sharedHelper()->dialogDismissedSuccess(button); });
+    const bool shown = NativeDialog::show(localized("TEXT_IAP_CURRENCY_ADDED_TITLE"), message,
+                                          localized("TEXT_IAP_CURRENCY_ADDED_BUTTON"), "",
+                                          [](int button) { sharedHelper()->dialogDismissedSuccess(button); });
+    // A dialog that cannot be shown is never dismissed: the purchase ends here as its dismissal would end it.
+    if (!shown) _successDialogEnded();
     GNUtils::dispatchCustomEvent("EVENT_IAP_TRANSACTION_SUCCESS", &record);
     AnalyticsHelper::trackPurchaseEventWithInAppPurchaseItemId(productId);
 }
@@ -152,18 +155,21 @@ void IAPHelper::handleGiftForInApp(const std::shared_ptr<CurrencyPackInfo>& pack
 }
 
 void IAPHelper::purchaseFailed(int kind, const std::string& message) {
-    if (kind == kSilentFailureA || kind == kSilentFailureB) {
-        // No dialog will be dismissed to end the purchase.
+    const bool silent = kind == kSilentFailureA || kind == kSilentFailureB;
+    // No dialog will be dismissed to end the purchase: these kinds show none, and one that cannot be shown never
+    // answers.
+    if (silent || !NativeDialog::show(localized("TEXT_IAP_PURCHASE_FAILED_TITLE"), message,
+                                      localized("TEXT_IAP_CURRENCY_ADDED_BUTTON"), "",
+                                      [](int button) { sharedHelper()->dialogDismissedFailure(button); }))
         GameState::sharedState()->purchaseInProgress = false;
-    } else {
-        NativeDialog::show(localized("TEXT_IAP_PURCHASE_FAILED_TITLE"), message,
-                           localized("TEXT_IAP_CURRENCY_ADDED_BUTTON"), "",
-                           [](int button) { sharedHelper()->dialogDismissedFailure(button); });
-    }
     GNUtils::dispatchCustomEvent("EVENT_IAP_TRANSACTION_FAIL");
 }
 
 void IAPHelper::dialogDismissedSuccess(int) {
+    _successDialogEnded();
+}
+
+void IAPHelper::_successDialogEnded() {
     GameState::sharedState()->purchaseInProgress = false;
     engine::Director::shared().scheduler().schedule(this, kGiftStepKey, 0, engine::kRepeatForever, 0,
                                                     [](float dt) { sharedHelper()->showGiftDialogue(dt); });

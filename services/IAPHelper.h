@@ -43,6 +43,9 @@ protected:
     IAPHelper();
 
 private:
+    // The purchase ends and its gifts show on the next frame.
+    void _successDialogEnded();
+
     static std::shared_ptr<IAPHelper> _instance;
     std::string _lastPurchasedProductId;
 };

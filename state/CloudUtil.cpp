@@ -179,11 +179,9 @@ bool CloudUtil::openCloudPopupIfNeeded() {
     GNLOG::LOG("CloudUtil: openCloudPopupIfNeeded");
     switch (currentCloudStatus()) {
     case 1:
-        openLoadFromCloudDialog();
-        return true;
+        return openLoadFromCloudDialog();
     case 2:
-        openCloudConflictDialog();
-        return true;
+        return openCloudConflictDialog();
     default:
         return false;
     }
@@ -277,19 +275,27 @@ void CloudUtil::clearCloudUbiquitousStore() {
 
 // --- dialogs -----------------------------------------------------------------------------------------------------
 
-void CloudUtil::openLoadFromCloudDialog() {
-    gn::CloudWrapper::showAlertView(gn::kAlertViewNewerSave);
-    PauseManager::sharedManager()->cloudPopupPaused();
+bool CloudUtil::openLoadFromCloudDialog() {
+    return _openCloudDialog(gn::kAlertViewNewerSave);
 }
 
-void CloudUtil::openCloudConflictDialog() {
-    gn::CloudWrapper::showAlertView(gn::kAlertViewConflict);
-    PauseManager::sharedManager()->cloudPopupPaused();
+bool CloudUtil::openCloudConflictDialog() {
+    return _openCloudDialog(gn::kAlertViewConflict);
 }
 
-void CloudUtil::openCloudLoadedSuccessfullyPopup() {
-    gn::CloudWrapper::showAlertView(gn::kAlertViewProgressLoaded);
+bool CloudUtil::openCloudLoadedSuccessfullyPopup() {
+    return _openCloudDialog(gn::kAlertViewProgressLoaded);
+}
+
+bool CloudUtil::_openCloudDialog(gn::AlertViews view) {
+    // A dialog the platform could not show never answers: a pause held for it would never end, and nobody
+    // declined the save it offers, so it is offered again at the next check.
+    if (!gn::CloudWrapper::showAlertView(view)) {
+        GNLOG::LOG("CloudUtil: cloud dialog %d could not be shown", int(view));
+        return false;
+    }
     PauseManager::sharedManager()->cloudPopupPaused();
+    return true;
 }
 
 void CloudUtil::alertView(gn::AlertViews view, int button) {

@@ -45,9 +45,10 @@ public:
     bool updateCurrentStateFromCloud();
     void cloudStateChanged();
 
-    void openLoadFromCloudDialog();
-    void openCloudConflictDialog();
-    void openCloudLoadedSuccessfullyPopup();
+    // Each is true when its dialog is shown; one that cannot be shown sets no pause reason, since no answer comes.
+    bool openLoadFromCloudDialog();
+    bool openCloudConflictDialog();
+    bool openCloudLoadedSuccessfullyPopup();
     void alertView(gn::AlertViews view, int button);
     void updateAlertViews();
 
@@ -80,6 +81,7 @@ public:
 
 private:
     void _startSaveDelay();
+    bool _openCloudDialog(gn::AlertViews view);
 
     bool _cloudStateReceived = false;
     bool _started = false;

@@ -74,6 +74,8 @@ TEST_F(JNIBridge, MissingMethodsAreLoggedAndCallsGiveTheirFallback) {
     EXPECT_FALSE(JNI::hasWritePermission());
     EXPECT_EQ(JNI::getElapsedRealTime(), 0);
     EXPECT_FALSE(JNI::isAmazonBuild());
+    EXPECT_FALSE(NativeDialog::show("t", "m", "c", "o", [](int) {}));
+    EXPECT_EQ(JNI::CallbackRegistry::sizeAnsweredBy("dialogResult"), 0);
     EXPECT_TRUE(log.contains("JNI: getDefaultLocale: method not found"));
     EXPECT_TRUE(log.contains("JNI::isAmazonBuild() Method not found set defulat value false"));
 
@@ -89,6 +91,8 @@ TEST_F(JNIBridge, CallsBeforeInitLogAndFallBackOrInitialiseFirst) {
     EXPECT_EQ(JNI::getVersionName(), "");
     EXPECT_FALSE(JNI::checkSetWasBooted());
     EXPECT_EQ(JNI::getDefaultLocale(), "");
+    EXPECT_FALSE(NativeDialog::show("t", "m", "c", "o", [](int) {}));
+    EXPECT_EQ(JNI::CallbackRegistry::sizeAnsweredBy("dialogResult"), 0);
     EXPECT_TRUE(log.contains("JNI: getVersionName called before the bridge was initialised"));
     // Its id is not looked up yet: the method counts as missing.
     EXPECT_FALSE(JNI::isAmazonBuild());
@@ -169,8 +173,9 @@ TEST_F(JNIBridge, JavaExceptionsAreLoggedClearedAndGiveTheFallback) {
          "deleteDictionary: JNI Exception detected"},
         {"showDialog",
          [] {
-             NativeDialog::show("t", "m", "c", "o", [](int) {});
-             return true;
+             // Not shown, and its answer is dropped at once.
+             const int waiting = JNI::CallbackRegistry::size();
+             return !NativeDialog::show("t", "m", "c", "o", [](int) {}) && JNI::CallbackRegistry::size() == waiting;
          },
          "JNI Exception detected in show"},
         {"getDeviceId", [] { return JNI::getDeviceId().empty(); }, "JNI::getDeviceId: JNI Exception detected"},
