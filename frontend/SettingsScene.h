@@ -112,6 +112,9 @@ public:
     void loadedFromCloud();
     void loadFromCloudDialogDismissed(int answer);
     void loadStateFromCloudAndProceedToMainMenu();
+    // The automatic load's timer: loads only while the cloud still holds another device's newer save of this game
+    // version or an older one.
+    void automaticLoadFromCloud();
     void cloudStateChanged();
 
     // Reward-code view.

@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "frontend/SaveProgressInfo.h"
 #include "frontend/SettingsScene.h"
+#include "platform/GNLOG.h"
 #include "services/AnalyticsHelper.h"
 #include "state/CloudUtil.h"
 #include "state/GameData.h"
@@ -120,6 +121,8 @@ void SettingsScene::updateCurrentCloudView() {
 }
 
 void SettingsScene::updateCloudView(CloudSettingsViews view) {
+    // The automatic load was chosen against the image of an earlier choice.
+    if (view != CloudViewAutomaticLoad) cancelTimer(kDelayedLoadKey);
     _currentCloudView = view;
     for (engine::Node* node : std::initializer_list<engine::Node*>{_titleText.get(), _backgroundGradient.get()})
         if (node) node->setVisible(true);
@@ -158,7 +161,7 @@ void SettingsScene::updateCloudView(CloudSettingsViews view) {
         showButton(_backButton, false);
         if (_backgroundGradient) _backgroundGradient->setVisible(false);
         AnalyticsHelper::trackCloudEventAutomaticLoad();
-        after(kDelayedLoadKey, 0.5f, [this](float) { loadStateFromCloudAndProceedToMainMenu(); });
+        after(kDelayedLoadKey, 0.5f, [this](float) { automaticLoadFromCloud(); });
         break;
     default:
         if (_warningIcon) _warningIcon->setVisible(true);
@@ -274,6 +277,27 @@ void SettingsScene::loadStateFromCloudAndProceedToMainMenu() {
     cloudUtil->tryToUpdateCurrentGameStateToCloud(true);
     SceneChanger::sharedChanger()->changeScene(SceneIdMainMenu);
     leftScene();
+}
+
+void SettingsScene::automaticLoadFromCloud() {
+    // The image may have changed since the view chose this load (a push of this device, a download at a return).
+    auto cloudUtil = CloudUtil::sharedUtil();
+    auto data = GameData::sharedData();
+    const engine::ValueMap cloud = cloudUtil->currentCloudSaveDictionary();
+    const bool anotherDevicesNewerSave =
+        !cloud.empty() && CloudUtil::deviceIdFromDictionary(cloud) != data->currentDeviceId() &&
+        cloudUtil->hasNewerSaveOnTheCloudWithLocalDict(data->getGameProgressDictionary(), cloud, true);
+    if (anotherDevicesNewerSave && !hasNewerVersionOnTheCloudWithCloudDict(cloud)) {
+        loadStateFromCloudAndProceedToMainMenu();
+        return;
+    }
+    if (anotherDevicesNewerSave) {
+        GNLOG::LOG("SettingsScene: the cloud save is of a newer game version; it is not loaded");
+        showVersionConflictPopup();
+    } else {
+        GNLOG::LOG("SettingsScene: the cloud no longer holds another device's newer save; nothing loaded");
+    }
+    updateCurrentCloudView();
 }
 
 void SettingsScene::cloudStateChanged() {

@@ -111,6 +111,7 @@ void CloudUtil::enteredForeground() {
     if (cloudSwitchedOff() || !isCloudAvailable() || !cloudSaveEnabled()) return;
     if (!JNI::isAmazonBuild()) {
         _cloudStateReceived = false;
+        ++_refreshesAsked;
         gn::CloudWrapper::preloadDataFromCloud();
     }
     if (isSyncingThisDeviceToCloud()) savedToCloud();
@@ -123,6 +124,7 @@ void CloudUtil::enteredBackground() {
 
 void CloudUtil::preloadDataFromCloud() {
     _cloudStateReceived = false;
+    ++_refreshesAsked;
     gn::CloudWrapper::preloadDataFromCloud();
 }
 
@@ -194,16 +196,54 @@ void CloudUtil::tryToUpdateCurrentGameStateToCloud(bool force) {
     if (DebugVariables::sharedVariables()->clearCloudOnStart || cloudSwitchedOff()) return;
     if (!force) {
         if (_saveDelayRunning || !cloudSaveEnabled()) return;
-        if (!cloudHasNoSave()) {
-            if (!isSyncingThisDeviceToCloud()) return;
-            if (hasNewerSaveOnTheCloudWithLocalDict(GameData::sharedData()->getGameProgressDictionary(),
-                                                    currentCloudSaveDictionary(), false))
-                return;
-        }
+        if (!_cloudMayTakeThisDevicesProgress()) return;
     }
+    _schedulePush();
+}
+
+bool CloudUtil::_cloudMayTakeThisDevicesProgress() {
+    if (cloudHasNoSave()) return true;
+    return isSyncingThisDeviceToCloud() &&
+           !hasNewerSaveOnTheCloudWithLocalDict(GameData::sharedData()->getGameProgressDictionary(),
+                                                currentCloudSaveDictionary(), false);
+}
+
+void CloudUtil::_schedulePush() {
+    // The request just passed against the state there is now, whether or not a push is already waiting.
+    _pushAskedAtRefresh = _refreshesAsked;
+    _pushAskedAgainst = currentCloudSaveDictionary();
     auto& scheduler = engine::Director::shared().scheduler();
     if (scheduler.isScheduled(this, kSaveKey)) return;
-    scheduler.scheduleOnce(this, kSaveKey, kSaveScheduleDelay, [this](float dt) { saveLocalDataToCloud(dt); });
+    scheduler.scheduleOnce(this, kSaveKey, kSaveScheduleDelay, [this](float) { _scheduledPushFired(); });
+}
+
+void CloudUtil::_scheduledPushFired() {
+    if (_pushAskedAtRefresh == _refreshesAsked) {
+        saveLocalDataToCloud(kSaveScheduleDelay);
+        return;
+    }
+    // A refresh was asked for after this push (a return to the foreground, a sign-in): the cloud may now hold
+    // another device's newer save, which the push would overwrite and hide.
+    if (!_cloudStateReceived) {
+        GNLOG::LOG("CloudUtil: a cloud refresh overtook the push; it waits for the new cloud state");
+        _pushWaitsForState = true;
+        return;
+    }
+    if (!_overtakenPushMayGo()) {
+        GNLOG::LOG("CloudUtil: a cloud refresh overtook the push, and the cloud no longer takes it; nothing uploaded");
+        return;
+    }
+    saveLocalDataToCloud(kSaveScheduleDelay);
+}
+
+bool CloudUtil::_overtakenPushMayGo() {
+    if (!isCloudAvailable() || !_cloudStateReceived) return false;
+    if (DebugVariables::sharedVariables()->clearCloudOnStart || cloudSwitchedOff() || !cloudSaveEnabled()) return false;
+    // The cloud holds what the push was asked against (a forced push after a load, a confirmed save): it goes as
+    // asked. Once it holds another image, a forced choice no longer stands: only the cloud's own rule counts. The
+    // save delay is left out either way: it throttles new requests, and this one was let through.
+    if (currentCloudSaveDictionary() == _pushAskedAgainst) return true;
+    return _cloudMayTakeThisDevicesProgress();
 }
 
 void CloudUtil::saveLocalDataToCloud(float) {
@@ -237,7 +277,12 @@ void CloudUtil::_startSaveDelay() {
 
 void CloudUtil::cloudStateChanged() {
     _cloudStateReceived = true;
-    if (!cloudSaveEnabled() || cloudSwitchedOff()) return;
+    const bool pushWaited = _pushWaitsForState;
+    _pushWaitsForState = false;
+    if (!cloudSaveEnabled() || cloudSwitchedOff()) {
+        if (pushWaited) GNLOG::LOG("CloudUtil: cloud save is off; the push that waited for the cloud state is dropped");
+        return;
+    }
     const engine::ValueMap cache = gn::CloudWrapper::getCloudSaveDictionary();
     const engine::ValueMap* wrapped = cache.empty() ? nullptr : group(cache, kWrappedImageKey);
     if (wrapped) {
@@ -249,6 +294,13 @@ void CloudUtil::cloudStateChanged() {
         // overwrite another device's newer progress, and that progress would never be offered.
         _cachedCloudImage = cache;
         tryToUpdateCurrentGameStateToCloud(false);
+    }
+    if (pushWaited) {
+        if (_overtakenPushMayGo()) {
+            _schedulePush();
+        } else {
+            GNLOG::LOG("CloudUtil: the new cloud state no longer takes the push that waited for it; nothing uploaded");
+        }
     }
     GNUtils::dispatchCustomEvent(kCloudSyncNotification);
 }

@@ -82,6 +82,13 @@ public:
 private:
     void _startSaveDelay();
     bool _openCloudDialog(gn::AlertViews view);
+    // The part of a push request that reads the cloud: it holds no save, or this device's image that is not newer
+    // than the local progress.
+    bool _cloudMayTakeThisDevicesProgress();
+    void _schedulePush();
+    void _scheduledPushFired();
+    // What a push that a cache refresh overtook checks once the new state has come.
+    bool _overtakenPushMayGo();
 
     bool _cloudStateReceived = false;
     bool _started = false;
@@ -89,6 +96,14 @@ private:
     bool _saveDelayRunning = false;
     float _saveDelayLeft = 0;    // seconds
     float _saveDelayLength = 60; // seconds
+    // Cache refreshes asked for (foreground, preloadDataFromCloud), and their count when the scheduled push was
+    // last asked for: a push asked under an older cloud state must look at the new one before it goes.
+    uint64_t _refreshesAsked = 0;
+    uint64_t _pushAskedAtRefresh = 0;
+    // The cloud image the scheduled push was last asked against.
+    engine::ValueMap _pushAskedAgainst;
+    // A push that a refresh overtook, waiting for the state that refresh brings.
+    bool _pushWaitsForState = false;
 
     // Never destroyed, so that nothing of it runs during exit.
     static std::shared_ptr<CloudUtil>& _sharedUtil;

@@ -1,3 +1,4 @@
+#include "app/AppDelegate.h"
 #include "app/GNUtils.h"
 #include "app/GameSettings.h"
 #include "app/GameState.h"
@@ -134,6 +135,75 @@ TEST_F(SettingsCloudViewTest, TheAutomaticLoadLeavesAfterHalfASecond) {
     EXPECT_TRUE(GameState::sharedState()->cloudProgressLoaded);
     EXPECT_EQ(target(), SceneIdMainMenu);
     EXPECT_TRUE(scene->hasLeftScene());
+}
+
+// Opened to load another device's newer save, the view goes to the background within its half second, and the
+// return's download brings another image: the automatic load never runs against it. Nothing is loaded, no push is
+// forced, and the view is the one the image now in the cloud gives.
+TEST_F(SettingsCloudViewTest, AReturnThatBringsAnotherImageStopsTheAutomaticLoad) {
+    AppDelegate app;
+    const struct {
+        const char* name;
+        ValueMap brought;
+        int view;
+    } cases[] = {
+        {"another device, newer, a newer game version", image(82, 500, "other", kNewerGameVersion),
+         CloudViewSaveOrLoad},
+        {"this device, same level", image(10, 100, "this-device"), CloudViewInSync},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudUtil::resetSharedUtilForTesting();
+        gn::CloudWrapper::resetForTesting();
+        GameState::sharedState()->cloudProgressLoaded = false;
+        setLocal(10, 100);
+        cloudHolds(image(30, 10, "other"));
+        openCloud(CloudInitialViewCompare);
+        ASSERT_EQ(scene->currentCloudView(), CloudViewAutomaticLoad);
+        harness.stepFrames(10);
+        harness.enterBackground();
+        const std::string path = folder() + "/data/snapshots/clouddata";
+        engine::Files::shared().writeText(path, gn::propertyListText(c.brought));
+        Jvm::setSetting("recordCalls", "true");
+        Jvm::takeCalls();
+        harness.enterForeground();
+        ASSERT_TRUE(Jvm::pumpUntil([] { return !gn::CloudWrapper::isOperationPending(); }));
+        harness.stepFrames(40);
+        Jvm::pump();
+        harness.stepFrames(40);
+        Jvm::pump();
+
+        EXPECT_EQ(GameData::sharedData()->playerLevel(), 10);
+        EXPECT_FALSE(GameState::sharedState()->cloudProgressLoaded);
+        EXPECT_EQ(target(), 0);
+        EXPECT_FALSE(scene->hasLeftScene());
+        EXPECT_EQ(scene->currentCloudView(), c.view);
+        EXPECT_TRUE(shown(SettingsScene::kBackButton));
+        const std::string calls = Jvm::takeCalls();
+        if (CloudUtil::deviceIdFromDictionary(c.brought) != "this-device") {
+            // Another device's save: nothing may replace it (this device's own image takes a plain push).
+            EXPECT_EQ(calls.find("saveSnapshot("), std::string::npos) << calls;
+            EXPECT_EQ(CloudUtil::playerLevelFromDictionary(CloudUtil::sharedUtil()->currentCloudSaveDictionary()), 82);
+        }
+        Jvm::setSetting("recordCalls", "false");
+        scene->leftScene();
+    }
+}
+
+// An upload of this device's progress within the half second makes its own image the cloud's without a notification:
+// the automatic load looks at the image again when it runs, loads nothing and shows the view that image gives.
+TEST_F(SettingsCloudViewTest, TheAutomaticLoadLooksAtTheCloudImageWhenItRuns) {
+    cloudHolds(image(30, 10, "other"));
+    openCloud(CloudInitialViewCompare);
+    ASSERT_EQ(scene->currentCloudView(), CloudViewAutomaticLoad);
+    harness.stepFrames(10);
+    CloudUtil::sharedUtil()->saveLocalDataToCloud(0);
+    harness.stepFrames(30);
+    EXPECT_EQ(GameData::sharedData()->playerLevel(), 10);
+    EXPECT_FALSE(GameState::sharedState()->cloudProgressLoaded);
+    EXPECT_EQ(target(), 0);
+    EXPECT_EQ(scene->currentCloudView(), CloudViewInSync);
+    EXPECT_TRUE(shown(SettingsScene::kBackButton));
 }
 
 // The load button of a newer-version save opens the old-version dialog; a load that replaces nothing keeps the

@@ -1,4 +1,5 @@
 #include "state/CloudUtil.h"
+#include "app/AppDelegate.h"
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
 #include "app/GameSettings.h"
@@ -11,6 +12,7 @@
 #include "state/GameDataForMiscData.h"
 #include "state/GameDataValues.h"
 #include "tests/state/GameDataFixture.h"
+#include "tests/support/HeldAnswers.h"
 #include "tests/support/Jvm.h"
 
 #include <filesystem>
@@ -18,6 +20,7 @@
 using engine::Value;
 using engine::ValueMap;
 using gn::CloudWrapper;
+using testing_support::HeldAnswers;
 using testing_support::Jvm;
 
 namespace {
@@ -66,6 +69,14 @@ protected:
     void setLocal(int level, int minutes) {
         data()->setPlayerLevel(level);
         data()->getMiscData()->minutesPlayed = minutes;
+    }
+
+    // What the platform's saved game holds now.
+    ValueMap cloudImage() {
+        ValueMap map;
+        const std::string path = folder() + "/data/snapshots/clouddata";
+        if (std::filesystem::exists(path)) gn::readPropertyListFile(engine::Files::shared().readText(path), map);
+        return map;
     }
 };
 
@@ -245,6 +256,92 @@ TEST_F(CloudUtilTest, AForegroundDuringAnUploadStillLetsLaterPushesThrough) {
         stepFrames(60);
         EXPECT_EQ(uploads(), before + 1) << (force ? "forced" : "not forced");
         settle();
+    }
+}
+
+// A push asked for as the app leaves still waits on the return (the director was paused), when a download is asked
+// for; another device may have saved meanwhile. Whether the download answers before the push's half second ends or
+// after it, the push goes only if the cloud the download brought may take it: forced or not once the cloud holds
+// another image, as asked while it holds the same one. A refresh at the sign-in overtakes a waiting push the same way.
+TEST_F(CloudUtilTest, APushThatACloudRefreshOvertookGoesOnlyAgainstTheNewState) {
+    AppDelegate app;
+    enum Refresh { Return, SignIn };
+    const ValueMap own = image(5, 100, "this-device");
+    const ValueMap othersNewer = image(40, 900, "other-device", 1700000000);
+    const ValueMap othersOlder = image(3, 50, "other-device", 1500000000);
+    const struct {
+        const char* name;
+        Refresh refresh;
+        bool forced;
+        const ValueMap& before;
+        const ValueMap* meanwhile; // another device's save while the push waits
+        bool downloadFails;
+        bool uploaded; // this device's progress reaches the cloud
+        int status;
+    } cases[] = {
+        {"another device's newer save", Return, false, own, &othersNewer, false, false, 1},
+        {"this device's own image", Return, false, own, nullptr, false, true, 0},
+        {"the download fails", Return, false, own, nullptr, true, false, 0},
+        {"forced, another device's newer save", Return, true, own, &othersNewer, false, false, 1},
+        {"the sign-in's refresh, another device's newer save", SignIn, false, own, &othersNewer, false, false, 1},
+        {"the sign-in's refresh, forced over an unchanged cloud", SignIn, true, othersOlder, nullptr, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        for (bool answersFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (answersFirst ? ", the download answers first" : ", the push first"));
+            CloudUtil::resetSharedUtilForTesting();
+            CloudWrapper::resetForTesting();
+            setLocal(5, 100);
+            cloudHolds(c.before);
+            auto util = startedUtil();
+            stepFrames(40); // the first state's push, when the cloud takes one
+            settle();
+            stepFrames(61 * 60); // its save delay
+            setLocal(10, 200);
+
+            HeldAnswers held;
+            Jvm::setSetting("recordCalls", "true");
+            Jvm::takeCalls();
+            if (c.forced) util->tryToUpdateCurrentGameStateToCloud(true);
+            if (c.refresh == Return) {
+                harness->enterBackground();
+            } else {
+                util->tryToUpdateCurrentGameStateToCloud();
+            }
+            if (c.meanwhile) cloudHolds(*c.meanwhile);
+            if (c.downloadFails) Jvm::setSetting("snapshotLoadSucceeds", "false");
+            if (c.refresh == Return) {
+                harness->enterForeground();
+            } else {
+                util->preloadDataFromCloud();
+            }
+            if (answersFirst) held.deliver();
+            stepFrames(40); // the waiting push's half second ends
+            for (int i = 0; i < 3; ++i) {
+                held.deliver();
+                stepFrames(40);
+            }
+            Jvm::setSetting("snapshotLoadSucceeds", "true");
+            // The first push after the save delay that the return started.
+            stepFrames(61 * 60);
+            util->tryToUpdateCurrentGameStateToCloud();
+            stepFrames(40);
+            held.deliver();
+
+            const std::string calls = Jvm::takeCalls();
+            const ValueMap cloud = cloudImage();
+            if (c.uploaded) {
+                EXPECT_EQ(CloudUtil::deviceIdFromDictionary(cloud), "this-device");
+                EXPECT_EQ(CloudUtil::playerLevelFromDictionary(cloud), 10);
+            } else {
+                EXPECT_EQ(calls.find("saveSnapshot("), std::string::npos) << calls;
+                const ValueMap& kept = c.meanwhile ? *c.meanwhile : c.before;
+                EXPECT_EQ(CloudUtil::deviceIdFromDictionary(cloud), CloudUtil::deviceIdFromDictionary(kept));
+                EXPECT_EQ(CloudUtil::playerLevelFromDictionary(cloud), CloudUtil::playerLevelFromDictionary(kept));
+            }
+            EXPECT_EQ(util->currentCloudStatus(), c.status);
+            Jvm::setSetting("recordCalls", "false");
+        }
     }
 }
 

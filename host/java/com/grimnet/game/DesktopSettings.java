@@ -45,7 +45,8 @@ public final class DesktopSettings {
             NAMES.put(name, Kind.TEXT);
         }
         for (String name : new String[] {"reachable", "amazonBuild", "writePermission", "wasBooted", "signedIn",
-                "autoLogin", "signInSucceeds", "storeAvailable", "echo", "recordCalls", "ads", "offerwall"}) {
+                "autoLogin", "signInSucceeds", "snapshotLoadSucceeds", "storeAvailable", "echo", "recordCalls", "ads",
+                "offerwall"}) {
             NAMES.put(name, Kind.FLAG);
         }
         NAMES.put("dialogAnswer", Kind.WHOLE);

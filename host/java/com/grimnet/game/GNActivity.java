@@ -838,7 +838,8 @@ public class GNActivity {
         Path file = snapshotPath(name);
         answer(() -> {
             byte[] data = new byte[0];
-            boolean ok = online;
+            // Read as the answer leaves: a service that became unreachable while the load was on its way fails it.
+            boolean ok = online && Boolean.parseBoolean(setting("snapshotLoadSucceeds", "true"));
             try {
                 if (ok && Files.isRegularFile(file)) data = Files.readAllBytes(file);
             } catch (IOException e) {
