@@ -2,7 +2,9 @@
 
 #include "app/Allocators.h"
 #include "app/ResetRegistry.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
 
 std::shared_ptr<DebugVariables>& DebugVariables::_sharedVariables = *new std::shared_ptr<DebugVariables>();
 
@@ -35,7 +37,8 @@ void DebugVariables::startRecording() {
         engine::act::call([this] { stopRecordingFromTimer(); }),
     });
     timeout->setTag(kRecordingActionTag);
-    run(timeout);
+    // The record is in no scene, so an action run on it the usual way would wait paused for good.
+    engine::Director::shared().actionManager().addAction(timeout, this, false);
 }
 
 void DebugVariables::stopRecording() {

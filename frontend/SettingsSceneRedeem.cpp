@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,8 +53,14 @@ bool leadingNumber(const std::string& text, int& number) {
     return true;
 }
 
+// Entries of one kind add up before the cap, so a reply that repeats a kind grants no more than one that lists it
+// once; each kind is then stored by one call, in the order the kinds first appear.
 void storeZombies(const std::string& entries) {
-    auto data = GameData::sharedData();
+    struct Grant {
+        std::shared_ptr<ZombieInfoForGameplay> zombie;
+        int64_t count;
+    };
+    std::vector<Grant> grants;
     for (const std::string& entry : GNUtils::splitString(entries, '+')) {
         const std::vector<std::string> fields = GNUtils::splitString(entry, ',');
         int id = 0, count = 0;
@@ -61,8 +69,17 @@ void storeZombies(const std::string& entries) {
         auto product = ZombieInfoForProducts::infoWithZombieId(ZombieIds(id));
         auto gameplay = product ? ZombieInfoForGameplay::createWithZombieTemplate(product->actorTemplate) : nullptr;
         if (!gameplay) continue; // a kind without records would store a zombie nothing can show
-        data->addZombieToStorageWithZombieInfo(gameplay, std::min(count, SettingsScene::kMaxZombieGrant));
+        auto same = std::find_if(grants.begin(), grants.end(),
+                                 [&](const Grant& g) { return g.zombie->zombieId == gameplay->zombieId; });
+        if (same == grants.end())
+            grants.push_back({gameplay, count});
+        else
+            same->count = std::min<int64_t>(same->count + count, SettingsScene::kMaxZombieGrant);
     }
+    auto data = GameData::sharedData();
+    for (const Grant& grant : grants)
+        data->addZombieToStorageWithZombieInfo(grant.zombie,
+                                               int(std::min<int64_t>(grant.count, SettingsScene::kMaxZombieGrant)));
 }
 
 void grantAccessories(const std::string& entries) {

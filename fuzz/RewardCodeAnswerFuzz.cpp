@@ -8,7 +8,6 @@
 #include "state/GameDataValues.h"
 #include "state/StoredZombiesDataObject.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -46,13 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(game.currentCashAmount() - cash <= SettingsScene::kMaxCashGrant);
     check(game.currentPremiumCurrencyAmount() - premium <= SettingsScene::kMaxPremiumGrant);
     check(game.playerLevel() >= level && game.playerLevel() <= 82);
-    const std::string zombies =
-        values.count("value6") && values.at("value6").kind() == engine::Value::Kind::String ? values.at("value6").toString()
-                                                                                            : std::string();
-    const int64_t entries = 1 + std::count(zombies.begin(), zombies.end(), '+');
+    // However often a reply lists a kind, it grants at most one cap of it.
     for (const auto& [id, count] : storage(game)) {
         const auto was = before.find(id);
-        check(count - (was == before.end() ? 0 : was->second) <= entries * SettingsScene::kMaxZombieGrant);
+        check(count - (was == before.end() ? 0 : was->second) <= SettingsScene::kMaxZombieGrant);
         check(count <= GameDataValues::kStoredIntLimit);
     }
     // Millions of answers add up as no player's do: far from the bounds again before the next one.

@@ -12,7 +12,7 @@
 // `_displayedAmount` while `_isCounting`.
 class KioskCashAnimation : public GNBase<engine::Sprite> {
 public:
-    // Empty when the node cannot be made; the caller then shows no badge.
+    // Always the node; when its frame cannot be had it holds neither coin nor label.
     static std::shared_ptr<KioskCashAnimation> createWithCashAmount(int amount);
     void initWithCashAmount(int amount);
 

@@ -27,7 +27,6 @@ public:
     static bool isValidUserId(const std::string& userId);
 
     static FacebookHelper* sharedInstance();
-    virtual ~FacebookHelper() = default;
 
     virtual void saveScores() {}
     virtual void loadScores() {}
@@ -49,6 +48,8 @@ public:
     virtual engine::Texture* textureFromNativeImage() { return nullptr; }
     virtual bool isLoginOnGoing() { return false; }
     virtual bool isLoginOngoing() = 0;
+    // After the operations, so that they keep their slots from the first.
+    virtual ~FacebookHelper() = default;
 
     // The bridge's answers.
     void loginAnswered(bool success, const UserInfo& user);

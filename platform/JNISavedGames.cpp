@@ -38,7 +38,11 @@ void saveSnapshot(const std::string& name, const unsigned char* bytes, int byteC
     initFirst();
     GNLOG::LOG("JNI::saveSnapshot(\"%s\")", name.c_str());
     if (!canCall("saveSnapshot", Env::mid_saveSnapshot)) return postFailure(answer);
-    if (byteCount < 0 || (byteCount > 0 && !bytes)) byteCount = 0;
+    // Bytes it cannot read would go up as an empty save and replace the saved game with nothing.
+    if (byteCount < 0 || (byteCount > 0 && !bytes)) {
+        GNLOG::LOG("JNI::saveSnapshot: refused, %d bytes that cannot be read", byteCount);
+        return postFailure(answer);
+    }
     jbyteArray array = Env::jni->NewByteArray(byteCount);
     if (!array) {
         checkException(exceptionFormat, "saveSnapshot");

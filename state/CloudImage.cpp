@@ -9,17 +9,25 @@
 #include "state/SaveFieldKeys.h"
 #include "state/SaveGroupKeys.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
 
 const char* const kAchievementsKey = "jfjdhn3gmpxc";
 
-// A decimal integer from the leading digits of a text; 0 when it has none.
+// A decimal integer from the leading ASCII digits of a text; 0 when it does not begin with one (a blank or a sign
+// is no digit). A run too long for an int stops at INT32_MAX.
 int leadingNumber(const std::string& part) {
-    return int(std::strtol(part.c_str(), nullptr, 10));
+    int64_t value = 0;
+    for (const char c : part) {
+        if (c < '0' || c > '9') break;
+        value = std::min<int64_t>(value * 10 + (c - '0'), INT32_MAX);
+    }
+    return int(value);
 }
 
 // --- checks of an image from outside ------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace GameDataValues;
 
@@ -149,16 +150,18 @@ void GameData::returnZombiesToStorageWithZombieInfo(const std::shared_ptr<Zombie
     if (amount < 1 || !info) return;
     loadKioskInfo();
     const int id = int(info->zombieId);
+    // A count past what a saved number keeps would read back as damage.
+    const int limit = int(GameDataValues::kStoredIntLimit);
     for (const auto& entry : _kioskInfo->storedZombies) {
         if (entry->zombieId != id) continue;
-        entry->zombieCount += amount;
+        entry->zombieCount = int(std::min<int64_t>(int64_t(entry->zombieCount) + amount, limit));
         // Saved now: a catch must not wait for the kiosk to be left to reach storage.
         saveKioskData();
         return;
     }
     auto entry = gn_managed_allocator<StoredZombiesDataObject>::alloc();
     entry->zombieId = id;
-    entry->zombieCount = amount;
+    entry->zombieCount = std::min(amount, limit);
     _kioskInfo->storedZombies.push_back(entry);
     saveKioskData();
 }

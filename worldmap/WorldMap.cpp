@@ -160,15 +160,17 @@ bool WorldMap::init() {
     GameState::sharedState()->baitFocus = false;
 
     _tutorialLayer = TutorialLayer::create();
-    addChild(_tutorialLayer.get(), 2000);
-    _tutorialLayer->setVisible(false);
+    if (_tutorialLayer) {
+        addChild(_tutorialLayer.get(), 2000);
+        _tutorialLayer->setVisible(false);
+    }
     listen("TUTORIAL_BUBBLE_HIDDEN", [this](engine::CustomEvent*) { tutorialLayerAnimatedOut(); });
     startEntryTutorial();
     if (bossPopupRequest) {
         bossPopupRequest = false;
         openBossZombiePopupWithTheme(rememberedWorld, nullptr);
     }
-    _tutorialLayer->showSafeUIArea();
+    if (_tutorialLayer) _tutorialLayer->showSafeUIArea();
     return true;
 }
 
@@ -248,7 +250,9 @@ void WorldMap::chooseStartWorld() {
 
 void WorldMap::startEntryTutorial() {
     auto showLater = [this](const char* key, int conversation) {
-        after(key, 0.3f, [this, conversation](float) { _tutorialLayer->showConversationWithId(conversation); });
+        after(key, 0.3f, [this, conversation](float) {
+            if (_tutorialLayer) _tutorialLayer->showConversationWithId(conversation);
+        });
     };
     if (_firstMapTutorial) {
         AnalyticsHelper::trackTutorialStartEventWithTutorialId(TutorialIds(5));
@@ -274,7 +278,7 @@ void WorldMap::startEntryTutorial() {
         else
             showLater("show_pemba_intro_2_convo", 19);
         hideAllUIElements();
-        _tutorialLayer->showBlackBars(false);
+        if (_tutorialLayer) _tutorialLayer->showBlackBars(false);
     } else if (_secondDroidIntro) {
         showSecondDroneIntro();
     } else if (GameState::sharedState()->reopenCompetitionOnLoad) {

@@ -29,6 +29,12 @@ const char* const kViewFrame = "empty_general_hud.png";
 const char* const kFindNowTutorial = "jjdibdsf9";
 constexpr FAVideoPlacementIds kVideoPlacementSearch = FAVideoPlacementMapTimer;
 
+// The views are placed by their lower-left corner, so whatever size the frame has, a child sits where it is put.
+std::shared_ptr<Sprite> createView() {
+    auto view = GNUtils::createSprite(kViewFrame, Vec2(0, 0), 1.0f, Vec2(0, 0));
+    return view ? view : GNUtils::createSprite();
+}
+
 // Every world outside 0..3 keeps the lagoon's clock.
 int clockOf(int theme) {
     return theme >= 0 && theme <= 3 ? theme : 4;
@@ -38,7 +44,8 @@ int clockOf(int theme) {
 
 std::shared_ptr<WorldMapSearchProgress> WorldMapSearchProgress::createWithTheme(int theme, bool videoSuppressed) {
     std::shared_ptr<WorldMapSearchProgress> bar = gn_vantic_allocator<WorldMapSearchProgress>::alloc();
-    if (!bar->initWithFrameName(kViewFrame) && !bar->init()) return {};
+    // A frameless bar: its children are placed from its position whatever the views' frame measures.
+    if (!bar->init()) return {};
     bar->_viewState = ViewNone;
     bar->_currentDroidUpdatePending = true;
     bar->scheduleFrameUpdate();
@@ -52,11 +59,11 @@ bool WorldMapSearchProgress::initWithTheme(int theme, bool videoSuppressed) {
     _videoSuppressed = videoSuppressed;
     _theme = theme;
     _buttonGap = 24;
-    _searchView = GNUtils::createSpriteOrBlank(kViewFrame);
-    _noDroidsView = GNUtils::createSpriteOrBlank(kViewFrame);
+    _searchView = createView();
+    _noDroidsView = createView();
     addChild(_searchView);
     addChild(_noDroidsView);
-    _noDronesTextHolder = GNUtils::createSpriteOrBlank(kViewFrame);
+    _noDronesTextHolder = createView();
 
     auto texts = TextManager::sharedManager();
     const float width = HardwareDetection::realWinSize().width - 400;

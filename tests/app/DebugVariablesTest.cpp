@@ -164,6 +164,16 @@ TEST_F(TuningSwitches, RecordingStartsOnceStopsOnceAndIsOfferedAgainWhenProcesse
     variables->videoFinishedProcessing(true);
     EXPECT_FALSE(variables->isProcessingRecording);
     EXPECT_TRUE(variables->recordingEnabled);
+
+    // A recording nobody stops ends by itself after 120 s of frames, though the record is in no scene.
+    variables->startRecording();
+    harness.stepSeconds(119.9f);
+    EXPECT_TRUE(variables->isRecording);
+    harness.stepSeconds(0.2f);
+    EXPECT_FALSE(variables->isRecording);
+    EXPECT_TRUE(variables->recordingStopped);
+    EXPECT_TRUE(variables->isProcessingRecording);
+    EXPECT_EQ(variables->actionByTag(DebugVariables::kRecordingActionTag), nullptr);
 }
 
 } // namespace

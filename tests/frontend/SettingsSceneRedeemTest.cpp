@@ -1,5 +1,6 @@
 #include "app/DebugVariables.h"
 #include "app/GNUtils.h"
+#include "content/ZombieInfoForGameplay.h"
 #include "engine/labels/Label.h"
 #include "engine/net/Http.h"
 #include "engine/net/ScriptedTransport.h"
@@ -11,6 +12,8 @@
 #include "state/GameDataForGeneralInfo.h"
 #include "state/GameDataForKiosk.h"
 #include "state/GameDataForMachine.h"
+#include "state/GameDataValues.h"
+#include "state/StoredZombiesDataObject.h"
 #include "tests/frontend/SettingsSceneFixture.h"
 #include "tests/support/Pictures.h"
 
@@ -42,6 +45,11 @@ protected:
         for (const auto& entry : GameData::sharedData()->getKioskInfo()->storedZombies)
             if (entry->zombieId == id) return entry->zombieCount;
         return 0;
+    }
+    static std::shared_ptr<ZombieInfoForGameplay> zombie(int id) {
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(1));
+        info->setZombieId(ZombieIds(id));
+        return info;
     }
     bool owns(int accessory) {
         auto record = GameData::sharedData()->accessoryDataWithId(AccessoryIds(accessory));
@@ -164,6 +172,38 @@ TEST_F(SettingsRedeemTest, ZombiesAndAccessoriesSkipMalformedEntries) {
         redeem("CODE123", ScriptedTransport::Answer::ok("{\"value6\":\"104,2147483647\"}"));
     }
     EXPECT_EQ(storedZombies(104), 20000);
+}
+
+// The cap holds per kind within one reply, each kind is stored once (one catch counted), in the order the kinds first
+// appear, and a stored count never passes what a saved number keeps.
+TEST_F(SettingsRedeemTest, ZombieCountsAddUpPerKindWithinAReply) {
+    auto data = GameData::sharedData();
+    using Added = std::vector<std::pair<int, int>>; // kind, added, in storage order
+    struct Case {
+        const char* value6;
+        int stored101; // count of kind 101 before the reply
+        Added added;
+    };
+    const Case cases[] = {
+        {"101,6000+101,6000", 0, {{101, 10000}}},
+        {"101,5+101,7", 0, {{101, 12}}},
+        {"102,1+101,1", 0, {{102, 1}, {101, 1}}},
+        {"101,5", int(GameDataValues::kStoredIntLimit), {{101, 0}}},
+    };
+    for (const Case& c : cases) {
+        auto& storage = data->getKioskInfo()->storedZombies;
+        storage.clear();
+        if (c.stored101 > 0) data->returnZombiesToStorageWithZombieInfo(zombie(101), c.stored101);
+        const int caught = data->getGeneralInfo()->zombiesCaughtTotal;
+        open(&SettingsScene::updateToRedeemCodeView);
+        redeem("CODE123", ScriptedTransport::Answer::ok(std::string("{\"value6\":\"") + c.value6 + "\"}"));
+        Added added;
+        for (const auto& entry : storage)
+            added.emplace_back(entry->zombieId, entry->zombieId == 101 ? entry->zombieCount - c.stored101
+                                                                       : entry->zombieCount);
+        EXPECT_EQ(added, c.added) << c.value6;
+        EXPECT_EQ(data->getGeneralInfo()->zombiesCaughtTotal - caught, int(c.added.size())) << c.value6;
+    }
 }
 
 // Failures grant nothing and leave the field for another try.

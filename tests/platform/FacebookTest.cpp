@@ -9,6 +9,8 @@
 #include "tests/support/BridgeTest.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -171,6 +173,42 @@ TEST_F(FacebookTest, IdsThatAreNotFacebookIdsGetNoPictureAndOnlyPngOrJpegBytesAr
     EXPECT_TRUE(engine::DownloadedImage::isPngOrJpeg(std::string("\xff\xd8\xff\xe0", 4)));
     EXPECT_FALSE(engine::DownloadedImage::isPngOrJpeg("<html>"));
     EXPECT_FALSE(engine::DownloadedImage::save("<html>not found</html>", "page.jpg"));
+}
+
+// The operations fill the vtable from its first slot, in their listed order, with the destructor after them.
+// A virtual member pointer holds 1 + its slot's byte offset in the vtable (the Itanium ABI this build uses).
+template <typename Member>
+std::ptrdiff_t slotOf(Member member) {
+    static_assert(sizeof(Member) == 2 * sizeof(std::ptrdiff_t), "a member pointer of the Itanium ABI");
+    std::ptrdiff_t words[2];
+    std::memcpy(words, &member, sizeof(words));
+    return (words[0] - 1) / std::ptrdiff_t(sizeof(void*));
+}
+
+TEST(FacebookHelperSlots, TheOperationsComeFirstInTheirOrder) {
+    using H = gn::FacebookHelper;
+    const std::ptrdiff_t slots[] = {
+        slotOf(&H::saveScores),
+        slotOf(&H::loadScores),
+        slotOf(&H::isLoggedIn),
+        slotOf(&H::setPreferredProfilePictureSize),
+        slotOf(&H::requestPostPermission),
+        slotOf(&H::login),
+        slotOf(&H::logout),
+        slotOf(&H::postScore),
+        slotOf(&H::hasUserGrantedPostScorePermission),
+        slotOf(&H::hasUserDeclinedPostScorePermission),
+        slotOf(&H::reloadScores),
+        slotOf(&H::refreshImages),
+        slotOf(&H::reloadData),
+        slotOf(&H::didBecomeActive),
+        slotOf(&H::didFinishLaunching),
+        slotOf(&H::getProfileImageForUser),
+        slotOf(&H::textureFromNativeImage),
+        slotOf(&H::isLoginOnGoing),
+        slotOf(&H::isLoginOngoing),
+    };
+    for (std::ptrdiff_t i = 0; i < std::ptrdiff_t(std::size(slots)); ++i) EXPECT_EQ(slots[i], i) << "operation " << i;
 }
 
 } // namespace

@@ -227,6 +227,36 @@ TEST_F(JNIBridge, OneShotAnswersRunOnceOnTheGameThread) {
     EXPECT_TRUE(log.contains("JNI::CallbackBool(status: false)"));
 }
 
+// A save of bytes it cannot read would replace the saved game with nothing: it never reaches Java and answers a
+// failure on the game thread. No bytes at all is still an ordinary call.
+TEST_F(JNIBridge, ASaveOfUnreadableBytesIsRefusedAsAFailure) {
+    const auto* abc = reinterpret_cast<const unsigned char*>("abc");
+    struct Case {
+        const unsigned char* bytes;
+        int count;
+        bool called;
+    };
+    const Case cases[] = {{nullptr, 3, false}, {abc, -1, false}, {nullptr, -5, false}, {nullptr, 0, true}, {abc, 0, true}};
+    for (const Case& c : cases) {
+        const int baseline = JNI::CallbackRegistry::size();
+        Jvm::takeCalls();
+        log.clear();
+        std::vector<bool> saved;
+        JNI::saveSnapshot("clouddata", c.bytes, c.count, false, 12, 34, [&](bool ok) { saved.push_back(ok); });
+        const std::string calls = Jvm::takeCalls();
+        EXPECT_EQ(calls.find("saveSnapshot(clouddata, desc, 12, 34, 0, false, ") != std::string::npos, c.called)
+            << c.count << ": " << calls;
+        if (!c.called) {
+            EXPECT_EQ(calls.find("saveSnapshot("), std::string::npos) << c.count;
+            EXPECT_TRUE(saved.empty()) << "answers wait for the game thread";
+            EXPECT_EQ(JNI::CallbackRegistry::size(), baseline) << c.count;
+            EXPECT_TRUE(log.contains("JNI::saveSnapshot: refused")) << c.count;
+        }
+        ASSERT_TRUE(Jvm::pumpUntil([&] { return !saved.empty(); })) << c.count;
+        EXPECT_EQ(saved, std::vector<bool>{false}) << c.count;
+    }
+}
+
 TEST_F(JNIBridge, RepeatedUnknownOrMistypedIdsAreLoggedAndIgnored) {
     int calls = 0;
     jlong id = JNI::CallbackRegistry::add(std::function<void(bool)>([&](bool) { ++calls; }));

@@ -52,7 +52,8 @@ TEST_F(GameDataTest, TheReleaseIntegerOfAVersionName) {
     const struct {
         const char* name;
         int expected;
-    } cases[] = {{"1.2.3", 10203}, {"1.2", 10200}, {"1.2.3.9", 10203}, {"3.4", 30400}, {"2.10.7b", 21007}};
+    } cases[] = {{"1.2.3", 10203},  {"1.2", 10200},    {"1.2.3.9", 10203}, {"3.4", 30400},
+                 {"2.10.7b", 21007}, {"1.2.-3", 10200}, {"1.2.+3", 10200},  {"1.2. 3", 10200}};
     for (const auto& c : cases)
         EXPECT_EQ(data()->currentGameVersionInteger(c.name), c.expected) << c.name;
     // The running build's name; without an application object the bridge's.

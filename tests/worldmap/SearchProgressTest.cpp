@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "app/TextContainer.h"
+#include "engine/nodes/FrameCache.h"
 #include "services/FirebaseRCHelper.h"
 #include "tests/worldmap/WorldMapFixture.h"
 #include "ui/BuyButton.h"
@@ -146,6 +147,37 @@ TEST_F(SearchProgressTest, AWorldWithoutDroidsShowsTheNoDroidsView) {
     EXPECT_EQ(city->viewState(), WorldMapSearchProgress::ViewSearch);
     EXPECT_TRUE(city->searchView()->isVisible());
     EXPECT_FALSE(city->noDroidsView()->isVisible());
+}
+
+// However large the views' frame is, the buttons, the title and the no-drones text sit where they are put, from the
+// bar's position and at the bar's scale.
+TEST_F(SearchProgressTest, ChildrenSitWhereTheyArePutWhateverTheViewFrameMeasures) {
+    engine::FrameCache::shared().registerFrame("empty_general_hud.png", engine::Size(50, 30));
+    setDroids({{0, false}});
+    const float scale = 1.5f;
+    const engine::Vec2 place(400, 120);
+    auto world = [&](engine::Node* node) { return node->parent()->toWorld(node->position()); };
+    auto expectAt = [&](engine::Node* node, float x, float y, const char* what) {
+        const engine::Vec2 at = world(node);
+        EXPECT_FLOAT_EQ(at.x, place.x + x * scale) << what;
+        EXPECT_FLOAT_EQ(at.y, place.y + y * scale) << what;
+    };
+
+    auto swamp = barWithButtons(0);
+    swamp->setScale(scale);
+    swamp->setPosition(place);
+    ASSERT_TRUE(swamp->videoButton()->isVisible());
+    const engine::Size button = findNow->buttonRect.size;
+    expectAt(findNow.get(), -button.width / 2 - 12, button.height / 2, "find now");
+    expectAt(swamp->findNowTitle(), 0, button.height + 28, "title");
+
+    auto city = barWithButtons(3); // no droids there
+    city->setScale(scale);
+    city->setPosition(place);
+    ASSERT_FALSE(city->noDronesTextHolder()->children().empty());
+    engine::Node* message = city->noDronesTextHolder()->children().front();
+    const engine::Vec2 holder = city->noDronesTextHolder()->position();
+    expectAt(message, holder.x + message->position().x, holder.y + message->position().y, "no-drones text");
 }
 
 TEST_F(SearchProgressTest, BarsAdvanceOnEveryFifthFrame) {
