@@ -47,22 +47,27 @@ void IronSourceWrapper::hideBanner() {
     JNI::callVoid(Env::mid_hideBanner, kException, "hideBanner");
 }
 
-void IronSourceWrapper::playAd() {
+bool IronSourceWrapper::playAd() {
     GNLOG::LOG("IronSourceWrapper::playAd()");
-    JNI::callVoid(Env::mid_ironSourcePlayAd, kException, "playAd");
+    return JNI::callVoid(Env::mid_ironSourcePlayAd, kException, "playAd");
 }
 
-void IronSourceWrapper::setCallbacks(std::function<void()> videoStarted, std::function<void()> videoFailedToStart,
+bool IronSourceWrapper::setCallbacks(std::function<void()> videoStarted, std::function<void()> videoFailedToStart,
                                      std::function<void(bool)> videoEnded, std::function<void()>,
                                      std::function<void()>, std::function<void(bool)>) {
     GNLOG::LOG("IronSourceWrapper::setCallbacks()");
-    if (!JNI::canCall("setCallbacks", Env::mid_ironSourceSetCallbacks)) return;
+    if (!JNI::canCall("setCallbacks", Env::mid_ironSourceSetCallbacks)) return false;
     // Each listener goes with whether it takes a bool, so the answer knows which kind to call.
     const jlong started = JNI::CallbackRegistry::addListener(videoStarted, "ironSourceCallback");
     const jlong failed = JNI::CallbackRegistry::addListener(videoFailedToStart, "ironSourceCallback");
     const jlong ended = JNI::CallbackRegistry::addListener(videoEnded, "ironSourceCallback");
-    JNI::callVoid(Env::mid_ironSourceSetCallbacks, kException, "setCallbacks", started, JNI_FALSE, failed, JNI_FALSE,
-                  ended, JNI_TRUE);
+    if (JNI::callVoid(Env::mid_ironSourceSetCallbacks, kException, "setCallbacks", started, JNI_FALSE, failed,
+                      JNI_FALSE, ended, JNI_TRUE))
+        return true;
+    // The activity holds none of them: an answer that still carried one is ignored as unknown.
+    for (jlong listener : {started, failed, ended})
+        JNI::CallbackRegistry::remove(listener);
+    return false;
 }
 
 } // namespace gn

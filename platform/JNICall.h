@@ -12,10 +12,11 @@
 // who deletes its local references afterwards.
 namespace JNI {
 
-template <class... Args> void callVoid(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
-    if (!canCall(name, method)) return;
+// False when the call cannot be made or throws: a caller that waits for an answer then knows none will come.
+template <class... Args> bool callVoid(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {
+    if (!canCall(name, method)) return false;
     Env::jni->CallVoidMethod(Env::activity, method, args...);
-    checkException(exceptionFormat, name);
+    return !checkException(exceptionFormat, name);
 }
 
 template <class... Args> bool callBool(jmethodID method, const char* exceptionFormat, const char* name, Args... args) {

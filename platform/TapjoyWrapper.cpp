@@ -22,9 +22,9 @@ bool TapjoyWrapper::isInitialised() {
     return JNI::callBool(Env::mid_isInitialised, kException, "isInitialised");
 }
 
-void TapjoyWrapper::showOfferwall() {
+bool TapjoyWrapper::showOfferwall() {
     GNLOG::LOG("TapjoyWrapper::showOfferwall()");
-    JNI::callVoid(Env::mid_callShowTJOW, kException, "showOfferwall");
+    return JNI::callVoid(Env::mid_callShowTJOW, kException, "showOfferwall");
 }
 
 void TapjoyWrapper::updateCurrency() {

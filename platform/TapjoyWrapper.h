@@ -10,7 +10,8 @@ class TapjoyWrapper {
 public:
     static void initSDK();
     static bool isInitialised();
-    static void showOfferwall();
+    // False when the activity could not be asked (no bridge, no method, or it threw): it will not report a close.
+    static bool showOfferwall();
     // Asks for the earned balance; it comes back through the currency listener.
     static void updateCurrency();
     static bool isOfferwallReady();

@@ -9,6 +9,7 @@
 #include "app/SoundPlayer.h"
 #include "app/TimerController.h"
 #include "engine/io/KeyValueStore.h"
+#include "platform/GNLOG.h"
 #include "platform/IronSourceWrapper.h"
 #include "platform/SaveLoadWrapper.h"
 #include "services/FirebaseAnalyticsHelper.h"
@@ -220,10 +221,22 @@ bool IronSourceHelper::_play(FAVideoPlacementIds placement) {
     const bool available = gn::IronSourceWrapper::hasVideosAvailable();
     if (!available || limited) return false;
     _currentPlacement = placement;
-    if (!gn::IronSourceWrapper::isInitialised()) return false;
+    if (!gn::IronSourceWrapper::isInitialised() || !_canHearVideos()) return false;
+    return _playAd();
+}
+
+bool IronSourceHelper::_canHearVideos() const {
+    if (!_videoListenersRefused) return true;
+    GNLOG::LOG("IronSourceHelper: the activity holds no video listeners; no video is asked for");
+    return false;
+}
+
+bool IronSourceHelper::_playAd() {
     GameState::sharedState()->externalScreenOpen = true;
-    gn::IronSourceWrapper::playAd();
-    return true;
+    if (gn::IronSourceWrapper::playAd()) return true;
+    // No listener will hear of a video the activity was never asked for: nothing covers the game.
+    GameState::sharedState()->externalScreenOpen = false;
+    return false;
 }
 
 void IronSourceHelper::playAdWithPlacementId(FAVideoPlacementIds placement) {
@@ -245,9 +258,8 @@ void IronSourceHelper::setCallback(std::function<void(bool)> callback) {
 }
 
 void IronSourceHelper::showRewardedVideo() {
-    if (!gn::IronSourceWrapper::isInitialised()) return;
-    GameState::sharedState()->externalScreenOpen = true;
-    gn::IronSourceWrapper::playAd();
+    if (!gn::IronSourceWrapper::isInitialised() || !_canHearVideos()) return;
+    _playAd();
 }
 
 void IronSourceHelper::rewardedVideoControllerDidStartVideo() {
@@ -327,12 +339,14 @@ void IronSourceHelper::initSDK() {
     _sdkStarted = true;
     gn::IronSourceWrapper::initSDK();
     // The listeners reach the helper of the moment, so that a stale one never hears an answer.
-    gn::IronSourceWrapper::setCallbacks([] { sharedHelper()->rewardedVideoControllerDidStartVideo(); },
-                                        [] { sharedHelper()->rewardedVideoControllerFailedToStartVideo(); },
-                                        [](bool watched) { sharedHelper()->rewardedVideoControllerVideoEnded(watched); },
-                                        [] { sharedHelper()->intersititalVideoDidStart(); },
-                                        [] { sharedHelper()->interstitialVideoDidFail(); },
-                                        [](bool shown) { sharedHelper()->interstitialVideoDidClose(shown); });
+    const bool registered = gn::IronSourceWrapper::setCallbacks(
+        [] { sharedHelper()->rewardedVideoControllerDidStartVideo(); },
+        [] { sharedHelper()->rewardedVideoControllerFailedToStartVideo(); },
+        [](bool watched) { sharedHelper()->rewardedVideoControllerVideoEnded(watched); },
+        [] { sharedHelper()->intersititalVideoDidStart(); }, [] { sharedHelper()->interstitialVideoDidFail(); },
+        [](bool shown) { sharedHelper()->interstitialVideoDidClose(shown); });
+    // Without them a video would play and its end would never be heard.
+    _videoListenersRefused = !registered;
 }
 
 void IronSourceHelper::intersititalVideoDidStart() {

@@ -107,6 +107,10 @@ private:
     const Counter& _counter(FAVideoPlacementIds placement) const;
     // A play the SDK was asked for; false when refused.
     bool _play(FAVideoPlacementIds placement);
+    // False, logged, when the activity refused the video listeners.
+    bool _canHearVideos() const;
+    // Asks the activity for a video with the game covered; false, uncovered again, when it could not be asked.
+    bool _playAd();
     bool _adsOff() const;
     int32_t _wholeSecondsNow() const;
 
@@ -116,6 +120,7 @@ private:
     FAInterstitialPlaces _currentInterstitialPlace = FAInterstitialPlaceBundleSale;
     FAVideoPlacementIds _currentPlacement = FAVideoPlacementIds(0);
     bool _sdkStarted = false;
+    bool _videoListenersRefused = false;
     double _savedInterval = 0;
     double _defaultInterval = 300.0;
     Counter _place1, _place2, _place3, _place4, _place5;

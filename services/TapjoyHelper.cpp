@@ -7,6 +7,7 @@
 #include "app/PauseManager.h"
 #include "app/ResetRegistry.h"
 #include "app/TextManager.h"
+#include "engine/base/GameThread.h"
 #include "engine/director/Director.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scheduler/Scheduler.h"
@@ -146,12 +147,19 @@ void TapjoyHelper::showOfferwall() {
     }
     GameState::sharedState()->externalScreenOpen = true;
     PauseManager::sharedManager()->tapJoyPaused();
-    if (!gn::TapjoyWrapper::isOfferwallReady()) {
+    const bool ready = gn::TapjoyWrapper::isOfferwallReady();
+    if (!ready) {
         GameState::sharedState()->externalScreenOpen = false;
         PauseManager::sharedManager()->tapJoyResumed();
         showNoOfferWallPopup();
     }
-    gn::TapjoyWrapper::showOfferwall();
+    // An offerwall the activity could not open never reports its close: it is closed here, on a later turn of the
+    // game thread as the activity's close would come, so that the game resumes and the places stop waiting. With no
+    // offer ready the game has resumed already.
+    if (!gn::TapjoyWrapper::showOfferwall() && ready) {
+        GNLOG::LOG("TapjoyHelper: the offerwall could not be opened; it counts as closed");
+        engine::GameThread::post([] { sharedHelper()->tapJoyClose(); });
+    }
 }
 
 bool TapjoyHelper::isOfferwallReady() const {
