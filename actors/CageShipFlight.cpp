@@ -32,15 +32,17 @@ constexpr float kFollowRate = 1.6f;        // 1/s: share of the distance closed 
 constexpr float kScriptedDelay = 1.0f;     // s
 constexpr float kScriptedDuration = 2.5f;  // s
 constexpr float kEdgeRamp = 200;           // px beyond the level's bounds
+// Only the lookup by side stops here (px); the gap-filling scan looks at any distance.
 constexpr float kFarthest = 100000;
 constexpr float kReelInSpeed = 4.0f;       // m/s
 constexpr float kReelOutSpeed = 8.0f;      // m/s
 constexpr float kRopeSlack = 0.1f;         // m of rope beyond where the hook hangs
 
-// The area whose start x is nearest to x on one side (first on a tie); null when none.
-AreaForShipToAvoid* nearestStart(const AreaList& areas, float x, bool toRight) {
+// The area whose start x is nearest to x on one side, closer than the limit (first on a tie); null when none.
+AreaForShipToAvoid* nearestStart(const AreaList& areas, float x, bool toRight,
+                                 float limit = std::numeric_limits<float>::infinity()) {
     AreaForShipToAvoid* best = nullptr;
-    float bestDistance = kFarthest;
+    float bestDistance = limit;
     for (const auto& area : areas) {
         const float d = toRight ? area->_startPoint.x - x : x - area->_startPoint.x;
         if (d >= 0 && d < bestDistance) {
@@ -82,7 +84,7 @@ std::shared_ptr<AreaForShipToAvoid> CageShip::avoidAreaAtPositionX(float x) cons
 }
 
 std::shared_ptr<AreaForShipToAvoid> CageShip::nextAvoidAreaAtPositionX(bool toRight, float x) const {
-    return sharedOf(_flyOverAreas, nearestStart(_flyOverAreas, x, toRight));
+    return sharedOf(_flyOverAreas, nearestStart(_flyOverAreas, x, toRight, kFarthest));
 }
 
 void CageShip::addShipAvoidAreasToEmptySpaces(bool drawDebug) {

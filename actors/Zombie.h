@@ -700,8 +700,8 @@ private:
     // A voice at the zombie's position (never for the silent template); restarts the sound timer.
     void speak(const char* file);
     void loseWings();
-    // Both feet get the path, scaled by `_walkAnimationScale`, as straight segments.
-    void giveFeetPath(const std::vector<engine::Vec2>& points, const std::vector<float>& times);
+    // Both feet get the path, scaled by `_walkAnimationScale`, as straight segments (flagCount false flags).
+    void giveFeetPath(const std::vector<engine::Vec2>& points, const std::vector<float>& times, std::size_t flagCount);
     // Where a limb sprite is in the zombie's node; reference k of the arm poses (1 to 4).
     engine::Vec2 limbPosition(const std::shared_ptr<engine::Sprite>& limb) const;
     engine::Vec2 poseReference(int index) const;

@@ -32,12 +32,14 @@ constexpr float kEatingVolume = 0.5f;
 struct FootPath {
     std::vector<engine::Vec2> points;
     std::vector<float> times;
+    // Bezier flags, all false (straight segments); the paddle carries one more than it has points.
+    std::size_t flagCount;
 };
 
-const FootPath kShortWalk{{{0, 0}, {-10, 5}, {0, 0}, {-10, 5}, {0, 0}}, {0, 0.25f, 0.5f, 0.75f, 1.0f}};
-const FootPath kWalk{{{0, 0}, {-18, 8}, {-15, 20}, {-12, 25}, {15, 10}, {21, 6}, {0, 0}},
-                     {0, 0.2f, 0.4f, 0.5f, 0.7f, 0.8f, 1.0f}};
-const FootPath kSwim{{{0, 12}, {-16, 18}, {0, 12}}, {0, 0.5f, 1.0f}};
+const FootPath kShortWalk{{{0, 0}, {-10, 5}, {0, 0}, {-10, 5}, {0, 0}}, {0, 0.25f, 0.5f, 0.75f, 1.0f}, 5};
+const FootPath kWalk{
+    {{0, 0}, {-18, 8}, {-15, 20}, {-12, 25}, {15, 10}, {21, 6}, {0, 0}}, {0, 0.2f, 0.4f, 0.5f, 0.7f, 0.8f, 1.0f}, 7};
+const FootPath kSwim{{{0, 12}, {-16, 18}, {0, 12}}, {0, 0.5f, 1.0f}, 4};
 
 struct EatingVoice {
     float below;
@@ -52,7 +54,8 @@ const EatingVoice kEatingVoices[] = {{0.15f, "vo_zombie_eat_01.aifc"}, {0.3f, "v
 
 // --- feet -----------------------------------------------------------------------------------------------------------
 
-void Zombie::giveFeetPath(const std::vector<engine::Vec2>& points, const std::vector<float>& times) {
+void Zombie::giveFeetPath(const std::vector<engine::Vec2>& points, const std::vector<float>& times,
+                          std::size_t flagCount) {
     std::vector<engine::Vec2> scaled;
     scaled.reserve(points.size());
     for (const engine::Vec2& p : points) scaled.emplace_back(p.x * _walkAnimationScale.x, p.y * _walkAnimationScale.y);
@@ -60,7 +63,7 @@ void Zombie::giveFeetPath(const std::vector<engine::Vec2>& points, const std::ve
         if (!foot) continue;
         foot->updateWaypointsArray(scaled);
         foot->updateWaypointTimesArray(times);
-        foot->updateBezierArray(std::vector<bool>(points.size(), false));
+        foot->updateBezierArray(std::vector<bool>(flagCount, false));
     }
 }
 
@@ -69,7 +72,7 @@ void Zombie::updateWalkAnimationForWalking(bool force) {
     _walkAnimationDirty = false;
     const bool shortStep = _actorTemplate == kShortStepTemplateA || _actorTemplate == kShortStepTemplateB;
     const FootPath& path = shortStep ? kShortWalk : kWalk;
-    giveFeetPath(path.points, path.times);
+    giveFeetPath(path.points, path.times, path.flagCount);
 }
 
 void Zombie::updateWalkAnimationForSwimming(bool force) {
@@ -77,7 +80,7 @@ void Zombie::updateWalkAnimationForSwimming(bool force) {
     if (_walkAnimationDirty && !force) return;
     _walkAnimationDirty = true;
     const FootPath& path = _actorTemplate == kWalkingSwimmerTemplate ? kWalk : kSwim;
-    giveFeetPath(path.points, path.times);
+    giveFeetPath(path.points, path.times, path.flagCount);
 }
 
 // --- arms -----------------------------------------------------------------------------------------------------------

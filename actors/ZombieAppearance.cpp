@@ -260,7 +260,8 @@ void Zombie::hudFollowers() {
             _healthBar.reset();
         } else {
             const engine::Vec2 goal(x, centreY + _healthBarOffsetY);
-            if (_isBoss) _healthBarPosition = _body ? Box2dHelper::toPixels(_body->GetPosition()) : position();
+            // A boss's bar does not glide, but it keeps its height over the body like the others.
+            if (_isBoss) _healthBarPosition = goal;
             else glide(_healthBarPosition, goal, 0.3f);
             _healthBar->setPosition(_healthBarPosition);
         }

@@ -1,5 +1,6 @@
 #include "gameplay/Box2dHelper.h"
 
+#include "app/FPSManager.h"
 #include "gameplay/CollisionCategories.h"
 
 #include <algorithm>
@@ -74,6 +75,13 @@ b2Vec2 Box2dHelper::toMeters(const engine::Vec2& pixels) {
 
 engine::Vec2 Box2dHelper::toPixels(const b2Vec2& meters) {
     return engine::Vec2(meters.x * kPixelsPerMeter, meters.y * kPixelsPerMeter);
+}
+
+b2Vec2 Box2dHelper::toPixelsPerStep(const b2Vec2& metersPerSecond) {
+    constexpr float kStepsPerSecond = 60;
+    const float r = FPSManager::sharedManager()->FPSRatio();
+    return b2Vec2(metersPerSecond.x * kPixelsPerMeter / kStepsPerSecond * r,
+                  metersPerSecond.y * kPixelsPerMeter / kStepsPerSecond * r);
 }
 
 void Box2dHelper::changeFixtureCategoryBits(b2Fixture* fixture, uint16_t categoryBits) {

@@ -22,6 +22,9 @@ public:
 
     static b2Vec2 toMeters(const engine::Vec2& pixels);
     static engine::Vec2 toPixels(const b2Vec2& meters);
+    // A body velocity (m/s) as the distance it covers in one step at the current frame ratio (px per step):
+    // v x 32 / 60 x FPSRatio. The water splash takes its velocity in this unit.
+    static b2Vec2 toPixelsPerStep(const b2Vec2& metersPerSecond);
 
     // Through the fixture's filter setter, so Box2D re-filters its contacts in the next step.
     static void changeFixtureCategoryBits(b2Fixture* fixture, uint16_t categoryBits);

@@ -67,7 +67,8 @@ void GameScene::updateActorBodyPart(ActorBodyPart& part, b2Body* body) {
     const float s = owner && owner->_facingRight ? -1.0f : 1.0f;
 
     if (owner && owner->_crossedWaterLine) {
-        _level->makeWaterSplashToPosition(WaterSplashTypes(0), owner->position(), owner->_waterCrossingVelocity, false);
+        _level->makeWaterSplashToPosition(WaterSplashTypes(0), owner->position(),
+                                          Box2dHelper::toPixelsPerStep(owner->_waterCrossingVelocity), false);
         owner->_crossedWaterLine = false;
     }
     switch (part._partKind) {

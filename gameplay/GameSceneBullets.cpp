@@ -244,7 +244,8 @@ void BulletStep::wallBushPush() {
 void BulletStep::splash() {
     if (!B._splashRequested) return;
     S._level->makeWaterSplashToPosition(B._harpoonKind ? WaterSplashHarpoon : WaterSplashBullet,
-                                        pixels(B._body->GetPosition()), B._crossingVelocity, false);
+                                        pixels(B._body->GetPosition()),
+                                        Box2dHelper::toPixelsPerStep(B._crossingVelocity), false);
     B._splashRequested = false;
 }
 

@@ -302,7 +302,8 @@ void GameScene::runBodyPass(float dt) {
 void GameScene::updateTrapAfterStep(const std::shared_ptr<Trap>& trap) {
     const engine::Vec2 at = trap->_body ? Box2dHelper::toPixels(trap->_body->GetPosition()) : trap->position();
     if (trap->_splashPending) {
-        _level->makeWaterSplashToPosition(WaterSplashTypes(3), at, trap->_crossingVelocity, false);
+        _level->makeWaterSplashToPosition(WaterSplashTypes(3), at,
+                                          Box2dHelper::toPixelsPerStep(trap->_crossingVelocity), false);
         trap->_splashPending = false;
     }
     if (trap->_triggerPending) {

@@ -227,7 +227,7 @@ void GraphicItem::runPhysicsStep(CatchLevel* level) {
     if (_splashPending) {
         if (level)
             level->makeWaterSplashToPosition(static_cast<WaterSplashTypes>(splashKind()), position(),
-                                             _crossingVelocity, false);
+                                             Box2dHelper::toPixelsPerStep(_crossingVelocity), false);
         _splashPending = false;
     }
     if (!_isFinished || !_body) return;

@@ -91,6 +91,30 @@ TEST_F(ShipAreas, TheScanBridgesEveryGapAndRampsBothEnds) {
     EXPECT_EQ(front->childCount() >= 4u, true); // the debug lines of the added areas
 }
 
+// Only the lookup by side stops at 100000 px; the scan bridges a gap and reaches an edge however far.
+TEST_F(ShipAreas, TheScanReachesAreasBeyondTheLookupsLimit) {
+    auto s = ship();
+    s->_rightBound = Vec2(250000, 100);
+    s->addAreaForShipToAvoid(Vec2(1000, 300), Vec2(1100, 300));
+    auto far = s->addAreaForShipToAvoid(Vec2(120000, 200), Vec2(120100, 200));
+    EXPECT_FALSE(s->nextAvoidAreaAtPositionX(true, 1102)) << "118898 px away";
+    EXPECT_EQ(s->nextAvoidAreaAtPositionX(true, 20001), far);
+    s->addShipAvoidAreasToEmptySpaces(false);
+    auto has = [&](Vec2 from, Vec2 to) {
+        for (const auto& a : s->_flyOverAreas)
+            if (a->_startPoint == from && a->_endPoint == to) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(Vec2(-200, 100), Vec2(1000, 300)));
+    EXPECT_TRUE(has(Vec2(1100, 300), Vec2(120000, 200))) << "the gap is bridged";
+    EXPECT_TRUE(has(Vec2(120100, 200), Vec2(250200, 100))) << "130100 px to the right edge";
+    EXPECT_EQ(s->_flyOverAreas.size(), 5u);
+    int uncovered = 0;
+    for (float x = 0; x < 250000; x += 500)
+        uncovered += s->avoidAreaAtPositionX(x) ? 0 : 1;
+    EXPECT_EQ(uncovered, 0) << "the flight line runs from end to end";
+}
+
 TEST_F(ShipAreas, TheHoverTargetStaysInsideTheLevelHighEnoughAndOffNoHoverSpans) {
     auto s = ship();
     s->addAreaToAvoid(AreaForShipToAvoid::create(Vec2(1000, 0), Vec2(1400, 0)), true);

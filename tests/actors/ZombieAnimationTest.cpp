@@ -38,14 +38,16 @@ TEST_F(ZombieAnimation, SwimmingFeetByTemplate) {
     struct Case {
         int actorTemplate;
         std::size_t points;
+        std::size_t flags; // all false
         bool dirty;
     };
-    // 37 keeps its (short) walking steps, 40 walks under water, the others paddle.
-    const Case cases[] = {{37, 5, false}, {40, 7, true}, {11, 3, true}};
+    // 37 keeps its (short) walking steps, 40 walks under water, the others paddle (one flag more than points).
+    const Case cases[] = {{37, 5, 5, false}, {40, 7, 7, true}, {11, 3, 4, true}};
     for (const Case& c : cases) {
         auto z = zombie(0, record(c.actorTemplate));
         z->updateWalkAnimationForSwimming(false);
         EXPECT_EQ(z->_frontFootPoint->_waypoints.size(), c.points) << c.actorTemplate;
+        EXPECT_EQ(z->_frontFootPoint->_bezierFlags, std::vector<bool>(c.flags, false)) << c.actorTemplate;
         EXPECT_EQ(z->_walkAnimationDirty, c.dirty) << c.actorTemplate;
         z->updateWalkAnimationForWalking(false);
         EXPECT_FALSE(z->_walkAnimationDirty);

@@ -78,6 +78,31 @@ TEST_F(ZombieAppearance, TheHealthBarFollowsAndGoesWithTheHarpoon) {
     EXPECT_FALSE(bar->parent());
 }
 
+// A boss's bar does not glide: every frame it stands where the others glide to, its offset over the body.
+TEST_F(ZombieAppearance, ABossesBarStandsOverItsMovingBodyEveryFrame) {
+    player(-3000);
+    auto boss = zombie(0, record(48));
+    ASSERT_TRUE(boss->_isBoss && boss->_body);
+    boss->_idling = true;
+    boss->_idleFrames = 100000;
+    boss->_hideGraceSeconds = 1000;
+    auto bar = HealthBar::create();
+    layer->addChild(bar.get());
+    boss->linkHealthBar(bar);
+    const auto over = [&] {
+        return engine::Vec2(boss->position().x, boss->_body->GetPosition().y * 32 + boss->_healthBarOffsetY);
+    };
+    EXPECT_EQ(bar->position(), over()) << "linked";
+    for (int frame = 0; frame < 4; ++frame) {
+        boss->_body->SetLinearVelocity(b2Vec2(3, 4));
+        // The tick of the frame reads where the last step left the boss.
+        const engine::Vec2 expected = over();
+        frames(1);
+        EXPECT_EQ(bar->position(), expected) << "frame " << frame;
+        EXPECT_NE(over(), expected) << "the boss moved";
+    }
+}
+
 TEST_F(ZombieAppearance, TheBallZombieRollsUpAfterItsHitFlashAndUnrollsLater) {
     player(-3000);
     auto z = idler(0);
