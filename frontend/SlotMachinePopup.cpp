@@ -377,6 +377,8 @@ void SlotMachinePopup::addDelayedPrize(const std::shared_ptr<SlotPrizeInfo>& pri
 }
 
 void SlotMachinePopup::_grantPrizes() {
+    if (_prizesGranted) return;
+    _prizesGranted = true;
     int plutonium = 0;
     for (const auto& roll : _rolls) {
         if (!roll) continue;

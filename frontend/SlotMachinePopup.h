@@ -80,6 +80,7 @@ public:
     bool prizesClaimable() const { return _claimable; }
     bool isChasing() const { return _chase; }
     bool isIdleBlinking() const { return _idleBlinking; }
+    bool prizesGranted() const { return _prizesGranted; }
 
 protected:
     // The three pictures that tell the machines apart.
@@ -103,7 +104,7 @@ protected:
                                                   const std::shared_ptr<SlotMachineLight>& lockLight) const = 0;
     // The challenge reward's sign text pulses on to the end; the mini game's stops when the prizes wait.
     virtual bool _signPulseStopsWhenPrizesWait() const { return false; }
-    // Every reel's prize to the game state, and the plutonium won to analytics.
+    // Every reel's prize to the game state, and the plutonium won to analytics; once per popup.
     void _grantPrizes();
     // Marks the tutorial id done and shows the conversation on the host's layer, once; nothing without a layer.
     void _showFirstConversation(const char* tutorialId, int conversationId);
@@ -127,6 +128,7 @@ private:
     bool _idleBlinking = false, _chase = false;
     int _patternPhase = 0, _frameCounter = 0;
     bool _pulled = false, _pullAllowed = false, _claimable = false;
+    bool _prizesGranted = false;
     float _flightDuration = kFlightSeconds;
     std::shared_ptr<gn::SoundSource> _rollLoopSound;
 };
