@@ -1,17 +1,27 @@
 #include "app/AppDelegate.h"
+#include "app/DravikMathUtil.h"
 #include "app/SceneChanger.h"
 #include "engine/director/Director.h"
+#include "frontend/PopupMiniGameSlotMachine.h"
 #include "frontend/PopupSlotMachine.h"
 #include "kiosk/KioskScene.h"
 #include "kiosk/PopupChallenge.h"
+#include "services/FirebaseRCHelper.h"
 #include "state/ChallengeTypes.h"
 #include "state/GameDataForChallengeItem.h"
 #include "state/GameDataForCompetitionInfo.h"
 #include "state/GameDataForKiosk.h"
 #include "state/StoredZombiesDataObject.h"
 #include "tests/app/ShellFixture.h"
+#include "ui/CurrencyIndicator.h"
+#include "ui/MachinePartsIndicator.h"
 #include "worldmap/WorldMap.h"
 
+#include <rapidjson/document.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -50,6 +60,9 @@ protected:
                                "jjdibdsf31", "jjdibdsf32", "jjdibdsf42", "jjdibdsf43", "jjdibdsf44"})
             game->updateTutorialAsCompleted(id);
         game->getCompetitionInfo()->challengesCompleted = 5; // past the fixed first rewards
+        rapidjson::Document odds;
+        odds.Parse(R"({"cityCoinsPrizes": [10, 20, 30, 40], "lagoonCoinsPrizes": [10, 20, 30, 40]})");
+        FirebaseRCHelper::sharedHelper()->setMiniGameData(odds);
         WorldMap* map = new WorldMap();
         map->init();
         map->autorelease();
@@ -153,6 +166,42 @@ protected:
         }
         return h;
     }
+    // A seed under which the machine the factory makes wins cash, plutonium and a part (all three hide in the
+    // counters until their symbols land); the host's popup draws the same when the seed is set again.
+    static unsigned seedForEveryKind(const std::function<std::shared_ptr<SlotMachinePopup>()>& make) {
+        for (unsigned seed = 1; seed < 500; ++seed) {
+            std::srand(seed);
+            srandom(seed);
+            auto probe = make();
+            std::map<int, int> kinds;
+            for (const auto& roll : probe->rolls())
+                ++kinds[roll->getPrizeInfo()->type];
+            if (kinds[SlotPrizeTypeCash] && kinds[SlotPrizeTypePlutonium] && kinds[SlotPrizeTypeMachinePart])
+                return seed;
+        }
+        ADD_FAILURE() << "no seed wins every kind";
+        return 1;
+    }
+    static void seed(unsigned value) {
+        std::srand(value);
+        srandom(value);
+    }
+
+    // Every number of the host's counters, as shown, against the game's amounts.
+    void expectCountersShowTheGame(Host host, const std::string& row) {
+        const CurrencyIndicator* money =
+            host == Host::Kiosk ? kiosk()->currencyIndicator().get() : map()->currencyCounters();
+        const MachinePartsIndicator* parts =
+            host == Host::Kiosk ? kiosk()->machinePartsIndicator().get() : map()->partCounters();
+        ASSERT_TRUE(money && parts) << row;
+        const Holdings h = holdings();
+        EXPECT_EQ(money->cashLabel()->text(), DravikMathUtil::numberFormatWithCommas(h.cash)) << row;
+        EXPECT_EQ(money->plutoniumLabel()->text(), DravikMathUtil::numberFormatWithCommas(h.premium)) << row;
+        for (int part = 0; part < 3; ++part)
+            EXPECT_EQ(parts->label(part)->text(), std::to_string(h.parts[part])) << row << ", part " << part + 1;
+    }
+    void tapMachine(SlotMachinePopup* popup) { harness.tap(popup->machineNode()->toWorld(engine::Vec2(0, 0))); }
+
     AppDelegate app;
 };
 
@@ -183,6 +232,88 @@ TEST_F(SlotMachineHostsTest, AClaimedRewardIsGrantedOnceWhateverTheBackgroundDoe
             harness.stepSeconds(1.0f);
             EXPECT_EQ(holdings(), expected) << "nothing comes twice";
         }
+}
+
+// However a machine closes, the host's counters end on what the game holds: a prize whose symbol never landed is
+// shown when the closing ends.
+TEST_F(SlotMachineHostsTest, AfterASlotMachineClosesTheCountersShowWhatTheGameHolds) {
+    auto miniGame = [] { return std::static_pointer_cast<SlotMachinePopup>(PopupMiniGameSlotMachine::create()); };
+    auto challengeMachine = [] {
+        return std::static_pointer_cast<SlotMachinePopup>(PopupSlotMachine::createWithTutorialLayer(nullptr));
+    };
+    enum class Close { TouchMidSpin, TouchAfterFirstLanding, BackKeyBeforeThePull, FullClaim };
+    const struct Row {
+        const char* name;
+        bool isMiniGame;
+        Host host;
+        Close close;
+    } rows[] = {
+        {"mini game touched mid-spin", true, Host::Kiosk, Close::TouchMidSpin},
+        {"mini game touched after the first symbol landed", true, Host::Kiosk, Close::TouchAfterFirstLanding},
+        {"challenge machine, back key before the pull, kiosk", false, Host::Kiosk, Close::BackKeyBeforeThePull},
+        {"challenge machine, back key before the pull, map", false, Host::Map, Close::BackKeyBeforeThePull},
+        {"challenge machine, full claim", false, Host::Map, Close::FullClaim},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        goTo(r.host);
+        const unsigned drawn = seedForEveryKind(r.isMiniGame ? miniGame : challengeMachine);
+        SlotMachinePopup* popup = nullptr;
+        if (r.isMiniGame) {
+            seed(drawn);
+            kiosk()->openMiniGameSlotMachine();
+            popup = dynamic_cast<SlotMachinePopup*>(kiosk()->popupSlot(KioskScene::PopupSlot::MiniGame).get());
+            ASSERT_TRUE(popup);
+            ASSERT_TRUE(harness.runUntil([&] { return popup->isPullAllowed(); }, 200));
+            popup->itemBought(PopupMiniGameSlotMachine::kBuyButtonId); // as the buy button does once it was paid
+            ASSERT_TRUE(popup->isPulled());
+        } else {
+            wonChallenge();
+            // The challenge popup is built before the claim draws the prizes.
+            if (r.host == Host::Kiosk)
+                kiosk()->openChallenges();
+            else
+                map()->openChallenges();
+            harness.stepSeconds(0.4f);
+            auto* challengeView = dynamic_cast<PopupChallenge*>(challengePopup(r.host));
+            ASSERT_TRUE(challengeView);
+            seed(drawn);
+            const auto& button = challengeView->claimRewardButtonData();
+            challengeView->buttonClicked(button->buttonId, nullptr, button);
+            popup = dynamic_cast<SlotMachinePopup*>(spin(r.host));
+            ASSERT_TRUE(popup);
+            harness.stepSeconds(0.4f); // opened
+        }
+        const std::shared_ptr<PopupController> keep = popup->shared_from_this(); // the host lets go as it closes
+        switch (r.close) {
+        case Close::TouchMidSpin:
+            harness.stepSeconds(1.0f);
+            tapMachine(popup);
+            break;
+        case Close::TouchAfterFirstLanding:
+            ASSERT_TRUE(harness.runUntil([&] { return popup->prizesClaimable(); }, 60 * 8));
+            tapMachine(popup); // claims: the left symbol lands after 1 s, the others 0.4 s and 0.8 s later
+            EXPECT_FALSE(popup->prizesClaimable());
+            harness.stepSeconds(1.1f);
+            tapMachine(popup);
+            break;
+        case Close::BackKeyBeforeThePull:
+            EXPECT_FALSE(popup->isPulled());
+            harness.keyBack();
+            break;
+        case Close::FullClaim:
+            ASSERT_TRUE(harness.runUntil([&] { return popup->isPullAllowed(); }, 200));
+            tapMachine(popup);
+            ASSERT_TRUE(harness.runUntil([&] { return popup->prizesClaimable(); }, 60 * 8));
+            tapMachine(popup);
+            harness.stepSeconds(2.0f);
+            break;
+        }
+        ASSERT_TRUE(popup->isAnimatingOut()) << "closing";
+        harness.stepSeconds(0.5f);
+        EXPECT_FALSE(popup->parent()) << "closed";
+        expectCountersShowTheGame(r.host, r.name);
+    }
 }
 
 } // namespace
