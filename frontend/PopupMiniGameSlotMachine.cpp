@@ -189,10 +189,8 @@ void PopupMiniGameSlotMachine::_dropVideoCallback() {
     IronSourceHelper::sharedHelper()->setCallback([](bool) { _videoOver(); });
 }
 
+// One play per opening: a video answer after a purchase (or the reverse) pays nothing twice.
 void PopupMiniGameSlotMachine::addPrizeToInventory() {
-    // One play per opening: a video answer after a purchase (or the reverse) pays nothing twice.
-    if (_prizesGranted) return;
-    _prizesGranted = true;
     _grantPrizes();
 }
 

@@ -64,7 +64,6 @@ public:
     const std::shared_ptr<TextContainer>& message() const { return _message; }
     bool isMessageShowing() const { return _messageShowing; }
     bool isWaitingForVideo() const { return _waitingForVideo; }
-    bool prizesGranted() const { return _prizesGranted; }
 
 protected:
     PopupMiniGameSlotMachine() = default;
@@ -87,5 +86,4 @@ private:
     std::shared_ptr<TextContainer> _message;
     bool _messageShowing = false;
     bool _waitingForVideo = false;
-    bool _prizesGranted = false;
 };

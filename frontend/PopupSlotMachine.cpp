@@ -86,8 +86,15 @@ void PopupSlotMachine::touchBeganWithTouchInfo(const std::shared_ptr<TouchPointI
         pullHandle();
 }
 
+// The challenge is marked claimed (and saved) before the popup opens, so the prizes go in as the opening starts: an
+// opening that never ends (the app leaving, the host's scene built again on the return) must not lose them. The
+// counters hide them until the symbols land, so the screen shows no change.
+void PopupSlotMachine::animateIn() {
+    SlotMachinePopup::animateIn();
+    _grantPrizes();
+}
+
 void PopupSlotMachine::animateInComplete() {
     SlotMachinePopup::animateInComplete();
     _showFirstConversation(kFirstUseTutorialId, kFirstUseConversation);
-    _grantPrizes();
 }

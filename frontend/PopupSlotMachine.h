@@ -6,8 +6,8 @@
 #include <string>
 
 // The reward of a claimed daily challenge, over the kiosk or the world map: three prizes drawn when the popup is
-// built (parts the player still needs first, the very first rewards fixed) and written to the game state once it
-// has opened; a touch pulls the lever, a touch after the spin flies the symbols to the counters and closes it.
+// built (parts the player still needs first, the very first rewards fixed) and written to the game state as its
+// opening starts; a touch pulls the lever, a touch after the spin flies the symbols to the counters and closes it.
 class PopupSlotMachine : public SlotMachinePopup {
 public:
     static std::shared_ptr<PopupSlotMachine> createWithTutorialLayer(const std::shared_ptr<TutorialLayer>& tutorial);
@@ -21,6 +21,7 @@ public:
     void touchBeganWithTouchInfo(const std::shared_ptr<TouchPointInfo>& touch) override;
     void buttonClicked(int, const std::shared_ptr<TouchPointInfo>&, const std::shared_ptr<GNButtonData>&) override {}
     using SlotMachinePopup::buttonClicked;
+    void animateIn() override;
     void animateInComplete() override;
     std::string typeName() const override { return "PopupSlotMachine"; }
 

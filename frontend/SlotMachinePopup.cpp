@@ -12,6 +12,7 @@
 #include "state/GameData.h"
 #include "ui/MaskedContainer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -339,14 +340,31 @@ Vec2 SlotMachinePopup::endPositionForSlotItem(const std::shared_ptr<SlotItem>& i
 
 void SlotMachinePopup::slotItemTweenCompleted(SlotItem* item) {
     play("_squeezer_part_tween_complete.aifc");
-    const SlotPrizeInfo& prize = *item->prizeInfo();
-    switch (prize.type) {
-    case SlotPrizeTypeCash: applyDelayedCash(prize.amount); break;
-    case SlotPrizeTypePlutonium: applyDelayedPlutonium(prize.amount); break;
-    case SlotPrizeTypeMachinePart: applyDelayedMachinePart(prize.amount, MachinePartIds(prize.partId)); break;
+    _giveBackPrize(item->prizeInfo());
+    item->removeFromParent();
+}
+
+void SlotMachinePopup::_giveBackPrize(const std::shared_ptr<SlotPrizeInfo>& prize) {
+    const auto hidden = std::find(_hiddenPrizes.begin(), _hiddenPrizes.end(), prize);
+    if (hidden == _hiddenPrizes.end()) return;
+    _hiddenPrizes.erase(hidden);
+    switch (prize->type) {
+    case SlotPrizeTypeCash: applyDelayedCash(prize->amount); break;
+    case SlotPrizeTypePlutonium: applyDelayedPlutonium(prize->amount); break;
+    case SlotPrizeTypeMachinePart: applyDelayedMachinePart(prize->amount, MachinePartIds(prize->partId)); break;
     default: break;
     }
-    item->removeFromParent();
+}
+
+// Closed during the spin, the flights or before the pull: the symbols that never landed give their prizes back now,
+// while the counters are still linked. Left hidden, they would show less than the player owns until the host's
+// scene is built again.
+void SlotMachinePopup::animateOutComplete() {
+    while (!_hiddenPrizes.empty()) {
+        const std::shared_ptr<SlotPrizeInfo> prize = _hiddenPrizes.front();
+        _giveBackPrize(prize);
+    }
+    PopupController::animateOutComplete();
 }
 
 // --- the grant ------------------------------------------------------------------------------------------------
@@ -363,20 +381,25 @@ void SlotMachinePopup::addDelayedPrize(const std::shared_ptr<SlotPrizeInfo>& pri
     case SlotPrizeTypeCash:
         data->addCashWithAmount(prize->amount, false);
         addDelayedCash(prize->amount);
+        _hiddenPrizes.push_back(prize);
         break;
     case SlotPrizeTypePlutonium:
         data->addPremiumCurrencyWithAmount(prize->amount);
         addDelayedPlutonium(prize->amount);
+        _hiddenPrizes.push_back(prize);
         break;
     case SlotPrizeTypeMachinePart:
         data->addMachinePartWithId(MachinePartIds(prize->partId), prize->amount);
         addDelayedMachinePart(prize->amount, MachinePartIds(prize->partId));
+        _hiddenPrizes.push_back(prize);
         break;
     default: break;
     }
 }
 
 void SlotMachinePopup::_grantPrizes() {
+    if (_prizesGranted) return;
+    _prizesGranted = true;
     int plutonium = 0;
     for (const auto& roll : _rolls) {
         if (!roll) continue;

@@ -22,6 +22,9 @@ class TutorialLayer;
 // of the won symbols to the host's counters; and the grant of the prizes. The challenge reward and the kiosk's
 // mini game differ in their images, their odds, when they grant and what a touch does.
 //
+// Each prize goes into the game state once (_grantPrizes) and is given back to the host's counters once: when its
+// symbol lands, or, when the popup closes before that, as the closing ends.
+//
 // Frame counters count frames, not time: the light patterns step every 3rd (chase) or 15th (idle) frame.
 class SlotMachinePopup : public PopupController {
 public:
@@ -52,7 +55,7 @@ public:
     engine::ActionInterval* moveSequenceForSlotItemWithStartPosition(const engine::Vec2& start,
                                                                      const engine::Vec2& end) const;
     void slotItemTweenCompleted(SlotItem* item);
-    // Writes one prize to the game state and hides it in the linked counters until its symbol lands.
+    // Writes one prize to the game state and hides it in the linked counters until it is given back.
     void addDelayedPrize(const std::shared_ptr<SlotPrizeInfo>& prize);
     void updateHandle();
 
@@ -60,6 +63,7 @@ public:
     void updateTweenAction(float value, const std::string& key) override;
     void touchEndedWithTouchInfo(const std::shared_ptr<TouchPointInfo>&) override {}
     using PopupController::buttonClicked;
+    void animateOutComplete() override;
 
     // --- read by hosts and tests ----------------------------------------------------------------------------
     const std::array<std::shared_ptr<SlotRoll>, 3>& rolls() const { return _rolls; }
@@ -80,6 +84,7 @@ public:
     bool prizesClaimable() const { return _claimable; }
     bool isChasing() const { return _chase; }
     bool isIdleBlinking() const { return _idleBlinking; }
+    bool prizesGranted() const { return _prizesGranted; }
 
 protected:
     // The three pictures that tell the machines apart.
@@ -103,7 +108,7 @@ protected:
                                                   const std::shared_ptr<SlotMachineLight>& lockLight) const = 0;
     // The challenge reward's sign text pulses on to the end; the mini game's stops when the prizes wait.
     virtual bool _signPulseStopsWhenPrizesWait() const { return false; }
-    // Every reel's prize to the game state, and the plutonium won to analytics.
+    // Every reel's prize to the game state, and the plutonium won to analytics; once per popup.
     void _grantPrizes();
     // Marks the tutorial id done and shows the conversation on the host's layer, once; nothing without a layer.
     void _showFirstConversation(const char* tutorialId, int conversationId);
@@ -112,6 +117,8 @@ protected:
 
 private:
     void _applySignLightPattern();
+    // Lets the linked counter show a hidden prize; nothing for a prize already given back.
+    void _giveBackPrize(const std::shared_ptr<SlotPrizeInfo>& prize);
 
     std::array<std::shared_ptr<SlotRoll>, 3> _rolls;
     std::array<std::shared_ptr<SlotMachineLight>, 3> _lockLights;
@@ -127,6 +134,9 @@ private:
     bool _idleBlinking = false, _chase = false;
     int _patternPhase = 0, _frameCounter = 0;
     bool _pulled = false, _pullAllowed = false, _claimable = false;
+    bool _prizesGranted = false;
+    // Granted prizes whose amounts the linked counters still hide, in grant order.
+    std::vector<std::shared_ptr<SlotPrizeInfo>> _hiddenPrizes;
     float _flightDuration = kFlightSeconds;
     std::shared_ptr<gn::SoundSource> _rollLoopSound;
 };

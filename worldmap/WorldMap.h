@@ -256,6 +256,7 @@ public:
     RankProgressButton* rankButton() const { return _rankButton.get(); }
     GameplayProgressBar* challengeBar() const { return _challengeBar.get(); }
     CurrencyIndicator* currencyCounters() const { return _currencyCounters.get(); }
+    MachinePartsIndicator* partCounters() const { return _partCounters.get(); }
 
     // --- touch and scrolling ---
     bool touchBegan(engine::Touch* touch, engine::Event* event);

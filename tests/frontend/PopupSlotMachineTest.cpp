@@ -50,17 +50,19 @@ protected:
     }
 };
 
-TEST_F(PopupSlotMachineTest, ThePrizesReachTheGameStateWhenTheOpeningEndsAndTheFirstUseExplainsIt) {
+// The prizes go in as the opening starts, once; the first use explains the machine when the opening has ended.
+TEST_F(PopupSlotMachineTest, ThePrizesReachTheGameStateOnceAsTheOpeningStartsAndTheFirstUseExplainsIt) {
     const int cash = data()->currentCashAmount(), premium = data()->currentPremiumCurrencyAmount();
     auto popup = PopupSlotMachine::createWithTutorialLayer(tutorial);
     ASSERT_TRUE(popup);
     scene->addChild(popup.get(), PopupController::kPopupZOrder);
-    popup->animateIn();
-    harness->step();
-    EXPECT_EQ(data()->currentCashAmount(), cash) << "nothing before the opening has ended";
-    harness->stepSeconds(0.4f);
     std::map<int, int> sums = amountsByType(popup);
+    popup->animateIn();
     EXPECT_EQ(data()->currentCashAmount(), cash + sums[SlotPrizeTypeCash]);
+    EXPECT_EQ(data()->currentPremiumCurrencyAmount(), premium + sums[SlotPrizeTypePlutonium]);
+    EXPECT_FALSE(tutorial->isShowingConversation()) << "the explanation waits for the opening's end";
+    harness->stepSeconds(0.4f);
+    EXPECT_EQ(data()->currentCashAmount(), cash + sums[SlotPrizeTypeCash]) << "once";
     EXPECT_EQ(data()->currentPremiumCurrencyAmount(), premium + sums[SlotPrizeTypePlutonium]);
     EXPECT_TRUE(data()->isTutorialCompleted("jjdibdsf31"));
     EXPECT_TRUE(tutorial->isShowingConversation());
