@@ -481,10 +481,11 @@ public class GNActivity {
         }
     }
 
-    /** Desktop control: forgets purchases, achievements and scores. */
+    /** Desktop control: forgets purchases, achievements and scores; tokens count from 1 again. */
     public void resetGameServices() {
         synchronized (purchases) {
             purchases.clear();
+            purchaseCount = 0;
         }
         synchronized (achievementSteps) {
             achievementSteps.clear();
