@@ -26,6 +26,7 @@
 #include "ui/GNButtonData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -43,9 +44,11 @@ std::string utf8Prefix(const std::string& text, std::size_t limit) {
     return text.substr(0, end);
 }
 
-// A signed decimal number at the start of the text; false when the text does not start with one.
+// A signed decimal number at the start of the text; false when the text does not start with one (a leading blank
+// is no number, though strtol would skip it).
 bool leadingNumber(const std::string& text, int& number) {
     const char* start = text.c_str();
+    if (std::isspace(static_cast<unsigned char>(*start))) return false;
     char* end = nullptr;
     const long value = std::strtol(start, &end, 10);
     if (end == start) return false;

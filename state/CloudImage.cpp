@@ -229,7 +229,8 @@ int GameData::currentGameVersionInteger(const std::string& versionName) {
     const int a = parts.size() > 0 ? leadingNumber(parts[0]) : 0;
     const int b = parts.size() > 1 ? leadingNumber(parts[1]) : 0;
     const int c = parts.size() > 2 ? leadingNumber(parts[2]) : 0;
-    return int(int64_t(a) * 10000 + int64_t(b) * 100 + c);
+    // Parts too large for the sum give the highest release, not one that wraps below every other.
+    return int(std::min<int64_t>(int64_t(a) * 10000 + int64_t(b) * 100 + c, INT32_MAX));
 }
 
 std::string GameData::currentGameVersionString() {

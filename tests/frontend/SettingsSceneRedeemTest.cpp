@@ -174,6 +174,16 @@ TEST_F(SettingsRedeemTest, ZombiesAndAccessoriesSkipMalformedEntries) {
     EXPECT_EQ(storedZombies(104), 20000);
 }
 
+// A field that starts with a blank does not start with a number: its entry is skipped, as one that starts with a letter.
+TEST_F(SettingsRedeemTest, FieldsThatStartWithABlankAreSkipped) {
+    redeem("CODE123", ScriptedTransport::Answer::ok(
+                          "{\"value6\":\"101, 5+ 102,3+103,4+104,\\t2\",\"value7\":\" 3+\\n12+4\"}"));
+    for (const auto& [id, count] : std::vector<std::pair<int, int>>{{101, 0}, {102, 0}, {103, 4}, {104, 0}})
+        EXPECT_EQ(storedZombies(id), count) << id;
+    for (const auto& [id, owned] : std::vector<std::pair<int, bool>>{{3, false}, {12, false}, {4, true}})
+        EXPECT_EQ(owns(id), owned) << id;
+}
+
 // The cap holds per kind within one reply, each kind is stored once (one catch counted), in the order the kinds first
 // appear, and a stored count never passes what a saved number keeps.
 TEST_F(SettingsRedeemTest, ZombieCountsAddUpPerKindWithinAReply) {

@@ -7,6 +7,7 @@
 #include "tests/state/GameDataFixture.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using engine::Value;
@@ -53,7 +54,9 @@ TEST_F(GameDataTest, TheReleaseIntegerOfAVersionName) {
         const char* name;
         int expected;
     } cases[] = {{"1.2.3", 10203},  {"1.2", 10200},    {"1.2.3.9", 10203}, {"3.4", 30400},
-                 {"2.10.7b", 21007}, {"1.2.-3", 10200}, {"1.2.+3", 10200},  {"1.2. 3", 10200}};
+                 {"2.10.7b", 21007}, {"1.2.-3", 10200}, {"1.2.+3", 10200},  {"1.2. 3", 10200},
+                 // Too long a run of digits, or too large a first part, stays the highest release, never wraps.
+                 {"1.2.99999999999", INT32_MAX}, {"99999999999.0", INT32_MAX}, {"214749.0.0", INT32_MAX}};
     for (const auto& c : cases)
         EXPECT_EQ(data()->currentGameVersionInteger(c.name), c.expected) << c.name;
     // The running build's name; without an application object the bridge's.
