@@ -86,9 +86,9 @@ void PopupSlotMachine::touchBeganWithTouchInfo(const std::shared_ptr<TouchPointI
         pullHandle();
 }
 
-// The challenge is marked claimed (and saved) before the popup opens, so the prizes go in as the opening starts: an
-// opening that never ends (the app leaving, the host's scene built again on the return) must not lose them. The
-// counters hide them until the symbols land, so the screen shows no change.
+// The touch that opens the popup also marks the challenge claimed (and saves it), so the prizes go in as the opening
+// starts: an opening that never ends (the back key, the app leaving and the host's scene built again on the return)
+// must not lose them. The counters hide them until the symbols land, so the screen shows no change.
 void PopupSlotMachine::animateIn() {
     SlotMachinePopup::animateIn();
     _grantPrizes();

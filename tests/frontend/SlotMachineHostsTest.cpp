@@ -234,14 +234,14 @@ TEST_F(SlotMachineHostsTest, AClaimedRewardIsGrantedOnceWhateverTheBackgroundDoe
         }
 }
 
-// However a machine closes, the host's counters end on what the game holds: a prize whose symbol never landed is
-// shown when the closing ends.
+// However a machine closes, the game holds its prizes once and the host's counters end on what the game holds: a
+// prize whose symbol never landed is shown when the closing ends.
 TEST_F(SlotMachineHostsTest, AfterASlotMachineClosesTheCountersShowWhatTheGameHolds) {
     auto miniGame = [] { return std::static_pointer_cast<SlotMachinePopup>(PopupMiniGameSlotMachine::create()); };
     auto challengeMachine = [] {
         return std::static_pointer_cast<SlotMachinePopup>(PopupSlotMachine::createWithTutorialLayer(nullptr));
     };
-    enum class Close { TouchMidSpin, TouchAfterFirstLanding, BackKeyBeforeThePull, FullClaim };
+    enum class Close { TouchMidSpin, TouchAfterFirstLanding, BackKeyDuringTheOpening, BackKeyBeforeThePull, FullClaim };
     const struct Row {
         const char* name;
         bool isMiniGame;
@@ -250,6 +250,7 @@ TEST_F(SlotMachineHostsTest, AfterASlotMachineClosesTheCountersShowWhatTheGameHo
     } rows[] = {
         {"mini game touched mid-spin", true, Host::Kiosk, Close::TouchMidSpin},
         {"mini game touched after the first symbol landed", true, Host::Kiosk, Close::TouchAfterFirstLanding},
+        {"challenge machine, back key during the opening, map", false, Host::Map, Close::BackKeyDuringTheOpening},
         {"challenge machine, back key before the pull, kiosk", false, Host::Kiosk, Close::BackKeyBeforeThePull},
         {"challenge machine, back key before the pull, map", false, Host::Map, Close::BackKeyBeforeThePull},
         {"challenge machine, full claim", false, Host::Map, Close::FullClaim},
@@ -259,6 +260,7 @@ TEST_F(SlotMachineHostsTest, AfterASlotMachineClosesTheCountersShowWhatTheGameHo
         goTo(r.host);
         const unsigned drawn = seedForEveryKind(r.isMiniGame ? miniGame : challengeMachine);
         SlotMachinePopup* popup = nullptr;
+        const Holdings before = holdings();
         if (r.isMiniGame) {
             seed(drawn);
             kiosk()->openMiniGameSlotMachine();
@@ -282,8 +284,10 @@ TEST_F(SlotMachineHostsTest, AfterASlotMachineClosesTheCountersShowWhatTheGameHo
             challengeView->buttonClicked(button->buttonId, nullptr, button);
             popup = dynamic_cast<SlotMachinePopup*>(spin(r.host));
             ASSERT_TRUE(popup);
-            harness.stepSeconds(0.4f); // opened
+            // An opening the back key cuts short never completes.
+            harness.stepSeconds(r.close == Close::BackKeyDuringTheOpening ? 0.1f : 0.4f);
         }
+        const Holdings expected = plusPrizes(before, *popup);
         const std::shared_ptr<PopupController> keep = popup->shared_from_this(); // the host lets go as it closes
         switch (r.close) {
         case Close::TouchMidSpin:
@@ -297,7 +301,9 @@ TEST_F(SlotMachineHostsTest, AfterASlotMachineClosesTheCountersShowWhatTheGameHo
             harness.stepSeconds(1.1f);
             tapMachine(popup);
             break;
+        case Close::BackKeyDuringTheOpening:
         case Close::BackKeyBeforeThePull:
+            EXPECT_EQ(popup->isAnimatedIn(), r.close == Close::BackKeyBeforeThePull);
             EXPECT_FALSE(popup->isPulled());
             harness.keyBack();
             break;
@@ -312,6 +318,7 @@ TEST_F(SlotMachineHostsTest, AfterASlotMachineClosesTheCountersShowWhatTheGameHo
         ASSERT_TRUE(popup->isAnimatingOut()) << "closing";
         harness.stepSeconds(0.5f);
         EXPECT_FALSE(popup->parent()) << "closed";
+        EXPECT_EQ(holdings(), expected);
         expectCountersShowTheGame(r.host, r.name);
     }
 }
