@@ -234,12 +234,20 @@ void SettingsScene::versionConflictDialogDismissed(int answer) {
 }
 
 void SettingsScene::savedToCloud() {
+    _cloudImageOfDialog = CloudUtil::sharedUtil()->currentCloudSaveDictionary();
     showDialog("TEXT_SAVE_TO_GOOGLE_PLAY_TITLE", "TEXT_SAVE_TO_GOOGLE_PLAY_CONFIRMATION", "TEXT_BUTTON_CANCEL",
                "TEXT_BUTTON_SAVE_TO_GOOGLE_PLAY", &SettingsScene::saveToCloudDialogDismissed);
 }
 
 void SettingsScene::saveToCloudDialogDismissed(int answer) {
     if (answer == kCancelAnswer) return;
+    if (!CloudUtil::sharedUtil()->cloudStillHolds(_cloudImageOfDialog)) {
+        // The player chose to replace the save the dialog showed. One that a return's download brought meanwhile
+        // (another device's newer progress) was never seen: the view as it stands offers it.
+        GNLOG::LOG("SettingsScene: the cloud save changed or is not known since the save dialog; nothing pushed");
+        updateCurrentCloudView();
+        return;
+    }
     AnalyticsHelper::trackCloudEventManualSave();
     CloudUtil::sharedUtil()->tryToUpdateCurrentGameStateToCloud(true);
     updateCurrentCloudView();
@@ -254,12 +262,21 @@ void SettingsScene::loadButtonPressed() {
 }
 
 void SettingsScene::loadedFromCloud() {
+    _cloudImageOfDialog = CloudUtil::sharedUtil()->currentCloudSaveDictionary();
     showDialog("TEXT_LOAD_FROM_GOOGLE_PLAY_TITLE", "TEXT_LOAD_FROM_GOOGLE_PLAY_CONFIRMATION", "TEXT_BUTTON_CANCEL",
                "TEXT_BUTTON_LOAD_FROM_GOOGLE_PLAY", &SettingsScene::loadFromCloudDialogDismissed);
 }
 
 void SettingsScene::loadFromCloudDialogDismissed(int answer) {
     if (answer == kCancelAnswer) return;
+    if (!CloudUtil::sharedUtil()->cloudStillHolds(_cloudImageOfDialog)) {
+        // The player chose to load the save the dialog showed, which passed the version check. Another save now in
+        // the cache was neither seen nor checked; a forced push would also replace it in the cloud.
+        GNLOG::LOG("SettingsScene: the cloud save changed or is not known since the load dialog; nothing loaded");
+        if (hasVersionConflict()) showVersionConflictPopup();
+        updateCurrentCloudView();
+        return;
+    }
     AnalyticsHelper::trackCloudEventManualLoad();
     loadStateFromCloudAndProceedToMainMenu();
 }
