@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -163,18 +164,21 @@ TEST_F(SettingsCloudViewTest, TheAutomaticLoadLeavesAfterHalfASecond) {
 }
 
 // Opened to load another device's newer save, the view goes to the background within its half second, and the
-// return's download brings another image: the automatic load never runs against it. Nothing is loaded, no push is
-// forced, and the view is the one the image now in the cloud gives.
+// return's download brings another image, or has not answered when the half second ends: the automatic load never
+// runs against an image the return may have replaced. Nothing is loaded, no push is forced, and the view is the one
+// the image now in the cloud gives.
 TEST_F(SettingsCloudViewTest, AReturnThatBringsAnotherImageStopsTheAutomaticLoad) {
     AppDelegate app;
     const struct {
         const char* name;
         ValueMap brought;
+        bool downloadLate; // still on its way when the half second ends
         int view;
     } cases[] = {
-        {"another device, newer, a newer game version", image(82, 500, "other", kNewerGameVersion),
+        {"another device, newer, a newer game version", image(82, 500, "other", kNewerGameVersion), false,
          CloudViewSaveOrLoad},
-        {"this device, same level", image(10, 100, "this-device"), CloudViewInSync},
+        {"this device, same level", image(10, 100, "this-device"), false, CloudViewInSync},
+        {"the same save, its download late", image(30, 10, "other"), true, CloudViewSaveOrLoad},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,13 +191,17 @@ TEST_F(SettingsCloudViewTest, AReturnThatBringsAnotherImageStopsTheAutomaticLoad
         ASSERT_EQ(scene->currentCloudView(), CloudViewAutomaticLoad);
         harness.stepFrames(10);
         harness.enterBackground();
-        const std::string path = folder() + "/data/snapshots/clouddata";
-        engine::Files::shared().writeText(path, gn::propertyListText(c.brought));
+        cloudNowHolds(c.brought);
         Jvm::setSetting("recordCalls", "true");
         Jvm::takeCalls();
+        std::optional<HeldAnswers> held;
+        if (c.downloadLate) held.emplace();
         harness.enterForeground();
-        ASSERT_TRUE(Jvm::pumpUntil([] { return !gn::CloudWrapper::isOperationPending(); }));
+        if (!c.downloadLate) {
+            ASSERT_TRUE(Jvm::pumpUntil([] { return !gn::CloudWrapper::isOperationPending(); }));
+        }
         harness.stepFrames(40);
+        if (held) held->deliver();
         Jvm::pump();
         harness.stepFrames(40);
         Jvm::pump();
@@ -208,7 +216,8 @@ TEST_F(SettingsCloudViewTest, AReturnThatBringsAnotherImageStopsTheAutomaticLoad
         if (CloudUtil::deviceIdFromDictionary(c.brought) != "this-device") {
             // Another device's save: nothing may replace it (this device's own image takes a plain push).
             EXPECT_EQ(calls.find("saveSnapshot("), std::string::npos) << calls;
-            EXPECT_EQ(CloudUtil::playerLevelFromDictionary(CloudUtil::sharedUtil()->currentCloudSaveDictionary()), 82);
+            EXPECT_EQ(CloudUtil::playerLevelFromDictionary(CloudUtil::sharedUtil()->currentCloudSaveDictionary()),
+                      CloudUtil::playerLevelFromDictionary(c.brought));
         }
         Jvm::setSetting("recordCalls", "false");
         scene->leftScene();
