@@ -189,6 +189,9 @@ private:
         _redeemButton, _resetProgressButton;
     std::shared_ptr<engine::Label> _descriptionLabel, _syncingLabel;
     std::shared_ptr<SaveProgressInfo> _localSaveInfo, _cloudSaveInfo;
+    // The cloud image on view when the save or load confirmation opened or the automatic load was chosen: they act
+    // on that image only.
+    engine::ValueMap _cloudImageShown;
     int _currentCloudView = CloudViewNotAvailable;
     int _minCodeLength = 6, _maxCodeLength = 20; // bytes of UTF-8
     bool _isRedeemRequestSent = false, _isRedeemRequestFinished = true;

@@ -161,6 +161,7 @@ void SettingsScene::updateCloudView(CloudSettingsViews view) {
         showButton(_backButton, false);
         if (_backgroundGradient) _backgroundGradient->setVisible(false);
         AnalyticsHelper::trackCloudEventAutomaticLoad();
+        _cloudImageShown = CloudUtil::sharedUtil()->currentCloudSaveDictionary();
         after(kDelayedLoadKey, 0.5f, [this](float) { automaticLoadFromCloud(); });
         break;
     default:
@@ -234,12 +235,20 @@ void SettingsScene::versionConflictDialogDismissed(int answer) {
 }
 
 void SettingsScene::savedToCloud() {
+    _cloudImageShown = CloudUtil::sharedUtil()->currentCloudSaveDictionary();
     showDialog("TEXT_SAVE_TO_GOOGLE_PLAY_TITLE", "TEXT_SAVE_TO_GOOGLE_PLAY_CONFIRMATION", "TEXT_BUTTON_CANCEL",
                "TEXT_BUTTON_SAVE_TO_GOOGLE_PLAY", &SettingsScene::saveToCloudDialogDismissed);
 }
 
 void SettingsScene::saveToCloudDialogDismissed(int answer) {
     if (answer == kCancelAnswer) return;
+    if (!CloudUtil::sharedUtil()->cloudStillHolds(_cloudImageShown)) {
+        // The player chose to replace the save the dialog showed. One that a return's download brought meanwhile
+        // (another device's newer progress) was never seen: the view as it stands offers it.
+        GNLOG::LOG("SettingsScene: the cloud save changed or is not known since the save dialog; nothing pushed");
+        updateCurrentCloudView();
+        return;
+    }
     AnalyticsHelper::trackCloudEventManualSave();
     CloudUtil::sharedUtil()->tryToUpdateCurrentGameStateToCloud(true);
     updateCurrentCloudView();
@@ -254,12 +263,21 @@ void SettingsScene::loadButtonPressed() {
 }
 
 void SettingsScene::loadedFromCloud() {
+    _cloudImageShown = CloudUtil::sharedUtil()->currentCloudSaveDictionary();
     showDialog("TEXT_LOAD_FROM_GOOGLE_PLAY_TITLE", "TEXT_LOAD_FROM_GOOGLE_PLAY_CONFIRMATION", "TEXT_BUTTON_CANCEL",
                "TEXT_BUTTON_LOAD_FROM_GOOGLE_PLAY", &SettingsScene::loadFromCloudDialogDismissed);
 }
 
 void SettingsScene::loadFromCloudDialogDismissed(int answer) {
     if (answer == kCancelAnswer) return;
+    if (!CloudUtil::sharedUtil()->cloudStillHolds(_cloudImageShown)) {
+        // The player chose to load the save the dialog showed, which passed the version check. Another save now in
+        // the cache was neither seen nor checked; a forced push would also replace it in the cloud.
+        GNLOG::LOG("SettingsScene: the cloud save changed or is not known since the load dialog; nothing loaded");
+        if (hasVersionConflict()) showVersionConflictPopup();
+        updateCurrentCloudView();
+        return;
+    }
     AnalyticsHelper::trackCloudEventManualLoad();
     loadStateFromCloudAndProceedToMainMenu();
 }
@@ -280,12 +298,14 @@ void SettingsScene::loadStateFromCloudAndProceedToMainMenu() {
 }
 
 void SettingsScene::automaticLoadFromCloud() {
-    // The image may have changed since the view chose this load (a push of this device, a download at a return).
+    // The image may have changed since the view chose this load (a push of this device, a download at a return),
+    // or a download asked at a return may not have answered yet.
     auto cloudUtil = CloudUtil::sharedUtil();
     auto data = GameData::sharedData();
     const engine::ValueMap cloud = cloudUtil->currentCloudSaveDictionary();
     const bool anotherDevicesNewerSave =
-        !cloud.empty() && CloudUtil::deviceIdFromDictionary(cloud) != data->currentDeviceId() &&
+        cloudUtil->cloudStillHolds(_cloudImageShown) && !cloud.empty() &&
+        CloudUtil::deviceIdFromDictionary(cloud) != data->currentDeviceId() &&
         cloudUtil->hasNewerSaveOnTheCloudWithLocalDict(data->getGameProgressDictionary(), cloud, true);
     if (anotherDevicesNewerSave && !hasNewerVersionOnTheCloudWithCloudDict(cloud)) {
         loadStateFromCloudAndProceedToMainMenu();
@@ -295,7 +315,7 @@ void SettingsScene::automaticLoadFromCloud() {
         GNLOG::LOG("SettingsScene: the cloud save is of a newer game version; it is not loaded");
         showVersionConflictPopup();
     } else {
-        GNLOG::LOG("SettingsScene: the cloud no longer holds another device's newer save; nothing loaded");
+        GNLOG::LOG("SettingsScene: the cloud is not known to hold another device's newer save now; nothing loaded");
     }
     updateCurrentCloudView();
 }

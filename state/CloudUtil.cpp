@@ -321,6 +321,13 @@ void CloudUtil::updateLastIgnoredSaveId() {
     GameSettings::sharedSettings()->updateLastIgnoredSave(truncatedId(timeStampFromDictionary(cloud)));
 }
 
+bool CloudUtil::cloudStillHolds(const engine::ValueMap& image) {
+    // Until the refresh answers, the cloud may hold another device's save that the player never saw. A launch's first
+    // download is no refresh asked for: answers before any return act as they always did.
+    if (_refreshesAsked > 0 && !_cloudStateReceived) return false;
+    return currentCloudSaveDictionary() == image;
+}
+
 void CloudUtil::clearCloudUbiquitousStore() {
     gn::CloudWrapper::clearCloudData();
 }
@@ -340,6 +347,7 @@ bool CloudUtil::openCloudLoadedSuccessfullyPopup() {
 }
 
 bool CloudUtil::_openCloudDialog(gn::AlertViews view) {
+    if (view != gn::kAlertViewProgressLoaded) _imageOfCloudDialog = currentCloudSaveDictionary();
     // A dialog the platform could not show never answers: a pause held for it would never end, and nobody
     // declined the save it offers, so it is offered again at the next check.
     if (!gn::CloudWrapper::showAlertView(view)) {
@@ -354,7 +362,13 @@ void CloudUtil::alertView(gn::AlertViews view, int button) {
     PauseManager::sharedManager()->cloudPopupResumed();
     if (view != gn::kAlertViewNewerSave && view != gn::kAlertViewConflict) return;
     if (button == -2) {
-        updateLastIgnoredSaveId();
+        // The player declined the save the dialog showed. A save that a return's download brought while it was open
+        // was never seen: it is offered at the next check.
+        if (cloudStillHolds(_imageOfCloudDialog)) {
+            updateLastIgnoredSaveId();
+        } else {
+            GNLOG::LOG("CloudUtil: the cloud save changed or is not known since its dialog opened; nothing declined");
+        }
         GNUtils::dispatchCustomEvent(kCloudUserCanceledCloudDialog);
     } else {
         SettingsScene::updateToCloudSettingsView(CloudInitialViewCompare);

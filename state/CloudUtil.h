@@ -54,6 +54,10 @@ public:
 
     void updateLastIgnoredSaveId();
     void userDidResetProgress() { updateLastIgnoredSaveId(); }
+    // Whether the cloud is still known to hold the image a dialog showed, so that the player's answer may act on it:
+    // false while a cache refresh asked for (a return to the foreground, a sign-in) has not answered, and once the
+    // cached image is another.
+    bool cloudStillHolds(const engine::ValueMap& image);
 
     bool isSaveDelayRunning() const { return _saveDelayRunning; }
     void savedToCloud();
@@ -104,6 +108,8 @@ private:
     engine::ValueMap _pushAskedAgainst;
     // A push that a refresh overtook, waiting for the state that refresh brings.
     bool _pushWaitsForState = false;
+    // The cloud image the newer-save or conflict dialog showed: its cancel declines that image only.
+    engine::ValueMap _imageOfCloudDialog;
 
     // Never destroyed, so that nothing of it runs during exit.
     static std::shared_ptr<CloudUtil>& _sharedUtil;

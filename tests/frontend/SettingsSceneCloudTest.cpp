@@ -7,28 +7,35 @@
 #include "engine/labels/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "frontend/SaveProgressInfo.h"
+#include "platform/CallbackRegistry.h"
 #include "platform/CloudWrapper.h"
 #include "platform/PropertyListText.h"
 #include "state/CloudUtil.h"
 #include "state/GameData.h"
 #include "state/GameDataForMiscData.h"
 #include "tests/frontend/SettingsSceneFixture.h"
+#include "tests/support/HeldAnswers.h"
 #include "tests/support/Pictures.h"
 #include "ui/ButtonGraphics.h"
 #include "ui/ScalableBgSprite.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 namespace {
 
 using engine::Value;
 using engine::ValueMap;
+using testing_support::HeldAnswers;
 using testing_support::Jvm;
 
 constexpr int kNewerGameVersion = 99999999;
 
-ValueMap image(int level, int minutes, const std::string& device, int version = 0) {
-    ValueMap meta{{"jgnndjs1", Value("Tablet")}, {"jgnndjs2", Value(1600000000.0)}, {"jgnndjs3", Value(device)}};
+constexpr double kFirstStamp = 1600000000.0, kLaterStamp = 1700000000.0;
+
+ValueMap image(int level, int minutes, const std::string& device, int version = 0, double stamp = kFirstStamp) {
+    ValueMap meta{{"jgnndjs1", Value("Tablet")}, {"jgnndjs2", Value(stamp)}, {"jgnndjs3", Value(device)}};
     if (version) meta["jgnndjs4"] = Value(version);
     return ValueMap{{"dkkkvdnhgjtd", Value(ValueMap{{"gndjeud5", Value(level)}})},
                     {"kfkjbnn44gfkj", Value(ValueMap{{"gkmnff6", Value(minutes)}})},
@@ -63,6 +70,25 @@ protected:
     bool shown(int buttonId) {
         GNButtonData* button = scene->buttonData(buttonId);
         return button && button->getContainerNode()->isVisible();
+    }
+    // The platform's saved game now holds the image; the sync reads it at its next download.
+    void cloudNowHolds(const ValueMap& map) {
+        engine::Files::shared().writeText(folder() + "/data/snapshots/clouddata", gn::propertyListText(map));
+    }
+    ValueMap cloudFile() {
+        ValueMap map;
+        gn::readPropertyListFile(engine::Files::shared().readText(folder() + "/data/snapshots/clouddata"), map);
+        return map;
+    }
+    // The answer of the dialog shown last, taken from the bridge before the activity's own answer arrives: the
+    // player has not pressed a button yet. Needs recorded calls.
+    std::shared_ptr<std::function<void(int)>> takeOpenDialog() {
+        const std::string calls = Jvm::takeCalls();
+        const size_t at = calls.rfind("showDialog(");
+        if (at == std::string::npos) return nullptr;
+        const size_t end = calls.find(')', at), comma = calls.rfind(", ", end);
+        return JNI::CallbackRegistry::take<void(int)>(std::stoll(calls.substr(comma + 2, end - comma - 2)),
+                                                      "dialogResult");
     }
     float bgOpacityOf(int buttonId) {
         auto* graphic = static_cast<ButtonGraphics*>(scene->buttonData(buttonId)->getContainerNode().get());
@@ -138,18 +164,21 @@ TEST_F(SettingsCloudViewTest, TheAutomaticLoadLeavesAfterHalfASecond) {
 }
 
 // Opened to load another device's newer save, the view goes to the background within its half second, and the
-// return's download brings another image: the automatic load never runs against it. Nothing is loaded, no push is
-// forced, and the view is the one the image now in the cloud gives.
+// return's download brings another image, or has not answered when the half second ends: the automatic load never
+// runs against an image the return may have replaced. Nothing is loaded, no push is forced, and the view is the one
+// the image now in the cloud gives.
 TEST_F(SettingsCloudViewTest, AReturnThatBringsAnotherImageStopsTheAutomaticLoad) {
     AppDelegate app;
     const struct {
         const char* name;
         ValueMap brought;
+        bool downloadLate; // still on its way when the half second ends
         int view;
     } cases[] = {
-        {"another device, newer, a newer game version", image(82, 500, "other", kNewerGameVersion),
+        {"another device, newer, a newer game version", image(82, 500, "other", kNewerGameVersion), false,
          CloudViewSaveOrLoad},
-        {"this device, same level", image(10, 100, "this-device"), CloudViewInSync},
+        {"this device, same level", image(10, 100, "this-device"), false, CloudViewInSync},
+        {"the same save, its download late", image(30, 10, "other"), true, CloudViewSaveOrLoad},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,13 +191,17 @@ TEST_F(SettingsCloudViewTest, AReturnThatBringsAnotherImageStopsTheAutomaticLoad
         ASSERT_EQ(scene->currentCloudView(), CloudViewAutomaticLoad);
         harness.stepFrames(10);
         harness.enterBackground();
-        const std::string path = folder() + "/data/snapshots/clouddata";
-        engine::Files::shared().writeText(path, gn::propertyListText(c.brought));
+        cloudNowHolds(c.brought);
         Jvm::setSetting("recordCalls", "true");
         Jvm::takeCalls();
+        std::optional<HeldAnswers> held;
+        if (c.downloadLate) held.emplace();
         harness.enterForeground();
-        ASSERT_TRUE(Jvm::pumpUntil([] { return !gn::CloudWrapper::isOperationPending(); }));
+        if (!c.downloadLate) {
+            ASSERT_TRUE(Jvm::pumpUntil([] { return !gn::CloudWrapper::isOperationPending(); }));
+        }
         harness.stepFrames(40);
+        if (held) held->deliver();
         Jvm::pump();
         harness.stepFrames(40);
         Jvm::pump();
@@ -183,10 +216,123 @@ TEST_F(SettingsCloudViewTest, AReturnThatBringsAnotherImageStopsTheAutomaticLoad
         if (CloudUtil::deviceIdFromDictionary(c.brought) != "this-device") {
             // Another device's save: nothing may replace it (this device's own image takes a plain push).
             EXPECT_EQ(calls.find("saveSnapshot("), std::string::npos) << calls;
-            EXPECT_EQ(CloudUtil::playerLevelFromDictionary(CloudUtil::sharedUtil()->currentCloudSaveDictionary()), 82);
+            EXPECT_EQ(CloudUtil::playerLevelFromDictionary(CloudUtil::sharedUtil()->currentCloudSaveDictionary()),
+                      CloudUtil::playerLevelFromDictionary(c.brought));
         }
         Jvm::setSetting("recordCalls", "false");
         scene->leftScene();
+    }
+}
+
+// A dialog's answer applies to the cloud image the dialog showed: another device's level-12 save. The player answers
+// after a return, once its download has brought another image or the same one, or before that download has
+// answered. Only an answer given against the image it showed acts: the load replaces the progress and forces a push,
+// the save pushes, the cancel declines that save. Otherwise the load loads nothing (the old-version dialog on a newer
+// game version), the save pushes nothing, the cancel declines nothing, and the view is the one the cloud now gives.
+TEST_F(SettingsCloudViewTest, ADialogAnsweredAfterAReturnActsOnlyOnTheImageItShowed) {
+    AppDelegate app;
+    enum Dialog { Load, Save, NewerSave };
+    const struct {
+        const char* name;
+        Dialog dialog;
+        int button;
+    } dialogs[] = {
+        {"the load confirmation, confirmed", Load, -1},
+        {"the save confirmation, confirmed", Save, -1},
+        {"the loader's newer-save dialog, cancelled", NewerSave, SettingsScene::kCancelAnswer},
+    };
+    const ValueMap seen = image(12, 10, "other");
+    const ValueMap newer = image(40, 10, "other", 0, kLaterStamp);
+    const ValueMap newerGame = image(40, 10, "other", kNewerGameVersion, kLaterStamp);
+    const struct {
+        const char* name;
+        const ValueMap& brought;
+        bool beforeTheDownload; // the answer comes while the return's download has not answered
+    } returns[] = {
+        {"another device's newer save", newer, false},
+        {"another device's newer save of a newer game version", newerGame, false},
+        {"the same save", seen, false},
+        {"another device's newer save, answered before the download", newer, true},
+        {"the same save, answered before the download", seen, true},
+    };
+    for (const auto& d : dialogs) {
+        for (const auto& r : returns) {
+            SCOPED_TRACE(std::string(d.name) + "; the return brings " + r.name);
+            CloudUtil::resetSharedUtilForTesting();
+            gn::CloudWrapper::resetForTesting();
+            GameState::sharedState()->cloudProgressLoaded = false;
+            GameSettings::sharedSettings()->updateLastIgnoredSave(0);
+            setLocal(10, 100);
+            cloudHolds(seen);
+            openCloud(CloudInitialViewPlain);
+            ASSERT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad);
+            int cancelled = 0;
+            auto listener = GNUtils::addCustomEventListenerCallWithVoid(CloudUtil::kCloudUserCanceledCloudDialog,
+                                                                        [&] { ++cancelled; });
+
+            Jvm::setSetting("recordCalls", "true");
+            Jvm::takeCalls();
+            HeldAnswers held;
+            if (d.dialog == Load) {
+                tap(SettingsScene::kLoadFromCloudButton);
+            } else if (d.dialog == Save) {
+                tap(SettingsScene::kSaveToCloudButton);
+            } else {
+                ASSERT_TRUE(CloudUtil::sharedUtil()->openCloudPopupIfNeeded());
+            }
+            const auto answer = takeOpenDialog();
+            ASSERT_TRUE(answer);
+            held.deliver(); // the activity's own answer finds no dialog waiting
+
+            harness.enterBackground();
+            cloudNowHolds(r.brought);
+            harness.enterForeground();
+            if (!r.beforeTheDownload) {
+                held.deliver();
+                harness.step();
+                ASSERT_FALSE(gn::CloudWrapper::isOperationPending());
+            }
+            (*answer)(d.button);
+            for (int i = 0; i < 3; ++i) { // the download, a push's half second, its upload
+                held.deliver();
+                harness.stepFrames(40);
+            }
+
+            const bool applies = !r.beforeTheDownload && r.brought == seen;
+            const std::string calls = Jvm::takeCalls();
+            const ValueMap cloud = cloudFile();
+            if (applies && d.dialog != NewerSave) {
+                EXPECT_EQ(CloudUtil::deviceIdFromDictionary(cloud), "this-device");
+            } else {
+                EXPECT_EQ(calls.find("saveSnapshot("), std::string::npos) << calls;
+                EXPECT_EQ(CloudUtil::playerLevelFromDictionary(cloud), CloudUtil::playerLevelFromDictionary(r.brought));
+                EXPECT_EQ(CloudUtil::deviceIdFromDictionary(cloud), "other");
+            }
+            if (d.dialog == Load) {
+                EXPECT_EQ(GameData::sharedData()->playerLevel(), applies ? 12 : 10);
+                EXPECT_EQ(target(), applies ? SceneIdMainMenu : 0);
+                if (!applies) {
+                    EXPECT_FALSE(GameState::sharedState()->cloudProgressLoaded);
+                }
+                EXPECT_EQ(calls.find("TEXT_GOOGLE_PLAY_OLD_GAME_VERSION_TITLE") != std::string::npos,
+                          &r.brought == &newerGame)
+                    << calls;
+            } else {
+                EXPECT_EQ(GameData::sharedData()->playerLevel(), 10);
+            }
+            if (d.dialog == NewerSave) {
+                EXPECT_EQ(cancelled, 1) << "the loader goes on at the cancel either way";
+                EXPECT_EQ(GameSettings::sharedSettings()->lastIgnoredSaveId(), applies ? int64_t(kFirstStamp) : 0);
+                EXPECT_EQ(CloudUtil::sharedUtil()->currentCloudStatus(), applies ? 3 : 1);
+            }
+            if (!(applies && d.dialog == Load)) {
+                EXPECT_FALSE(scene->hasLeftScene());
+                EXPECT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad);
+                EXPECT_TRUE(shown(SettingsScene::kLoadFromCloudButton));
+            }
+            Jvm::setSetting("recordCalls", "false");
+            scene->leftScene();
+        }
     }
 }
 
