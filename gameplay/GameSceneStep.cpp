@@ -393,9 +393,10 @@ void GameScene::updateCameraAfterStep() {
 }
 
 void GameScene::updateSoundListener() {
-    const float scale = _cameraHelper->scale();
-    const engine::Vec2 point = _level->_cameraIsSoundListener ? _cameraHelper->position() : _level->cameraPoint();
-    SoundPlayer::sharedPlayer()->updateCameraPosition(point, scale);
+    // The sound player's on-screen test takes the game layer's position, the camera's. The point the camera follows
+    // is a world point: handed in its place it mirrors the window through the world's origin and silences what is in
+    // view, so every level listens from the camera.
+    SoundPlayer::sharedPlayer()->updateCameraPosition(_cameraHelper->position(), _cameraHelper->scale());
 }
 
 void GameScene::runRequestedSceneChange() {

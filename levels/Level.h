@@ -165,8 +165,6 @@ public:
     std::shared_ptr<CageShip> _ship;
     bool _pickableFlag = false;
     bool _cameraFollowsMainCharacter = false;
-    // The sound listener sits at the camera instead of at `cameraPoint()`.
-    bool _cameraIsSoundListener = false;
     engine::Vec2 _leftBottomBorder;
     engine::Vec2 _rightTopBorder;
     // The hunt's table of body owners; the ground body's handle lives there.

@@ -55,8 +55,6 @@ TEST_F(HuntSplash, ACrossingSplashesByItsBodyVelocityInPixelsPerStep) {
         ASSERT_TRUE(startHunt(LevelNumberLagoonFirst));
         ASSERT_NEAR(FPSManager::sharedManager()->FPSRatio(), 1, 1e-3);
         ASSERT_TRUE(dynamic_cast<Catch_lagoon*>(&level()));
-        // Positional sounds play only on screen: the listener is the camera, which looks at the spot below.
-        level()._cameraIsSoundListener = true;
         // In the first water area, in view of the camera at the start, 100 px under the surface.
         const engine::Vec2 at(-2150, level()._waterLevelY - 100);
         std::shared_ptr<Zombie> zombie;
