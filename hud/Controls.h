@@ -485,7 +485,8 @@ private:
     void _placeIcon(const std::shared_ptr<HudZombieIcon>& icon, const engine::Vec2& p);
     // Moves a node into the controls at the same place on screen and flies it to `end`.
     void _flyIntoHud(const std::shared_ptr<engine::Node>& node, const engine::Vec2& end, float seconds, bool hudSwitch);
-    // Credits coins still in flight, once: the hunt ends or the controls go before they land.
+    // Credits coins still in flight, once: the hunt ends, the app goes to the background or the controls go
+    // before they land.
     void _creditCoinsInFlight();
     void _buildHud();
     void _buildInfoPanels();

@@ -173,6 +173,8 @@ void Controls::onKeyReleased(engine::KeyCode key, engine::Event* event) {
 }
 
 void Controls::enteredBackground() {
+    // The process may be killed while away: coins on their way are credited now and only show when they land.
+    _creditCoinsInFlight();
     if (isPauseInputAllowed()) _requestPause(false);
 }
 

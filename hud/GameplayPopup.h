@@ -98,6 +98,9 @@ public:
     void showButtons();
     void animateIn() {}
     void animateInComplete();
+    // The process may be killed while away: the plutonium earned and not paid yet is paid now; the flights still
+    // to come only show themselves.
+    void enteredBackground();
 
     // --- rank-up and global rank (GameplayPopupRankUp.cpp) --------------------------------------------------
     void claimReward(int extraAmount);
@@ -204,7 +207,8 @@ public:
     std::shared_ptr<engine::Node> _contentNode;
     bool _buttonsDisabled = false;
     int _premiumFromRankUp = 0;
-    // Plutonium of _plutoniumEarned already credited: by the bar one by one, or all at once by a way out.
+    // Plutonium of _plutoniumEarned already credited: by the bar one by one, or all at once by a way out or the
+    // background.
     int _plutoniumCredited = 0;
     // The behaviour of the boss-retry buy button.
     std::shared_ptr<GNButtonData> _buyButtonData;
@@ -228,6 +232,8 @@ private:
     std::shared_ptr<engine::Node> _endingTextNode(bool bossSuccess);
     // The watched double-the-zombies video: the catch is stored again and flies a second time.
     void _doubleTheZombies();
-    // Credits at once whatever the bar has not paid yet of the plutonium earned.
-    void _creditUnpaidPlutonium();
+    // Credits at once whatever the bar has not paid yet of the plutonium earned, so that no flight pays it again:
+    // through the hunt scene's "ADD_ONE_PLUTONIUM_TO_PLAYER" while the scene stays, else straight into the game
+    // data (the scene is going).
+    void _creditUnpaidPlutonium(bool throughScene = false);
 };

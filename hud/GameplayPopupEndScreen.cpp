@@ -297,6 +297,12 @@ void GameplayPopup::_countPlutoniumEarned(int caught) {
                              static_cast<float>(next)));
         _plutoniumEarned = earned;
     }
+    if (_plutoniumEarned >= 1) {
+        std::weak_ptr<GameplayPopup> self = shared_from_this();
+        _listeners.push_back(GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [self] {
+            if (auto popup = self.lock()) popup->enteredBackground();
+        }));
+    }
 
     const float s = _uiScale;
     const float height = HardwareDetection::realWinSize().height / _popupScale;

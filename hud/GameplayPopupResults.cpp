@@ -219,11 +219,20 @@ void GameplayPopup::plutoniumAddedToPlayer(engine::Node* carrier) {
     if (carrier) carrier->removeFromParent();
 }
 
-void GameplayPopup::_creditUnpaidPlutonium() {
-    const int unpaid = _plutoniumEarned - _plutoniumCredited;
+void GameplayPopup::_creditUnpaidPlutonium(bool throughScene) {
+    int unpaid = _plutoniumEarned - _plutoniumCredited;
     if (unpaid < 1) return;
     _plutoniumCredited = _plutoniumEarned;
-    GameData::sharedData()->addPremiumCurrencyWithAmount(unpaid);
+    if (throughScene) {
+        GNUtils::dispatchCustomEvent("ADD_ONE_PLUTONIUM_TO_PLAYER", &unpaid);
+    } else {
+        GameData::sharedData()->addPremiumCurrencyWithAmount(unpaid);
+    }
+}
+
+void GameplayPopup::enteredBackground() {
+    // The scene stays and shows its counter: paid as a landing pays, so the counter shows it.
+    _creditUnpaidPlutonium(true);
 }
 
 void GameplayPopup::updatePlutoniumEndPosition(const engine::Vec2& worldPosition) {
