@@ -6,6 +6,7 @@
 #include "platform/JNIStore.h"
 #include "platform/NativeDialog.h"
 #include "tests/support/BridgeTest.h"
+#include "tests/support/HeldAnswers.h"
 
 #include <cstdarg>
 #include <string>
@@ -184,24 +185,10 @@ TEST_F(StoreAndGameServices, AConnectionAnswerWithASignInListenersIdIsIgnored) {
     EXPECT_TRUE(JNI::CallbackRegistry::contains(connection)) << "still the kept connection callback";
 }
 
-// While one lives, the activity holds its answers until deliver() hands them over, and records its calls.
-class HeldAnswers {
+// The shared held answers, with the activity's calls recorded so that a test reads the ids it was sent.
+class HeldAnswers : public testing_support::HeldAnswers {
 public:
-    HeldAnswers() {
-        JNIEnv* env = Jvm::env();
-        jclass cls = env->GetObjectClass(Jvm::activity());
-        _fixClock = env->GetMethodID(cls, "fixClock", "(J)V");
-        _deliver = env->GetMethodID(cls, "deliverAnswers", "()V");
-        env->DeleteLocalRef(cls);
-        call(_fixClock, 0);
-        Jvm::setSetting("recordCalls", "true");
-    }
-    ~HeldAnswers() { call(_fixClock, -1); }
-    void deliver() {
-        Jvm::env()->CallVoidMethod(Jvm::activity(), _deliver);
-        EXPECT_FALSE(Jvm::env()->ExceptionCheck());
-        engine::GameThread::drain();
-    }
+    HeldAnswers() { Jvm::setSetting("recordCalls", "true"); }
     // The callback id (the last argument) of each recorded call to the method, in call order.
     std::vector<jlong> idsOf(const std::string& method) {
         _calls += Jvm::takeCalls();
@@ -215,11 +202,6 @@ public:
     }
 
 private:
-    void call(jmethodID method, jlong value) {
-        Jvm::env()->CallVoidMethod(Jvm::activity(), method, value);
-        EXPECT_FALSE(Jvm::env()->ExceptionCheck());
-    }
-    jmethodID _fixClock, _deliver;
     std::string _calls;
 };
 
