@@ -336,6 +336,61 @@ TEST_F(SettingsCloudViewTest, ADialogAnsweredAfterAReturnActsOnlyOnTheImageItSho
     }
 }
 
+// The return's download has not answered when the half second ends: the image cached before the background may no
+// longer be the cloud's, and the load's forced push would be refused until the new state comes. Nothing is loaded,
+// no push goes, and the view offers what is known; the state that comes later shows what the cloud holds.
+TEST_F(SettingsCloudViewTest, TheAutomaticLoadDoesNotRunBeforeTheReturnsCloudStateHasCome) {
+    AppDelegate app;
+    const ValueMap chosen = image(30, 10, "other");
+    const struct {
+        const char* name;
+        ValueMap brought;
+        int levelShownAfter; // the cloud panel's level once the state has come
+    } cases[] = {
+        {"another device, newer, a newer game version", image(82, 500, "other", kNewerGameVersion), 82},
+        {"the image the view chose", chosen, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudUtil::resetSharedUtilForTesting();
+        gn::CloudWrapper::resetForTesting();
+        GameState::sharedState()->cloudProgressLoaded = false;
+        setLocal(10, 100);
+        cloudHolds(chosen);
+        openCloud(CloudInitialViewCompare);
+        ASSERT_EQ(scene->currentCloudView(), CloudViewAutomaticLoad);
+        harness.stepFrames(10);
+        harness.enterBackground();
+        engine::Files::shared().writeText(folder() + "/data/snapshots/clouddata", gn::propertyListText(c.brought));
+        Jvm::setSetting("recordCalls", "true");
+        Jvm::takeCalls();
+        {
+            testing_support::HeldAnswers held;
+            harness.enterForeground();
+            harness.stepFrames(40);
+            EXPECT_EQ(GameData::sharedData()->playerLevel(), 10);
+            EXPECT_FALSE(GameState::sharedState()->cloudProgressLoaded);
+            EXPECT_EQ(target(), 0);
+            EXPECT_FALSE(scene->hasLeftScene());
+            EXPECT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad);
+            EXPECT_TRUE(shown(SettingsScene::kBackButton));
+            held.deliver();
+        }
+        harness.stepFrames(40);
+        Jvm::pump();
+        harness.stepFrames(40);
+        EXPECT_EQ(GameData::sharedData()->playerLevel(), 10);
+        EXPECT_FALSE(scene->hasLeftScene());
+        EXPECT_EQ(scene->currentCloudView(), CloudViewSaveOrLoad);
+        EXPECT_EQ(CloudUtil::playerLevelFromDictionary(CloudUtil::sharedUtil()->currentCloudSaveDictionary()),
+                  c.levelShownAfter);
+        const std::string calls = Jvm::takeCalls();
+        EXPECT_EQ(calls.find("saveSnapshot("), std::string::npos) << calls;
+        Jvm::setSetting("recordCalls", "false");
+        scene->leftScene();
+    }
+}
+
 // An upload of this device's progress within the half second makes its own image the cloud's without a notification:
 // the automatic load looks at the image again when it runs, loads nothing and shows the view that image gives.
 TEST_F(SettingsCloudViewTest, TheAutomaticLoadLooksAtTheCloudImageWhenItRuns) {
