@@ -17,6 +17,9 @@
 
 namespace {
 
+// The general group's count of plutonium earned from zombies, which sets the zombie targets.
+constexpr const char* kEarnedFromZombiesKey = "gndjeud9";
+
 class HuntAway : public HuntTest {
 protected:
     // A field of the general group as a new process reads it: its file copy; -1 when it does not read.
@@ -48,9 +51,9 @@ protected:
 
 } // namespace
 
-// Eight zombies toward targets of three, then four: two plutonium. The first bar fills 1.9 s into the results and
-// its plutonium lands at 2.8 s; the second fills at 3.85 s and lands at 4.75 s. The app leaves at a moment of each
-// row, and the results go on after its return.
+// Eight zombies toward targets of three, then four: two plutonium. The opening ends 1 s into the results (the earned
+// plutonium raises the targets then); the first bar fills at 1.9 s and its plutonium lands at 2.8 s; the second fills
+// at 3.85 s and lands at 4.75 s. The app leaves at a moment of each row, and the results go on after its return.
 TEST_F(HuntAway, PlutoniumTheResultsBarHasNotPaidIsSavedAtTheBackgroundAndComesOnce) {
     const struct {
         float away; // s into the results
@@ -72,12 +75,14 @@ TEST_F(HuntAway, PlutoniumTheResultsBarHasNotPaidIsSavedAtTheBackgroundAndComesO
         harness.enterBackground();
         EXPECT_EQ(stored(kPremiumCurrencyKey), before + 2) << "a kill while away keeps what the hunt earned";
         EXPECT_EQ(game->currentPremiumCurrencyAmount(), before + 2);
+        EXPECT_EQ(stored(kEarnedFromZombiesKey), 3 + 2) << "the targets a new process reads count what was paid";
 
         harness.enterForeground();
         harness.stepSeconds(7);
         EXPECT_EQ(popup._zombieStep, 8) << "the results went on to their end";
         EXPECT_EQ(game->currentPremiumCurrencyAmount(), before + 2) << "the flights landed without paying again";
         EXPECT_EQ(stored(kPremiumCurrencyKey), before + 2);
+        EXPECT_EQ(stored(kEarnedFromZombiesKey), 3 + 2) << "raised once";
         EXPECT_EQ(shown(controls()._currencyIndicator->plutoniumLabel()), number(before + 2));
     }
 }
