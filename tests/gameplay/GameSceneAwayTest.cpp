@@ -14,6 +14,7 @@
 #include "state/SaveFieldKeys.h"
 #include "state/SaveGroupKeys.h"
 #include "ui/CurrencyIndicator.h"
+#include "weapons/PickableItemsInfo.h"
 
 namespace {
 
@@ -109,4 +110,25 @@ TEST_F(HuntAway, CoinsInFlightAreSavedAtTheBackgroundAndComeOnce) {
     EXPECT_EQ(game->currentCashAmount(), before + 7);
     EXPECT_EQ(stored(kCashKey), before + 7);
     EXPECT_EQ(shown(controls()._currencyIndicator->cashLabel()), number(before + 7)) << "counted up on the counter";
+}
+
+// Picked-up coins wait a second over the player before they fly; the app leaves 0.3 s into that wait.
+TEST_F(HuntAway, CoinsWaitingOverThePlayerAreSavedAtTheBackgroundAndComeOnce) {
+    ASSERT_TRUE(startHunt());
+    harness.stepFrames(5);
+    auto game = GameData::sharedData();
+    const int before = game->currentCashAmount();
+    scene->_player->coinPickedUpWithItemInfo(PickableItemsInfo::createWithPickableCoin(5));
+    harness.stepSeconds(0.3f);
+    ASSERT_TRUE(scene->_player->_coinIndicator) << "still over the player";
+
+    harness.enterBackground();
+    EXPECT_EQ(stored(kCashKey), before + 5) << "a kill while away keeps the coins";
+
+    harness.enterForeground();
+    harness.stepSeconds(2);
+    EXPECT_FALSE(scene->_player->_coinIndicator) << "handed to the counter";
+    EXPECT_EQ(game->currentCashAmount(), before + 5);
+    EXPECT_EQ(stored(kCashKey), before + 5);
+    EXPECT_EQ(shown(controls()._currencyIndicator->cashLabel()), number(before + 5)) << "counted up on the counter";
 }
