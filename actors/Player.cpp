@@ -77,6 +77,11 @@ bool Player::init() {
     _walkSpeedFactor = 0.85f;
     _recentPositions.clear();
 
+    // The process may be killed while away: coins still waiting over the player go to the counter, which credits
+    // them at once.
+    _eventListeners.push_back(
+        GNUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [this] { handOverCoins(); }));
+
     _pickUpIndicator = PickUpIndicator::create();
     _weaponChangeIndicator = WeaponChangeIndicator::create();
     addToFrontUI(_pickUpIndicator, position());

@@ -84,6 +84,8 @@ public:
     void teslaAmmoPickedUp() { ammoPickedUp(EquipmentIdTeslaGun); }
     // The coin indicator over the player collects until the tick hands it to the controls.
     void coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>& info);
+    // Ends the wait of the coins over the player: they fly to the counter now.
+    void handOverCoins();
     void trapPickedUpWithId(EquipmentIds id);
     void baitPickedUp(EquipmentIds id);
     void itemUsageCountLoweredWithItemId(EquipmentIds id);

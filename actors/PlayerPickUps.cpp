@@ -49,6 +49,15 @@ void Player::coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>& 
     _lastCoinSoundTime = now;
 }
 
+void Player::handOverCoins() {
+    _coinIndicatorTimer = 0;
+    if (!_coinIndicator) return;
+    _coinIndicator->tweenToCurrencyLabelStarted();
+    if (auto front = FrontGraphicsHolder::sharedHolder()) front->coinCollecDelayFinished();
+    if (auto controls = getControls()) controls->coinsCollected(_coinIndicator);
+    _coinIndicator.reset();
+}
+
 void Player::trapPickedUpWithId(EquipmentIds id) {
     if (auto controls = getControls()) controls->equipmentPickedUp(id);
     ammoOrTrapPickedUpWithId(id);

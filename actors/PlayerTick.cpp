@@ -96,12 +96,7 @@ void Player::playerTick(float) {
 
     if (_coinIndicatorTimer > 0) {
         _coinIndicatorTimer -= r;
-        if (_coinIndicatorTimer <= 0 && _coinIndicator) {
-            _coinIndicator->tweenToCurrencyLabelStarted();
-            if (auto front = FrontGraphicsHolder::sharedHolder()) front->coinCollecDelayFinished();
-            if (controls) controls->coinsCollected(_coinIndicator);
-            _coinIndicator.reset();
-        }
+        if (_coinIndicatorTimer <= 0) handOverCoins();
     }
 
     const float x = position().x;

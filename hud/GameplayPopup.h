@@ -210,6 +210,8 @@ public:
     // Plutonium of _plutoniumEarned already credited: by the bar one by one, or all at once by a way out or the
     // background.
     int _plutoniumCredited = 0;
+    // The earned plutonium has raised the zombie targets: at the end of the opening, or earlier at the background.
+    bool _plutoniumEarnedRecorded = false;
     // The behaviour of the boss-retry buy button.
     std::shared_ptr<GNButtonData> _buyButtonData;
 
@@ -236,4 +238,6 @@ private:
     // through the hunt scene's "ADD_ONE_PLUTONIUM_TO_PLAYER" while the scene stays, else straight into the game
     // data (the scene is going).
     void _creditUnpaidPlutonium(bool throughScene = false);
+    // Reports the earned plutonium and raises the zombie targets by it, once.
+    void _recordPlutoniumEarned();
 };

@@ -231,6 +231,8 @@ void GameplayPopup::_creditUnpaidPlutonium(bool throughScene) {
 }
 
 void GameplayPopup::enteredBackground() {
+    // Away before the opening ended: the targets count what is paid now, so a new process sets them right.
+    _recordPlutoniumEarned();
     // The scene stays and shows its counter: paid as a landing pays, so the counter shows it.
     _creditUnpaidPlutonium(true);
 }
@@ -240,11 +242,15 @@ void GameplayPopup::updatePlutoniumEndPosition(const engine::Vec2& worldPosition
 }
 
 void GameplayPopup::animateInComplete() {
-    if (_plutoniumEarned >= 1) {
-        engine::ValueMap earned;
-        earned["KEY_PLUTONIUM_AMOUNT"] = engine::Value(_plutoniumEarned);
-        GNUtils::dispatchCustomEvent("PLUTONIUM_EARNED", &earned);
-        GameData::sharedData()->addEarnedPremiumCurrencyFromZombies(_plutoniumEarned);
-    }
+    _recordPlutoniumEarned();
     _buttonsDisabled = false;
+}
+
+void GameplayPopup::_recordPlutoniumEarned() {
+    if (_plutoniumEarned < 1 || _plutoniumEarnedRecorded) return;
+    _plutoniumEarnedRecorded = true;
+    engine::ValueMap earned;
+    earned["KEY_PLUTONIUM_AMOUNT"] = engine::Value(_plutoniumEarned);
+    GNUtils::dispatchCustomEvent("PLUTONIUM_EARNED", &earned);
+    GameData::sharedData()->addEarnedPremiumCurrencyFromZombies(_plutoniumEarned);
 }

@@ -14,8 +14,12 @@
 #include "state/SaveFieldKeys.h"
 #include "state/SaveGroupKeys.h"
 #include "ui/CurrencyIndicator.h"
+#include "weapons/PickableItemsInfo.h"
 
 namespace {
+
+// The general group's count of plutonium earned from zombies, which sets the zombie targets.
+constexpr const char* kEarnedFromZombiesKey = "gndjeud9";
 
 class HuntAway : public HuntTest {
 protected:
@@ -48,9 +52,9 @@ protected:
 
 } // namespace
 
-// Eight zombies toward targets of three, then four: two plutonium. The first bar fills 1.9 s into the results and
-// its plutonium lands at 2.8 s; the second fills at 3.85 s and lands at 4.75 s. The app leaves at a moment of each
-// row, and the results go on after its return.
+// Eight zombies toward targets of three, then four: two plutonium. The opening ends 1 s into the results (the earned
+// plutonium raises the targets then); the first bar fills at 1.9 s and its plutonium lands at 2.8 s; the second fills
+// at 3.85 s and lands at 4.75 s. The app leaves at a moment of each row, and the results go on after its return.
 TEST_F(HuntAway, PlutoniumTheResultsBarHasNotPaidIsSavedAtTheBackgroundAndComesOnce) {
     const struct {
         float away; // s into the results
@@ -72,12 +76,14 @@ TEST_F(HuntAway, PlutoniumTheResultsBarHasNotPaidIsSavedAtTheBackgroundAndComesO
         harness.enterBackground();
         EXPECT_EQ(stored(kPremiumCurrencyKey), before + 2) << "a kill while away keeps what the hunt earned";
         EXPECT_EQ(game->currentPremiumCurrencyAmount(), before + 2);
+        EXPECT_EQ(stored(kEarnedFromZombiesKey), 3 + 2) << "the targets a new process reads count what was paid";
 
         harness.enterForeground();
         harness.stepSeconds(7);
         EXPECT_EQ(popup._zombieStep, 8) << "the results went on to their end";
         EXPECT_EQ(game->currentPremiumCurrencyAmount(), before + 2) << "the flights landed without paying again";
         EXPECT_EQ(stored(kPremiumCurrencyKey), before + 2);
+        EXPECT_EQ(stored(kEarnedFromZombiesKey), 3 + 2) << "raised once";
         EXPECT_EQ(shown(controls()._currencyIndicator->plutoniumLabel()), number(before + 2));
     }
 }
@@ -104,4 +110,25 @@ TEST_F(HuntAway, CoinsInFlightAreSavedAtTheBackgroundAndComeOnce) {
     EXPECT_EQ(game->currentCashAmount(), before + 7);
     EXPECT_EQ(stored(kCashKey), before + 7);
     EXPECT_EQ(shown(controls()._currencyIndicator->cashLabel()), number(before + 7)) << "counted up on the counter";
+}
+
+// Picked-up coins wait a second over the player before they fly; the app leaves 0.3 s into that wait.
+TEST_F(HuntAway, CoinsWaitingOverThePlayerAreSavedAtTheBackgroundAndComeOnce) {
+    ASSERT_TRUE(startHunt());
+    harness.stepFrames(5);
+    auto game = GameData::sharedData();
+    const int before = game->currentCashAmount();
+    scene->_player->coinPickedUpWithItemInfo(PickableItemsInfo::createWithPickableCoin(5));
+    harness.stepSeconds(0.3f);
+    ASSERT_TRUE(scene->_player->_coinIndicator) << "still over the player";
+
+    harness.enterBackground();
+    EXPECT_EQ(stored(kCashKey), before + 5) << "a kill while away keeps the coins";
+
+    harness.enterForeground();
+    harness.stepSeconds(2);
+    EXPECT_FALSE(scene->_player->_coinIndicator) << "handed to the counter";
+    EXPECT_EQ(game->currentCashAmount(), before + 5);
+    EXPECT_EQ(stored(kCashKey), before + 5);
+    EXPECT_EQ(shown(controls()._currencyIndicator->cashLabel()), number(before + 5)) << "counted up on the counter";
 }
