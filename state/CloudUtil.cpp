@@ -363,11 +363,13 @@ void CloudUtil::alertView(gn::AlertViews view, int button) {
     if (view != gn::kAlertViewNewerSave && view != gn::kAlertViewConflict) return;
     if (button == -2) {
         // The player declined the save the dialog showed. A save that a return's download brought while it was open
-        // was never seen: it is offered at the next check.
-        if (cloudStillHolds(_imageOfCloudDialog)) {
+        // was never seen: it is offered at the next check. A download still on its way changes nothing here: the
+        // decline names the shown save by its time stamp, so it hides no other, and the same save brought again
+        // stays declined.
+        if (currentCloudSaveDictionary() == _imageOfCloudDialog) {
             updateLastIgnoredSaveId();
         } else {
-            GNLOG::LOG("CloudUtil: the cloud save changed or is not known since its dialog opened; nothing declined");
+            GNLOG::LOG("CloudUtil: the cloud save changed since its dialog opened; nothing declined");
         }
         GNUtils::dispatchCustomEvent(kCloudUserCanceledCloudDialog);
     } else {

@@ -227,8 +227,9 @@ TEST_F(SettingsCloudViewTest, AReturnThatBringsAnotherImageStopsTheAutomaticLoad
 // A dialog's answer applies to the cloud image the dialog showed: another device's level-12 save. The player answers
 // after a return, once its download has brought another image or the same one, or before that download has
 // answered. Only an answer given against the image it showed acts: the load replaces the progress and forces a push,
-// the save pushes, the cancel declines that save. Otherwise the load loads nothing (the old-version dialog on a newer
-// game version), the save pushes nothing, the cancel declines nothing, and the view is the one the cloud now gives.
+// the save pushes. Otherwise the load loads nothing (the old-version dialog on a newer game version), the save pushes
+// nothing, and the view is the one the cloud now gives. The cancel declines the save it showed while the cache still
+// holds it, whether or not the download has answered, and nothing once the download brought another.
 TEST_F(SettingsCloudViewTest, ADialogAnsweredAfterAReturnActsOnlyOnTheImageItShowed) {
     AppDelegate app;
     enum Dialog { Load, Save, NewerSave };
@@ -322,8 +323,11 @@ TEST_F(SettingsCloudViewTest, ADialogAnsweredAfterAReturnActsOnlyOnTheImageItSho
             }
             if (d.dialog == NewerSave) {
                 EXPECT_EQ(cancelled, 1) << "the loader goes on at the cancel either way";
-                EXPECT_EQ(GameSettings::sharedSettings()->lastIgnoredSaveId(), applies ? int64_t(kFirstStamp) : 0);
-                EXPECT_EQ(CloudUtil::sharedUtil()->currentCloudStatus(), applies ? 3 : 1);
+                // A decline names the save by its time stamp, so declining the one shown before the download has
+                // answered hides no other: a download that brings it again must not offer it again.
+                const bool declined = r.beforeTheDownload || r.brought == seen;
+                EXPECT_EQ(GameSettings::sharedSettings()->lastIgnoredSaveId(), declined ? int64_t(kFirstStamp) : 0);
+                EXPECT_EQ(CloudUtil::sharedUtil()->currentCloudStatus(), r.brought == seen ? 3 : 1);
             }
             if (!(applies && d.dialog == Load)) {
                 EXPECT_FALSE(scene->hasLeftScene());
