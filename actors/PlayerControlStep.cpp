@@ -384,8 +384,8 @@ void Player::jetpackEffects(float r, bool burning, float fuelShare) {
     auto front = FrontGraphicsHolder::sharedHolder();
     if (!front || !_jetpackFlame || !_body) return;
     const engine::Vec2 point = gameSpacePointOf(*_jetpackFlame, engine::Vec2(0, -5));
-    const b2Vec2 v = _body->GetLinearVelocity();
-    const engine::Vec2 velocity(v.x * 32 / 60 * r, v.y * 32 / 60 * r);
+    const b2Vec2 v = Box2dHelper::toPixelsPerStep(_body->GetLinearVelocity());
+    const engine::Vec2 velocity(v.x, v.y);
     const float angle = (_upperBodyContainer ? _upperBodyContainer->rotation() : 0) - 90;
     const bool aboveWater = !_levelHasWater || _waterLevel <= point.y;
     if (!aboveWater) {

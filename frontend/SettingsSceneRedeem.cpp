@@ -61,7 +61,7 @@ bool leadingNumber(const std::string& text, int& number) {
 void storeZombies(const std::string& entries) {
     struct Grant {
         std::shared_ptr<ZombieInfoForGameplay> zombie;
-        int64_t count;
+        int count; // within the cap
     };
     std::vector<Grant> grants;
     for (const std::string& entry : GNUtils::splitString(entries, '+')) {
@@ -74,15 +74,14 @@ void storeZombies(const std::string& entries) {
         if (!gameplay) continue; // a kind without records would store a zombie nothing can show
         auto same = std::find_if(grants.begin(), grants.end(),
                                  [&](const Grant& g) { return g.zombie->zombieId == gameplay->zombieId; });
+        const int capped = std::min(count, SettingsScene::kMaxZombieGrant);
         if (same == grants.end())
-            grants.push_back({gameplay, count});
+            grants.push_back({gameplay, capped});
         else
-            same->count = std::min<int64_t>(same->count + count, SettingsScene::kMaxZombieGrant);
+            same->count = std::min(same->count + capped, SettingsScene::kMaxZombieGrant);
     }
     auto data = GameData::sharedData();
-    for (const Grant& grant : grants)
-        data->addZombieToStorageWithZombieInfo(grant.zombie,
-                                               int(std::min<int64_t>(grant.count, SettingsScene::kMaxZombieGrant)));
+    for (const Grant& grant : grants) data->addZombieToStorageWithZombieInfo(grant.zombie, grant.count);
 }
 
 void grantAccessories(const std::string& entries) {

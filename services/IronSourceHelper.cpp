@@ -221,17 +221,15 @@ bool IronSourceHelper::_play(FAVideoPlacementIds placement) {
     const bool available = gn::IronSourceWrapper::hasVideosAvailable();
     if (!available || limited) return false;
     _currentPlacement = placement;
-    if (!gn::IronSourceWrapper::isInitialised() || !_canHearVideos()) return false;
+    if (!gn::IronSourceWrapper::isInitialised()) return false;
     return _playAd();
 }
 
-bool IronSourceHelper::_canHearVideos() const {
-    if (!_videoListenersRefused) return true;
-    GNLOG::LOG("IronSourceHelper: the activity holds no video listeners; no video is asked for");
-    return false;
-}
-
 bool IronSourceHelper::_playAd() {
+    if (_videoListenersRefused) {
+        GNLOG::LOG("IronSourceHelper: the activity holds no video listeners; no video is asked for");
+        return false;
+    }
     GameState::sharedState()->externalScreenOpen = true;
     if (gn::IronSourceWrapper::playAd()) return true;
     // No listener will hear of a video the activity was never asked for: nothing covers the game.
@@ -258,7 +256,7 @@ void IronSourceHelper::setCallback(std::function<void(bool)> callback) {
 }
 
 void IronSourceHelper::showRewardedVideo() {
-    if (!gn::IronSourceWrapper::isInitialised() || !_canHearVideos()) return;
+    if (!gn::IronSourceWrapper::isInitialised()) return;
     _playAd();
 }
 

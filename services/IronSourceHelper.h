@@ -107,9 +107,8 @@ private:
     const Counter& _counter(FAVideoPlacementIds placement) const;
     // A play the SDK was asked for; false when refused.
     bool _play(FAVideoPlacementIds placement);
-    // False, logged, when the activity refused the video listeners.
-    bool _canHearVideos() const;
-    // Asks the activity for a video with the game covered; false, uncovered again, when it could not be asked.
+    // Asks the activity for a video with the game covered; false, uncovered again, when it could not be asked or
+    // holds no listeners to tell of it (logged).
     bool _playAd();
     bool _adsOff() const;
     int32_t _wholeSecondsNow() const;
